@@ -1,0 +1,142 @@
+// Formatted records: fixed-column reading and writing in the Fortran edit
+// descriptor notation used throughout the suite ("(1X,F10.4,' : ',A2,I4)").
+//
+// Every fixed-column read and write of every tool goes through this library;
+// no tool formats a number on its own.
+//
+// Descriptors: Iw, Iw.m, Fw.d, Ew.d, Dw.d, Aw, A, nX, nH (Hollerith text),
+// quoted literals ('..' and ".." with doubled quotes), '/', repeat counts on
+// data items (3F9.2) and on parenthesised groups (5('+'), 5(1H*)), nested
+// groups, and a format ending in '/'. kP, T, TL, TR, BN, BZ, S, SP, SS and
+// ':' are not part of the notation and are rejected when parsed.
+//
+// A Format is parsed once; keep it in a function-local static:
+//     static const fmtrec::Format F("(1X,F10.4,' : ',A2)");
+//     std::vector<std::string> recs = fmtrec::write(F, {x, code});
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fmtrec {
+
+class Format {
+public:
+    // Throws std::invalid_argument on a malformed format (a programming error).
+    explicit Format(std::string_view text);
+    ~Format();
+    Format(const Format&);
+    Format& operator=(const Format&);
+    Format(Format&&) noexcept;
+    Format& operator=(Format&&) noexcept;
+
+    const std::string& text() const { return text_; }
+
+    struct Impl;
+    const Impl& impl() const { return *impl_; }
+
+private:
+    std::string text_;
+    std::unique_ptr<Impl> impl_;
+};
+
+// One output item. Integers, single precision (float) and double precision
+// (double) values keep their kind: list-directed output and E/F rounding of
+// the exact binary value depend on it. Text is taken as bytes.
+struct Item {
+    enum class Kind : std::uint8_t { Int, Real4, Real8, Text };
+    Kind kind;
+    long long i = 0;
+    double d = 0.0;  // Real4 holds the float value exactly
+    std::string_view s;
+
+    Item(int v) : kind(Kind::Int), i(v) {}
+    Item(long v) : kind(Kind::Int), i(v) {}
+    Item(long long v) : kind(Kind::Int), i(v) {}
+    Item(unsigned v) : kind(Kind::Int), i(v) {}
+    Item(float v) : kind(Kind::Real4), d(v) {}
+    Item(double v) : kind(Kind::Real8), d(v) {}
+    Item(std::string_view v) : kind(Kind::Text), s(v) {}
+    Item(const std::string& v) : kind(Kind::Text), s(v) {}
+    Item(const char* v) : kind(Kind::Text), s(v) {}
+    Item(char) = delete;  // a single character: pass std::string_view(&c, 1)
+    Item(bool) = delete;
+};
+
+// Writes the items with the format. Each '/' (and the end of the format)
+// ends a record; the returned vector holds the records without line ends.
+// When the items run out, literals, nX and '/' are written up to the next
+// data descriptor; a record ends after the last thing written (no trailing
+// blanks from a trailing nX). When the format is exhausted and items remain,
+// the format is reused from its last outermost group (Fortran reversion),
+// starting a new record.
+std::vector<std::string> write(const Format& f, std::initializer_list<Item> items);
+std::vector<std::string> write(const Format& f, const std::vector<Item>& items);
+
+// List-directed ("free-form") output of one record, byte for byte as
+// gfortran's WRITE(u,*) writes it: the leading blank, its field widths for
+// integers, REAL(4) and REAL(8) values, its separators between numbers and
+// texts, texts joined without separator. No items: an empty record.
+std::string list(std::initializer_list<Item> items);
+std::string list(const std::vector<Item>& items);
+
+// ---------------------------------------------------------------- input
+
+enum class Status { Ok, Error, End };
+
+// One input item: where a value goes. A text target has a declared length:
+// Aw with w wider than the length keeps the rightmost `len` characters, a
+// narrower field is left-aligned and blank-padded to `len`. Without a
+// declared length the target gets exactly the field (Aw: w characters; A:
+// the rest of the record).
+struct Target {
+    enum class Kind : std::uint8_t { Int, Real4, Real8, Text };
+    Kind kind;
+    void* p;
+    std::size_t len = 0;  // Text: declared length, 0 = the field's width
+
+    Target(int& v) : kind(Kind::Int), p(&v) {}
+    Target(float& v) : kind(Kind::Real4), p(&v) {}
+    Target(double& v) : kind(Kind::Real8), p(&v) {}
+    Target(std::string& v) : kind(Kind::Text), p(&v) {}
+    Target(std::string& v, std::size_t n) : kind(Kind::Text), p(&v), len(n) {}
+};
+inline Target text(std::string& s, std::size_t len) { return Target(s, len); }
+
+// Supplies the next record when an input format holds '/'.
+// Returns false at the end of the data.
+using MoreRecords = std::function<bool(std::string& next)>;
+
+// Reads the items from `record` by the format. A record shorter than the
+// format reads as if padded with blanks. Numeric fields: blanks are ignored,
+// an all-blank field is zero, implied decimals apply unless the field holds
+// a point, exponents E, D, e, d (also a bare signed exponent "1.5-3"),
+// a leading sign. Any other character makes the field a read error: the
+// status is Error and the items from the faulty one on keep whatever they
+// held before. `more` is consulted for '/'; without it a '/' reads a blank
+// record. Status End only when `more` reports the end of the data.
+Status read(const Format& f, std::string_view record, std::initializer_list<Target> items,
+            const MoreRecords& more = {});
+Status read(const Format& f, std::string_view record, const std::vector<Target>& items,
+            const MoreRecords& more = {});
+
+// List-directed input of one record: values separated by blanks or commas;
+// a '/' ends the list (remaining items unchanged); quoted texts ('..' or
+// ".."); unquoted texts end at a blank or comma. Fewer values than items:
+// Status End with the remaining items unchanged. A value that does not
+// read as its item's kind: Status Error.
+Status read_list(std::string_view record, std::initializer_list<Target> items);
+Status read_list(std::string_view record, const std::vector<Target>& items);
+
+// Helpers for single fields (used by the readers for column ranges).
+// Read an integer / real from a field with Iw / Fw.d rules; false on error.
+bool read_int(std::string_view field, int& out);
+bool read_real(std::string_view field, int implied_decimals, double& out);
+
+}  // namespace fmtrec

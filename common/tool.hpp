@@ -1,0 +1,89 @@
+// Tool frame: error and log files, the fatal-error path, the exit status,
+// the clock, and the code-page-850 form of the system's German texts.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "files.hpp"
+#include "fmtrec.hpp"
+
+namespace wsp {
+
+// ------------------------------------------------------------ code page 850
+
+// The code page 850 bytes of a UTF-8 text (the system's German texts are
+// written in the source as UTF-8 and converted with this one function:
+// "ä" -> 0x84, "ö" -> 0x94, "ü" -> 0x81, "Ü" -> 0x9A, ...). A character with
+// no code page 850 byte becomes '?'; bytes that are not valid UTF-8 pass
+// through unchanged.
+std::string cp850(std::string_view utf8);
+
+// ------------------------------------------------------------------ clock
+
+struct DateTime {
+    int year, month, day, hour, minute, second, hundredth;
+};
+// The current local date and time; when SOURCE_DATE_EPOCH is set to a
+// number of seconds it gives that moment (in UTC) instead.
+DateTime now();
+// "dd.mm.yyyy"
+std::string date_text(const DateTime& t);
+
+// ------------------------------------------------------------ fatal errors
+
+// Thrown by Tool::fatal() (and by stop()) to end the run; caught by
+// run_tool(), which returns its status as the exit status.
+struct ToolExit {
+    int status;
+};
+
+// The frame of one batch tool run. A tool's main is
+//     int main(int argc, char** argv) {
+//         return wsp::run_tool([&] { ferox::run(argc, argv); });
+//     }
+// run_tool returns 0 when the body returns or calls stop(0), 1 when it ends
+// through fatal() or an unexpected exception; every file of the run is
+// flushed and closed in either case (objects owning them are unwound).
+int run_tool(const std::function<void()>& body);
+
+// Ends the run with the given status (0: an orderly stop).
+[[noreturn]] void stop(int status = 0);
+
+// The error and log files of a tool, on its unit numbers.
+class Tool {
+public:
+    // name: "FEROX"; files are NAME.ERR and NAME.LOG in the working dir.
+    Tool(std::string name, wspio::Units& units, int err_unit, int log_unit);
+
+    const std::string& name() const { return name_; }
+    wspio::Units& units() { return units_; }
+    int err_unit() const { return err_; }
+    int log_unit() const { return log_; }
+
+    // Opens NAME.ERR and writes the list-directed record "Fehlermeldungen : "
+    // followed by `second` (the tool's own second record, written as given).
+    bool open_err(std::string_view second);
+    bool open_log();
+
+    // A message to the error file / log file (one record, as given).
+    void err(std::string_view record);
+    void log(std::string_view record);
+    // List-directed records.
+    void err_list(std::initializer_list<fmtrec::Item> items);
+    void log_list(std::initializer_list<fmtrec::Item> items);
+
+    // Writes the records to the error file, closes every unit and ends the
+    // run with status 1.
+    [[noreturn]] void fatal(std::initializer_list<std::string_view> records);
+    [[noreturn]] void fatal_list(std::initializer_list<fmtrec::Item> items);
+
+private:
+    std::string name_;
+    wspio::Units& units_;
+    int err_, log_;
+};
+
+}  // namespace wsp
