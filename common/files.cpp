@@ -1,1 +1,492 @@
 #include "files.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace wspio {
+
+namespace {
+
+// ------------------------------------------------------------ name lookup
+
+bool has_drive_letter(std::string_view name) {
+    if (name.size() < 2 || name[1] != ':') return false;
+    const unsigned char c = static_cast<unsigned char>(name[0]);
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+unsigned char ascii_lower(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (ascii_lower(static_cast<unsigned char>(a[i])) != ascii_lower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// A name split into its components: '\' and '/' both separate, empty and
+// "." components drop out, ".." takes back the component before it (as the
+// home platform resolves names before it looks at the disk).
+struct SplitName {
+    bool absolute = false;
+    std::vector<std::string> parts;
+    bool ok = false;
+};
+
+SplitName split_name(std::string_view name) {
+    SplitName r;
+    if (name.empty() || has_drive_letter(name)) return r;
+    r.absolute = name[0] == '/' || name[0] == '\\';
+    std::size_t i = 0;
+    while (i <= name.size()) {
+        std::size_t j = i;
+        while (j < name.size() && name[j] != '/' && name[j] != '\\') ++j;
+        std::string_view part = name.substr(i, j - i);
+        if (part.empty() || part == ".") {
+            // nothing
+        } else if (part == "..") {
+            if (!r.parts.empty() && r.parts.back() != "..")
+                r.parts.pop_back();
+            else if (!r.absolute)
+                r.parts.emplace_back("..");
+            // ".." above the root stays at the root
+        } else {
+            r.parts.emplace_back(part);
+        }
+        i = j + 1;
+    }
+    r.ok = !r.parts.empty();
+    return r;
+}
+
+bool exists_at(const fs::path& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0;
+}
+
+bool is_dir(const fs::path& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The entry of directory `dir` that is `part` when letter case is ignored;
+// the exact name first, else the first case variant in byte order (so the
+// choice does not depend on the order the directory lists its entries in).
+std::optional<std::string> find_in_dir(const fs::path& dir, const std::string& part) {
+    if (part == "..") return part;
+    if (exists_at(dir / part)) return part;
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec);
+    if (ec) return std::nullopt;
+    std::optional<std::string> best;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        std::string entry = it->path().filename().string();
+        if (same_ignoring_case(entry, part) && (!best || entry < *best)) best = std::move(entry);
+    }
+    return best;
+}
+
+fs::path start_of(const SplitName& s) { return s.absolute ? fs::path("/") : fs::path("."); }
+
+fs::path join(const fs::path& base, const std::string& part) {
+    if (base == ".") return fs::path(part);
+    return base / part;
+}
+
+// ----------------------------------------------------- open-file registry
+
+// Every file the run has open, by device and inode, with the number of
+// objects holding it. An output is never opened on a file listed here.
+struct Registry {
+    std::mutex m;
+    std::map<std::pair<unsigned long long, unsigned long long>, int> open;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+void reg_add(unsigned long long dev, unsigned long long ino) {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.m);
+    ++r.open[{dev, ino}];
+}
+
+void reg_remove(unsigned long long dev, unsigned long long ino) {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.m);
+    auto it = r.open.find({dev, ino});
+    if (it != r.open.end() && --it->second <= 0) r.open.erase(it);
+}
+
+bool reg_has(unsigned long long dev, unsigned long long ino) {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.m);
+    return r.open.count({dev, ino}) != 0;
+}
+
+bool is_open_path(const fs::path& p) {
+    struct stat st;
+    if (::stat(p.c_str(), &st) != 0) return false;
+    return reg_has(static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino));
+}
+
+bool key_of(std::FILE* fp, unsigned long long& dev, unsigned long long& ino) {
+    struct stat st;
+    if (::fstat(::fileno(fp), &st) != 0) return false;
+    dev = static_cast<unsigned long long>(st.st_dev);
+    ino = static_cast<unsigned long long>(st.st_ino);
+    return true;
+}
+
+constexpr std::size_t kInBuffer = std::size_t(1) << 18;
+constexpr std::size_t kOutBuffer = std::size_t(1) << 16;
+
+}  // namespace
+
+// ---------------------------------------------------------------- lookup
+
+std::optional<fs::path> resolve_existing(std::string_view name) {
+    const SplitName s = split_name(name);
+    if (!s.ok) return std::nullopt;
+    fs::path cur = start_of(s);
+    for (std::size_t i = 0; i < s.parts.size(); ++i) {
+        if (i > 0 && !is_dir(cur)) return std::nullopt;
+        std::optional<std::string> found = find_in_dir(cur, s.parts[i]);
+        if (!found) return std::nullopt;
+        cur = join(cur, *found);
+    }
+    if (!exists_at(cur)) return std::nullopt;
+    return cur;
+}
+
+fs::path resolve_for_create(std::string_view name) {
+    // A name ending in a separator names a directory, never a file to create.
+    if (!name.empty() && (name.back() == '/' || name.back() == '\\')) return {};
+    const SplitName s = split_name(name);
+    if (!s.ok) return {};
+    fs::path cur = start_of(s);
+    bool matching = true;
+    for (const std::string& part : s.parts) {
+        if (matching) {
+            std::optional<std::string> found;
+            if (is_dir(cur)) found = find_in_dir(cur, part);
+            if (found) {
+                cur = join(cur, *found);
+                continue;
+            }
+            matching = false;
+        }
+        cur = join(cur, part);
+    }
+    return cur;
+}
+
+bool exists(std::string_view name) { return resolve_existing(name).has_value(); }
+
+bool is_open_in_run(std::string_view name) {
+    std::optional<fs::path> p = resolve_existing(name);
+    return p && is_open_path(*p);
+}
+
+bool remove_file(std::string_view name) {
+    std::optional<fs::path> p = resolve_existing(name);
+    if (!p || is_dir(*p) || is_open_path(*p)) return false;
+    return ::unlink(p->c_str()) == 0;
+}
+
+// ---------------------------------------------------------------- InFile
+
+InFile::~InFile() { close(); }
+
+bool InFile::open(std::string_view name) {
+    close();
+    std::optional<fs::path> p = resolve_existing(name);
+    if (!p || is_dir(*p)) return false;
+    std::FILE* fp = std::fopen(p->c_str(), "rb");
+    if (!fp) return false;
+    if (!key_of(fp, dev_, ino_)) {
+        std::fclose(fp);
+        return false;
+    }
+    // Our own buffer does the buffering; the stream reads straight into it.
+    std::setvbuf(fp, nullptr, _IONBF, 0);
+    reg_add(dev_, ino_);
+    fp_ = fp;
+    path_ = *p;
+    if (buf_.size() != kInBuffer) buf_.assign(kInBuffer, '\0');
+    pos_ = end_ = 0;
+    eof_ = false;
+    lines_ = 0;
+    return true;
+}
+
+bool InFile::fill() {
+    if (eof_ || !fp_) return false;
+    pos_ = 0;
+    end_ = std::fread(buf_.data(), 1, buf_.size(), fp_);
+    if (end_ == 0) {
+        // A read error ends the data like the end of the file does.
+        eof_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool InFile::getline(std::string& line) {
+    line.clear();
+    if (!fp_) return false;
+    bool any = false;
+    for (;;) {
+        if (pos_ >= end_ && !fill()) break;
+        const char* start = buf_.data() + pos_;
+        const std::size_t avail = end_ - pos_;
+        const void* nl = std::memchr(start, '\n', avail);
+        if (nl) {
+            const std::size_t n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
+            line.append(start, n);
+            pos_ += n + 1;
+            any = true;
+            break;
+        }
+        line.append(start, avail);
+        pos_ = end_;
+        any = true;
+    }
+    if (!any) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ++lines_;
+    return true;
+}
+
+fmtrec::Status InFile::read(const fmtrec::Format& f, std::initializer_list<fmtrec::Target> items) {
+    return read(f, std::vector<fmtrec::Target>(items));
+}
+
+fmtrec::Status InFile::read(const fmtrec::Format& f, const std::vector<fmtrec::Target>& items) {
+    if (!getline(rec_)) return fmtrec::Status::End;
+    // Further lines (for a '/' in the format) go into the reader's own buffer.
+    return fmtrec::read(f, rec_, items, [this](std::string& next) { return getline(next); });
+}
+
+fmtrec::Status InFile::read_list(std::initializer_list<fmtrec::Target> items) {
+    if (!getline(rec_)) return fmtrec::Status::End;
+    return fmtrec::read_list(rec_, items);
+}
+
+void InFile::rewind() {
+    if (!fp_) return;
+    std::rewind(fp_);
+    pos_ = end_ = 0;
+    eof_ = false;
+    lines_ = 0;
+}
+
+void InFile::close() {
+    if (!fp_) return;
+    std::fclose(fp_);
+    fp_ = nullptr;
+    reg_remove(dev_, ino_);
+    dev_ = ino_ = 0;
+    pos_ = end_ = 0;
+    eof_ = false;
+}
+
+// ---------------------------------------------------------------- OutFile
+
+OutFile::~OutFile() { close(); }
+
+bool OutFile::open(std::string_view name, bool append) {
+    close();
+    const fs::path p = resolve_for_create(name);
+    if (p.empty() || is_dir(p)) return false;
+    // Refused before the file is touched: an input of this run, or an output
+    // it writes already, is never truncated.
+    if (is_open_path(p)) return false;
+    std::FILE* fp = std::fopen(p.c_str(), append ? "ab" : "wb");
+    if (!fp) return false;
+    if (!key_of(fp, dev_, ino_)) {
+        std::fclose(fp);
+        return false;
+    }
+    std::setvbuf(fp, nullptr, _IONBF, 0);
+    reg_add(dev_, ino_);
+    fp_ = fp;
+    path_ = p;
+    failed_ = false;
+    buf_.clear();
+    buf_.reserve(kOutBuffer + 256);
+    return true;
+}
+
+void OutFile::spill() {
+    if (!fp_ || buf_.empty()) return;
+    if (std::fwrite(buf_.data(), 1, buf_.size(), fp_) != buf_.size()) failed_ = true;
+    buf_.clear();
+}
+
+void OutFile::raw(std::string_view bytes) {
+    if (!fp_) return;
+    buf_.append(bytes);
+    if (buf_.size() >= kOutBuffer) spill();
+}
+
+void OutFile::put(std::string_view record) {
+    if (!fp_) return;
+    buf_.append(record);
+    buf_.append("\r\n", 2);
+    if (buf_.size() >= kOutBuffer) spill();
+}
+
+void OutFile::put(const fmtrec::Format& f, std::initializer_list<fmtrec::Item> items) {
+    if (!fp_) return;
+    for (const std::string& r : fmtrec::write(f, items)) put(r);
+}
+
+void OutFile::put(const fmtrec::Format& f, const std::vector<fmtrec::Item>& items) {
+    if (!fp_) return;
+    for (const std::string& r : fmtrec::write(f, items)) put(r);
+}
+
+void OutFile::list(std::initializer_list<fmtrec::Item> items) {
+    if (!fp_) return;
+    put(fmtrec::list(items));
+}
+
+void OutFile::list(const std::vector<fmtrec::Item>& items) {
+    if (!fp_) return;
+    put(fmtrec::list(items));
+}
+
+void OutFile::flush() {
+    if (!fp_) return;
+    spill();
+    if (std::fflush(fp_) != 0) failed_ = true;
+}
+
+void OutFile::close() {
+    if (!fp_) return;
+    spill();
+    if (std::fclose(fp_) != 0) failed_ = true;
+    fp_ = nullptr;
+    reg_remove(dev_, ino_);
+    dev_ = ino_ = 0;
+}
+
+// ------------------------------------------------------------------ Units
+
+struct Units::Stream {
+    std::unique_ptr<InFile> in;
+    std::unique_ptr<OutFile> out;
+};
+
+Units::~Units() { close_all(); }
+
+bool Units::open_in(int unit, std::string_view name) {
+    auto s = std::make_shared<Stream>();
+    s->in = std::make_unique<InFile>();
+    if (!s->in->open(name)) {
+        close(unit);
+        return false;
+    }
+    close(unit);
+    units_[unit] = std::move(s);
+    return true;
+}
+
+bool Units::open_out(int unit, std::string_view name, bool append) {
+    auto s = std::make_shared<Stream>();
+    s->out = std::make_unique<OutFile>();
+    if (!s->out->open(name, append)) {
+        close(unit);
+        return false;
+    }
+    close(unit);
+    units_[unit] = std::move(s);
+    return true;
+}
+
+void Units::alias(int unit, int existing) {
+    if (unit == existing) return;
+    auto it = units_.find(existing);
+    if (it == units_.end()) {
+        close(unit);
+        return;
+    }
+    std::shared_ptr<Stream> s = it->second;
+    close(unit);
+    units_[unit] = std::move(s);
+}
+
+bool Units::is_open(int unit) const { return units_.count(unit) != 0; }
+
+void Units::close(int unit) {
+    auto it = units_.find(unit);
+    if (it == units_.end()) return;
+    std::shared_ptr<Stream> s = std::move(it->second);
+    units_.erase(it);
+    // The stream's destructor closes the file when this was its last unit.
+}
+
+void Units::close_all() {
+    while (!units_.empty()) close(units_.begin()->first);
+}
+
+InFile* Units::in(int unit) {
+    auto it = units_.find(unit);
+    return it == units_.end() ? nullptr : it->second->in.get();
+}
+
+OutFile* Units::out(int unit) {
+    auto it = units_.find(unit);
+    return it == units_.end() ? nullptr : it->second->out.get();
+}
+
+void Units::put(int unit, std::string_view record) {
+    if (OutFile* f = out(unit)) f->put(record);
+}
+
+void Units::put(int unit, const fmtrec::Format& f, std::initializer_list<fmtrec::Item> items) {
+    if (OutFile* o = out(unit)) o->put(f, items);
+}
+
+void Units::put(int unit, const fmtrec::Format& f, const std::vector<fmtrec::Item>& items) {
+    if (OutFile* o = out(unit)) o->put(f, items);
+}
+
+void Units::list(int unit, std::initializer_list<fmtrec::Item> items) {
+    if (OutFile* o = out(unit)) o->list(items);
+}
+
+void Units::list(int unit, const std::vector<fmtrec::Item>& items) {
+    if (OutFile* o = out(unit)) o->list(items);
+}
+
+bool Units::getline(int unit, std::string& line) {
+    if (InFile* f = in(unit)) return f->getline(line);
+    line.clear();
+    return false;
+}
+
+fmtrec::Status Units::read(int unit, const fmtrec::Format& f, std::initializer_list<fmtrec::Target> items) {
+    if (InFile* i = in(unit)) return i->read(f, items);
+    return fmtrec::Status::End;
+}
+
+void Units::flush_all() {
+    for (auto& [unit, s] : units_)
+        if (s->out) s->out->flush();
+}
+
+}  // namespace wspio

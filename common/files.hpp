@@ -12,6 +12,11 @@
 //   the message its tool has for a failed open.
 // - Every open file is flushed and closed when its object goes away, and
 //   close_all() closes everything on the fatal-error path.
+// - remove_file() refuses a file that the run has open.
+//
+// Names are used exactly as given: trailing blanks of a name taken from a
+// fixed-length, blank-padded text are the caller's to remove (a blank is a
+// legal character of a file name here).
 #pragma once
 
 #include <cstdio>
@@ -29,7 +34,8 @@
 namespace wspio {
 
 // The existing file or directory that `name` names, found as described
-// above; nullopt when there is none.
+// above; nullopt when there is none. "." and ".." components are resolved
+// by name (as the home platform does), so "dir\..\x" is "x".
 std::optional<std::filesystem::path> resolve_existing(std::string_view name);
 
 // The path under which `name` is created: every existing component matched
@@ -37,8 +43,14 @@ std::optional<std::filesystem::path> resolve_existing(std::string_view name);
 // missing components as written. Empty for a name with a drive letter.
 std::filesystem::path resolve_for_create(std::string_view name);
 
+// True when `name` names an existing file or directory.
 bool exists(std::string_view name);
+// Deletes the file `name`; false when it does not exist, is a directory,
+// is open in this run, or cannot be deleted.
 bool remove_file(std::string_view name);
+// True when the file that `name` names is open in this run (any InFile or
+// OutFile, compared by device and inode).
+bool is_open_in_run(std::string_view name);
 
 class InFile {
 public:
@@ -48,23 +60,38 @@ public:
     InFile& operator=(const InFile&) = delete;
 
     // Opens an existing file for reading (status old). False when missing
-    // or unreadable.
+    // or unreadable (or a directory). An open file is closed first.
     bool open(std::string_view name);
     bool is_open() const { return fp_ != nullptr; }
-    // Next line without its line end; false at the end of the file.
+    // Next line without its line end (LF, or CR LF: one CR before the LF is
+    // dropped; a last line without line end counts, its one trailing CR is
+    // dropped too); false at the end of the file or when not open. The
+    // bytes are passed through as they are (NUL included).
     bool getline(std::string& line);
-    // Reads one record with a format (the next line); Status::End at EOF.
+    // Reads one record with a format (the next line; a '/' in the format
+    // takes the following lines); Status::End at the end of the file.
     fmtrec::Status read(const fmtrec::Format& f, std::initializer_list<fmtrec::Target> items);
+    fmtrec::Status read(const fmtrec::Format& f, const std::vector<fmtrec::Target>& items);
+    // List-directed read of the next line; Status::End at the end of the file.
+    fmtrec::Status read_list(std::initializer_list<fmtrec::Target> items);
+    // Back to the first line.
     void rewind();
     void close();
     const std::filesystem::path& path() const { return path_; }
+    // Lines returned since the open or the last rewind.
     long long lines_read() const { return lines_; }
 
 private:
+    bool fill();
+
     std::FILE* fp_ = nullptr;
     std::filesystem::path path_;
     long long lines_ = 0;
     std::vector<char> buf_;
+    std::size_t pos_ = 0, end_ = 0;
+    bool eof_ = false;
+    unsigned long long dev_ = 0, ino_ = 0;
+    std::string rec_;
 };
 
 class OutFile {
@@ -75,7 +102,8 @@ public:
     OutFile& operator=(const OutFile&) = delete;
 
     // Creates or truncates (append: appends). False when the file cannot be
-    // created or is a file the run has open already.
+    // created or is a file the run has open already (then the file is left
+    // untouched). An open file is closed first.
     bool open(std::string_view name, bool append = false);
     bool is_open() const { return fp_ != nullptr; }
     // One record followed by CR LF.
@@ -91,10 +119,17 @@ public:
     void flush();
     void close();
     const std::filesystem::path& path() const { return path_; }
+    // True once a write to the file has failed (e.g. the disk is full).
+    bool failed() const { return failed_; }
 
 private:
+    void spill();
+
     std::FILE* fp_ = nullptr;
     std::filesystem::path path_;
+    std::string buf_;
+    bool failed_ = false;
+    unsigned long long dev_ = 0, ino_ = 0;
 };
 
 // Fixed unit numbers of a tool. Units own their files; alias() lets a
@@ -107,8 +142,12 @@ public:
     Units(const Units&) = delete;
     Units& operator=(const Units&) = delete;
 
+    // Open a file on a unit. The unit's previous file is released once the
+    // new one is open; when the open fails the unit is left without a file.
     bool open_in(int unit, std::string_view name);
     bool open_out(int unit, std::string_view name, bool append = false);
+    // `unit` names the stream of `existing` from now on (no file when
+    // `existing` has none).
     void alias(int unit, int existing);
     bool is_open(int unit) const;
     void close(int unit);  // closes the stream once its last unit goes
@@ -122,6 +161,11 @@ public:
     void put(int unit, const fmtrec::Format& f, const std::vector<fmtrec::Item>& items);
     void list(int unit, std::initializer_list<fmtrec::Item> items);
     void list(int unit, const std::vector<fmtrec::Item>& items);
+    // Next line of an input unit; false at the end or when not open for reading.
+    bool getline(int unit, std::string& line);
+    // Formatted read of an input unit; Status::End when not open for reading.
+    fmtrec::Status read(int unit, const fmtrec::Format& f, std::initializer_list<fmtrec::Target> items);
+    void flush_all();
 
 private:
     struct Stream;

@@ -27,7 +27,8 @@ struct DateTime {
     int year, month, day, hour, minute, second, hundredth;
 };
 // The current local date and time; when SOURCE_DATE_EPOCH is set to a
-// number of seconds it gives that moment (in UTC) instead.
+// number of seconds (plain decimal digits) it gives that moment in UTC
+// instead, with hundredth 0. Any other value of it is ignored.
 DateTime now();
 // "dd.mm.yyyy"
 std::string date_text(const DateTime& t);
@@ -46,7 +47,10 @@ struct ToolExit {
 //     }
 // run_tool returns 0 when the body returns or calls stop(0), 1 when it ends
 // through fatal() or an unexpected exception; every file of the run is
-// flushed and closed in either case (objects owning them are unwound).
+// flushed and closed in either case (objects owning them are unwound, and
+// the units of a Tool that outlives the body are closed). An unexpected
+// exception leaves a plain message in the tool's error file when it has
+// one (else on the standard error).
 int run_tool(const std::function<void()>& body);
 
 // Ends the run with the given status (0: an orderly stop).
@@ -56,7 +60,12 @@ int run_tool(const std::function<void()>& body);
 class Tool {
 public:
     // name: "FEROX"; files are NAME.ERR and NAME.LOG in the working dir.
+    // The Tool is the run's tool while it exists: run_tool reports an
+    // unexpected failure into its error file and closes its units.
     Tool(std::string name, wspio::Units& units, int err_unit, int log_unit);
+    ~Tool();
+    Tool(const Tool&) = delete;
+    Tool& operator=(const Tool&) = delete;
 
     const std::string& name() const { return name_; }
     wspio::Units& units() { return units_; }
@@ -75,8 +84,9 @@ public:
     void err_list(std::initializer_list<fmtrec::Item> items);
     void log_list(std::initializer_list<fmtrec::Item> items);
 
-    // Writes the records to the error file, closes every unit and ends the
-    // run with status 1.
+    // Writes the records to the error file (to the standard error when no
+    // error file is open), closes every unit and ends the run with status 1.
+    // Must be called inside run_tool.
     [[noreturn]] void fatal(std::initializer_list<std::string_view> records);
     [[noreturn]] void fatal_list(std::initializer_list<fmtrec::Item> items);
 
