@@ -1,0 +1,68 @@
+// The shared context of the export phases and the predicates every phase
+// uses to decide which profiles have a profile file.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "ferox.hpp"
+
+namespace ferox {
+
+Export::Export(wsp::Comwsp& cc, wspio::Units& uu, wsp::Tool& t, wsp::Reader& r, Job j)
+    : c(cc), u(uu), tool(t), rd(r), job(std::move(j)) {
+    prfnam.assign(static_cast<std::size_t>(c.lim.maxprf) + 1, wsp::blanks(60));
+}
+
+int Export::ie() const { return std::clamp(c.IE, 0, c.lim.maxprf); }
+
+int Export::npts(int I) const {
+    if (I < 1 || I > ie()) return 0;
+    return std::clamp(c.IPE(I), 0, c.lim.maxpts);
+}
+
+int Export::idp(int I) const { return I >= 1 && I <= ie() ? c.IDP(I) : 0; }
+
+int Export::ikd(int I) const { return I >= 1 && I <= ie() ? c.IKD(I) : 0; }
+
+int Export::kind(int I) const {
+    int t = idp(I);
+    if (t >= 55) return t;
+    for (int n = 0; n < 4 && t > 10; ++n) t -= 10;
+    return t;
+}
+
+bool Export::structure_pair(int I) const {
+    if (I < 2 || I > ie()) return false;
+    const int d = c.IDP(I);
+    return d >= 30 && d <= 54 && c.IKD(I) == 77;
+}
+
+bool Export::has_file(int I) const {
+    if (I < 1 || I > ie()) return false;
+    return c.IDP(I) < 82 && !fill_height(I) && !pair_second(I);
+}
+
+std::string Export::prf(int I) const {
+    if (I < 1 || I > ie()) return wsp::blanks(12);
+    return wsp::fixlen(prfnam[static_cast<std::size_t>(I)], 12);
+}
+
+int SpanCounter::next(const Export& x, int I) {
+    if (x.pair_second(I)) return pos_;
+    if (I >= 2) {
+        const bool before = x.c.MFB(I - 1) == " 0";
+        const bool here = x.c.MFB(I) == " 0";
+        if (before != here) pos_ = 0;
+        if (!here) ++pos_;
+    } else {
+        pos_ = 0;
+    }
+    return pos_;
+}
+
+double frw(double X, double X1, double Y1, double X2, double Y2) {
+    if (std::fabs(X2 - X1) <= 0.001) return Y1;
+    return Y1 + (X - X1) / (X2 - X1) * (Y2 - Y1);
+}
+
+}  // namespace ferox

@@ -1,0 +1,6 @@
+// FEROX: LWA data set to profile files, state, branch, reach and loss files.
+#include "ferox.hpp"
+
+int main(int argc, char** argv) {
+    return wsp::run_tool([&] { ferox::run(argc, argv); });
+}
