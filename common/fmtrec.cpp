@@ -1,1 +1,1118 @@
+// Formatted records: parsing of edit-descriptor formats, formatted and
+// list-directed output, formatted and list-directed input.
+//
+// Output follows gfortran byte for byte: numbers are rounded from their
+// exact binary value (ties to even), F fields drop the leading zero of a
+// value below 1 when the field has no room for it, negative values that
+// round to zero keep their sign ("-0.00"), infinities and NaN are spelled
+// as gfortran spells them. Input works on the bytes of the record without
+// building a string per field.
 #include "fmtrec.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+
+namespace fmtrec {
+
+namespace {
+
+// Widths of numeric fields are bounded so that a field always fits the
+// fixed conversion buffers below; text fields may be wider.
+constexpr int kMaxNumWidth = 255;
+constexpr int kMaxWidth = 1000000;
+constexpr int kMaxRepeat = 1000000;
+
+enum class Op : std::uint8_t { I, F, E, D, A, X, Lit, Slash, GroupBegin, GroupEnd };
+
+struct Node {
+    explicit Node(Op o) : op(o) {}
+    Op op;
+    int rep = 1;   // repeat count (data descriptors, groups, '/')
+    int w = 0;     // width; A: 0 = the item's own length; X: the count
+    int d = 0;     // decimals (F, E, D); minimum digits (I, -1 = none)
+    int link = 0;  // GroupBegin: index of its GroupEnd; GroupEnd: of its GroupBegin
+    std::string lit;
+};
+
+bool is_data(Op op) { return op == Op::I || op == Op::F || op == Op::E || op == Op::D || op == Op::A; }
+
+}  // namespace
+
+struct Format::Impl {
+    std::vector<Node> nodes;
+    std::size_t revert = 0;  // where the format starts again when items remain
+    bool has_data = false;
+};
+
+namespace {
+
+// ------------------------------------------------------------------ parsing
+
+class Parser {
+public:
+    explicit Parser(std::string_view t) : t_(t) {}
+
+    void parse(Format::Impl& out) {
+        skip_blanks();
+        if (!eat('(')) fail("a format begins with '('");
+        out.nodes.clear();
+        std::size_t last_top_group = SIZE_MAX;
+        parse_list(out, 1, last_top_group);
+        skip_blanks();
+        if (p_ != t_.size()) fail("text after the closing ')'");
+        out.revert = last_top_group == SIZE_MAX ? 0 : last_top_group;
+        out.has_data = std::any_of(out.nodes.begin(), out.nodes.end(), [](const Node& n) { return is_data(n.op); });
+    }
+
+private:
+    std::string_view t_;
+    std::size_t p_ = 0;
+
+    [[noreturn]] void fail(const char* why) const {
+        throw std::invalid_argument(std::string("fmtrec: malformed format \"") + std::string(t_) + "\": " + why);
+    }
+    void skip_blanks() {
+        while (p_ < t_.size() && (t_[p_] == ' ' || t_[p_] == '\t')) ++p_;
+    }
+    bool eat(char c) {
+        skip_blanks();
+        if (p_ < t_.size() && t_[p_] == c) {
+            ++p_;
+            return true;
+        }
+        return false;
+    }
+    char peek_upper() {
+        skip_blanks();
+        if (p_ >= t_.size()) return '\0';
+        char c = t_[p_];
+        return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+    }
+    bool at_digit() {
+        skip_blanks();
+        return p_ < t_.size() && t_[p_] >= '0' && t_[p_] <= '9';
+    }
+    // An unsigned number (blanks between its digits are insignificant, as
+    // everywhere in a format outside texts); -1 when there is none.
+    int number(int limit) {
+        if (!at_digit()) return -1;
+        long long v = 0;
+        while (at_digit()) {
+            v = v * 10 + (t_[p_++] - '0');
+            if (v > limit) fail("number too large");
+        }
+        return int(v);
+    }
+
+    // The items up to the ')' that closes the list at `depth`.
+    void parse_list(Format::Impl& out, int depth, std::size_t& last_top_group) {
+        for (;;) {
+            skip_blanks();
+            if (p_ >= t_.size()) fail("missing ')'");
+            char c = t_[p_];
+            if (c == ')') {
+                ++p_;
+                return;
+            }
+            if (c == ',') {
+                ++p_;
+                continue;
+            }
+            parse_item(out, depth, last_top_group);
+        }
+    }
+
+    void parse_item(Format::Impl& out, int depth, std::size_t& last_top_group) {
+        int rep = number(kMaxRepeat);
+        if (rep == 0) fail("repeat count 0");
+        char c = peek_upper();
+        if (c == '(') {
+            ++p_;
+            if (depth > 50) fail("groups nested too deeply");
+            std::size_t begin = out.nodes.size();
+            Node g(Op::GroupBegin);
+            g.rep = rep < 0 ? 1 : rep;
+            out.nodes.push_back(g);
+            parse_list(out, depth + 1, last_top_group);
+            Node e(Op::GroupEnd);
+            e.link = int(begin);
+            out.nodes.push_back(e);
+            out.nodes[begin].link = int(out.nodes.size() - 1);
+            if (depth == 1) last_top_group = begin;
+            return;
+        }
+        if (c == '\'' || c == '"') {
+            if (rep >= 0) fail("repeat count before a quoted text");
+            ++p_;
+            Node n(Op::Lit);
+            for (;;) {
+                if (p_ >= t_.size()) fail("unterminated quoted text");
+                char q = t_[p_++];
+                if (q == c) {
+                    if (p_ < t_.size() && t_[p_] == c) {
+                        n.lit.push_back(c);
+                        ++p_;
+                        continue;
+                    }
+                    break;
+                }
+                n.lit.push_back(q);
+            }
+            out.nodes.push_back(std::move(n));
+            return;
+        }
+        if (c == '/') {
+            ++p_;
+            Node n(Op::Slash);
+            n.rep = rep < 0 ? 1 : rep;
+            out.nodes.push_back(n);
+            return;
+        }
+        if (c == 'H') {
+            // nH: the next n characters, blanks included, are the text.
+            if (rep < 1) fail("H without a count");
+            ++p_;
+            if (t_.size() - p_ < std::size_t(rep)) fail("Hollerith text runs past the format");
+            Node n(Op::Lit);
+            n.lit.assign(t_.substr(p_, std::size_t(rep)));
+            p_ += std::size_t(rep);
+            out.nodes.push_back(std::move(n));
+            return;
+        }
+        if (c == 'X') {
+            if (rep < 1) fail("X without a count");
+            ++p_;
+            Node n(Op::X);
+            n.w = rep;
+            out.nodes.push_back(n);
+            return;
+        }
+        Node n(Op::I);
+        n.rep = rep < 0 ? 1 : rep;
+        switch (c) {
+        case 'I':
+            ++p_;
+            n.op = Op::I;
+            n.w = number(kMaxNumWidth);
+            if (n.w < 1) fail("I needs a width");
+            n.d = -1;
+            if (eat('.')) {
+                n.d = number(kMaxNumWidth);
+                if (n.d < 0) fail("I.m needs the digit count");
+                if (n.d > n.w) fail("I.m with m above the width");
+            }
+            break;
+        case 'F':
+        case 'E':
+        case 'D':
+            ++p_;
+            n.op = c == 'F' ? Op::F : c == 'E' ? Op::E : Op::D;
+            n.w = number(kMaxNumWidth);
+            if (n.w < 1) fail("F, E and D need a width");
+            if (!eat('.')) fail("F, E and D need decimals (w.d)");
+            n.d = number(kMaxNumWidth);
+            if (n.d < 0) fail("F, E and D need decimals (w.d)");
+            if (n.op != Op::F && n.d == 0) fail("E and D need at least one decimal");
+            break;
+        case 'A':
+            ++p_;
+            n.op = Op::A;
+            n.w = at_digit() ? number(kMaxWidth) : 0;
+            if (at_digit() || n.w < 0) fail("bad A width");
+            if (n.w == 0 && p_ > 0 && t_[p_ - 1] == '0') fail("A0");
+            break;
+        default:
+            fail("unknown or unsupported edit descriptor");
+        }
+        out.nodes.push_back(std::move(n));
+    }
+};
+
+// ------------------------------------------------------ the format walker
+
+// Runs through the format for `nitems` items. The sink sees every data
+// descriptor with the index of its item, every literal, nX and '/', and
+// the start of a new record when the format is reused for remaining items.
+// Processing ends at a data descriptor for which no item is left, or at the
+// end of the format when no item is left, or when the sink says stop.
+template <class Sink>
+void walk(const Format::Impl& f, std::size_t nitems, Sink& sink) {
+    struct Level {
+        std::size_t begin;
+        int left;
+    };
+    std::array<Level, 64> stack{};
+    int depth = 0;
+    std::size_t item = 0;
+    std::size_t pos = 0;
+    std::size_t items_at_revert = SIZE_MAX;
+    const std::vector<Node>& nodes = f.nodes;
+    for (;;) {
+        if (pos >= nodes.size()) {
+            if (item >= nitems || !f.has_data) return;
+            // A pass that used no item would repeat forever.
+            if (items_at_revert == item) return;
+            items_at_revert = item;
+            if (!sink.next_record()) return;
+            pos = f.revert;
+            depth = 0;
+            continue;
+        }
+        const Node& n = nodes[pos];
+        switch (n.op) {
+        case Op::GroupBegin:
+            stack[std::size_t(depth++)] = Level{pos, n.rep};
+            ++pos;
+            break;
+        case Op::GroupEnd:
+            if (depth > 0 && --stack[std::size_t(depth - 1)].left > 0) {
+                pos = stack[std::size_t(depth - 1)].begin + 1;
+            } else {
+                if (depth > 0) --depth;
+                ++pos;
+            }
+            break;
+        case Op::Lit:
+            if (!sink.literal(n.lit)) return;
+            ++pos;
+            break;
+        case Op::X:
+            if (!sink.skip(n.w)) return;
+            ++pos;
+            break;
+        case Op::Slash:
+            for (int r = 0; r < n.rep; ++r)
+                if (!sink.next_record()) return;
+            ++pos;
+            break;
+        default:
+            for (int r = 0; r < n.rep; ++r) {
+                if (item >= nitems) return;
+                if (!sink.data(n, item++)) return;
+            }
+            ++pos;
+            break;
+        }
+    }
+}
+
+// ------------------------------------------------------------ number output
+
+// Conversion buffers: a double in fixed notation has at most 309 integer
+// digits, plus sign, point and up to kMaxNumWidth decimals.
+constexpr std::size_t kBuf = 640;
+
+struct Field {
+    char buf[kBuf];
+    std::size_t len = 0;
+    void clear() { len = 0; }
+    void push(char c) { buf[len++] = c; }
+    void push(std::string_view s) {
+        if (s.empty()) return;
+        std::memcpy(buf + len, s.data(), s.size());
+        len += s.size();
+    }
+    std::string_view view() const { return {buf, len}; }
+};
+
+// Infinity and NaN in a field of width w, as gfortran writes them; false
+// when the field is too narrow (asterisks).
+bool nonfinite_text(double v, int w, Field& out) {
+    out.clear();
+    if (std::isnan(v)) {
+        if (w < 3) return false;
+        out.push("NaN");
+        return true;
+    }
+    bool neg = std::signbit(v);
+    if (neg) {
+        if (w < 4) return false;
+        out.push(w >= 9 ? "-Infinity" : "-Inf");
+    } else {
+        if (w < 3) return false;
+        out.push(w >= 8 ? "Infinity" : "Inf");
+    }
+    return true;
+}
+
+// Iw.m of v into out; false when it does not fit.
+bool int_text(long long v, int w, int m, Field& out) {
+    out.clear();
+    bool neg = v < 0;
+    unsigned long long u = neg ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    char digits[24];
+    auto r = std::to_chars(digits, digits + sizeof digits, u);
+    std::size_t nd = std::size_t(r.ptr - digits);
+    if (m == 0 && u == 0) nd = 0;  // Iw.0 of zero: an all-blank field
+    std::size_t zeros = (m > 0 && std::size_t(m) > nd) ? std::size_t(m) - nd : 0;
+    std::size_t total = (neg ? 1 : 0) + zeros + nd;
+    if (total > std::size_t(w)) return false;
+    if (neg) out.push('-');
+    for (std::size_t k = 0; k < zeros; ++k) out.push('0');
+    out.push(std::string_view(digits, nd));
+    return true;
+}
+
+// Fw.d of v; false when it does not fit.
+bool fixed_text(double v, int w, int d, Field& out) {
+    if (!std::isfinite(v)) return nonfinite_text(v, w, out);
+    out.clear();
+    bool neg = std::signbit(v);
+    char tmp[kBuf];
+    auto r = std::to_chars(tmp, tmp + sizeof tmp, std::fabs(v), std::chars_format::fixed, d);
+    if (r.ec != std::errc()) return false;
+    std::string_view s(tmp, std::size_t(r.ptr - tmp));
+    std::size_t point = s.find('.');
+    std::string_view ip = s.substr(0, point);
+    std::string_view frac = point == std::string_view::npos ? std::string_view() : s.substr(point + 1);
+    bool zero_int = ip == "0";
+    std::size_t len = (neg ? 1 : 0) + ip.size() + 1 + frac.size();
+    bool drop_zero = false;
+    if (len > std::size_t(w)) {
+        // The zero before the point goes first, if a digit remains.
+        if (zero_int && d > 0 && len - 1 <= std::size_t(w))
+            drop_zero = true;
+        else
+            return false;
+    }
+    if (neg) out.push('-');
+    if (!drop_zero) out.push(ip);
+    out.push('.');
+    out.push(frac);
+    return true;
+}
+
+// Ew.d / Dw.d of v ("0.ddddE+ee", three exponent digits without the letter
+// beyond 99); false when it does not fit.
+bool exp_text(double v, int w, int d, char letter, Field& out) {
+    if (!std::isfinite(v)) return nonfinite_text(v, w, out);
+    out.clear();
+    bool neg = std::signbit(v);
+    char tmp[kBuf];
+    auto r = std::to_chars(tmp, tmp + sizeof tmp, std::fabs(v), std::chars_format::scientific, d - 1);
+    if (r.ec != std::errc()) return false;
+    std::string_view s(tmp, std::size_t(r.ptr - tmp));
+    std::size_t epos = s.find('e');
+    std::string_view mant = s.substr(0, epos);
+    int e10 = 0;
+    std::from_chars(s.data() + epos + 1 + (s[epos + 1] == '+' ? 1 : 0), s.data() + s.size(), e10);
+    int ex = v == 0.0 ? 0 : e10 + 1;
+    char digits[kBuf];
+    std::size_t nd = 0;
+    for (char c : mant)
+        if (c != '.') digits[nd++] = c;
+    char expo[8];
+    std::size_t ne = 0;
+    int ax = ex < 0 ? -ex : ex;
+    if (ax <= 99) {
+        expo[ne++] = letter;
+        expo[ne++] = ex < 0 ? '-' : '+';
+        expo[ne++] = char('0' + ax / 10);
+        expo[ne++] = char('0' + ax % 10);
+    } else if (ax <= 999) {
+        expo[ne++] = ex < 0 ? '-' : '+';
+        expo[ne++] = char('0' + ax / 100);
+        expo[ne++] = char('0' + ax / 10 % 10);
+        expo[ne++] = char('0' + ax % 10);
+    } else {
+        return false;
+    }
+    std::size_t len = (neg ? 1 : 0) + 2 + nd + ne;
+    bool drop_zero = false;
+    if (len > std::size_t(w)) {
+        if (len - 1 <= std::size_t(w))
+            drop_zero = true;
+        else
+            return false;
+    }
+    if (neg) out.push('-');
+    if (!drop_zero) out.push('0');
+    out.push('.');
+    out.push(std::string_view(digits, nd));
+    out.push(std::string_view(expo, ne));
+    return true;
+}
+
+// A real item as an integer (truncated toward zero); false for NaN,
+// infinities and values beyond the range of long long.
+bool real_to_int(double v, long long& out) {
+    if (!(v > -9223372036854775808.0 && v < 9223372036854775808.0)) return false;
+    out = static_cast<long long>(v);
+    return true;
+}
+
+// -------------------------------------------------------- formatted output
+
+struct WriteSink {
+    const Item* items;
+    std::vector<std::string>& recs;
+    std::string cur;
+    std::size_t pos = 0;
+    Field field;
+
+    WriteSink(const Item* it, std::vector<std::string>& r) : items(it), recs(r) {}
+
+    void put(std::string_view s) {
+        if (pos > cur.size()) cur.append(pos - cur.size(), ' ');
+        cur.append(s);
+        pos = cur.size();
+    }
+    void put_right(std::string_view s, int w) {
+        if (pos > cur.size()) cur.append(pos - cur.size(), ' ');
+        if (s.size() > std::size_t(w)) {
+            cur.append(std::size_t(w), '*');
+        } else {
+            cur.append(std::size_t(w) - s.size(), ' ');
+            cur.append(s);
+        }
+        pos = cur.size();
+    }
+    void stars(int w) {
+        if (pos > cur.size()) cur.append(pos - cur.size(), ' ');
+        cur.append(std::size_t(w), '*');
+        pos = cur.size();
+    }
+
+    bool literal(const std::string& s) {
+        put(s);
+        return true;
+    }
+    bool skip(int n) {
+        pos += std::size_t(n);
+        return true;
+    }
+    bool next_record() {
+        recs.push_back(std::move(cur));
+        cur.clear();
+        pos = 0;
+        return true;
+    }
+    bool data(const Node& n, std::size_t k) {
+        const Item& it = items[k];
+        if (n.op == Op::A) {
+            if (it.kind != Item::Kind::Text)
+                throw std::invalid_argument("fmtrec: a number given for an A descriptor");
+            if (n.w == 0) {
+                put(it.s);
+            } else if (it.s.size() >= std::size_t(n.w)) {
+                put(it.s.substr(0, std::size_t(n.w)));
+            } else {
+                put_right(it.s, n.w);
+            }
+            return true;
+        }
+        if (it.kind == Item::Kind::Text)
+            throw std::invalid_argument("fmtrec: a text given for a numeric descriptor");
+        bool ok;
+        if (n.op == Op::I) {
+            long long v = it.i;
+            ok = it.kind == Item::Kind::Int || real_to_int(it.d, v);
+            ok = ok && int_text(v, n.w, n.d, field);
+        } else {
+            double v = it.kind == Item::Kind::Int ? double(it.i) : it.d;
+            if (n.op == Op::F)
+                ok = fixed_text(v, n.w, n.d, field);
+            else
+                ok = exp_text(v, n.w, n.d, n.op == Op::E ? 'E' : 'D', field);
+        }
+        if (ok)
+            put_right(field.view(), n.w);
+        else
+            stars(n.w);
+        return true;
+    }
+};
+
+std::vector<std::string> write_items(const Format& f, const Item* items, std::size_t n) {
+    std::vector<std::string> recs;
+    WriteSink sink(items, recs);
+    walk(f.impl(), n, sink);
+    recs.push_back(std::move(sink.cur));
+    return recs;
+}
+
+// ------------------------------------------------------ list-directed output
+
+// A real as gfortran's list-directed output writes it: `digits` significant
+// digits, fixed form while 0.1 <= |v| < 10**digits (after rounding) in a
+// field of `fw` columns followed by `tail` blanks, else exponent form with
+// `edigits` exponent digits in fw + tail columns.
+void list_real(double v, int digits, int fw, int tail, int edigits, std::string& out) {
+    const int width = fw + tail;
+    if (!std::isfinite(v)) {
+        std::string_view t = std::isnan(v) ? "NaN" : std::signbit(v) ? "-Infinity" : "Infinity";
+        out.append(std::size_t(width) - t.size(), ' ');
+        out.append(t);
+        return;
+    }
+    char tmp[64];
+    char txt[96];
+    std::size_t n = 0;
+    if (std::signbit(v)) txt[n++] = '-';
+    double a = std::fabs(v);
+    if (a == 0.0) {
+        txt[n++] = '0';
+        txt[n++] = '.';
+        for (int k = 0; k < digits - 1; ++k) txt[n++] = '0';
+        out.append(std::size_t(fw) - n, ' ');
+        out.append(txt, n);
+        out.append(std::size_t(tail), ' ');
+        return;
+    }
+    auto r = std::to_chars(tmp, tmp + sizeof tmp, a, std::chars_format::scientific, digits - 1);
+    std::string_view s(tmp, std::size_t(r.ptr - tmp));
+    std::size_t epos = s.find('e');
+    int e10 = 0;
+    std::from_chars(s.data() + epos + 1 + (s[epos + 1] == '+' ? 1 : 0), s.data() + s.size(), e10);
+    char dg[32];
+    int nd = 0;
+    for (std::size_t k = 0; k < epos; ++k)
+        if (s[k] != '.') dg[nd++] = s[k];
+    if (e10 >= -1 && e10 < digits) {
+        if (e10 == -1) {
+            txt[n++] = '0';
+            txt[n++] = '.';
+            for (int k = 0; k < nd; ++k) txt[n++] = dg[k];
+        } else {
+            for (int k = 0; k <= e10; ++k) txt[n++] = dg[k];
+            txt[n++] = '.';
+            for (int k = e10 + 1; k < nd; ++k) txt[n++] = dg[k];
+        }
+        out.append(std::size_t(fw) - n, ' ');
+        out.append(txt, n);
+        out.append(std::size_t(tail), ' ');
+        return;
+    }
+    txt[n++] = dg[0];
+    txt[n++] = '.';
+    for (int k = 1; k < nd; ++k) txt[n++] = dg[k];
+    txt[n++] = 'E';
+    txt[n++] = e10 < 0 ? '-' : '+';
+    int ax = e10 < 0 ? -e10 : e10;
+    char ed[8];
+    int ne = 0;
+    do {
+        ed[ne++] = char('0' + ax % 10);
+        ax /= 10;
+    } while (ax > 0);
+    while (ne < edigits) ed[ne++] = '0';
+    while (ne > 0) txt[n++] = ed[--ne];
+    out.append(std::size_t(width) - std::min<std::size_t>(n, std::size_t(width)), ' ');
+    out.append(txt, n);
+}
+
+std::string list_items(const Item* items, std::size_t n) {
+    std::string out;
+    if (n == 0) return out;
+    out.push_back(' ');
+    bool prev_text = false;
+    for (std::size_t k = 0; k < n; ++k) {
+        const Item& it = items[k];
+        bool text = it.kind == Item::Kind::Text;
+        if (k > 0 && !(text && prev_text)) out.push_back(' ');
+        switch (it.kind) {
+        case Item::Kind::Text:
+            out.append(it.s);
+            break;
+        case Item::Kind::Int: {
+            char buf[24];
+            auto r = std::to_chars(buf, buf + sizeof buf, it.i);
+            std::size_t len = std::size_t(r.ptr - buf);
+            bool small = it.i >= INT_MIN && it.i <= INT_MAX;
+            std::size_t w = small ? 11 : 20;
+            out.append(w - std::min(len, w), ' ');
+            out.append(buf, len);
+            break;
+        }
+        case Item::Kind::Real4:
+            list_real(it.d, 9, 12, 4, 2, out);
+            break;
+        case Item::Kind::Real8:
+            list_real(it.d, 17, 20, 5, 3, out);
+            break;
+        }
+        prev_text = text;
+    }
+    return out;
+}
+
+// ------------------------------------------------------------ number input
+
+// Digits of a numeric input field collected without blanks; long fields
+// fall back to a heap buffer.
+class DigitBuf {
+public:
+    void clear() {
+        n_ = 0;
+        big_.clear();
+    }
+    void push(char c) {
+        if (n_ < sizeof small_) {
+            small_[n_++] = c;
+        } else {
+            if (big_.empty()) big_.assign(small_, n_);
+            big_.push_back(c);
+            ++n_;
+        }
+    }
+    const char* data() const { return big_.empty() ? small_ : big_.data(); }
+    std::size_t size() const { return n_; }
+
+private:
+    char small_[96];
+    std::size_t n_ = 0;
+    std::string big_;
+};
+
+enum class Num { Ok, Error };
+
+// Parses a real field: blanks ignored, optional sign first, digits with at
+// most one point, optional exponent (E, D, e or d with optional sign, or a
+// bare sign). Without a point, `implied` decimals apply. A field without
+// digits (blank, or only a sign or a point) is zero.
+template <class T>
+Num parse_real(std::string_view f, int implied, T& out) {
+    std::size_t p = 0;
+    const std::size_t n = f.size();
+    auto skip = [&] {
+        while (p < n && f[p] == ' ') ++p;
+    };
+    skip();
+    bool neg = false;
+    if (p < n && (f[p] == '+' || f[p] == '-')) {
+        neg = f[p] == '-';
+        ++p;
+    }
+    // Mantissa digits, leading zeros dropped; `scale` counts the digits
+    // after the point.
+    char buf[128];
+    std::size_t nd = 0;
+    std::string big;
+    bool any_digit = false, point = false;
+    long long scale = 0;
+    for (;;) {
+        skip();
+        if (p >= n) break;
+        char c = f[p];
+        if (c >= '0' && c <= '9') {
+            any_digit = true;
+            if (point) ++scale;
+            if (nd == 0 && c == '0') {
+                ++p;
+                continue;
+            }
+            if (nd < sizeof buf - 16) {
+                buf[nd++] = c;
+            } else {
+                if (big.empty()) big.assign(buf, nd);
+                big.push_back(c);
+                ++nd;
+            }
+            ++p;
+        } else if (c == '.' && !point) {
+            point = true;
+            ++p;
+        } else {
+            break;
+        }
+    }
+    long long expo = 0;
+    bool has_expo = false;
+    if (p < n) {
+        char c = f[p];
+        if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+            ++p;
+            skip();
+            has_expo = true;
+        } else if (c == '+' || c == '-') {
+            has_expo = true;
+        } else {
+            return Num::Error;
+        }
+        bool eneg = false;
+        if (p < n && (f[p] == '+' || f[p] == '-')) {
+            eneg = f[p] == '-';
+            ++p;
+        }
+        bool edigit = false;
+        for (;;) {
+            skip();
+            if (p >= n) break;
+            char c2 = f[p];
+            if (c2 < '0' || c2 > '9') return Num::Error;
+            edigit = true;
+            if (expo < 100000) expo = expo * 10 + (c2 - '0');
+            ++p;
+        }
+        if (!edigit) return Num::Error;
+        if (eneg) expo = -expo;
+    }
+    if (!any_digit) {
+        if (has_expo) return Num::Error;
+        out = neg ? -T(0) : T(0);
+        return Num::Ok;
+    }
+    if (!point) scale = implied;
+    long long e10 = expo - scale;
+    if (nd == 0) {
+        out = neg ? -T(0) : T(0);
+        return Num::Ok;
+    }
+    // Far outside the range of doubles: decide without converting.
+    long long mag = e10 + (long long)nd;  // value < 10**mag
+    if (mag > 400) return Num::Error;
+    if (mag < -400) {
+        out = neg ? -T(0) : T(0);
+        return Num::Ok;
+    }
+    char ebuf[16];
+    std::size_t ne = 0;
+    ebuf[ne++] = 'e';
+    auto er = std::to_chars(ebuf + 1, ebuf + sizeof ebuf, e10);
+    ne = std::size_t(er.ptr - ebuf);
+    const char* first;
+    std::size_t len;
+    if (big.empty()) {
+        std::memcpy(buf + nd, ebuf, ne);
+        first = buf;
+        len = nd + ne;
+    } else {
+        big.append(ebuf, ne);
+        first = big.data();
+        len = big.size();
+    }
+    T v{};
+    auto r = std::from_chars(first, first + len, v, std::chars_format::scientific);
+    if (r.ec == std::errc::result_out_of_range) {
+        if (mag > 0) return Num::Error;  // beyond the largest value of the kind
+        v = T(0);                         // below the smallest: zero
+    } else if (r.ec != std::errc() || r.ptr != first + len) {
+        return Num::Error;
+    }
+    if (std::isinf(v)) return Num::Error;
+    out = neg ? -v : v;
+    return Num::Ok;
+}
+
+// Parses an integer field: blanks ignored, optional sign first, digits;
+// an all-blank field is zero; a value beyond the int range is an error.
+Num parse_int(std::string_view f, int& out) {
+    std::size_t p = 0;
+    const std::size_t n = f.size();
+    while (p < n && f[p] == ' ') ++p;
+    if (p == n) {
+        out = 0;
+        return Num::Ok;
+    }
+    bool neg = false;
+    if (f[p] == '+' || f[p] == '-') {
+        neg = f[p] == '-';
+        ++p;
+    }
+    long long v = 0;
+    bool digit = false;
+    const long long limit = neg ? -(long long)INT_MIN : (long long)INT_MAX;
+    for (; p < n; ++p) {
+        char c = f[p];
+        if (c == ' ') continue;
+        if (c < '0' || c > '9') return Num::Error;
+        digit = true;
+        v = v * 10 + (c - '0');
+        if (v > limit) return Num::Error;
+    }
+    if (!digit) return Num::Error;
+    out = int(neg ? -v : v);
+    return Num::Ok;
+}
+
+// A real read for an integer item: truncated toward zero, an error beyond
+// the int range.
+bool store_real_as_int(double v, int& out) {
+    if (!(v > double(INT_MIN) - 1.0 && v < double(INT_MAX) + 1.0)) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+// ------------------------------------------------------- formatted input
+
+struct ReadSink {
+    const Target* items;
+    std::string_view rec;
+    std::size_t pos = 0;
+    const MoreRecords* more;
+    std::string next;  // the record fetched for '/'
+    Status status = Status::Ok;
+
+    // The field of w columns at the current position, cut at the record's
+    // end (the rest counts as blanks).
+    std::string_view take(std::size_t w) {
+        std::string_view f;
+        if (pos < rec.size()) f = rec.substr(pos, w);
+        pos += w;
+        return f;
+    }
+
+    bool literal(const std::string& s) {
+        pos += s.size();
+        return true;
+    }
+    bool skip(int n) {
+        pos += std::size_t(n);
+        return true;
+    }
+    bool next_record() {
+        if (more && *more) {
+            if (!(*more)(next)) {
+                status = Status::End;
+                return false;
+            }
+        } else {
+            next.clear();
+        }
+        rec = next;
+        pos = 0;
+        return true;
+    }
+    bool fail() {
+        status = Status::Error;
+        return false;
+    }
+
+    bool data(const Node& n, std::size_t k) {
+        const Target& t = items[k];
+        if (n.op == Op::A) {
+            if (t.kind != Target::Kind::Text) return fail();
+            auto& s = *static_cast<std::string*>(t.p);
+            std::size_t w = n.w > 0 ? std::size_t(n.w) : t.len;
+            if (w == 0) {
+                // A without a width into a text without a declared length:
+                // the rest of the record.
+                s.assign(pos < rec.size() ? rec.substr(pos) : std::string_view());
+                pos = std::max(pos, rec.size());
+                return true;
+            }
+            std::string_view f = take(w);
+            if (t.len == 0 || t.len == w) {
+                s.assign(f);
+                s.append(w - f.size(), ' ');
+            } else if (w > t.len) {
+                // keep the rightmost len characters of the padded field
+                std::size_t from = w - t.len;
+                if (from < f.size()) {
+                    s.assign(f.substr(from));
+                    s.append(t.len - (f.size() - from), ' ');
+                } else {
+                    s.assign(t.len, ' ');
+                }
+            } else {
+                s.assign(f);
+                s.append(t.len - f.size(), ' ');
+            }
+            return true;
+        }
+        if (t.kind == Target::Kind::Text) return fail();
+        std::string_view f = take(std::size_t(n.w));
+        if (n.op == Op::I) {
+            int v = 0;
+            if (parse_int(f, v) != Num::Ok) return fail();
+            switch (t.kind) {
+            case Target::Kind::Int: *static_cast<int*>(t.p) = v; break;
+            case Target::Kind::Real4: *static_cast<float*>(t.p) = float(v); break;
+            default: *static_cast<double*>(t.p) = double(v); break;
+            }
+            return true;
+        }
+        switch (t.kind) {
+        case Target::Kind::Real4: {
+            float v = 0;
+            if (parse_real(f, n.d, v) != Num::Ok) return fail();
+            *static_cast<float*>(t.p) = v;
+            return true;
+        }
+        case Target::Kind::Real8: {
+            double v = 0;
+            if (parse_real(f, n.d, v) != Num::Ok) return fail();
+            *static_cast<double*>(t.p) = v;
+            return true;
+        }
+        default: {
+            double v = 0;
+            int iv = 0;
+            if (parse_real(f, n.d, v) != Num::Ok || !store_real_as_int(v, iv)) return fail();
+            *static_cast<int*>(t.p) = iv;
+            return true;
+        }
+        }
+    }
+};
+
+Status read_items(const Format& f, std::string_view record, const Target* items, std::size_t n,
+                  const MoreRecords& more) {
+    try {
+        ReadSink sink{items, record, 0, &more, {}, Status::Ok};
+        walk(f.impl(), n, sink);
+        return sink.status;
+    } catch (...) {
+        return Status::Error;
+    }
+}
+
+// ---------------------------------------------------- list-directed input
+
+Status read_list_items(std::string_view rec, const Target* items, std::size_t n) {
+    try {
+        std::size_t p = 0;
+        const std::size_t len = rec.size();
+        auto skip_blanks = [&] {
+            while (p < len && rec[p] == ' ') ++p;
+        };
+        std::string quoted;
+        for (std::size_t k = 0; k < n; ++k) {
+            const Target& t = items[k];
+            skip_blanks();
+            if (p >= len) return Status::End;
+            char c = rec[p];
+            if (c == '/') return Status::Ok;
+            if (c == ',') {  // an empty value: the item keeps its value
+                ++p;
+                continue;
+            }
+            std::string_view tok;
+            bool is_quoted = false;
+            if (c == '\'' || c == '"') {
+                is_quoted = true;
+                quoted.clear();
+                ++p;
+                bool closed = false;
+                while (p < len) {
+                    char q = rec[p++];
+                    if (q == c) {
+                        if (p < len && rec[p] == c) {
+                            quoted.push_back(c);
+                            ++p;
+                            continue;
+                        }
+                        closed = true;
+                        break;
+                    }
+                    quoted.push_back(q);
+                }
+                if (!closed) return Status::Error;
+                tok = quoted;
+            } else {
+                std::size_t b = p;
+                while (p < len && rec[p] != ' ' && rec[p] != ',' && rec[p] != '/') ++p;
+                tok = rec.substr(b, p - b);
+            }
+            // the separator after the value: blanks and at most one comma
+            skip_blanks();
+            if (p < len && rec[p] == ',') ++p;
+
+            switch (t.kind) {
+            case Target::Kind::Text: {
+                auto& s = *static_cast<std::string*>(t.p);
+                if (t.len == 0) {
+                    s.assign(tok);
+                } else if (tok.size() >= t.len) {
+                    s.assign(tok.substr(0, t.len));
+                } else {
+                    s.assign(tok);
+                    s.append(t.len - tok.size(), ' ');
+                }
+                break;
+            }
+            case Target::Kind::Int: {
+                int v = 0;
+                if (is_quoted || tok.empty() || parse_int(tok, v) != Num::Ok) return Status::Error;
+                *static_cast<int*>(t.p) = v;
+                break;
+            }
+            case Target::Kind::Real4: {
+                float v = 0;
+                if (is_quoted || tok.empty() || parse_real(tok, 0, v) != Num::Ok) return Status::Error;
+                *static_cast<float*>(t.p) = v;
+                break;
+            }
+            case Target::Kind::Real8: {
+                double v = 0;
+                if (is_quoted || tok.empty() || parse_real(tok, 0, v) != Num::Ok) return Status::Error;
+                *static_cast<double*>(t.p) = v;
+                break;
+            }
+            }
+        }
+        return Status::Ok;
+    } catch (...) {
+        return Status::Error;
+    }
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ Format
+
+Format::Format(std::string_view text) : text_(text), impl_(std::make_unique<Impl>()) {
+    Parser(text_).parse(*impl_);
+}
+Format::~Format() = default;
+Format::Format(const Format& o) : text_(o.text_), impl_(std::make_unique<Impl>(*o.impl_)) {}
+Format& Format::operator=(const Format& o) {
+    if (this != &o) {
+        text_ = o.text_;
+        impl_ = std::make_unique<Impl>(*o.impl_);
+    }
+    return *this;
+}
+Format::Format(Format&&) noexcept = default;
+Format& Format::operator=(Format&&) noexcept = default;
+
+// ---------------------------------------------------------------- public API
+
+std::vector<std::string> write(const Format& f, std::initializer_list<Item> items) {
+    return write_items(f, items.begin(), items.size());
+}
+std::vector<std::string> write(const Format& f, const std::vector<Item>& items) {
+    return write_items(f, items.data(), items.size());
+}
+
+std::string list(std::initializer_list<Item> items) { return list_items(items.begin(), items.size()); }
+std::string list(const std::vector<Item>& items) { return list_items(items.data(), items.size()); }
+
+Status read(const Format& f, std::string_view record, std::initializer_list<Target> items,
+            const MoreRecords& more) {
+    return read_items(f, record, items.begin(), items.size(), more);
+}
+Status read(const Format& f, std::string_view record, const std::vector<Target>& items,
+            const MoreRecords& more) {
+    return read_items(f, record, items.data(), items.size(), more);
+}
+
+Status read_list(std::string_view record, std::initializer_list<Target> items) {
+    return read_list_items(record, items.begin(), items.size());
+}
+Status read_list(std::string_view record, const std::vector<Target>& items) {
+    return read_list_items(record, items.data(), items.size());
+}
+
+bool read_int(std::string_view field, int& out) {
+    int v = 0;
+    if (parse_int(field, v) != Num::Ok) return false;
+    out = v;
+    return true;
+}
+
+bool read_real(std::string_view field, int implied_decimals, double& out) {
+    double v = 0;
+    if (parse_real(field, implied_decimals, v) != Num::Ok) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace fmtrec
