@@ -1,0 +1,359 @@
+// The DXF back end: the fixed head of every drawing file, the exact lines
+// of each entity kind, the number fields, and the rule that every opened
+// file ends as a complete drawing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "dxf.hpp"
+#include "dxfcheck.hpp"
+#include "files.hpp"
+#include "hgsu.hpp"
+#include "tempdir.hpp"
+
+using hgsu::Plot;
+using plottest::TempDir;
+
+namespace {
+
+const std::string END = "ENDSEC\r\n  0\r\nEOF\r\n";
+
+std::string head() { return dxfcheck::slurp(std::string(PLOT_TEST_DATA) + "/head.dxf"); }
+
+std::string crlf(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\r\n";
+    return s;
+}
+
+// The lines of a two-vertex polyline as the back end writes it.
+std::vector<std::string> polyline(const std::string& layer, const std::string& ltype, const std::string& colour,
+                                  const std::string& x1, const std::string& y1, const std::string& x2,
+                                  const std::string& y2) {
+    return {"POLYLINE", "  8", layer, "  6", ltype, " 66", "     1", " 62", colour, "  0",
+            "VERTEX",   "  8", "0",   " 10", x1,    " 20", y1,       "  0",
+            "VERTEX",   "  8", "0",   " 10", x2,    " 20", y2,       "  0",
+            "SEQEND",   "  8", "0",   "  0"};
+}
+
+void append(std::vector<std::string>& to, const std::vector<std::string>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+}  // namespace
+
+TEST(DxfHead, EveryDrawingStartsWithTheFixedHead) {
+    TempDir tmp;
+    const std::string h = head();
+    ASSERT_EQ(dxfcheck::lines(std::string(PLOT_TEST_DATA) + "/head.dxf").size(), 413u);
+    {
+        Plot p;
+        p.PRONAM = "HEADT";
+        float x = 3.0f, y = 4.0f;
+        int n = 0;
+        p.plots(0, x, y, n);
+        p.plot(0.0f, 0.0f, 999);
+    }
+    const std::string got = dxfcheck::slurp("HEADT001.DXF");
+    EXPECT_EQ(got.substr(0, h.size()), h);
+    EXPECT_EQ(got, h + END);
+    EXPECT_TRUE(dxfcheck::readable(tmp.file("HEADT001.DXF")));
+}
+
+TEST(DxfHead, PlotslStartsTheDrawingInAnOpenedFile) {
+    TempDir tmp;
+    {
+        Plot p(hgsu::PenRule::Keep);
+        ASSERT_TRUE(p.open("LS.DXF"));
+        float x = 7.0f, y = -2.0f;
+        p.XOLD = 5.0f;
+        p.YOLD = 6.0f;
+        p.plotsl(x, y);
+        EXPECT_EQ(x, 0.0f);
+        EXPECT_EQ(y, 0.0f);
+        EXPECT_EQ(p.XOLD, 0.0f);
+        EXPECT_EQ(p.YOLD, 0.0f);
+        EXPECT_EQ(p.col, 1);
+        EXPECT_EQ(p.poltyp, "CONTINUOUS");
+        p.plot(0.0f, 0.0f, 999);
+    }
+    EXPECT_EQ(dxfcheck::slurp("LS.DXF"), head() + END);
+    EXPECT_TRUE(dxfcheck::readable(tmp.file("LS.DXF")));
+}
+
+TEST(DxfHead, LayerNamesAreDefinedWhenTheTablesAreWritten) {
+    TempDir tmp;
+    Plot p;
+    p.LAYNAM.fill("?");
+    ASSERT_TRUE(p.open("T.DXF"));
+    float x, y;
+    p.plotsl(x, y);
+    EXPECT_EQ(p.LAYNAM[0], "0");
+    EXPECT_EQ(p.LAYNAM[1], "LAY1");
+    EXPECT_EQ(p.LAYNAM[10], "LAY10");
+    EXPECT_EQ(p.LAYNAM[16], "LAY16");
+}
+
+TEST(DxfTables, LineTypesAreConsistent) {
+    const auto& lt = hgsu::line_types();
+    const char* names[9] = {"CONTINUOUS", "DASHED", "DOT", "CENTER", "HIDDEN", "PHANTOM", "DASHDOT", "BORDER", "DIVIDE"};
+    for (std::size_t i = 0; i < lt.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_STREQ(lt[i].name, names[i]);
+        EXPECT_EQ(std::string(lt[i].descr).size(), 10u);
+        int used = 0;
+        float sum = 0.0f;
+        for (float e : lt[i].elem)
+            if (e != 99.0f) {
+                ++used;
+                sum += std::fabs(e);
+            }
+        EXPECT_EQ(used, lt[i].count);
+        EXPECT_FLOAT_EQ(sum, lt[i].total);
+    }
+}
+
+// A sheet through every kind of call, compared line by line with the
+// lines the back end must write.
+TEST(DxfEntities, SheetIsWrittenExactly) {
+    TempDir tmp;
+    {
+        Plot p;
+        p.PRONAM = "SHEET";
+        float x, y;
+        int n = 0;
+        p.plots(0, x, y, n);
+        int pen = 3;
+        p.newpen(pen);
+        p.linetyp(2);
+        p.laynr = 4;
+        p.plot(1.5f, 2.0f, 3);
+        p.plot(-0.25f, 120.127f, 2);
+        p.symbol(10.0f, 20.5f, 0.5f, "ABC DEF", 0.0f, 90.0f, 5);
+        p.number(3.0f, 4.0f, 0.3f, 999.996f, 0.0f, 2);
+        p.kreis(5.0f, 6.0f, 0.5f);
+        p.linetyp(9);
+        pen = 0;
+        p.newpen(pen);
+        p.bogen(-1.0f, 2.25f, 12.5f, 0.0f, 270.0f);
+        p.rand(0.0f, 0.0f, 28.7f, 41.0f);
+        p.plot(0.0f, 0.0f, 999);
+    }
+    std::vector<std::string> e;
+    append(e, polyline("LAY4", "DASHED", "     3", "1.50", "2.00", "-0.25", "120.13"));
+    append(e, {"TEXT", "  8", "LAY4", " 62", "     3", " 10", "10.00", " 20", "20.50", " 40", "0.50", "  1", "ABC D",
+               " 41", "1.00", " 50", "90.00", "  0"});
+    append(e, {"TEXT", "  8", "LAY4", " 62", "     3", " 10", "3.00", " 20", "4.00", " 40", "0.30", "  1", "1000.00",
+               " 41", "1.00", " 50", "0.00", "  0"});
+    append(e, {"CIRCLE", "  8", "LAY4", "  6", "DASHED", " 62", "     3", " 10", "      5.00", " 20", "      6.00",
+               " 40", "      0.50", "  0"});
+    append(e, {"ARC", "  8", "LAY4", "  6", "DIVIDE", " 62", "   256", " 10", "     -1.00", " 20", "      2.25",
+               "30", " 0.0", " 40", "     12.50", " 50", "      0.00", " 51", "    270.00", "  0"});
+    append(e, polyline("0", "DIVIDE", "   256", "0.00", "0.00", "0.00", "41.00"));
+    append(e, polyline("0", "DIVIDE", "   256", "0.00", "41.00", "28.70", "41.00"));
+    append(e, polyline("0", "DIVIDE", "   256", "28.70", "41.00", "28.70", "0.00"));
+    append(e, polyline("0", "DIVIDE", "   256", "28.70", "0.00", "0.00", "0.00"));
+    EXPECT_EQ(dxfcheck::slurp("SHEET001.DXF"), head() + crlf(e) + END);
+    EXPECT_TRUE(dxfcheck::readable(tmp.file("SHEET001.DXF")));
+}
+
+TEST(DxfFields, NumberFields) {
+    struct Case {
+        float v;
+        const char *f12, *f10, *pattern;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {12.5f, "12.50", "     12.50", "12.50       "},
+        {-3.0f, "-3.00", "     -3.00", "-3.00       "},
+        {120.127f, "120.13", "    120.13", "120.13      "},
+        {0.5f, "0.50", "      0.50", "0.50        "},
+        {-0.25f, "-0.25", "     -0.25", "-0.25       "},
+        {0.0f, "0.00", "      0.00", "0.00        "},
+        {287.0f, "287.00", "    287.00", "287.00      "},
+        {1234567.0f, "1234567.00", "1234567.00", "1234567.00  "},
+        // too wide for F10.2, still fits F12.2
+        {12345678.0f, "12345678.00", "", ""},
+        // too wide for both fields
+        {2.0e9f, "", "", ""},
+        {-1.0e9f, "", "", ""},
+        {nan, "", "", ""},
+        {inf, "", "", ""},
+        {-inf, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.v);
+        EXPECT_EQ(hgsu::dxf_f12(c.v), c.f12);
+        EXPECT_EQ(hgsu::dxf_f10(c.v), c.f10);
+        EXPECT_EQ(hgsu::dxf_pattern(c.v, false), c.pattern);
+    }
+    EXPECT_EQ(hgsu::dxf_pattern(0.75f, true), "0.75        ");
+    EXPECT_EQ(hgsu::dxf_i6(64), "    64");
+    EXPECT_EQ(hgsu::dxf_i6(256), "   256");
+    EXPECT_EQ(hgsu::dxf_i6(0), "     0");
+}
+
+TEST(DxfFields, BlankAndEfflen) {
+    EXPECT_EQ(hgsu::blank(" A B  C "), "ABC     ");
+    EXPECT_EQ(hgsu::blank("    "), "    ");
+    EXPECT_EQ(hgsu::blank(""), "");
+    EXPECT_EQ(hgsu::blank("XYZ"), "XYZ");
+    EXPECT_EQ(hgsu::efflen("AB  "), 2);
+    EXPECT_EQ(hgsu::efflen("   "), 0);
+    EXPECT_EQ(hgsu::efflen(""), 0);
+    EXPECT_EQ(hgsu::efflen(" A B"), 4);
+}
+
+// An entity whose numbers cannot be written in their fields (not finite or
+// too wide) is left out instead of putting asterisks or NaN into the file.
+TEST(DxfEntities, UnwritableNumbersLeaveTheEntityOut) {
+    TempDir tmp;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    {
+        Plot p;
+        p.PRONAM = "WIDE_";
+        float x, y;
+        int n = 0;
+        p.plots(0, x, y, n);
+        p.plot(2.0e9f, 0.0f, 2);
+        EXPECT_EQ(p.XOLD, 2.0e9f);  // the pen moves all the same
+        p.plot(1.0f, 1.0f, 2);      // starts at the unwritable position
+        p.plot(nan, 1.0f, 2);
+        p.symbol(nan, 0.0f, 0.5f, "X", 0.0f, 0.0f, 1);
+        p.symbol(0.0f, 0.0f, 0.5f, "X", 0.0f, 1.0e12f, 1);
+        p.kreis(0.0f, 0.0f, 1.0e8f);
+        p.kreis(0.0f, nan, 1.0f);
+        p.bogen(0.0f, 0.0f, 1.0f, 0.0f, 1.0e8f);
+        p.number(0.0f, 0.0f, 0.5f, nan, 0.0f, 2);  // the text "*" is written
+        p.plot(0.0f, 0.0f, 999);
+    }
+    const auto ents = dxfcheck::read_entities("WIDE_001.DXF");
+    ASSERT_EQ(ents.size(), 1u);
+    EXPECT_EQ(ents[0].type, "TEXT");
+    EXPECT_EQ(ents[0].at(1), "*");
+    EXPECT_TRUE(dxfcheck::readable(tmp.file("WIDE_001.DXF")));
+}
+
+TEST(DxfEntities, LayerAndLineTypeOutsideTheTablesFallBack) {
+    TempDir tmp;
+    {
+        Plot p;
+        p.PRONAM = "GUARD";
+        float x, y;
+        int n = 0;
+        p.plots(0, x, y, n);
+        p.linetyp(3);
+        p.laynr = 17;
+        p.plot(1.0f, 0.0f, 2);
+        p.laynr = -1;
+        p.linetyp(0);
+        p.plot(2.0f, 0.0f, 2);
+        p.laynr = 16;
+        p.linetyp(3);
+        p.linetyp(10);
+        p.plot(3.0f, 0.0f, 2);
+        p.plot(0.0f, 0.0f, 999);
+    }
+    const auto ents = dxfcheck::read_entities("GUARD001.DXF");
+    ASSERT_EQ(ents.size(), 3u);
+    EXPECT_EQ(ents[0].at(8), "0");
+    EXPECT_EQ(ents[0].at(6), "DOT");
+    EXPECT_EQ(ents[1].at(8), "0");
+    EXPECT_EQ(ents[1].at(6), "CONTINUOUS");
+    EXPECT_EQ(ents[2].at(8), "LAY16");
+    EXPECT_EQ(ents[2].at(6), "CONTINUOUS");
+    EXPECT_TRUE(dxfcheck::readable(tmp.file("GUARD001.DXF")));
+}
+
+TEST(DxfColour, PenNumberIsTheColour) {
+    Plot p;
+    const int cases[][2] = {{0, 0}, {1, 1}, {7, 7}, {255, 255}, {256, 256}, {-1, 0}, {-300, 0}, {257, 1}, {100000, 1}};
+    for (const auto& c : cases) {
+        p.hgscol(c[0]);
+        EXPECT_EQ(p.col, c[1]) << c[0];
+    }
+    p.hgstyp(5);
+    EXPECT_EQ(p.poltyp, "HIDDEN    ");
+    p.hgstyp(1);
+    EXPECT_EQ(p.poltyp, "CONTINUOUS");
+}
+
+// Every file that was opened ends as a complete drawing: an unfinished one
+// gets its end mark when the state goes away (also when a run ends through
+// an error), and a file ended before its head becomes an empty drawing.
+TEST(DxfLifecycle, UnfinishedDrawingGetsItsEndMark) {
+    TempDir tmp;
+    {
+        Plot p;
+        p.PRONAM = "UNFIN";
+        float x, y;
+        int n = 0;
+        p.plots(0, x, y, n);
+        p.plot(1.0f, 1.0f, 2);
+    }
+    const auto ls = dxfcheck::lines("UNFIN001.DXF");
+    ASSERT_GE(ls.size(), 3u);
+    EXPECT_EQ(ls[ls.size() - 3], "ENDSEC");
+    EXPECT_EQ(ls[ls.size() - 1], "EOF");
+    EXPECT_EQ(dxfcheck::read_entities("UNFIN001.DXF").size(), 1u);
+    EXPECT_TRUE(dxfcheck::readable(tmp.file("UNFIN001.DXF")));
+}
+
+TEST(DxfLifecycle, FileEndedBeforeItsHeadIsAnEmptyDrawing) {
+    TempDir tmp;
+    {
+        Plot p(hgsu::PenRule::Keep);
+        ASSERT_TRUE(p.open("ENDED.DXF"));
+        p.plot(1.0f, 1.0f, 2);  // no drawing yet: nothing written
+        p.plot(0.0f, 0.0f, 999);
+    }
+    {
+        Plot p(hgsu::PenRule::Keep);
+        ASSERT_TRUE(p.open("LEFT.DXF"));
+    }
+    EXPECT_EQ(dxfcheck::slurp("ENDED.DXF"), head() + END);
+    EXPECT_EQ(dxfcheck::slurp("LEFT.DXF"), head() + END);
+    EXPECT_TRUE(dxfcheck::readable({tmp.file("ENDED.DXF"), tmp.file("LEFT.DXF")}));
+}
+
+TEST(DxfLifecycle, NothingIsWrittenAfterTheEndMark) {
+    TempDir tmp;
+    {
+        Plot p;
+        p.PRONAM = "AFTER";
+        float x, y;
+        int n = 0;
+        p.plots(0, x, y, n);
+        p.plot(0.0f, 0.0f, 999);
+        p.plot(5.0f, 5.0f, 2);
+        p.symbol(1.0f, 1.0f, 0.5f, "TEXT", 0.0f, 0.0f, 4);
+        p.kreis(1.0f, 1.0f, 1.0f);
+        p.bogen(1.0f, 1.0f, 1.0f, 0.0f, 90.0f);
+        p.rand(0.0f, 0.0f, 1.0f, 1.0f);
+        p.plot(0.0f, 0.0f, 999);
+        float x2 = 1.0f, y2 = 1.0f;
+        p.plotsl(x2, y2);  // no second head in the same file
+        p.plot(0.0f, 0.0f, 999);
+    }
+    EXPECT_EQ(dxfcheck::slurp("AFTER001.DXF"), head() + END);
+    EXPECT_TRUE(dxfcheck::readable(tmp.file("AFTER001.DXF")));
+}
+
+TEST(DxfLifecycle, CallsWithoutAnOpenFileWriteNothing) {
+    TempDir tmp;
+    Plot p;
+    float x = 0.0f, y = 0.0f;
+    p.plotsl(x, y);
+    p.plot(1.0f, 2.0f, 2);
+    p.symbol(1.0f, 1.0f, 0.5f, "X", 0.0f, 0.0f, 1);
+    p.kreis(1.0f, 1.0f, 1.0f);
+    p.plot(0.0f, 0.0f, 999);
+    p.close();
+    EXPECT_EQ(p.XOLD, 1.0f);
+    EXPECT_EQ(p.YOLD, 2.0f);
+    EXPECT_TRUE(std::filesystem::is_empty(tmp.path()));
+}
