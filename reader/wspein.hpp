@@ -8,6 +8,8 @@
 // the check-list program (TOLBRIN), the data extension (OSTAVIN) and the
 // cross-section drawing (KURO) are settings (ReaderSettings) and hooks
 // (virtual functions a variant overrides), never copies of the reader.
+// Limits (profiles, points, network lines, fill-height tables) come from
+// the data model's c.lim.
 //
 // The implementation is split by record group:
 //   readn.cpp       line reader and text helpers
@@ -19,6 +21,7 @@
 //   network.cpp     network table SA50 (wspda3)
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -43,6 +46,35 @@ struct ReaderSettings {
     bool accept[100] = {};
     // Replace '*' by blank in the line before decoding (a variant setting).
     bool blank_stars = false;
+    // Lines whose record code is two blanks are passed over silently; when
+    // false they are decoded (as 0) like any other code.
+    bool skip_blank_code = true;
+    // Number of '+' on each side of an echoed comment line.
+    int comment_plus = 5;
+
+    // Label of the second title line of the page header (nine characters).
+    std::string state_label = "ZUSTAND  ";
+    // Program line of the page header (32 characters).
+    std::string program_line = "PROGRAMM WSPEIN";
+    // What replaces an SA13 title whose first character is blank or below.
+    enum class TitleFill { FileName, Blanks, Keep };
+    TitleFill title_fill = TitleFill::FileName;
+    // SA14 columns 53-68 hold the output switches and the reader opens the
+    // output files they ask for.
+    bool output_switches = true;
+    // The profile-number and wide-listing tests look at the SA14 digits of
+    // columns 23 and 24 together (10*d2 + d3) instead of column 24 alone.
+    bool mode_two_digits = false;
+    // IKONV 2 reads the SA20 station with four implied decimals; IKONV 3
+    // multiplies the SA21 K values by 1000.
+    bool ikonv_station = true;
+    bool ikonv_kfactor = true;
+    // A fill-height profile (kind 5) with IKD 5..7 becomes IKD 20 with
+    // IDP 25 or 35 by its SA21 flag.
+    bool fill_height_culvert = true;
+    // Checks that some variants do not make.
+    bool check_df22 = true;  // IPE < 2 on an ordinary profile
+    bool check_df23 = true;  // radius of a circle profile
 
     ReaderSettings();
 };
@@ -72,16 +104,78 @@ public:
 
 protected:
     // ------------------------------------------------------------------
-    // Variant hooks: a variant overrides these; the reference does nothing.
+    // Variant hooks: a variant overrides these; the reference behaviour is
+    // the default.
+
+    // A record code that readn does not accept (the invalid-code message
+    // has been written; n counts them within this call). Returning true
+    // ends the call with KARTE as the hook leaves it.
+    virtual bool readn_invalid(int n);
+    // Opens the output files of the SA14 switches; false after a failure
+    // (messages written, NPR = 0).
+    virtual bool open_output_files();
+    // Completes the SA21 flag of profile I (the flag after upcas1).
+    virtual void derive_flag(int I, char& flag);
+    // Which structure step follows SA23 and SA22/SA26 of profile I.
+    enum class Route { Points, SideWeir, Weir, Mouth, Culvert, FillHeight, Egg, Shape28, Circle };
+    virtual Route structure_route(int I);
+    // After an SA28 record of profile I was read (type name, seventh value).
+    virtual void sa28_read(int I, const std::string& type_name, float v7);
+    // End of the profile list: called for every profile I = 1..IE after the
+    // bridge and RNY checks of that profile.
+    virtual void end_of_list_profile(int I);
 
     // ------------------------------------------------------------------
     // Shared helpers of the coded-message frame (frame.cpp).
 
+    // The SA14 digit that selects profile numbers (1) and the wide SA21
+    // line (3): column 24, or columns 23-24 together in variants.
+    int mode_digit() const;
+    // Page header of the input listing on IOUT (form feed, titles, page
+    // number IS); the "EINGABEDATEN" title when `title`. Raises IS by 1.
+    void page_header(bool title);
+    // "(13X,'Station ',F10.2,' m')" with STAT(I), only when IA = 0.
+    void station_line(int I);
+    // Error-file line " Stat.", STAT(I), " : ", text.
+    void err_station(int I, std::string_view text);
+    // The block "(/,6X,text,code)" on IOUT, and on LERR too when `to_err`.
+    void block(std::string_view text, std::string_view code, bool to_err);
+    // The missing-record block "***** SAxx fehlt ******  DR01  *****".
+    void missing_block(std::string_view code, bool to_err);
+    // DL01: a record SA20..SA29 of profile I does not read (messages,
+    // NPR = 0, readn).
+    void dl01(int I);
+
+    // ------------------------------------------------------------------
+    // Data-set frame (frame.cpp).
+    void initialise();
+    // Header records from SA10 on; false when the reader returns.
+    bool header_records();
+    bool read_sa14();
+    void read_sa15();
+    void read_sa16();
+    // End-of-list checks from step `from` (1 or 2).
+    void end_of_list(int from);
+
     // ------------------------------------------------------------------
     // Profile loop (profile.cpp) and structure records (structures.cpp).
+    enum class ListEnd { Records, Overflow25, EndOfData, GiveUp };
+    ListEnd profile_list();
+    // SA20 of profile I; false after DL01.
+    bool read_sa20(int I);
+    void profile_heading(int I);
+    void branch_bookkeeping(int I);
+    // SA21 (or its absence) of profile I; false after DL01.
+    bool sa21_step(int I);
+    void sa21_listing(int I);
+
     // Outcome of the structure records of profile I.
     enum class AfterStructures { Points, NextProfile };
     AfterStructures structures(int I);
+    AfterStructures shape_exit(int I, bool weir);
+    AfterStructures weir(int I);
+    AfterStructures fill_height(int I);
+    void structure_missing(int I, std::string_view code);
 
     // ------------------------------------------------------------------
     // Point records (points.cpp) and profile checks (checks.cpp).
@@ -90,10 +184,27 @@ protected:
     void profile_checks(int I);
 
     // ------------------------------------------------------------------
-    // State of the current call.
+    // State of the current call, shared by the record readers.
     int IKONV = 0;
-    int missing_ = 0;     // missing-record count
+    int missing_ = 0;     // missing-record count (the data set is given up at 100)
     int sa20_count_ = 0;  // SA20 records read in this data set
+    bool gap_reported_ = false;      // a gap between profiles has been reported
+    double station_ = 0.0;           // station last read by an SA20 or SA30 line
+    double sa20_station_ = 0.0;      // the SA20 station of the current profile
+    bool station_mismatch_ = false;  // a point station differs from the SA20 station
+    float sa21_k_[3] = {0, 0, 0};    // SA21 K values as read (after the IKONV 3 factor)
+    char sa21_flag_ = ' ';           // column 46 of the last SA21, completed
+    int prelim_ikd_ = 0;             // IKD after its first correction (SA21 step 5)
+    int ityp_ = 0;                   // profile kind of the current profile
+    float rny_read_ = 0;             // SA15 RNY as written (1.0E-06 m2/s)
+    float cwr_read_ = 0;             // SA15 CWR as written (before its default)
+    float sa16_read_[5] = {0, 0, 0, 0, 0};
+    int requested_rows_ = 0;         // SA25 rows a fill-height profile asks for (kept for the run)
+
+    // ------------------------------------------------------------------
+    // Point records, point listing, profile checks and network table
+    // (points.cpp, checks.cpp, network.cpp): members of those parts below.
+
 };
 
 }  // namespace wsp

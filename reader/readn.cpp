@@ -1,0 +1,113 @@
+// Line reader of the LWA file and the small text helpers of the record
+// readers.
+#include <string>
+#include <string_view>
+
+#include "fmtrec.hpp"
+#include "wspein.hpp"
+
+namespace wsp {
+
+ReaderSettings::ReaderSettings() {
+    for (int k : {17, 18, 19, 31, 32}) skip[k] = true;
+    for (int k = 10; k <= 32; ++k) accept[k] = true;
+    accept[40] = accept[41] = accept[50] = true;
+    for (int k = 90; k <= 99; ++k) accept[k] = true;
+}
+
+void nullen(int n1, int n2, std::string& s) {
+    if (n1 < 1) n1 = 1;
+    if (n2 > static_cast<int>(s.size())) n2 = static_cast<int>(s.size());
+    for (int k = n1; k <= n2; ++k)
+        if (s[static_cast<std::size_t>(k - 1)] == ' ') s[static_cast<std::size_t>(k - 1)] = '0';
+}
+
+void upcas1(char& ch) {
+    int code = static_cast<unsigned char>(ch);
+    if (code == '0') code = ' ';
+    if (code < ' ') code = ' ';
+    if (code > 'Z') code -= 32;
+    ch = static_cast<char>(static_cast<unsigned char>(code));
+}
+
+void upcas2(std::string& ch2) {
+    if (ch2.size() < 2) ch2.resize(2, ' ');
+    upcas1(ch2[0]);
+    upcas1(ch2[1]);
+}
+
+Reader::Reader(Comwsp& cw, wspio::Units& units, ReaderSettings settings)
+    : c(cw), u(units), set(std::move(settings)) {}
+
+bool Reader::readn_invalid(int) { return false; }
+
+namespace {
+
+// The record code as a number 0..99 when it is two digits, else -1.
+int two_digits(std::string_view k) {
+    if (k.size() != 2 || k[0] < '0' || k[0] > '9' || k[1] < '0' || k[1] > '9') return -1;
+    return (k[0] - '0') * 10 + (k[1] - '0');
+}
+
+}  // namespace
+
+void Reader::readn() {
+    static const fmtrec::Format FCOMMENT("(/,1X,A,1X,A68,1X,A)");
+    static const fmtrec::Format FINVALID("(/,6X,'***** unzulaessige Satzart ',A2,' ******  DR01  *****')");
+    static const fmtrec::Format FREADERR("(/,3X,'***** LESEFEHLER BEI ',A,I6,' *****')");
+
+    int errors = 0;
+    int invalid = 0;
+    std::string line;
+    for (;;) {
+        ++c.IRECNR;
+        wspio::InFile* in = u.in(c.IIN);
+        if (in == nullptr || !in->getline(line)) {
+            c.KARTE = "99";
+            return;
+        }
+        if (line.size() > 120) line.resize(120);
+        line.resize(120, ' ');
+        c.CARD = line;
+        c.KARTE = c.CARD.substr(0, 2);
+
+        bool read_error = false;
+        const int digits = two_digits(c.KARTE);
+        if (c.KARTE == "DD" || c.KARTE == "dd" || (digits >= 0 && set.skip[digits])) continue;
+        if (c.KARTE == "CC" || c.KARTE == "cc") {
+            const std::string plus(static_cast<std::size_t>(set.comment_plus > 0 ? set.comment_plus : 0), '+');
+            u.put(c.IOUT, FCOMMENT, {plus, std::string_view(c.CARD).substr(2, 68), plus});
+            ++c.IZ;
+            continue;
+        }
+        if (c.KARTE == "  " && set.skip_blank_code) continue;
+        if (set.blank_stars)
+            for (char& ch : c.CARD)
+                if (ch == '*') ch = ' ';
+
+        int code = 0;
+        if (!fmtrec::read_int(c.KARTE, code)) {
+            read_error = true;
+        } else if (code >= 0 && code <= 99 && set.accept[code]) {
+            return;
+        } else {
+            u.put(c.IOUT, FINVALID, {c.KARTE});
+            u.put(c.LERR, FINVALID, {c.KARTE});
+            ++invalid;
+            if (readn_invalid(invalid)) return;
+            continue;
+        }
+
+        if (read_error) {
+            ++errors;
+            u.put(c.IOUT, FREADERR, {set.readerr_word, c.IRECNR});
+            u.put(c.LERR, FREADERR, {set.readerr_word, c.IRECNR});
+            if (errors >= set.readerr_limit) {
+                c.KARTE = "99";
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace wsp

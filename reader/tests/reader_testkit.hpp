@@ -1,0 +1,48 @@
+// Test kit of the reader tests: runs the test driver (wsp_reader_driver) in
+// a fresh temporary directory on an LWA file and compares its outputs with
+// expected files of data/.
+//
+// Expected files are kept with LF line ends; the driver writes CR LF, so
+// expected_file() turns each LF into CR LF before the byte comparison.
+// Fixture NAME consists of data/NAME.lwa (the input, copied as NAME.lwa)
+// and the expected data/NAME.lst (listing), NAME.err (error file),
+// NAME.log (log file) and NAME.state (the driver's standard output).
+#pragma once
+
+#include <string>
+
+namespace wsptest {
+
+struct DriverRun {
+    int status = -1;        // exit status of the driver
+    std::string dir;        // the directory it ran in
+    std::string listing;    // OUT.LST
+    std::string errors;     // OUT.ERR
+    std::string log;        // OUT.LOG
+    std::string state;      // standard output
+};
+
+// A new empty directory under the system's temporary directory.
+std::string make_temp_dir();
+// The bytes of a file ("" when it is missing).
+std::string read_bytes(const std::string& path);
+void write_bytes(const std::string& path, const std::string& bytes);
+// The bytes of data/<file>.
+std::string data_file(const std::string& file);
+// data/<file> with its LF line ends turned into CR LF.
+std::string expected_file(const std::string& file);
+// Each LF of the text becomes CR LF.
+std::string crlf(const std::string& text);
+
+// Runs the driver on `lwa` written as `name` into a fresh directory
+// (--readn when readn_only).
+DriverRun run_driver(const std::string& name, const std::string& lwa, bool readn_only = false);
+
+// Compares `actual` with `expected` byte for byte; on a difference the
+// failure names the first line that differs.
+void expect_same(const std::string& what, const std::string& expected, const std::string& actual);
+
+// Runs fixture data/<name>.lwa and compares all four outputs.
+void check_fixture(const std::string& name, bool readn_only = false);
+
+}  // namespace wsptest
