@@ -1,0 +1,510 @@
+// Unit tests of TOLBRIN's parts: the result-file format, the Shields curve
+// and the sediment formulas, the catalogue of check names and the column
+// writers.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "ergfile.hpp"
+#include "tolbrin.hpp"
+
+namespace {
+
+using namespace tolbrin;
+
+// A line of 132 blanks with texts put at given columns (1-based).
+struct Line {
+    std::string s = std::string(132, ' ');
+    Line& at(std::size_t col, std::string_view text) {
+        s.replace(col - 1, text.size(), text);
+        return *this;
+    }
+};
+
+// A run with its data model, on a unit table without files (output to a
+// unit without a file is dropped) unless a test opens some.
+struct Fixture : ::testing::Test {
+    std::unique_ptr<wsp::Comwsp> c = wsp::make_comwsp(wsp::Limits{kMaxPrf, kMaxPts, kMaxNet, 30, 20});
+    wspio::Units u;
+    wsp::Tool tool{"TOLBRIN", u, kUnitErr, kUnitLog};
+    std::unique_ptr<tolbrin::Run> r = std::make_unique<tolbrin::Run>(*c, u, tool);
+};
+
+// ------------------------------------------------------------ result file
+
+TEST(ErgFile, LayoutIsToldBySecondLine) {
+    EXPECT_EQ(erg::layout_of(Line().at(8, "+").s), erg::Layout::A);
+    EXPECT_EQ(erg::layout_of(Line().at(8, "+").at(15, "+").s), erg::Layout::A);
+    EXPECT_EQ(erg::layout_of(Line().at(15, "+").at(16, " 345.50").s), erg::Layout::B);
+    EXPECT_EQ(erg::layout_of(Line().at(15, "+").at(22, "5").s), erg::Layout::B);
+    EXPECT_EQ(erg::layout_of(Line().at(15, "+").at(36, "   2.50").s), erg::Layout::Old);
+    EXPECT_EQ(erg::layout_of(Line().at(9, "+").s), erg::Layout::None);
+    EXPECT_EQ(erg::layout_of(""), erg::Layout::None);
+}
+
+TEST(ErgFile, LayoutAFields) {
+    const std::string l1 = Line()
+                               .at(25, "    12.50")
+                               .at(34, "     25.0")
+                               .at(43, "    10.00")
+                               .at(52, "    11.00")
+                               .at(61, "     8.00")
+                               .at(72, "   1.56")
+                               .s;
+    const std::string l2 = Line()
+                               .at(2, "   12")
+                               .at(8, "+")
+                               .at(9, "  34550")  // no point: two implied decimals
+                               .at(16, "  101.25")
+                               .at(27, "  80.00")
+                               .at(34, "     35.0")
+                               .at(43, "    20.00")
+                               .at(52, "    22.00")
+                               .at(61, "    40.00")
+                               .at(70, "     2.00")
+                               .at(79, "   0.012")
+                               .at(87, "   101.45")
+                               .at(96, "  0.456")
+                               .at(104, "  1.100")
+                               .at(111, "   7")
+                               .s;
+    const std::string l3 = Line()
+                               .at(6, "    100.00")
+                               .at(16, "    2.50")
+                               .at(24, "      7.50")
+                               .at(34, "   30.000")
+                               .at(43, "     9.00")
+                               .at(52, "     9.50")
+                               .at(61, "     5.00")
+                               .at(72, "   1.50")
+                               .at(95, "    0.85")
+                               .at(103, "   1.050")
+                               .s;
+    erg::Block b;
+    ASSERT_EQ(erg::read_block(erg::Layout::A, l1, l2, l3, b), 0);
+    EXPECT_EQ(b.km, 12);
+    EXPECT_FLOAT_EQ(b.m, 345.5f);
+    EXPECT_FLOAT_EQ(b.QL, 12.5f);
+    EXPECT_FLOAT_EQ(b.RKL, 25.0f);
+    EXPECT_FLOAT_EQ(b.BL, 10.0f);
+    EXPECT_FLOAT_EQ(b.UL, 11.0f);
+    EXPECT_FLOAT_EQ(b.FL, 8.0f);
+    EXPECT_FLOAT_EQ(b.VL, 1.56f);
+    EXPECT_FLOAT_EQ(b.H, 101.25f);
+    EXPECT_FLOAT_EQ(b.QF, 80.0f);
+    EXPECT_FLOAT_EQ(b.RKF, 35.0f);
+    EXPECT_FLOAT_EQ(b.BF, 20.0f);
+    EXPECT_FLOAT_EQ(b.UF, 22.0f);
+    EXPECT_FLOAT_EQ(b.FF, 40.0f);
+    EXPECT_FLOAT_EQ(b.VF, 2.0f);
+    EXPECT_FLOAT_EQ(b.HZV, 0.012f);
+    EXPECT_FLOAT_EQ(b.EH, 101.45f);
+    EXPECT_FLOAT_EQ(b.FROU, 0.456f);
+    EXPECT_FLOAT_EQ(b.ALPHA, 1.1f);
+    EXPECT_FLOAT_EQ(b.Q, 100.0f);
+    EXPECT_FLOAT_EQ(b.WTIE, 2.5f);
+    EXPECT_FLOAT_EQ(b.QR, 7.5f);
+    EXPECT_FLOAT_EQ(b.RKR, 30.0f);
+    EXPECT_FLOAT_EQ(b.BR, 9.0f);
+    EXPECT_FLOAT_EQ(b.UR, 9.5f);
+    EXPECT_FLOAT_EQ(b.FR, 5.0f);
+    EXPECT_FLOAT_EQ(b.VR, 1.5f);
+    EXPECT_FLOAT_EQ(b.EJ, 0.85f);
+    EXPECT_FLOAT_EQ(b.ALPHAS, 1.05f);
+}
+
+TEST(ErgFile, LayoutBFields) {
+    const std::string l1 = Line()
+                               .at(34, "     1.25")
+                               .at(43, "    0.250")
+                               .at(52, "     3.00")
+                               .at(61, "     3.50")
+                               .at(70, "     1.75")
+                               .at(81, "   0.71")
+                               .s;
+    const std::string l2 = Line()
+                               .at(9, "    3")
+                               .at(15, "+")
+                               .at(16, "  50.00")
+                               .at(23, "    55.12")
+                               .at(35, "   40.00")
+                               .at(43, "     40.0")
+                               .at(52, "    12.00")
+                               .at(61, "    14.00")
+                               .at(70, "    20.00")
+                               .at(79, "     2.00")
+                               .at(88, "    0.034")
+                               .at(97, "    55.32")
+                               .at(106, "  0.400")
+                               .at(114, "  1.020")
+                               .at(121, "    3")
+                               .s;
+    const std::string l3 = Line()
+                               .at(13, "     42.00")
+                               .at(23, "     1.80")
+                               .at(32, "       0.75")
+                               .at(43, "     20.0")
+                               .at(52, "     2.00")
+                               .at(61, "     2.40")
+                               .at(70, "     1.00")
+                               .at(81, "   0.75")
+                               .at(106, "    1.25")
+                               .at(114, "   1.010")
+                               .s;
+    erg::Block b;
+    ASSERT_EQ(erg::read_block(erg::Layout::B, l1, l2, l3, b), 0);
+    EXPECT_EQ(b.km, 3);
+    EXPECT_FLOAT_EQ(b.m, 50.0f);
+    EXPECT_FLOAT_EQ(b.QL, 1.25f);
+    EXPECT_FLOAT_EQ(b.RKL, 0.25f);
+    EXPECT_FLOAT_EQ(b.BL, 3.0f);
+    EXPECT_FLOAT_EQ(b.UL, 3.5f);
+    EXPECT_FLOAT_EQ(b.FL, 1.75f);
+    EXPECT_FLOAT_EQ(b.VL, 0.71f);
+    EXPECT_FLOAT_EQ(b.H, 55.12f);
+    EXPECT_FLOAT_EQ(b.QF, 40.0f);
+    EXPECT_FLOAT_EQ(b.RKF, 40.0f);
+    EXPECT_FLOAT_EQ(b.BF, 12.0f);
+    EXPECT_FLOAT_EQ(b.UF, 14.0f);
+    EXPECT_FLOAT_EQ(b.FF, 20.0f);
+    EXPECT_FLOAT_EQ(b.VF, 2.0f);
+    EXPECT_FLOAT_EQ(b.HZV, 0.034f);
+    EXPECT_FLOAT_EQ(b.EH, 55.32f);
+    EXPECT_FLOAT_EQ(b.FROU, 0.4f);
+    EXPECT_FLOAT_EQ(b.ALPHA, 1.02f);
+    EXPECT_FLOAT_EQ(b.Q, 42.0f);
+    EXPECT_FLOAT_EQ(b.WTIE, 1.8f);
+    EXPECT_FLOAT_EQ(b.QR, 0.75f);
+    EXPECT_FLOAT_EQ(b.RKR, 20.0f);
+    EXPECT_FLOAT_EQ(b.BR, 2.0f);
+    EXPECT_FLOAT_EQ(b.UR, 2.4f);
+    EXPECT_FLOAT_EQ(b.FR, 1.0f);
+    EXPECT_FLOAT_EQ(b.VR, 0.75f);
+    EXPECT_FLOAT_EQ(b.EJ, 1.25f);
+    EXPECT_FLOAT_EQ(b.ALPHAS, 1.01f);
+}
+
+TEST(ErgFile, OlderBlockFillsOnlyItsFields) {
+    const std::string l1 = Line()
+                               .at(11, "  2")
+                               .at(15, "+")
+                               .at(16, "  100.5")
+                               .at(23, "    33.00")
+                               .at(35, "   47.11")
+                               .at(106, "   0.321")
+                               .s;
+    const std::string l2 = Line().at(15, "+").at(36, "   1.95").s;
+    erg::Block b;
+    b.VF = 9.f;
+    b.EJ = 7.f;
+    ASSERT_EQ(erg::read_block(erg::Layout::Old, l1, l2, "garbage that is not read", b), 0);
+    EXPECT_EQ(b.km, 2);
+    EXPECT_FLOAT_EQ(b.m, 100.5f);
+    EXPECT_FLOAT_EQ(b.Q, 33.0f);
+    EXPECT_FLOAT_EQ(b.H, 47.11f);
+    EXPECT_FLOAT_EQ(b.FROU, 0.321f);
+    EXPECT_FLOAT_EQ(b.WTIE, 1.95f);
+    EXPECT_FLOAT_EQ(b.VF, 9.f);
+    EXPECT_FLOAT_EQ(b.EJ, 7.f);
+}
+
+TEST(ErgFile, FieldThatIsNotANumberNamesItsLine) {
+    const std::string good1 = Line().at(25, "    12.50").s;
+    const std::string good2 = Line().at(2, "    1").at(8, "+").at(9, "  10.00").s;
+    const std::string bad = Line().at(6, "   abc").s;
+    erg::Block b;
+    EXPECT_EQ(erg::read_block(erg::Layout::A, good1, good2, bad, b), 3);
+    EXPECT_EQ(erg::read_block(erg::Layout::A, good1, Line().at(2, " x").at(8, "+").s, good1, b), 2);
+    EXPECT_EQ(erg::read_block(erg::Layout::A, Line().at(30, "1..2").s, good2, good1, b), 1);
+}
+
+TEST(ErgFile, VariantTitleAndStateNumber) {
+    std::string title = std::string(60, ' ');
+    EXPECT_FALSE(erg::variant_title("  VARIANT", title));
+    EXPECT_FALSE(erg::variant_title(" VARIANTE    Nullzustand", title));
+    // Two to four blanks before the word: columns 15-74.
+    EXPECT_TRUE(erg::variant_title("    VARIANTE  Ausbau mit Deich", title));
+    EXPECT_EQ(title, wsp::fixlen("Ausbau mit Deich", 60));
+    EXPECT_TRUE(erg::variant_title("   VARIANTE   Nullzustand", title));
+    EXPECT_EQ(title, wsp::fixlen("Nullzustand", 60));
+    // Five blanks: columns 19-78.
+    EXPECT_TRUE(erg::variant_title("     VARIANTE     Planung 2", title));
+    EXPECT_EQ(title, wsp::fixlen("Planung 2", 60));
+
+    int iva = 0;
+    EXPECT_TRUE(erg::state_number(Line().at(59, " 4").s, iva));
+    EXPECT_EQ(iva, 4);
+    EXPECT_FALSE(erg::state_number(Line().at(59, "x4").s, iva));
+}
+
+TEST(ErgFile, StationLabel) {
+    EXPECT_EQ(erg::station_label(12, 345.5f), "       12 + 345.5");
+    EXPECT_EQ(erg::station_label(0, 99.96f), "        0 + 100.0");
+    EXPECT_EQ(erg::station_label(12345, 1.f), "     **** +   1.0");
+}
+
+TEST(ErgFile, KeywordsAndUpcase) {
+    EXPECT_TRUE(erg::contains("   STATION   KM", erg::kStation));
+    EXPECT_FALSE(erg::contains("   STATION KM", erg::kStation));
+    std::string s = "rechnung abgebrochen bei Q=5";
+    erg::upcase(s);
+    EXPECT_EQ(s, "RECHNUNG ABGEBROCHEN BEI Q=5");
+    EXPECT_EQ(erg::cut(-2.7f), -2);
+    EXPECT_EQ(erg::cut(3.9e20f), 2147483647);
+    EXPECT_EQ(erg::cut(std::nanf("")), 0);
+}
+
+// ------------------------------------------------------------ Shields curve
+
+TEST(Shields, PointsOfTheCurve) {
+    // Values worked out from the curve's coefficients.
+    EXPECT_NEAR(shields(0.001f), 0.0346892, 2e-7);   // D = 25.3
+    EXPECT_NEAR(shields(0.0001f), 0.0851542, 2e-7);  // D = 2.53: 0.21544 / D
+    EXPECT_NEAR(shields(0.01f), 0.06, 1e-8);         // D = 253
+    EXPECT_EQ(shields(0.f), 0.f);
+    EXPECT_EQ(shields(-0.002f), 0.f);
+}
+
+TEST(Shields, BranchBoundaries) {
+    struct Case {
+        float D;
+        double thc;
+    };
+    const Case cases[] = {
+        {0.01f, 0.0},                                // D <= 0.01
+        {std::nextafter(0.01f, 1.f), 21.5439985},    // 0.21544 / D
+        {2.9999f, 0.0718157},                        // 0.21544 / D below 3
+        {3.f, 0.0736545639},                         // first polynomial, T = -1
+        {30.f, 0.0365188161},                        // first polynomial, T = 1
+        {std::nextafter(30.f, 100.f), 0.0370075778}, // second, T = -1
+        {100.f, 0.0559924282},                       // second, T = 1
+        {std::nextafter(100.f, 200.f), 0.0557248016},// third, T = -1
+        {std::nextafter(200.f, 0.f), 0.0592073282},  // third, T = 30/170
+        {200.f, 0.06},                               // D >= 200
+        {5000.f, 0.06},
+    };
+    for (const Case& k : cases) EXPECT_NEAR(shields_curve(k.D), k.thc, 2e-6 * std::max(1.0, k.thc)) << k.D;
+}
+
+// ------------------------------------------------------------ sediment formulas
+
+// A main channel with EJ = 2.0 per mille, FF = 30 m2, UF = 20 m (HYDRF = 1.5 m)
+// and VF = 1.5 m/s; profile 2 has a velocity of exactly 0.01 m/s.
+struct Sediment : Fixture {
+    Sediment() {
+        c->IE = 2;
+        c->NHYD = 2;
+        for (int i = 1; i <= 2; ++i) {
+            c->EJ(i) = 2.0f;
+            c->FF(i) = 30.f;
+            c->UF(i) = 20.f;
+        }
+        c->VF(1) = 1.5f;
+        c->VF(2) = 0.01f;
+        r->HYDR[kChannel](1) = r->HYDR[kChannel](2) = 1.5f;
+        r->D[kChannel] = 0.002f;
+    }
+};
+
+TEST_F(Sediment, ShearStressAndShieldsParameter) {
+    compute_theta(*r, kChannel);
+    EXPECT_FLOAT_EQ(r->TAU[kChannel](1), 29.43f);
+    EXPECT_NEAR(r->THETA[kChannel](1), 0.90833328, 1e-6);  // 29.43 / 32.400002
+    r->D[kChannel] = 1e-5f;  // at the guard: no Shields parameter
+    compute_theta(*r, kChannel);
+    EXPECT_EQ(r->THETA[kChannel](1), 0.f);
+}
+
+TEST_F(Sediment, EngelundHansen) {
+    compute_phieh(*r, kChannel);
+    EXPECT_NEAR(c->LAMBF(1), 0.10464, 1e-7);  // 0.07848 * 1.5 * 2 / 1.5^2
+    EXPECT_NEAR(r->PHIEH[kChannel](1), 3.0059055, 3e-6);
+    // Velocity 0.01: no friction coefficient, no transport.
+    EXPECT_EQ(c->LAMBF(2), 0.f);
+    EXPECT_EQ(r->PHIEH[kChannel](2), 0.f);
+    compute_mgeh(*r, kChannel);  // factor 228960.016 * sqrt(16.2 * 0.002^3) = 82.42561
+    EXPECT_NEAR(r->MGEH[kChannel](1), 247.76358, 3e-4);
+}
+
+TEST_F(Sediment, VegetationMethodsHaveNoFrictionCoefficient) {
+    c->NHYD = 5;
+    compute_phieh(*r, kChannel);
+    EXPECT_EQ(c->LAMBF(1), 0.f);
+    EXPECT_EQ(r->PHIEH[kChannel](1), 0.f);
+}
+
+TEST_F(Sediment, MeyerPeterMueller) {
+    compute_phimp(*r, kChannel, false);
+    EXPECT_FLOAT_EQ(r->THC, 0.047f);
+    EXPECT_NEAR(r->PHIMP[kChannel](1), 6.3950924, 5e-6);
+    compute_mgmp(*r, kChannel);
+    EXPECT_NEAR(r->MGMP[kChannel](1), 527.11937, 6e-4);
+    // The Shields curve for the critical value: D = 50.6.
+    compute_phimp(*r, kChannel, true);
+    EXPECT_NEAR(r->THC, 0.0453981, 2e-7);
+    EXPECT_NEAR(r->PHIMP[kChannel](1), 6.4129413, 5e-6);
+}
+
+TEST_F(Sediment, ShieldsParameterAtTheCriticalValueGivesNoTransport) {
+    // d = 0.01: 16200.001 * d = 162.0; HYDRF = 1.25 and the energy slope
+    // 0x3f1ef471 (0.62091738) give TAU = 7.6139998 and THETA = 0.047 exactly
+    // in single precision.
+    r->D[kChannel] = 0.01f;
+    r->HYDR[kChannel](1) = 1.25f;
+    c->EJ(1) = std::bit_cast<float>(0x3f1ef471u);
+    compute_phimp(*r, kChannel, false);
+    ASSERT_EQ(r->THETA[kChannel](1), 0.047f);
+    EXPECT_EQ(r->PHIMP[kChannel](1), 0.f);
+    // One step more slope: a Shields parameter above the critical value.
+    c->EJ(1) = std::bit_cast<float>(0x3f1ef472u);
+    compute_phimp(*r, kChannel, false);
+    EXPECT_GT(r->THETA[kChannel](1), 0.047f);
+    EXPECT_GT(r->PHIMP[kChannel](1), 0.f);
+}
+
+TEST_F(Sediment, RatesSumOverTheParts) {
+    r->MGEH[kLeft](1) = 1.5f;
+    r->MGEH[kChannel](1) = 10.25f;
+    r->MGEH[kRight](1) = 0.25f;
+    compute_mgehg(*r);
+    EXPECT_EQ(r->MGEHG(1), 12.0f);
+    r->MGMP[kLeft](2) = 2.f;
+    r->MGMP[kRight](2) = 3.f;
+    compute_mgmpg(*r);
+    EXPECT_EQ(r->MGMPG(2), 5.0f);
+    // A diameter at the guard gives no rate, whatever PHI holds.
+    r->PHIEH[kLeft](1) = 4.f;
+    r->D[kLeft] = 0.f;
+    compute_mgeh(*r, kLeft);
+    EXPECT_EQ(r->MGEH[kLeft](1), 0.f);
+}
+
+// ------------------------------------------------------------ catalogue
+
+// The header row shows which catalogue entry a name selected.
+struct Catalogue : Fixture {
+    std::filesystem::path dir;
+    Catalogue() {
+        dir = std::filesystem::temp_directory_path() /
+              ("tolbrin_cat_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+        c->IE = 3;
+        start_table(*r);
+    }
+    ~Catalogue() override {
+        u.close_all();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::string last_header(std::string name) {
+        name.resize(10, ' ');
+        const std::string line = std::string(9, ' ') + name;
+        const int before = r->colcount;
+        dispatch(*r, name, line);
+        if (r->colcount == before) return "(none)";
+        const std::string row = header_row(*r);
+        // The last column's texts: the 9 characters before the closing blank.
+        return row.substr(row.size() - 10, 9);
+    }
+    std::string file(const char* name) {
+        std::ifstream f(dir / name, std::ios::binary);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return ss.str();
+    }
+};
+
+TEST_F(Catalogue, PrefixMatching) {
+    struct Case {
+        const char* name;
+        const char* header;
+    };
+    const Case cases[] = {
+        {"QL", "   QL    "},       {"QLINKS", "   QL    "},  {"VLX", "   VL    "},
+        {"FROUDE", " Froude  "},   {"FROU", " Froude  "},    {"EH", "    EH   "},
+        {"EH-DIFF", "  EH-Diff"},  {"UF", "    UF   "},     {"UFERR", "  UferR  "},
+        {"UFERL", "  Uferl  "},    {"FR", "   FR    "},     {"FREIBR", " FreibR  "},
+        {"ALPHA", " Alpha   "},    {"ALPHAS", " AlphaS  "},  {"IE", "   IE    "},
+        {"IE-M", "   IE-M  "},     {"WSP-LAGE", " WSP-Lage"}, {"WSP-DIFF", " WSP-Diff"},
+        {"LEERSPALTE", "         "},{"PHIMPLV", "  PHImpLV"}, {"PHIMPL", "  PHImpL "},
+        {"MGMPFV", "  mGmpFV "},   {"MGMPF", "  mGmpF  "},   {"KSTF", "   KSTF  "},
+        {"BP", "   BP    "},       {"LAMTRR", " LamtrR  "},  {"HZV", "   HZV   "},
+        {"IEX", "(none)"},         {"EHX", "(none)"},        {"UFX", "(none)"},
+        {"ALPHAX", "(none)"},      {"X", "(none)"},          {"", "(none)"},
+    };
+    for (const Case& k : cases) {
+        start_table(*r);
+        EXPECT_EQ(last_header(k.name), k.header) << k.name;
+    }
+}
+
+TEST_F(Catalogue, UnknownNameIsReported) {
+    ASSERT_TRUE(u.open_out(kUnitErr, (dir / "ERR").string()));
+    ASSERT_TRUE(u.open_out(kUnitLog, (dir / "LOG").string()));
+    EXPECT_EQ(last_header("IEX"), "(none)");
+    EXPECT_EQ(last_header("Q"), "(none)");  // one character: passed over
+    EXPECT_EQ(last_header(""), "(none)");
+    EXPECT_EQ(r->colcount, 1);
+    u.close_all();
+    EXPECT_EQ(file("ERR"),
+              " **** unzul. Pruef-Name IEX        ****\r\n"
+              " s. Liste der zulaessigen Namen \r\n");
+    EXPECT_EQ(file("LOG"), " **** unzul. Pruef-Name  ****\r\n");
+}
+
+TEST_F(Catalogue, RoughnessUnitFollowsTheMethod) {
+    for (int nhyd : {1, 2, 3, 4, 5}) {
+        c->NHYD = nhyd;
+        start_table(*r);
+        last_header("KSTL");
+        const std::string unit = unit_row(*r);
+        EXPECT_EQ(unit.substr(19, 9), (nhyd == 1 || nhyd == 3) ? "  m^.33/s" : "    mm   ") << nhyd;
+    }
+}
+
+TEST_F(Catalogue, HeaderAndUnitRowsOfATable) {
+    last_header("WSP-L");
+    last_header("LEER");
+    last_header("IDP");
+    // Texts of column k in columns 20 + 9(k-1) to 28 + 9(k-1), their 10th
+    // character cut; a blank closes the row.
+    EXPECT_EQ(header_row(*r), "        Station     WSP-Lage           IDP     ");
+    EXPECT_EQ(unit_row(*r), "        km + m       m+NN               -      ");
+    EXPECT_EQ(r->colcount, 4);
+    EXPECT_EQ(r->pb.COLPTR, 18 + 27);
+    EXPECT_EQ(r->pb.FMTLEN, 17 + 27);
+}
+
+// ------------------------------------------------------------ column writers
+
+TEST_F(Catalogue, ColumnWritersFillRowsAtTheColumnPosition) {
+    wsp::Arr1<float> v(kMaxPrf, 0.f);
+    v(1) = 1.0e9f;       // too wide for F9.2
+    v(2) = -12.345f;
+    v(3) = std::nanf("");
+    prfz(*r, v, 2);
+    wsp::Arr1<int> n(kMaxPrf, 0);
+    n(1) = 1234;
+    n(2) = -5;
+    n(3) = 17;
+    prfzi(*r, n);
+    wsp::Arr1<std::string> code(kMaxPrf, " 0");
+    code(2) = "LL";
+    prfza(*r, code);
+    EXPECT_EQ(r->pb.row(1).substr(17, 28), "*********    ***       0    ");
+    EXPECT_EQ(r->pb.row(2).substr(17, 28), "   -12.35     -5      LL    ");
+    EXPECT_EQ(r->pb.row(3).substr(17, 28), "*********     17       0    ");
+    EXPECT_EQ(r->pb.row(4), std::string(132, ' '));  // beyond IE: untouched
+    // A new table blanks the value columns but keeps the labels.
+    r->pb.row(1).replace(0, 17, "        1 +  10.0");
+    start_table(*r);
+    EXPECT_EQ(r->pb.row(1), wsp::fixlen("        1 +  10.0", 132));
+}
+
+}  // namespace
