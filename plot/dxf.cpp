@@ -1,5 +1,6 @@
 #include "dxf.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -274,8 +275,12 @@ void Dxf::text(float x, float y, float h, std::string_view s, float angle) {
     put(v[1]);
     put(" 40");
     put(v[2]);
+    // A line end inside the text would end the value line and break the
+    // group structure of the file: it is written as a blank.
+    std::string line(s);
+    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     put("  1");
-    put(s);
+    put(line);
     put(" 41");
     put(v[3]);
     put(" 50");

@@ -100,7 +100,9 @@ public:
 
     // Entities on the current layer with the current colour (and line type,
     // except texts). An entity whose numbers do not fit their fields is not
-    // written. Nothing is written outside a drawing.
+    // written. Nothing is written outside a drawing. The text of a text
+    // entity is written byte for byte, except that a CR or LF in it is
+    // written as a blank.
     void polyline(float x1, float y1, float x2, float y2);
     void text(float x, float y, float h, std::string_view s, float angle);
     void circle(float x, float y, float r);

@@ -12,6 +12,10 @@
 // newpen, linetyp, factor, plot, symbol, number, kreis, bogen and rand
 // calls follow; plot(x, y, 999) ends the drawing. The drawing routines set
 // the current layer by assigning laynr.
+//
+// Keep the Plot inside the run's body (wsp::run_tool): when the run ends,
+// also through a fatal error, the object finishes the open drawing file
+// with its end mark.
 #pragma once
 
 #include <string>

@@ -2,11 +2,34 @@
 
 Usage: /usr/bin/python3 check_dxf.py FILE.DXF [FILE.DXF ...]
 
-Exit status 0 when every file is read and its audit reports no error;
-1 otherwise, with one line per problem on the standard output; 2 when
-ezdxf is not installed (Debian package python3-ezdxf).
+Exit status 0 when every file is read, its audit reports no error and
+every real-valued group (codes 10-59) holds a finite number; 1 otherwise,
+with one line per problem on the standard output; 2 when ezdxf is not
+installed (Debian package python3-ezdxf).
 """
+import math
 import sys
+
+
+def non_finite_groups(path):
+    """Real-valued groups whose value is not a finite number (ezdxf itself
+    accepts "nan" and "inf")."""
+    with open(path, "rb") as f:
+        lines = f.read().decode("latin-1").splitlines()
+    found = []
+    for i in range(0, len(lines) - 1, 2):
+        try:
+            code = int(lines[i])
+        except ValueError:
+            continue
+        if 10 <= code <= 59:
+            try:
+                ok = math.isfinite(float(lines[i + 1]))
+            except ValueError:
+                ok = False
+            if not ok:
+                found.append(f"line {i + 2}: group {code} value '{lines[i + 1]}'")
+    return found
 
 
 def main(paths):
@@ -30,6 +53,12 @@ def main(paths):
         if auditor.has_errors:
             for err in auditor.errors:
                 print(f"{path}: audit error: {err.message}")
+            bad += 1
+            continue
+        bad_values = non_finite_groups(path)
+        if bad_values:
+            for b in bad_values:
+                print(f"{path}: not a finite number: {b}")
             bad += 1
             continue
         entities = len(doc.modelspace())

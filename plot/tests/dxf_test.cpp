@@ -95,6 +95,8 @@ TEST(DxfHead, LayerNamesAreDefinedWhenTheTablesAreWritten) {
     EXPECT_EQ(p.LAYNAM[1], "LAY1");
     EXPECT_EQ(p.LAYNAM[10], "LAY10");
     EXPECT_EQ(p.LAYNAM[16], "LAY16");
+    p.close();
+    EXPECT_TRUE(dxfcheck::readable(tmp.file("T.DXF")));
 }
 
 TEST(DxfTables, LineTypesAreConsistent) {
@@ -356,4 +358,25 @@ TEST(DxfLifecycle, CallsWithoutAnOpenFileWriteNothing) {
     EXPECT_EQ(p.XOLD, 1.0f);
     EXPECT_EQ(p.YOLD, 2.0f);
     EXPECT_TRUE(std::filesystem::is_empty(tmp.path()));
+}
+
+// The reader check itself must reject what a broken back end would write.
+TEST(CheckDxf, RejectsBrokenFiles) {
+    TempDir tmp;
+    auto write = [](const std::string& name, const std::string& bytes) {
+        std::FILE* f = std::fopen(name.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    };
+    const std::string circle_head = "CIRCLE\r\n  8\r\n0\r\n  6\r\nDASHED\r\n 62\r\n     1\r\n";
+    write("ONLYEND.DXF", END);
+    write("STARS.DXF", head() + circle_head + " 10\r\n**********\r\n 20\r\n      2.00\r\n 40\r\n      1.00\r\n  0\r\n" + END);
+    write("NAN.DXF", head() + circle_head + " 10\r\n       NaN\r\n 20\r\n      2.00\r\n 40\r\n      1.00\r\n  0\r\n" + END);
+    write("GOOD.DXF", head() + circle_head + " 10\r\n      1.00\r\n 20\r\n      2.00\r\n 40\r\n      1.00\r\n  0\r\n" + END);
+    EXPECT_FALSE(dxfcheck::readable(tmp.file("ONLYEND.DXF")));
+    EXPECT_FALSE(dxfcheck::readable(tmp.file("STARS.DXF")));
+    EXPECT_FALSE(dxfcheck::readable(tmp.file("NAN.DXF")));
+    EXPECT_FALSE(dxfcheck::readable({tmp.file("GOOD.DXF"), tmp.file("NAN.DXF")}));
+    EXPECT_TRUE(dxfcheck::readable(tmp.file("GOOD.DXF")));
 }

@@ -130,7 +130,7 @@ TEST(Plots, NewDrawingResetsColourLineTypeAndPenButNotTheLayer) {
     EXPECT_EQ(ents[0].at(62), "     1");
     EXPECT_EQ(ents[0].vertices[0].num(10), 0.0);
     EXPECT_EQ(ents[0].vertices[0].num(20), 0.0);
-    EXPECT_TRUE(dxfcheck::readable(tmp.file("RESET002.DXF")));
+    EXPECT_TRUE(dxfcheck::readable({tmp.file("RESET001.DXF"), tmp.file("RESET002.DXF")}));
 }
 
 // A drawing file that cannot be opened is reported on the log and on the
@@ -328,12 +328,13 @@ TEST(Symbol, CountAndText) {
         p.symbol(1.0f, 1.0f, 0.5f, "ABC", 0.0f, 0.0f, -4);           // empty text
         p.symbol(1.0f, 1.0f, 0.5f, "ABC", 0.0f, 0.0f, 10);           // never past the text
         p.symbol(1.0f, 1.0f, 0.5f, umlaut, 0.0f, 0.0f, 6);
+        p.symbol(1.0f, 1.0f, 0.5f, "A\rB\nC\r\n", 0.0f, 0.0f, 7);  // line ends become blanks
         EXPECT_EQ(p.XOLD, 3.0f);  // texts do not move the pen
         EXPECT_EQ(p.YOLD, 4.0f);
         p.plot(0.0f, 0.0f, 999);
     }
     const auto ents = dxfcheck::read_entities("TEXT_001.DXF");
-    ASSERT_EQ(ents.size(), 5u);
+    ASSERT_EQ(ents.size(), 6u);
     const std::vector<dxfcheck::Group> first = {{8, "LAY7"}, {62, "     6"}, {10, "1.25"}, {20, "-2.50"}, {40, "0.35"},
                                                 {1, "STATION  "}, {41, "1.00"}, {50, "90.00"}};
     ASSERT_EQ(ents[0].groups.size(), first.size());
@@ -346,6 +347,7 @@ TEST(Symbol, CountAndText) {
     EXPECT_EQ(ents[2].at(1), "");
     EXPECT_EQ(ents[3].at(1), "ABC");
     EXPECT_EQ(ents[4].at(1), umlaut);
+    EXPECT_EQ(ents[5].at(1), "A B C  ");
     EXPECT_TRUE(dxfcheck::readable(tmp.file("TEXT_001.DXF")));
 }
 
