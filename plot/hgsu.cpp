@@ -1,6 +1,8 @@
 #include "hgsu.hpp"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "fmtrec.hpp"
 
