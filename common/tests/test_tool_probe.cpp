@@ -1,0 +1,56 @@
+// A small tool run through the tool frame, for the tests of the frame: the
+// first argument picks how the run ends.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "tool.hpp"
+
+namespace {
+
+// Units and tool that outlive the body of the run.
+wspio::Units g_units;
+
+void body(std::string_view mode) {
+    if (mode == "global-fatal" || mode == "global-exception") {
+        static wsp::Tool tool("PROBE", g_units, 14, 13);
+        tool.open_err(" ");
+        tool.open_log();
+        tool.log("global");
+        g_units.open_out(20, "OUT.TXT");
+        g_units.put(20, "pending");
+        if (mode == "global-fatal") tool.fatal({"****  global fatal ****"});
+        throw std::runtime_error("global kaputt");
+    }
+
+    wspio::Units units;
+    wsp::Tool tool("PROBE", units, 14, 13);
+    if (mode == "nofile-fatal") tool.fatal({"****  ohne Fehlerdatei ****"});
+
+    if (!tool.open_err(" ")) wsp::stop(2);
+    tool.open_log();
+    tool.log("Start");
+    units.open_out(20, "OUT.TXT");
+    units.alias(21, 20);
+    units.put(20, "erste Zeile");
+    units.put(21, "zweite Zeile");
+
+    if (mode == "fatal") tool.fatal({"****  Datei fehlt ****", "****  zweite Meldung ****"});
+    if (mode == "fatal-list") tool.fatal_list({"Fehler in Zeile ", "7"});
+    if (mode == "stop") wsp::stop(0);
+    if (mode == "exception") throw std::runtime_error("kaputt");
+    if (mode == "unknown") throw 42;
+    if (mode == "guard") {
+        // An input of the run may not become an output.
+        if (!units.open_in(11, "in.txt")) tool.fatal({"****  in.txt fehlt ****"});
+        if (!units.open_out(12, "IN.TXT")) tool.fatal({"****  IN.TXT nicht zu oeffnen ****"});
+    }
+    tool.log("Ende");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    return wsp::run_tool([&] { body(mode); });
+}
