@@ -219,7 +219,6 @@ private:
             if (!eat('.')) fail("F, E and D need decimals (w.d)");
             n.d = number(kMaxNumWidth);
             if (n.d < 0) fail("F, E and D need decimals (w.d)");
-            if (n.op != Op::F && n.d == 0) fail("E and D need at least one decimal");
             break;
         case 'A':
             ++p_;
@@ -393,6 +392,7 @@ bool fixed_text(double v, int w, int d, Field& out) {
 // beyond 99); false when it does not fit.
 bool exp_text(double v, int w, int d, char letter, Field& out) {
     if (!std::isfinite(v)) return nonfinite_text(v, w, out);
+    if (d < 1) return false;  // Ew.0 and Dw.0 serve input only
     out.clear();
     bool neg = std::signbit(v);
     char tmp[kBuf];
@@ -755,8 +755,10 @@ Num parse_real(std::string_view f, int implied, T& out) {
         if (eneg) expo = -expo;
     }
     if (!any_digit) {
+        // No digits: zero. A lone sign does not make it negative, a sign
+        // with a point does (as gfortran reads "-" and "-.").
         if (has_expo) return Num::Error;
-        out = neg ? -T(0) : T(0);
+        out = (neg && point) ? -T(0) : T(0);
         return Num::Ok;
     }
     if (!point) scale = implied;

@@ -10,6 +10,9 @@
 // groups, and a format ending in '/'. kP, T, TL, TR, BN, BZ, S, SP, SS and
 // ':' are not part of the notation and are rejected when parsed.
 //
+// Ew.0 and Dw.0 serve input (they read like Fw.0); written they give
+// asterisks, there being no digit to show.
+//
 // A Format is parsed once; keep it in a function-local static:
 //     static const fmtrec::Format F("(1X,F10.4,' : ',A2)");
 //     std::vector<std::string> recs = fmtrec::write(F, {x, code});
@@ -76,6 +79,17 @@ struct Item {
 // blanks from a trailing nX). When the format is exhausted and items remain,
 // the format is reused from its last outermost group (Fortran reversion),
 // starting a new record.
+//
+// Numbers: right-aligned, rounded from the exact binary value with ties to
+// even; a value too wide prints as w asterisks; the zero before the point
+// of a value below 1 is dropped only when the field has no room for it
+// (F3.2 of 0.5 gives ".50"); a negative value that rounds to zero keeps
+// its sign ("-0.00"); infinities and NaN print as "Infinity"/"Inf",
+// "-Infinity"/"-Inf" and "NaN" by the field width (asterisks when too
+// narrow). An integer for F, E or D is written as its real value; a real
+// for I is truncated toward zero (asterisks for NaN, infinities and values
+// beyond the integer range). A text for a numeric descriptor or a number
+// for A is a programming error: std::invalid_argument.
 std::vector<std::string> write(const Format& f, std::initializer_list<Item> items);
 std::vector<std::string> write(const Format& f, const std::vector<Item>& items);
 
@@ -83,6 +97,9 @@ std::vector<std::string> write(const Format& f, const std::vector<Item>& items);
 // gfortran's WRITE(u,*) writes it: the leading blank, its field widths for
 // integers, REAL(4) and REAL(8) values, its separators between numbers and
 // texts, texts joined without separator. No items: an empty record.
+// Integers are written with the width of a default INTEGER when they fit
+// its range (the suite's integers are default integers), else with the
+// width of INTEGER(8).
 std::string list(std::initializer_list<Item> items);
 std::string list(const std::vector<Item>& items);
 
@@ -121,6 +138,16 @@ using MoreRecords = std::function<bool(std::string& next)>;
 // status is Error and the items from the faulty one on keep whatever they
 // held before. `more` is consulted for '/'; without it a '/' reads a blank
 // record. Status End only when `more` reports the end of the data.
+//
+// Details: a field with a sign or a point but no digit reads as zero (an
+// integer field with only a sign is an error); an exponent letter or sign
+// needs digits; a real beyond the range of its item's kind (float or
+// double) is an error, one below the smallest subnormal reads as zero. An
+// I field read into a real item gives the integer's value; an F, E or D
+// field read into an int item is truncated toward zero (an error beyond
+// the int range). A text item for a numeric descriptor or a number item
+// for A is an error. A literal in an input format skips its length. Items
+// are filled in order, so an End or Error leaves the earlier items set.
 Status read(const Format& f, std::string_view record, std::initializer_list<Target> items,
             const MoreRecords& more = {});
 Status read(const Format& f, std::string_view record, const std::vector<Target>& items,
