@@ -205,6 +205,48 @@ protected:
     // Point records, point listing, profile checks and network table
     // (points.cpp, checks.cpp, network.cpp): members of those parts below.
 
+    // ---- point records, profile checks, network table
+
+    // One SA30 record as read, besides what goes into the data model (the
+    // point's station is station_).
+    struct PointRec {
+        std::string code = "  ";          // point code, columns 38-39
+        std::string marker = " ";         // marker, column 40
+        std::string remark = blanks(25);  // remark
+        float sva = 0.0f;                 // SVA value as read (IDP 77)
+        float rough = 0.0f;               // roughness as read
+    };
+
+    // Hooks where the programs' point records and checks differ; the
+    // defaults are the reference reader's.
+    // After every SA30 record that was read (a variant may keep the code).
+    virtual void point_read(int I, int J, const PointRec& p);
+    // Implied decimals of the point roughness in columns 74-80.
+    virtual int point_rough_decimals() const;
+    // Whether "LF" and "RF" are point codes.
+    virtual bool point_side_codes() const;
+    // Column heads of the point listing (before point 1, or on a
+    // continuation page).
+    virtual void point_heads(int I, bool continuation);
+    // The listing line of point J.
+    virtual void point_line(int I, int J, const PointRec& p);
+    // The number of SA30 records read differs from the one of SA20: the
+    // note and the correction of IPE, IRE and IFE.
+    virtual void point_count_note(int I, int given, int count);
+    // The profile checks from the direction test on: the pass over the
+    // points from the left bank to the profile end.
+    virtual void profile_pass(int I);
+
+    PointRec pt_;                    // the current point as read
+    double stat_mismatch_at_ = 0.0;  // the last point station that differs from SA20's
+
+    // Whether J is a point number of profile I that the arrays hold.
+    bool pt_valid(int I, long J) const { return c.Y.valid(I, J); }
+    // Helpers of points.cpp.
+    bool read_point(int I, int J, bool& counted);
+    void point_roughness(int I, int J);
+    void point_code(int I, int J);
+    void continuation_page(int I);
 };
 
 }  // namespace wsp
