@@ -89,9 +89,8 @@ Reader::ListEnd Reader::profile_list() {
 }
 
 bool Reader::read_sa20(int I) {
-    // On input D and F read alike; the station goes into a double.
-    static const fmtrec::Format FSTAT0("(A2,F10.0)");
-    static const fmtrec::Format FSTAT4("(A2,F10.4)");
+    static const fmtrec::Format FSTAT0("(A2,D10.0)");
+    static const fmtrec::Format FSTAT4("(A2,D10.4)");
     static const fmtrec::Format FCOORD("(2F15.3)");
     static const fmtrec::Format FSA20("(12X,I4,6F8.2,A2,I4,F7.2,1X,A2)");
     static const fmtrec::Format FDG03("(/,6X,'***** Fehler Profilpunktanzahl',' *****  DG03  *****')");

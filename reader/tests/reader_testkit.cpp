@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "files.hpp"
+
 namespace wsptest {
 
 namespace fs = std::filesystem;
@@ -94,6 +96,35 @@ void check_fixture(const std::string& name, bool readn_only) {
     expect_same(name + ".err", expected_file(name + ".err"), r.errors);
     expect_same(name + ".log", expected_file(name + ".log"), r.log);
     expect_same(name + ".state", data_file(name + ".state"), r.state);
+}
+
+ReadResult read_data_set(const std::string& lwa, const wsp::ReaderSettings& settings, bool network) {
+    ReadResult r;
+    const std::string dir = make_temp_dir();
+    write_bytes(dir + "/DATA.LWA", lwa);
+    r.c = wsp::make_comwsp();
+    wsp::Comwsp& c = *r.c;
+    {
+        wspio::Units units;
+        EXPECT_TRUE(units.open_in(11, dir + "/DATA.LWA"));
+        EXPECT_TRUE(units.open_out(16, dir + "/OUT.LST"));
+        EXPECT_TRUE(units.open_out(12, dir + "/OUT.ERR"));
+        EXPECT_TRUE(units.open_out(13, dir + "/OUT.LOG"));
+        c.IIN = 11;
+        c.IOUT = 16;
+        c.LERR = 12;
+        c.LOGF = 13;
+        c.NAMDAT = wsp::fixlen(dir + "/DATA.LWA", 60);
+        wsp::Reader reader(c, units, settings);
+        reader.readn();
+        reader.wspein();
+        if (network && c.IVZZ > 0) reader.wspda3();
+        units.close_all();
+    }
+    r.listing = read_bytes(dir + "/OUT.LST");
+    r.errors = read_bytes(dir + "/OUT.ERR");
+    r.log = read_bytes(dir + "/OUT.LOG");
+    return r;
 }
 
 }  // namespace wsptest

@@ -9,7 +9,11 @@
 // NAME.log (log file) and NAME.state (the driver's standard output).
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "comwsp.hpp"
+#include "wspein.hpp"
 
 namespace wsptest {
 
@@ -44,5 +48,17 @@ void expect_same(const std::string& what, const std::string& expected, const std
 
 // Runs fixture data/<name>.lwa and compares all four outputs.
 void check_fixture(const std::string& name, bool readn_only = false);
+
+// Reads one data set in this process: the LWA text is written to a file
+// of a fresh directory, then readn and wspein run on it (wspda3 as well
+// when IVZZ is greater than 0 and `network` is set). The data model and the
+// three output streams are returned. NAMDAT is the full name of the file,
+// so output files of SA14 land in that directory.
+struct ReadResult {
+    std::unique_ptr<wsp::Comwsp> c;
+    std::string listing, errors, log;
+};
+ReadResult read_data_set(const std::string& lwa, const wsp::ReaderSettings& settings = wsp::ReaderSettings(),
+                         bool network = false);
 
 }  // namespace wsptest
