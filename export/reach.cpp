@@ -2,6 +2,7 @@
 // boundary conditions read from the SA40 records after the profile list.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ferox.hpp"
 
@@ -11,38 +12,47 @@ using fmtrec::Format;
 
 namespace {
 
-// One SA40 boundary record.
-struct Boundary {
-    int irb = 0;
-    int iqtyp = 0;
+// SA40, the boundary record, and its value lines.
+struct Sa40 {
+    int irb = 0, iqtyp = 0;
     float wsp = 0, he = 0, sjo = 0;
-    int idruck = 0;
-    int variant = 0;
-    std::string event;  // the last four characters of columns 40-79
+    int flag35 = 0, number = 0;
+    std::string text;
 };
 
-Boundary read_boundary(const std::string& card) {
+void read_sa40(const std::string& card, Sa40& b) {
     static const Format F("(A2,2I2,2F8.2,F10.5,2X,I1,2X,I2,A40)");
-    Boundary b;
     std::string code;
-    b.event = wsp::blanks(4);
-    fmtrec::read(F, card,
-                 {code, b.irb, b.iqtyp, b.wsp, b.he, b.sjo, b.idruck, b.variant, fmtrec::text(b.event, 4)});
-    return b;
+    fmtrec::read(F, card, {code, b.irb, b.iqtyp, b.wsp, b.he, b.sjo, b.flag35, b.number, fmtrec::text(b.text, 40)});
 }
 
-// One value line: its record code and the values V1 to V4.
-struct Values {
+struct ValueLine {
     std::string code;
     float v[4] = {0, 0, 0, 0};
 };
 
-Values read_values(const std::string& card) {
+void read_value_line(const std::string& card, ValueLine& v) {
     static const Format F("(A2,10X,8F8.2)");
-    Values v;
     fmtrec::read(F, card, {fmtrec::text(v.code, 2), v.v[0], v.v[1], v.v[2], v.v[3]});
-    return v;
 }
+
+// Value lines after an SA40 of layout iqtyp: at most max_lines, layout 5
+// ends early at its end line "41".
+struct ValueLineRule {
+    int max_lines = 0;
+    bool until_end_line = false;
+};
+
+ValueLineRule value_line_rule(int iqtyp, int ie) {
+    switch (iqtyp) {
+    case 1: case 3: case 4: case 6: return {1, false};
+    case 2: return {std::max(ie, 0), false};
+    case 5: return {std::max(ie, 0), true};
+    default: return {0, false};
+    }
+}
+
+bool is_end_line(const std::string& card) { return card.compare(0, 2, "41") == 0; }
 
 // Boundary name by the boundary-condition code; empty when the code has
 // none.
@@ -120,11 +130,11 @@ void write_reach_file(Export& x) {
 
     x.u.put(UOUT, A13, {"RANDBEDINGUNG"});
     x.u.put(UOUT, A120,
-            {wsp::blanks(52) + "CC Gewaesser  Ereignis   Typ          STATION   WSP     HE     SJO"});
+            {wsp::fixlen(wsp::blanks(52) + "CC Gewaesser  Ereignis   Typ          STATION   WSP     HE     SJO", 120)});
 
     // Boundary records. The name and the code of the last value line read
     // carry over from one record to the next.
-    const std::string river10 = c.A91.substr(0, 10);
+    const std::string river10 = wsp::fixlen(c.A91, 10);
     std::string name = wsp::blanks(6);
     std::string last_code = wsp::blanks(2);
     bool end = false;
@@ -134,63 +144,45 @@ void write_reach_file(Export& x) {
             rd.readn();
             continue;
         }
-        const Boundary b = read_boundary(c.CARD);
+        Sa40 b;
+        read_sa40(c.CARD, b);
+        const std::string event = wsp::fixlen(b.text, 40).substr(36, 4);
         c.NPR = b.irb;
         c.HA = b.wsp;
         c.HE = b.he;
-        c.IDRUCK = b.idruck;
+        c.IDRUCK = b.flag35;
 
-        // Value lines of the layout; the end of the data ends them.
-        std::vector<Values> lines;
-        auto next_line = [&]() -> bool {
+        // Value lines of the layout; layouts 2 and 5 give the discharge and
+        // the K values of profile 1, 2, ... line by line. The end of the
+        // data ends them.
+        const ValueLineRule rule = value_line_rule(b.iqtyp, ie);
+        std::vector<ValueLine> lines;
+        for (int n = 1; n <= rule.max_lines; ++n) {
             rd.readn();
             if (c.KARTE == "99") {
                 end = true;
-                return false;
+                break;
             }
-            return true;
-        };
-        int count = 0;  // lines of layout 5
-        switch (b.iqtyp) {
-        case 1:
-        case 3:
-        case 4:
-        case 6:
-            if (next_line()) lines.push_back(read_values(c.CARD));
-            break;
-        case 2:
-            for (int I = 1; I <= ie && next_line(); ++I) {
-                lines.push_back(read_values(c.CARD));
-                const Values& v = lines.back();
-                c.Q(I) = v.v[0];
-                c.RKL(I) = v.v[1];
-                c.RKF(I) = v.v[2];
-                c.RKR(I) = v.v[3];
+            if (rule.until_end_line && is_end_line(c.CARD)) break;
+            ValueLine v;
+            read_value_line(c.CARD, v);
+            lines.push_back(v);
+            if (b.iqtyp == 2 || b.iqtyp == 5) {
+                c.Q(n) = v.v[0];
+                c.RKL(n) = v.v[1];
+                c.RKF(n) = v.v[2];
+                c.RKR(n) = v.v[3];
             }
-            break;
-        case 5:
-            for (int I = 1; I <= ie && next_line(); ++I) {
-                if (c.KARTE == "41") break;
-                lines.push_back(read_values(c.CARD));
-                const Values& v = lines.back();
-                c.Q(I) = v.v[0];
-                c.RKL(I) = v.v[1];
-                c.RKF(I) = v.v[2];
-                c.RKR(I) = v.v[3];
-                count = I;
-            }
-            break;
-        default:
-            break;
         }
+        const int count = static_cast<int>(lines.size());
         if (!lines.empty()) last_code = lines.back().code;
 
         if (const std::string n = name_of_irb(b.irb); !n.empty()) name = n;
         if (const std::string n = name_of_code(last_code); !n.empty()) name = n;
 
         const float st1 = c.STAT(1) * 0.001f;
-        x.u.put(UOUT, BLINE, {river10, b.event, name, st1, c.HA, c.HE, b.sjo});
-        const Values v = lines.empty() ? Values() : lines.front();
+        x.u.put(UOUT, BLINE, {river10, event, name, st1, c.HA, c.HE, b.sjo});
+        const ValueLine v = lines.empty() ? ValueLine() : lines.front();
         switch (b.iqtyp) {
         case 1:
         case 4:
@@ -210,7 +202,7 @@ void write_reach_file(Export& x) {
             break;
         }
         case 6:
-            x.u.put(UOUT, WQBEZ, {river10, b.event, "WQBEZ ", st1, v.v[0], v.v[1], v.v[2]});
+            x.u.put(UOUT, WQBEZ, {river10, event, "WQBEZ ", st1, v.v[0], v.v[1], v.v[2]});
             name = "WQBEZ ";
             break;
         default:

@@ -1,0 +1,243 @@
+#!/usr/bin/python3
+"""Writes the LWA input files of the FEROX end-to-end tests.
+
+Each record is built from (column, text) pairs so that the fixed columns of
+the LWA records can be read off here: SA14 (3-4 IA, 5-6 NHYD, 9-12 IE,
+22-24 the three digits), SA20 (3-12 station, 13-16 IPE, 17-40 the three
+distances, 41-64 FP, UP, B, 67-70 IVZ, 71-77 DEL, 79-80 MFB), SA21 (13-20 Q,
+21-44 the K values, 46 flag, 47-52 ZETA, 53-60 DKUK, 61-68 RHK, 69-76 SJOD,
+77-78 IDP, 79-80 IKD), SA30 (3-12 station, 13-24 y, 25-36 z, 38-39 code,
+40 marker, 50-73 dp, ax, ay for NHYD 4 and above, 74-80 roughness, 81-95
+easting, 96-110 northing), SA40 and its value lines.
+Run it in this folder; the files are committed, this script documents them.
+"""
+
+
+def rec(*fields):
+    line = [' '] * 120
+    for col, text in fields:
+        for k, ch in enumerate(text):
+            line[col - 1 + k] = ch
+    return ''.join(line).rstrip()
+
+
+def head(case, state, ia=0, nhyd=1, ie=0, digits="000", ikonv=0):
+    return [
+        "10PROJEKT " + case,
+        "11" + state,
+        "12VARIANTE A",
+        "13TITEL " + case,
+        rec((1, "14"), (3, "%2d" % ia), (5, "%2d" % nhyd), (7, " 0"), (9, "%4d" % ie), (22, digits),
+            (29, "%4d" % ikonv)),
+        "15",
+    ]
+
+
+def sa20(st, ipe, rll=100.0, rlf=100.0, rlr=100.0, fp=0.0, up=0.0, b=0.0, ivz=0, dlt=0.0, mfb="",
+         rw=None, hw=None):
+    f = [(1, "20"), (3, "%10.2f" % st), (13, "%4d" % ipe), (17, "%8.2f" % rll), (25, "%8.2f" % rlf),
+         (33, "%8.2f" % rlr), (41, "%8.2f" % fp), (49, "%8.2f" % up), (57, "%8.2f" % b), (67, "%4d" % ivz),
+         (71, "%7.2f" % dlt), (79, mfb)]
+    return rec(*f)
+
+
+def sa21(q, kl, kf, kr, flag="", zeta=0.0, dkuk=0.0, rhk=0.0, sjod=0.0, idp=0, ikd=0):
+    return rec((1, "21"), (13, "%8.2f" % q), (21, "%8.2f" % kl), (29, "%8.2f" % kf), (37, "%8.2f" % kr),
+               (46, flag), (47, zeta if isinstance(zeta, str) else "%6.2f" % zeta), (53, "%8.2f" % dkuk), (61, "%8.2f" % rhk),
+               (69, "%8.4f" % sjod), (77, "%2d" % idp), (79, "%2d" % ikd))
+
+
+def sa29(hkru, bwu, rmu, wu, sww=0.0):
+    return rec((1, "29"), (17, "%8.2f" % hkru), (25, "%8.2f" % bwu), (33, "%8.2f" % rmu), (41, "%8.2f" % wu),
+               (49, "%8.2f" % sww))
+
+
+def sa30(st, y, z, code="", marker="", sva=None, rough=None, veg=None, rw=None, hw=None):
+    f = [(1, "30"), (3, "%10.2f" % st), (13, "%12.3f" % y), (25, "%12.3f" % z), (38, code), (40, marker)]
+    if veg is not None:
+        f += [(50, "%8.3f" % veg[0]), (58, "%8.3f" % veg[1]), (66, "%8.3f" % veg[2])]
+    if sva is not None:
+        f.append((66, "%8.3f" % sva))
+    if rough is not None:
+        f.append((74, "%7.0f" % rough))
+    if rw is not None:
+        f += [(81, "%15.3f" % rw), (96, "%15.3f" % hw)]
+    return rec(*f)
+
+
+def sa40(irb, iqtyp, wsp=0.0, he=0.0, sjo=0.0, text=""):
+    return rec((1, "40"), (3, "%2d" % irb), (5, "%2d" % iqtyp), (7, "%8.2f" % wsp), (15, "%8.2f" % he),
+               (23, "%10.5f" % sjo), (40, text))
+
+
+def value(code, *v):
+    f = [(1, code)]
+    for k, x in enumerate(v):
+        f.append((13 + 8 * k, "%8.2f" % x))
+    return rec(*f)
+
+
+def write(path, lines):
+    with open(path, "w", newline="") as f:
+        f.write("\r\n".join(lines) + "\r\n")
+
+
+def points(st, pts, **kw):
+    return [sa30(st, y, z, code) for (y, z, code) in pts]
+
+
+# ---------------------------------------------------------------- plain
+# Six profiles falling; profile 3 is a Naudascher-Medlarz bridge (IDP 85)
+# and gets no file; DEL on profile 4 makes profile 5 a drop (IDP 80).
+L = head("PLAIN", "IST-ZUSTAND 2025", ie=6)
+five = [(0, 104, ""), (2, 101, "LU"), (5, 100, ""), (8, 101, "RU"), (10, 104, "")]
+four = [(0, 104, ""), (4, 100, ""), (6, 100, ""), (10, 104, "")]
+L += [sa20(1500, 5), sa21(25, 20, 35, 25)] + points(1500, five)
+L += [sa20(1400, 5), sa21(25, 20, 35, 25, zeta=0.2)] + points(1400, five)
+L += [sa20(1300, 4), sa21(25, 20, 35, 25, idp=85)] + points(1300, four)
+L += [sa20(1200, 4, dlt=0.5), sa21(25, 20, 35, 25)] + points(1200, four)
+L += [sa20(1100, 4), sa21(25, 20, 35, 25)] + points(1100, four)
+L += [sa20(1000, 4, 0, 0, 0), sa21(25, 20, 35, 25)] + points(1000, four)
+L += [sa40(1, 1, 105.5, 0.0, 0.001, "ABFLUSS" + " " * 28 + "HQ100"), value("90", 25, 20, 35, 25), "99"]
+write("plain/input/PLAIN.WSP", L)
+
+
+# -------------------------------------------------------------- culvert
+# NHYD 2: a circular culvert (IDP 30) with a bridge deck (SA29) between two
+# ordinary profiles; loss coefficients on every profile, one of them 0.001.
+L = head("CULVERT", "PLANUNG 2030", nhyd=2, ie=4)
+four = [(0, 54, ""), (3, 50, ""), (7, 50, ""), (10, 54, "")]
+L += [sa20(2300, 4, 50, 50, 50), sa21(12.5, 50, 100, 50, zeta=0.1)] + points(2300, four)
+L += [sa20(2250, 0, 50, 50, 50), sa21(12.5, 50, 100, 50, zeta=0.5, dkuk=52, rhk=1, sjod=0.002, idp=30),
+      sa29(55, 6, 0.6, 0.5)]
+L += [sa20(2200, 4, 50, 50, 50), sa21(12.5, 50, 100, 50, zeta=" -.002")] + points(2200, four)
+L += [sa20(2150, 4, 0, 0, 0), sa21(12.5, 50, 100, 50, zeta=" 0.001")] + points(2150, four)
+L += [sa40(44, 3, 53.2), value("91", 12.5), sa40(7, 0, 53.0), "99"]
+write("culvert/input/CULV.WSP", L)
+
+
+# ---------------------------------------------------------------- weirs
+# A fill-height profile (IDP 15, eight table rows and its weir record), a
+# side weir (70), a roof weir (72), a weir with its fields (77, IKD 77) and
+# a weir without parameter line (75). No boundary record follows.
+def sa25(h, b, u, f):
+    return rec((1, "25"), (17, "%8.2f" % h), (25, "%8.2f" % b), (33, "%8.2f" % u), (41, "%8.2f" % f))
+
+
+def sa27(hkro, swl, srmue, sww):
+    return rec((1, "27"), (17, "%8.2f" % hkro), (25, "%8.2f" % swl), (33, "%8.2f" % srmue), (41, "%8.2f" % sww))
+
+
+L = head("WEIRS", "IST 2024", ie=7)
+four = [(0, 24, ""), (4, 20, ""), (6, 20, ""), (10, 24, "")]
+L += [sa20(3000, 4, 50, 50, 50), sa21(30, 20, 35, 25)] + points(3000, four)
+L += [sa20(2950, 0), sa21(30, 20, 35, 25, dkuk=22, idp=15, ikd=8)]
+L += [sa25(20 + 0.25 * k, 2.0, 4.0, 0.5 * k) for k in range(1, 9)]
+L += [sa29(22.5, 4, 0.6, 0.5)]
+L += [sa20(2900, 4), sa21(30, 20, 35, 25, idp=70), sa27(23, 15, 0.5, 0.2)] + points(2900, four)
+L += [sa20(2850, 4), sa21(30, 20, 35, 25, idp=72), sa29(22.5, 10, 0.55, 1.5, 0.3)] + points(2850, four)
+L += [sa20(2800, 4), sa21(30, 20, 35, 25, idp=77, ikd=77)]
+L += [sa30(2800, y, z, sva=s) for (y, z, _), s in zip(four, (0.5, 0.6, 0.6, 0.5))]
+L += [sa20(2750, 4), sa21(30, 20, 35, 25, idp=75), sa29(21.8, 10, 0.6, 1.2)] + points(2750, four)
+L += [sa20(2700, 4, 0, 0, 0), sa21(30, 20, 35, 25)] + points(2700, four)
+L += ["99"]
+write("weirs/input/WEHR.WSP", L)
+
+
+# ----------------------------------------------------------- vegetation
+# NHYD 5 (dp, ax, ay per point, roughness as ks); banks marked B on
+# profile 1, a multi-span bridge LL, FF, RR on profiles 2 to 4, bank-full
+# points L and R on profile 5; boundary layouts 5 (flow-change lines and
+# the end line) and 6.
+veg = [(0, 34, 0, 0, 0), (2, 31, 0.05, 0.5, 0.5), (5, 30, 0.04, 0.8, 0.6), (8, 31, 0.02, 0.4, 0.4),
+       (10, 34, 0, 0, 0)]
+
+
+def vpoints(st, codes=("", "", "", "", ""), markers=("", "", "", "", "")):
+    return [sa30(st, y, z, code=c, marker=m, veg=(d, ax, ay), rough=50)
+            for (y, z, d, ax, ay), c, m in zip(veg, codes, markers)]
+
+
+L = head("VEGETATION", "IST 2023", nhyd=5, ie=5)
+L += [sa20(4500, 5), sa21(40, 30, 40, 30)] + vpoints(4500, codes=("", "LU", "", "RU", ""),
+                                                     markers=("", "B", "", "B", ""))
+L += [sa20(4450, 5, mfb="LL"), sa21(40, 30, 40, 30)] + vpoints(4450)
+L += [sa20(4450, 5, mfb="FF"), sa21(40, 30, 40, 30)] + vpoints(4450)
+L += [sa20(4450, 5, mfb="RR"), sa21(40, 30, 40, 30)] + vpoints(4450)
+L += [sa20(4400, 5, 0, 0, 0), sa21(40, 30, 40, 30)] + vpoints(4400, markers=("", "L", "", "R", ""))
+L += [sa40(5, 5, 35.4, 35.6, 0.0005, " " * 36 + "HQ10"), value("21", 40), value("21", 45), "41"]
+L += [sa40(6, 6, 35.0), value("92", 1.5, 2.5, 3.5), "99"]
+write("vegetation/input/VEG.WSP", L)
+
+
+# ---------------------------------------------------------- coordinates
+# Easting and northing on some points: profile 1 (eastings above 4.0E6) and
+# profile 2 (below) have them on the end points only, profile 3 on every
+# point, profile 4 on point 1 and a point with too small values, profile 5
+# on one point.
+def cpoints(st, pts):
+    return [sa30(st, y, z, rw=c[0] if c else None, hw=c[1] if c else None) for (y, z, c) in pts]
+
+
+L = head("COORDINATES", "IST 2022", ie=5)
+L += [sa20(5000, 5), sa21(20, 20, 35, 25)]
+L += cpoints(5000, [(0, 14, (4500000, 5600000)), (2.5, 11, None), (5, 10, None), (7.5, 11, None),
+                    (10, 14, (4500100, 5600200))])
+L += [sa20(4900, 5), sa21(20, 20, 35, 25)]
+L += cpoints(4900, [(0, 14, (3500000, 5700000)), (2.5, 11, None), (5, 10, None), (7.5, 11, None),
+                    (10, 14, (3500100, 5700200))])
+L += [sa20(4800, 4), sa21(20, 20, 35, 25)]
+L += cpoints(4800, [(0, 14, (4400000.5, 5500000.25)), (4, 10, (4400004.5, 5500004.25)),
+                    (6, 10, (4400006.5, 5500006.25)), (10, 14, (4400010.5, 5500010.25))])
+L += [sa20(4700, 4), sa21(20, 20, 35, 25)]
+L += cpoints(4700, [(0, 14, (4600000, 5800000)), (4, 10, None), (6, 10, (50, 2)), (10, 14, None)])
+L += [sa20(4600, 4, 0, 0, 0), sa21(20, 20, 35, 25)]
+L += cpoints(4600, [(0, 14, (4600000, 5800000)), (4, 10, None), (6, 10, None), (10, 14, None)])
+L += [sa40(1, 0, 12.0), "99"]
+write("coordinates/input/GK.WSP", L)
+
+
+# ------------------------------------------------------------- branched
+# Two branch reaches (profiles 3-4 and 6-7) with their network table; the
+# boundary record gives discharge and K values per profile (layout 2).
+def sa50(ivz, zu1, zu2, ab1, ab2, qproz, kqv):
+    return rec((1, "50"), (3, "%3d" % ivz), (6, "%5d" % zu1), (11, "%5d" % zu2), (16, "%5d" % ab1),
+               (21, "%5d" % ab2), (26, "%10.2f" % qproz), (40, "%1d" % kqv))
+
+
+L = head("BRANCHES", "IST 2021", ie=8)
+four = [(0, 64, ""), (4, 60, ""), (6, 60, ""), (10, 64, "")]
+for k, ivz in enumerate((0, 0, 1, 1, 0, 2, 2, 0)):
+    st = 6700 - 100 * k
+    d = 0 if k == 7 else 100
+    L += [sa20(st, 4, d, d, d, ivz=ivz), sa21(20, 20, 35, 25)] + points(st, four)
+L += [sa50(1, 0, 0, 2, 0, 100, 1), sa50(2, 1, 0, 0, 0, -100, 0)]
+L += [sa40(2, 2, 65.0)]
+L += [value("94" if k < 7 else "93", 11 + k, 30, 35, 30) for k in range(8)]
+L += ["99"]
+write("branched/input/NETZ.WSP", L)
+
+
+# ---------------------------------------------------------------- empty
+# A data set without profiles (SA14 asks for two); boundary layout 4.
+L = head("EMPTY", "NULLVARIANTE", ie=2)
+L += [sa40(-1, 4, 7.5), value("92", 9, 20, 30, 25), "99"]
+write("empty/input/LEER.WSP", L)
+
+
+# ---------------------------------------------------------------- pairs
+# Structure pairs: an arch bridge (IDP 32, IKD 77) with its deck profile,
+# and an arch bridge pair on the last profile, which has no deck profile
+# after it; the second arch's lower chord lies above its radius.
+L = head("PAIRS", "IST 2020", ie=5)
+four = [(0, 84, ""), (4, 80, ""), (6, 80, ""), (10, 84, "")]
+deck = [(0, 87, ""), (4, 86.5, ""), (6, 86.5, ""), (10, 87, "")]
+L += [sa20(7400, 4, 50, 50, 50), sa21(15, 20, 35, 25)] + points(7400, four)
+L += [sa20(7350, 4, 50, 50, 50), sa21(15, 20, 35, 25, dkuk=86, rhk=6, sjod=0.001, idp=32, ikd=77)]
+L += points(7350, four)
+L += [sa20(7340, 4, 50, 50, 50), sa21(15, 20, 35, 25)] + points(7340, deck)
+L += [sa20(7300, 4, 50, 50, 50), sa21(15, 20, 35, 25)] + points(7300, four)
+L += [sa20(7250, 4, 0, 0, 0), sa21(15, 20, 35, 25, dkuk=95, rhk=6, sjod=0.001, idp=32, ikd=77)]
+L += points(7250, four)
+L += [sa40(4, 0, 85.0), "99"]
+write("pairs/input/PAAR.WSP", L)

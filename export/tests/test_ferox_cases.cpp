@@ -1,0 +1,65 @@
+// End-to-end runs of FEROX on the data sets in data/<case>/input: every file
+// the run writes is compared byte for byte with data/<case>/expected.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "ferox_run.hpp"
+
+namespace {
+
+using namespace ferox_test;
+
+struct Case {
+    const char* name;  // folder under data/
+    const char* args;  // command line
+};
+
+class FeroxCase : public ::testing::TestWithParam<Case> {};
+
+TEST_P(FeroxCase, WritesTheExpectedFiles) {
+    const Case& k = GetParam();
+    const fs::path base = fs::path(FEROX_TEST_DATA) / k.name;
+    WorkDir wd;
+    std::set<std::string> inputs;
+    for (const auto& e : fs::directory_iterator(base / "input")) {
+        fs::copy_file(e.path(), wd / e.path().filename().string());
+        inputs.insert(e.path().filename().string());
+    }
+    EXPECT_EQ(wd.run(k.args), 0) << wd.stderr_text();
+    expect_files(wd, base / "expected", inputs);
+    // The inputs are left as they were.
+    for (const std::string& n : inputs) EXPECT_EQ(read_file(base / "input" / n), read_file(wd / n)) << n;
+}
+
+const Case kCases[] = {
+    // Falling reach; profile 3 a Naudascher-Medlarz bridge without file,
+    // bridged in the state and reach files; a drop after profile 4.
+    {"plain", "PLAIN ALLER-IST"},
+    // A circular culvert with its bridge deck (NHYD 2); the loss file.
+    {"culvert", "CULV WESER-PLAN"},
+    // Weirs 70, 72, 75, 77 and a fill-height profile without file; no
+    // boundary record.
+    {"weirs", "WEHR ELBE-IST"},
+    // NHYD 5 vegetation blocks, a multi-span bridge, bank-full points;
+    // boundary layouts 5 and 6.
+    {"vegetation", "VEG SAALE-IST"},
+    // Coordinate completion, eastings above and below 4,000,000; a boundary
+    // record without value lines.
+    {"coordinates", "GK RHEIN-IST"},
+    // Two branch reaches with their network table and branch file; boundary
+    // layout 2.
+    {"branched", "NETZ ODER-IST"},
+    // No profiles: state file 0 and -1, reach file, empty loss file;
+    // boundary layout 4.
+    {"empty", "LEER SPREE-NULL"},
+    // Arch bridges with their deck profiles (structure pairs), one on the
+    // last profile without a deck profile after it.
+    {"pairs", "PAAR MAIN-IST"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ferox, FeroxCase, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

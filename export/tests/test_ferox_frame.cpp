@@ -1,0 +1,241 @@
+// The run frame: where the job comes from, the fatal errors with their
+// messages and exit status, output names that stay in the working
+// directory, and outputs that would replace an input.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ferox_run.hpp"
+
+namespace {
+
+using namespace ferox_test;
+
+const fs::path kData = FEROX_TEST_DATA;
+
+// The first two records of the error file.
+const std::string kErrHead = crlf({" Fehlermeldungen : ", std::string(18, ' ')});
+
+std::string pad60(const std::string& s) { return s + std::string(60 - s.size(), ' '); }
+
+// The log of a run up to the name derivation, for an argument text.
+std::vector<std::string> log_head(const std::string& arg) {
+    return {" Konvertierungsprogramm LWA --> BERGAN", "", " " + pad60(arg), ""};
+}
+
+TEST(FeroxFrame, NoArgumentAndNoControlFile) {
+    WorkDir wd;
+    EXPECT_EQ(wd.run(""), 1);
+    EXPECT_EQ(read_file(wd / "FEROX.ERR"),
+              kErrHead + crlf({" ****  Datei FEROX.CTR nicht gefunden ****",
+                               " ****  Name fuer LWA-Datei nicht definiert ****"}));
+    EXPECT_EQ(read_file(wd / "FEROX.LOG"), crlf(log_head("")));
+    EXPECT_EQ(read_file(wd / "FEROX.ERG"), "");
+}
+
+TEST(FeroxFrame, EmptyControlFile) {
+    WorkDir wd;
+    write_file(wd / "FEROX.CTR", "");
+    EXPECT_EQ(wd.run(""), 1);
+    EXPECT_EQ(read_file(wd / "FEROX.ERR"), kErrHead + crlf({" ****  Name fuer LWA-Datei nicht definiert ****"}));
+}
+
+TEST(FeroxFrame, BlankControlLine) {
+    WorkDir wd;
+    write_file(wd / "FEROX.CTR", "     \r\nLEER SPREE-NULL\r\n");
+    EXPECT_EQ(wd.run(""), 1);
+    EXPECT_EQ(read_file(wd / "FEROX.ERR"), kErrHead + crlf({" ****  Name fuer LWA-Datei nicht definiert ****"}));
+}
+
+// Without an argument the job is the first line of FEROX.CTR: the run is
+// the one of the empty data set, with a blank argument in the log.
+TEST(FeroxFrame, JobFromControlFile) {
+    WorkDir wd;
+    fs::copy_file(kData / "empty/input/LEER.WSP", wd / "LEER.WSP");
+    write_file(wd / "FEROX.CTR", "LEER SPREE-NULL\r\nANDERE ZEILE\r\n");
+    EXPECT_EQ(wd.run(""), 0) << wd.stderr_text();
+    const fs::path exp = kData / "empty/expected";
+    for (const char* n : {"LEER_.ZST", "LEER_.STR", "VERLUSTE.TMP", "FEROX.ERR", "FEROX.ERG"})
+        EXPECT_EQ(read_file(wd / n), read_file(exp / n)) << n;
+    // The log: a blank argument first, then the same as with the argument.
+    std::string want = read_file(exp / "FEROX.LOG");
+    const std::string given = " " + pad60("LEER SPREE-NULL") + "\r\n";
+    want.replace(want.find(given), given.size(), " " + pad60("") + "\r\n");
+    EXPECT_EQ(read_file(wd / "FEROX.LOG"), want);
+}
+
+// With an argument the control file is not read.
+TEST(FeroxFrame, ArgumentBeforeControlFile) {
+    WorkDir wd;
+    fs::copy_file(kData / "empty/input/LEER.WSP", wd / "LEER.WSP");
+    write_file(wd / "FEROX.CTR", "NICHTDA X-Y\r\n");
+    EXPECT_EQ(wd.run("LEER SPREE-NULL"), 0) << wd.stderr_text();
+    const fs::path exp = kData / "empty/expected";
+    for (const char* n : {"LEER_.ZST", "LEER_.STR", "VERLUSTE.TMP", "FEROX.ERR", "FEROX.LOG"})
+        EXPECT_EQ(read_file(wd / n), read_file(exp / n)) << n;
+}
+
+TEST(FeroxFrame, MissingDataFile) {
+    WorkDir wd;
+    EXPECT_EQ(wd.run("NOPE X-Y"), 1);
+    EXPECT_EQ(read_file(wd / "FEROX.ERR"), kErrHead + crlf({" *****  WSP-LWA-DATEI nicht lesbar *****"}));
+    std::vector<std::string> log = log_head("NOPE X-Y");
+    for (const std::string& l :
+         {" Argument: " + pad60("NOPE X-Y"), " NAWSP: " + pad60("NOPE"), std::string(" PRONAM NOPE_"),
+          " NAWSP " + pad60("NOPE.WSP"), std::string(" Ablaufprotokoll"), std::string("  "),
+          " Name der LWA-Datei : " + pad60("NOPE.WSP"), std::string(" Gewaessername      : X         "),
+          " Zustand            : " + pad60("Y")})
+        log.push_back(l);
+    EXPECT_EQ(read_file(wd / "FEROX.LOG"), crlf(log));
+}
+
+// An argument that begins with a blank has an empty stem: ".WSP".
+TEST(FeroxFrame, LeadingBlank) {
+    WorkDir wd;
+    fs::copy_file(kData / "empty/input/LEER.WSP", wd / "LEER.WSP");
+    EXPECT_EQ(wd.run("' LEER SPREE-NULL'"), 1);
+    EXPECT_EQ(read_file(wd / "FEROX.ERR"), kErrHead + crlf({" *****  WSP-LWA-DATEI nicht lesbar *****"}));
+    const std::string log = read_file(wd / "FEROX.LOG");
+    EXPECT_NE(log.find(" PRONAM _____\r\n"), std::string::npos);
+    EXPECT_NE(log.find(" NAWSP " + pad60(".WSP") + "\r\n"), std::string::npos);
+}
+
+// A "-" in the stem: A-B.WSP is read, the river is blank, the outputs
+// carry the prefix A_B__.
+TEST(FeroxFrame, DashInsideStem) {
+    WorkDir wd;
+    fs::copy_file(kData / "empty/input/LEER.WSP", wd / "A-B.WSP");
+    EXPECT_EQ(wd.run("A-B X"), 0) << wd.stderr_text();
+    EXPECT_EQ(read_file(wd / "A_B__.ZST"), crlf({"    0   -1           B X       ", "  ", "  "}));
+    EXPECT_TRUE(fs::exists(wd / "A_B__.STR"));
+    const std::string log = read_file(wd / "FEROX.LOG");
+    EXPECT_NE(log.find(" Gewaessername      :           \r\n"), std::string::npos);
+    EXPECT_NE(log.find(" Zustand            : " + pad60("B X") + "\r\n"), std::string::npos);
+}
+
+// Listing file that cannot be opened: the message goes to the standard
+// error output, no error file is written.
+TEST(FeroxFrame, ListingFileNotWritable) {
+    WorkDir wd;
+    fs::create_directory(wd / "FEROX.ERG");
+    EXPECT_EQ(wd.run("LEER SPREE-NULL"), 1);
+    EXPECT_EQ(wd.stderr_text(), " **** Error FEHLER-Datei ****\n");
+    EXPECT_FALSE(fs::exists(wd / "FEROX.ERR"));
+}
+
+TEST(FeroxFrame, ErrorFileNotWritable) {
+    WorkDir wd;
+    fs::create_directory(wd / "FEROX.ERR");
+    EXPECT_EQ(wd.run("LEER SPREE-NULL"), 1);
+    EXPECT_EQ(wd.stderr_text(), " **** Error FEHLER-Datei ****\n");
+}
+
+TEST(FeroxFrame, LogFileNotWritable) {
+    WorkDir wd;
+    fs::create_directory(wd / "FEROX.LOG");
+    EXPECT_EQ(wd.run("LEER SPREE-NULL"), 1);
+    EXPECT_EQ(read_file(wd / "FEROX.ERR"),
+              kErrHead + crlf({" ****  Fehler beim Anlegen der Protokoll-DATEI ****"}));
+}
+
+// An output that cannot be created ends the run with its message; what was
+// written before stays.
+struct OutputCase {
+    const char* input;    // data folder
+    const char* args;
+    const char* blocked;  // made a directory before the run
+    const char* message;
+    const char* written;  // a file that must exist all the same ("" none)
+};
+
+class FeroxOutputFails : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(FeroxOutputFails, EndsWithTheMessage) {
+    const OutputCase& k = GetParam();
+    WorkDir wd;
+    for (const auto& e : fs::directory_iterator(kData / k.input / "input"))
+        fs::copy_file(e.path(), wd / e.path().filename().string());
+    fs::create_directory(wd / k.blocked);
+    EXPECT_EQ(wd.run(k.args), 1);
+    EXPECT_EQ(read_file(wd / "FEROX.ERR"), kErrHead + crlf({k.message}));
+    if (*k.written) EXPECT_TRUE(fs::is_regular_file(wd / k.written)) << k.written;
+}
+
+const OutputCase kOutputs[] = {
+    {"plain", "PLAIN ALLER-IST", "PLAIN004.PRF",
+     " *** Naudascher-Medlarz, Umsetzung noch nicht moeglich ***\r\n"
+     " *****  Fehler beim Anlegen der PROFIL-DATEI *****",
+     "PLAIN002.PRF"},
+    {"culvert", "CULV WESER-PLAN", "CULV_002.PRF", " *****  Fehler beim Anlegen der PROFIL-DATEI *****",
+     "CULV_001.PRF"},
+    {"branched", "NETZ ODER-IST", "NETZ_.ZVK", " *****  Fehler beim Anlegen der VZK-DATEI *****", "NETZ_008.PRF"},
+    {"empty", "LEER SPREE-NULL", "LEER_.ZST", " *****  Fehler beim Anlegen der ZST-DATEI *****", ""},
+    {"empty", "LEER SPREE-NULL", "LEER_.STR", " *****  Fehler beim Anlegen der STR-DATEI *****", "LEER_.ZST"},
+    {"empty", "LEER SPREE-NULL", "VERLUSTE.TMP", " *****  Fehler beim Anlegen der VERLUST-DATEI *****",
+     "LEER_.STR"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ferox, FeroxOutputFails, ::testing::ValuesIn(kOutputs));
+
+// Output names never leave the working directory: the prefix has no path
+// characters, the first included, while the data file is found by its path.
+TEST(FeroxFrame, OutputsStayInTheWorkingDirectory) {
+    WorkDir wd;
+    fs::create_directory(wd / "sub");
+    fs::copy_file(kData / "empty/input/LEER.WSP", wd / "x.WSP");
+    const std::string exe = (fs::path(std::getenv("WSP_BIN")) / "FEROX").string();
+    const std::vector<std::string> args = {"'../x R-S'", "'..\\x R-S'", "'" + (wd / "x").string() + " R-S'"};
+    for (const std::string& arg : args) {
+        const std::string cmd = "cd '" + (wd / "sub").string() + "' && '" + exe + "' " + arg;
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << arg;
+    }
+    std::set<std::string> here, above;
+    for (const auto& e : fs::directory_iterator(wd / "sub")) here.insert(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(wd.path())) above.insert(e.path().filename().string());
+    const std::string p = wd.path().string().substr(0, 5);  // "/tmp/" of the absolute path
+    std::string abs = p;
+    for (char& ch : abs)
+        if (ch == '/') ch = '_';
+    const std::set<std::string> want_here = {"FEROX.ERG",  "FEROX.ERR",  "FEROX.LOG", "VERLUSTE.TMP", "___x_.STR",
+                                             "___x_.ZST", abs + ".STR", abs + ".ZST"};
+    EXPECT_EQ(here, want_here);
+    EXPECT_EQ(above, (std::set<std::string>{"sub", "x.WSP"}));
+}
+
+// An output that is the data file itself (a link to it) is refused with
+// the output's message and leaves the data file as it was.
+TEST(FeroxFrame, ProfileFileOnTheDataFile) {
+    WorkDir wd;
+    fs::copy_file(kData / "culvert/input/CULV.WSP", wd / "CULV.WSP");
+    fs::create_symlink("CULV.WSP", wd / "CULV_001.PRF");
+    EXPECT_EQ(wd.run("CULV WESER-PLAN"), 1);
+    EXPECT_EQ(read_file(wd / "FEROX.ERR"), kErrHead + crlf({" *****  Fehler beim Anlegen der PROFIL-DATEI *****"}));
+    EXPECT_EQ(read_file(wd / "CULV.WSP"), read_file(kData / "culvert/input/CULV.WSP"));
+}
+
+// The loss file is written last; the data file is still an input then.
+TEST(FeroxFrame, LossFileOnTheDataFile) {
+    WorkDir wd;
+    fs::copy_file(kData / "empty/input/LEER.WSP", wd / "LEER.WSP");
+    fs::create_symlink("LEER.WSP", wd / "VERLUSTE.TMP");
+    EXPECT_EQ(wd.run("LEER SPREE-NULL"), 1);
+    EXPECT_EQ(read_file(wd / "FEROX.ERR"), kErrHead + crlf({" *****  Fehler beim Anlegen der VERLUST-DATEI *****"}));
+    EXPECT_EQ(read_file(wd / "LEER.WSP"), read_file(kData / "empty/input/LEER.WSP"));
+}
+
+// The control file is an input of the run too.
+TEST(FeroxFrame, StateFileOnTheControlFile) {
+    WorkDir wd;
+    fs::copy_file(kData / "empty/input/LEER.WSP", wd / "LEER.WSP");
+    write_file(wd / "FEROX.CTR", "LEER SPREE-NULL\r\n");
+    fs::create_symlink("FEROX.CTR", wd / "LEER_.ZST");
+    EXPECT_EQ(wd.run(""), 1);
+    EXPECT_EQ(read_file(wd / "FEROX.ERR"), kErrHead + crlf({" *****  Fehler beim Anlegen der ZST-DATEI *****"}));
+    EXPECT_EQ(read_file(wd / "FEROX.CTR"), "LEER SPREE-NULL\r\n");
+}
+
+}  // namespace
