@@ -162,7 +162,9 @@ TEST_P(FeroxOutputFails, EndsWithTheMessage) {
     fs::create_directory(wd / k.blocked);
     EXPECT_EQ(wd.run(k.args), 1);
     EXPECT_EQ(read_file(wd / "FEROX.ERR"), kErrHead + crlf({k.message}));
-    if (*k.written) EXPECT_TRUE(fs::is_regular_file(wd / k.written)) << k.written;
+    if (*k.written) {
+        EXPECT_TRUE(fs::is_regular_file(wd / k.written)) << k.written;
+    }
 }
 
 const OutputCase kOutputs[] = {
