@@ -57,6 +57,8 @@ const Case kCases[] = {
     // Arch bridges with their deck profiles (structure pairs), one on the
     // last profile without a deck profile after it.
     {"pairs", "PAAR MAIN-IST"},
+    // NHYD 4, stations of 1.0E6 m and more, low-water channel, gate, IDP 55.
+    {"misc", "MISC NECKAR-IST"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ferox, FeroxCase, ::testing::ValuesIn(kCases),

@@ -241,3 +241,24 @@ L += [sa20(7250, 4, 0, 0, 0), sa21(15, 20, 35, 25, dkuk=95, rhk=6, sjod=0.001, i
 L += points(7250, four)
 L += [sa40(4, 0, 85.0), "99"]
 write("pairs/input/PAAR.WSP", L)
+
+
+# ----------------------------------------------------------------- misc
+# NHYD 4 (SVA values), stations of 1.0E6 m and more, a low-water channel,
+# a gate (IDP 67) and a profile with IDP 55 whose distances are not in
+# order (its separation and flowed area follow the extreme points).
+L = head("MISC", "IST 2019", nhyd=4, ie=4)
+svas = (0.0, 1.5, 2.5, 0.0)
+
+
+def spoints(st, pts):
+    return [sa30(st, y, z, veg=(0, 0, s), rough=30) for (y, z), s in zip(pts, svas)]
+
+
+four = [(0, 14), (4, 10), (6, 10), (10, 14)]
+L += [sa20(1000500, 4, fp=2.5, up=3.5, b=4.5), sa21(8, 30, 30, 30)] + spoints(1000500, four)
+L += [sa20(1000400, 4), sa21(8, 30, 30, 30, dkuk=12, idp=67)] + spoints(1000400, four)
+L += [sa20(999999, 4), sa21(8, 30, 30, 30, idp=55)] + spoints(999999, [(2, 13), (0, 10), (10, 10), (8, 14)])
+L += [sa20(999900, 4, 0, 0, 0), sa21(8, 30, 30, 30)] + spoints(999900, four)
+L += [sa40(89, 0, 11.0), "99"]
+write("misc/input/MISC.WSP", L)
