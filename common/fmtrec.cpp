@@ -247,20 +247,25 @@ void walk(const Format::Impl& f, std::size_t nitems, Sink& sink) {
         std::size_t begin;
         int left;
     };
-    std::array<Level, 64> stack{};
+    std::array<Level, 64> stack;  // filled as groups open (no clearing per record)
     int depth = 0;
     std::size_t item = 0;
     std::size_t pos = 0;
     std::size_t items_at_revert = SIZE_MAX;
-    const std::vector<Node>& nodes = f.nodes;
+    // Local copies: the sink writes through pointers, which would make the
+    // compiler reload the vector's bounds at every step.
+    const Node* const nodes = f.nodes.data();
+    const std::size_t count = f.nodes.size();
+    const std::size_t revert = f.revert;
+    const bool has_data = f.has_data;
     for (;;) {
-        if (pos >= nodes.size()) {
-            if (item >= nitems || !f.has_data) return;
+        if (pos >= count) {
+            if (item >= nitems || !has_data) return;
             // A pass that used no item would repeat forever.
             if (items_at_revert == item) return;
             items_at_revert = item;
             if (!sink.next_record()) return;
-            pos = f.revert;
+            pos = revert;
             depth = 0;
             continue;
         }
@@ -645,160 +650,220 @@ std::string list_items(const Item* items, std::size_t n) {
 
 // ------------------------------------------------------------ number input
 
-// Digits of a numeric input field collected without blanks; long fields
-// fall back to a heap buffer.
-class DigitBuf {
-public:
-    void clear() {
-        n_ = 0;
-        big_.clear();
-    }
-    void push(char c) {
-        if (n_ < sizeof small_) {
-            small_[n_++] = c;
-        } else {
-            if (big_.empty()) big_.assign(small_, n_);
-            big_.push_back(c);
-            ++n_;
-        }
-    }
-    const char* data() const { return big_.empty() ? small_ : big_.data(); }
-    std::size_t size() const { return n_; }
-
-private:
-    char small_[96];
-    std::size_t n_ = 0;
-    std::string big_;
-};
-
 enum class Num { Ok, Error };
+
+// Powers of ten that are exact in double and in float.
+constexpr double kPow10d[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr float kPow10f[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
+// mant * 10**e10 rounded once, when that can be done exactly with one
+// operation on exact operands (the mantissa and the power of ten are both
+// exact in the type); false otherwise.
+inline bool exact_scale(std::uint64_t mant, long long e10, double& v) {
+    if (mant > (1ULL << 53) || e10 < -22 || e10 > 22) return false;
+    v = e10 < 0 ? double(mant) / kPow10d[-e10] : double(mant) * kPow10d[e10];
+    return true;
+}
+inline bool exact_scale(std::uint64_t mant, long long e10, float& v) {
+    if (mant > (1ULL << 24) || e10 < -10 || e10 > 10) return false;
+    v = e10 < 0 ? float(mant) / kPow10f[-e10] : float(mant) * kPow10f[e10];
+    return true;
+}
+
+template <class T>
+Num parse_long_real(std::string_view f, int implied, T& out);
 
 // Parses a real field: blanks ignored, optional sign first, digits with at
 // most one point, optional exponent (E, D, e or d with optional sign, or a
-// bare sign). Without a point, `implied` decimals apply. A field without
-// digits (blank, or only a sign or a point) is zero.
+// bare sign) with at least one digit. Without a point, `implied` decimals
+// apply. A field without digits is zero (negative zero only for a sign
+// with a point, as gfortran reads "-" and "-."). The value is the decimal
+// number rounded once to the nearest value of T (ties to even).
 template <class T>
 Num parse_real(std::string_view f, int implied, T& out) {
-    std::size_t p = 0;
-    const std::size_t n = f.size();
-    auto skip = [&] {
-        while (p < n && f[p] == ' ') ++p;
-    };
-    skip();
+    const char* p = f.data();
+    const char* const end = p + f.size();
+    while (p < end && *p == ' ') ++p;
     bool neg = false;
-    if (p < n && (f[p] == '+' || f[p] == '-')) {
-        neg = f[p] == '-';
+    if (p < end && (*p == '+' || *p == '-')) {
+        neg = *p == '-';
         ++p;
     }
-    // Mantissa digits, leading zeros dropped; `scale` counts the digits
-    // after the point.
-    char buf[128];
+    // The common shape first: digits with at most one point and nothing
+    // but blanks around them, at most 19 digits.
+    {
+        const char* q = p;
+        std::uint64_t m = 0;
+        int count = 0;
+        long long frac = -1;
+        unsigned d;
+        while (q < end && (d = unsigned(static_cast<unsigned char>(*q)) - '0') < 10) {
+            m = m * 10 + d;
+            ++count;
+            ++q;
+        }
+        if (q < end && *q == '.') {
+            ++q;
+            const char* const fs = q;
+            while (q < end && (d = unsigned(static_cast<unsigned char>(*q)) - '0') < 10) {
+                m = m * 10 + d;
+                ++q;
+            }
+            frac = q - fs;
+            count += int(frac);
+        }
+        while (q < end && *q == ' ') ++q;
+        T v{};
+        if (q == end && count > 0 && count <= 19 && exact_scale(m, frac >= 0 ? -frac : -(long long)implied, v)) {
+            out = neg ? -v : v;
+            return Num::Ok;
+        }
+    }
+    // The first 19 significant digits (leading zeros dropped) go to
+    // `mant`; `nd` counts all of them; `scale` counts the digits after the
+    // point.
+    const char* const first = p;
     std::size_t nd = 0;
-    std::string big;
+    std::uint64_t mant = 0;
     bool any_digit = false, point = false;
     long long scale = 0;
-    for (;;) {
-        skip();
-        if (p >= n) break;
-        char c = f[p];
-        if (c >= '0' && c <= '9') {
+    for (; p < end; ++p) {
+        const unsigned d = unsigned(static_cast<unsigned char>(*p)) - '0';
+        if (d < 10) {
             any_digit = true;
-            if (point) ++scale;
-            if (nd == 0 && c == '0') {
-                ++p;
-                continue;
-            }
-            if (nd < sizeof buf - 16) {
-                buf[nd++] = c;
-            } else {
-                if (big.empty()) big.assign(buf, nd);
-                big.push_back(c);
-                ++nd;
-            }
-            ++p;
-        } else if (c == '.' && !point) {
+            scale += point;
+            if (nd == 0 && d == 0) continue;
+            if (nd < 19) mant = mant * 10 + d;
+            ++nd;
+        } else if (*p == '.' && !point) {
             point = true;
-            ++p;
-        } else {
+        } else if (*p != ' ') {
             break;
         }
     }
+    const char* const mant_end = p;
     long long expo = 0;
     bool has_expo = false;
-    if (p < n) {
-        char c = f[p];
+    if (p < end) {
+        const char c = *p;
         if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
             ++p;
-            skip();
-            has_expo = true;
-        } else if (c == '+' || c == '-') {
-            has_expo = true;
-        } else {
+            while (p < end && *p == ' ') ++p;
+        } else if (c != '+' && c != '-') {
             return Num::Error;
         }
+        has_expo = true;
         bool eneg = false;
-        if (p < n && (f[p] == '+' || f[p] == '-')) {
-            eneg = f[p] == '-';
+        if (p < end && (*p == '+' || *p == '-')) {
+            eneg = *p == '-';
             ++p;
         }
         bool edigit = false;
-        for (;;) {
-            skip();
-            if (p >= n) break;
-            char c2 = f[p];
+        for (; p < end; ++p) {
+            const char c2 = *p;
+            if (c2 == ' ') continue;
             if (c2 < '0' || c2 > '9') return Num::Error;
             edigit = true;
             if (expo < 100000) expo = expo * 10 + (c2 - '0');
-            ++p;
         }
         if (!edigit) return Num::Error;
         if (eneg) expo = -expo;
     }
     if (!any_digit) {
-        // No digits: zero. A lone sign does not make it negative, a sign
-        // with a point does (as gfortran reads "-" and "-.").
         if (has_expo) return Num::Error;
         out = (neg && point) ? -T(0) : T(0);
         return Num::Ok;
     }
-    if (!point) scale = implied;
-    long long e10 = expo - scale;
     if (nd == 0) {
         out = neg ? -T(0) : T(0);
         return Num::Ok;
     }
+    if (!point) scale = implied;
+    const long long e10 = expo - scale;
+    T v{};
+    if (nd <= 19 && exact_scale(mant, e10, v)) {
+        out = neg ? -v : v;
+        return Num::Ok;
+    }
     // Far outside the range of doubles: decide without converting.
-    long long mag = e10 + (long long)nd;  // value < 10**mag
+    const long long mag = e10 + (long long)nd;  // value < 10**mag
     if (mag > 400) return Num::Error;
     if (mag < -400) {
         out = neg ? -T(0) : T(0);
         return Num::Ok;
     }
-    char ebuf[16];
-    std::size_t ne = 0;
-    ebuf[ne++] = 'e';
-    auto er = std::to_chars(ebuf + 1, ebuf + sizeof ebuf, e10);
-    ne = std::size_t(er.ptr - ebuf);
-    const char* first;
-    std::size_t len;
-    if (big.empty()) {
-        std::memcpy(buf + nd, ebuf, ne);
-        first = buf;
-        len = nd + ne;
-    } else {
-        big.append(ebuf, ne);
-        first = big.data();
-        len = big.size();
-    }
-    T v{};
-    auto r = std::from_chars(first, first + len, v, std::chars_format::scientific);
+    // Otherwise the digits and the exponent go through from_chars.
+    char buf[128];
+    if (nd > sizeof buf - 16) return parse_long_real(f, implied, out);
+    std::size_t k = 0;
+    for (const char* c = first; c < mant_end; ++c)
+        if (*c >= '0' && *c <= '9' && (k > 0 || *c != '0')) buf[k++] = *c;
+    char* q = buf + k;
+    *q++ = 'e';
+    q = std::to_chars(q, buf + sizeof buf, e10).ptr;
+    auto r = std::from_chars(buf, q, v, std::chars_format::scientific);
     if (r.ec == std::errc::result_out_of_range) {
         if (mag > 0) return Num::Error;  // beyond the largest value of the kind
         v = T(0);                         // below the smallest: zero
-    } else if (r.ec != std::errc() || r.ptr != first + len) {
+    } else if (r.ec != std::errc() || r.ptr != q) {
         return Num::Error;
     }
     if (std::isinf(v)) return Num::Error;
+    out = neg ? -v : v;
+    return Num::Ok;
+}
+
+// A field with more significant digits than the conversion buffer holds
+// (only very wide fields): the same syntax, checked already, converted
+// through a string.
+template <class T>
+Num parse_long_real(std::string_view f, int implied, T& out) {
+    std::string digits;
+    bool neg = false, point = false, started = false;
+    long long scale = 0, expo = 0;
+    std::size_t p = 0;
+    for (; p < f.size(); ++p) {
+        const char c = f[p];
+        if (c == ' ') continue;
+        if ((c == '+' || c == '-') && !started) {
+            neg = c == '-';
+        } else if (c >= '0' && c <= '9') {
+            if (point) ++scale;
+            if (!digits.empty() || c != '0') digits += c;
+        } else if (c == '.') {
+            point = true;
+        } else {
+            break;
+        }
+        started = true;
+    }
+    if (p < f.size()) {  // the exponent
+        bool eneg = false;
+        for (std::size_t q = p; q < f.size(); ++q) {
+            const char c = f[q];
+            if (c == '-') eneg = true;
+            if (c >= '0' && c <= '9' && expo < 100000) expo = expo * 10 + (c - '0');
+        }
+        if (eneg) expo = -expo;
+    }
+    if (!point) scale = implied;
+    const long long e10 = expo - scale;
+    const long long mag = e10 + (long long)digits.size();
+    if (mag > 400) return Num::Error;
+    T v{};
+    if (mag >= -400) {
+        digits += 'e';
+        digits += std::to_string(e10);
+        auto r = std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::scientific);
+        if (r.ec == std::errc::result_out_of_range) {
+            if (mag > 0) return Num::Error;
+            v = T(0);
+        } else if (r.ec != std::errc()) {
+            return Num::Error;
+        }
+        if (std::isinf(v)) return Num::Error;
+    }
     out = neg ? -v : v;
     return Num::Ok;
 }
@@ -844,6 +909,15 @@ bool store_real_as_int(double v, int& out) {
 
 // ------------------------------------------------------- formatted input
 
+// s = the characters of `have` padded with blanks to len (len >= its size);
+// no allocation when s has that length already.
+inline void set_text(std::string& s, std::string_view have, std::size_t len) {
+    if (s.size() != len) s.resize(len);
+    char* d = s.data();
+    if (!have.empty()) std::memcpy(d, have.data(), have.size());
+    std::memset(d + have.size(), ' ', len - have.size());
+}
+
 struct ReadSink {
     const Target* items;
     std::string_view rec;
@@ -856,7 +930,7 @@ struct ReadSink {
     // end (the rest counts as blanks).
     std::string_view take(std::size_t w) {
         std::string_view f;
-        if (pos < rec.size()) f = rec.substr(pos, w);
+        if (pos < rec.size()) f = std::string_view(rec.data() + pos, std::min(w, rec.size() - pos));
         pos += w;
         return f;
     }
@@ -901,22 +975,13 @@ struct ReadSink {
                 return true;
             }
             std::string_view f = take(w);
-            if (t.len == 0 || t.len == w) {
-                s.assign(f);
-                s.append(w - f.size(), ' ');
-            } else if (w > t.len) {
+            const std::size_t len = t.len == 0 ? w : t.len;
+            if (w > len) {
                 // keep the rightmost len characters of the padded field
-                std::size_t from = w - t.len;
-                if (from < f.size()) {
-                    s.assign(f.substr(from));
-                    s.append(t.len - (f.size() - from), ' ');
-                } else {
-                    s.assign(t.len, ' ');
-                }
-            } else {
-                s.assign(f);
-                s.append(t.len - f.size(), ' ');
+                const std::size_t from = w - len;
+                f = from < f.size() ? f.substr(from) : std::string_view();
             }
+            set_text(s, f, len);
             return true;
         }
         if (t.kind == Target::Kind::Text) return fail();

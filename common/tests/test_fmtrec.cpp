@@ -353,6 +353,22 @@ TEST(FmtrecRead, SinglePrecisionIsRoundedOnceFromTheDecimal) {
     EXPECT_EQ(d, 3.4028236e38);
 }
 
+TEST(FmtrecRead, VeryLongMantissas) {
+    static const Format f("(F200.2)");
+    double a = 0, b = 0;
+    float c = 0;
+    const std::string zeros(127, '0');
+    ASSERT_EQ(fmtrec::read(f, "123." + zeros, {a}), Status::Ok);
+    EXPECT_EQ(a, 123.0);
+    ASSERT_EQ(fmtrec::read(f, " -1" + zeros + zeros.substr(0, 50) + "E-177 ", {b}), Status::Ok);  // implied decimals
+    EXPECT_EQ(b, -0.01);
+    ASSERT_EQ(fmtrec::read(f, "1.000000059604644775390625" + zeros + "1", {c}), Status::Ok);
+    EXPECT_EQ(c, 1.00000011920928955078125f);
+    double d = -1;
+    EXPECT_EQ(fmtrec::read(f, "1" + zeros + "x", {d}), Status::Error);
+    EXPECT_EQ(d, -1.0);
+}
+
 TEST(FmtrecRead, TextFieldsKeepRightmostOrPad) {
     std::string a, b, c, d, e, g;
     static const Format f5("(A5)");
