@@ -57,7 +57,7 @@ void Reader::profile_checks(int I) {
             block("***** Abstand zum naechsten Querprofil im Flussbett fehlt", " ***** DF04  *****", false);
             err_station(I, "DF04 : Abstand zum OW-Profil im Hauptgerinne fehlt");
             c.NPR = 0;
-        } else if (c.RLF(I) > 999.0f) {
+        } else if (set.check_df04_large && c.RLF(I) > 999.0f) {
             station_line(I);
             block("***** Abstand zum naechsten Querprofil im Flussbett zu gross", " ***** DF04  *****", false);
         }

@@ -305,6 +305,7 @@ bool Reader::open_output_files() {
 
 void Reader::read_sa15() {
     static const fmtrec::Format FSA15("(A2,7F8.2,F12.2,F10.2)");
+    static const fmtrec::Format FSA15W("(A2,7F8.0,F12.0,F10.0)");
     static const fmtrec::Format FLIST(
         "(/,7X,'SL',6X,'HKRONE',3X,'WEBE',4X,'RMUE',4X,'EPSH',3X,'EPSV',4X,'DELCAR','   RNY*E06  CWR',/,"
         "2X,F8.2,2X,3F8.2,2F8.3,F8.2,F10.3,F7.2)");
@@ -316,7 +317,8 @@ void Reader::read_sa15() {
     rny_read_ = 0;
     std::string code;
     float v[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
-    if (fmtrec::read(FSA15, c.CARD, {code, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]}) !=
+    if (fmtrec::read(set.sa15_whole_numbers ? FSA15W : FSA15, c.CARD,
+                     {code, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]}) !=
         fmtrec::Status::Ok) {
         missing_block("15", true);
         return;
@@ -337,7 +339,8 @@ void Reader::read_sa15() {
     if (c.CWR <= 0) c.CWR = 1.5f;
     readn();
     if (c.EPSH > 0.5f || c.EPSV > 1.0f) block("*****  EPSH oder EPSV unzulaessig", " *****  DG16  *****", true);
-    if (c.NHYD != 1 && c.NHYD != 3 && !(c.RNY > 2.0E-08f && c.RNY < 2.0E-05f)) {
+    const float rny_min = set.rny_lower_bound ? 2.0E-08f : 0.0f;
+    if (c.NHYD != 1 && c.NHYD != 3 && !(c.RNY > rny_min && c.RNY < 2.0E-05f)) {
         block("***** RNY unzulaessig", " *****  DG02  *****", true);
         c.NPR = 0;
     }
@@ -423,7 +426,7 @@ void Reader::end_of_list(int from) {
                 err_station(I, "DG02 : Angabe von RNY in SA14 fehlt");
             }
         }
-        if (c.MFB(I) != " 0" && c.MFB(c.IM1) == " 0") c.MFA = I;
+        if (set.compute_mfa && c.MFB(I) != " 0" && c.MFB(c.IM1) == " 0") c.MFA = I;
         end_of_list_profile(I);
     }
 

@@ -66,7 +66,7 @@ bool Reader::read_point(int I, int J, bool& counted) {
     static const fmtrec::Format FCOORD("(2F15.3)");
 
     PointRec& p = pt_;
-    const fmtrec::Format& fstat = IKONV == 2 ? FSTAT4 : FSTAT0;
+    const fmtrec::Format& fstat = (IKONV == 2 && set.ikonv_point_station) ? FSTAT4 : FSTAT0;
     const bool r1 = point_rough_decimals() == 1;
     std::string rc;
     auto read_station = [&] {
@@ -245,10 +245,14 @@ void Reader::point_roughness(int I, int J) {
         static const fmtrec::Format F("(/,6X,'***** unzul. K-WERT in SA30',' ***** DG15 *****')");
         static const fmtrec::Format F2("(6X,'Punkt Nr. ',I3)");
         static const fmtrec::Format E("(' Stat.',F10.2,' : ','DG14 : unzul. K-WERT bei y =',F8.2,' K =',F8.2)");
+        static const fmtrec::Format EY("(' Stat.',F10.2,' : ','DG14 : unzul. K-WERT bei y =',F8.2)");
         station_line(I);
         u.put(c.IOUT, F, {});
         u.put(c.IOUT, F2, {J});
-        u.put(c.LERR, E, {c.STAT(I), c.Y(I, J), rk});
+        if (set.dg14_k_value)
+            u.put(c.LERR, E, {c.STAT(I), c.Y(I, J), rk});
+        else
+            u.put(c.LERR, EY, {c.STAT(I), c.Y(I, J)});
         c.NPR = 0;
     }
 }
@@ -348,7 +352,7 @@ void Reader::point_heads(int I, bool continuation) {
     if (n <= 2) u.put(c.IOUT, H12, {});
     if (n == 3) u.put(c.IOUT, H3, {});
     if (n == 4) u.put(c.IOUT, H4, {});
-    if (c.IDP(I) == 77 || c.IKD(I) >= 75) u.put(c.IOUT, HMUE, {});
+    if (c.IDP(I) == 77 || (set.mue_for_ikd && c.IKD(I) >= 75)) u.put(c.IOUT, HMUE, {});
     if (n >= 5) u.put(c.IOUT, H5, {});
 }
 
@@ -359,6 +363,13 @@ void Reader::point_line(int I, int J, const PointRec& p) {
     static const fmtrec::Format N3("(1H ,I4,F10.2,2F8.2,2X,A2,A1,A25,6X,F7.1)");
     static const fmtrec::Format N4("(1H ,I4,F10.2,2F8.2,2X,A2,A1,A25,F6.3,F7.1)");
     static const fmtrec::Format N5("(1H ,I4,F10.2,2F8.2,2X,A2,A1,A10,3F7.3,F7.1)");
+    // The same with the station as 2X,F8.2.
+    static const fmtrec::Format NSVA8("(1H ,I4,2X,F8.2,2F8.2,2X,A2,A1,A25,F7.2)");
+    static const fmtrec::Format N128("(1H ,I6,1X,2X,F8.2,2F10.2,5X,A2,A1,2X,A25)");
+    static const fmtrec::Format N38("(1H ,I4,2X,F8.2,2F8.2,2X,A2,A1,A25,6X,F7.1)");
+    static const fmtrec::Format N48("(1H ,I4,2X,F8.2,2F8.2,2X,A2,A1,A25,F6.3,F7.1)");
+    static const fmtrec::Format N58("(1H ,I4,2X,F8.2,2F8.2,2X,A2,A1,A10,3F7.3,F7.1)");
+    const bool wide = set.wide_point_station;
     // Stations as kilometre and metres.
     static const fmtrec::Format KSVA("(1H ,I3,I5,2H +,F7.2,2F8.2,2X,A2,A1,A25,F7.2)");
     static const fmtrec::Format K12("(1H ,I5,I5,2H +,F7.2,2F10.2,5X,A2,A1,2X,A25)");
@@ -370,7 +381,7 @@ void Reader::point_line(int I, int J, const PointRec& p) {
     const float y = c.Y(I, J), z = c.Z(I, J);
     const float rk = c.RKST(I, J);
     const float rk1000 = rk * 1000.0f;
-    const bool sva_col = numbers ? (c.IDP(I) == 77 || c.IKD(I) >= 75) : c.IDP(I) == 77;
+    const bool sva_col = numbers ? (c.IDP(I) == 77 || (set.mue_for_ikd && c.IKD(I) >= 75)) : c.IDP(I) == 77;
     const int n = c.NHYD;
     std::vector<fmtrec::Item> items;
     items.reserve(12);
@@ -385,22 +396,22 @@ void Reader::point_line(int I, int J, const PointRec& p) {
     const fmtrec::Format* f;
     if (sva_col) {
         items.emplace_back(c.SVA(I, J));
-        f = numbers ? &NSVA : &KSVA;
+        f = numbers ? (wide ? &NSVA : &NSVA8) : &KSVA;
     } else if (n <= 2) {
-        f = numbers ? &N12 : &K12;
+        f = numbers ? (wide ? &N12 : &N128) : &K12;
     } else if (n == 3) {
         items.emplace_back(rk);
-        f = numbers ? &N3 : &K3;
+        f = numbers ? (wide ? &N3 : &N38) : &K3;
     } else if (n == 4) {
         items.emplace_back(c.SVA(I, J));
         items.emplace_back(rk1000);
-        f = numbers ? &N4 : &K4;
+        f = numbers ? (wide ? &N4 : &N48) : &K4;
     } else {
         items.emplace_back(c.dp(I, J));
         items.emplace_back(c.AX(I, J));
         items.emplace_back(c.AY(I, J));
         items.emplace_back(rk1000);
-        f = numbers ? &N5 : &K5;
+        f = numbers ? (wide ? &N5 : &N58) : &K5;
     }
     u.put(c.IOUT, *f, items);
 }
@@ -409,11 +420,12 @@ void Reader::point_line(int I, int J, const PointRec& p) {
 // profile heading and the column head again.
 void Reader::continuation_page(int I) {
     static const fmtrec::Format FNR("(/,6X,'PROFIL-NR. ',F10.2,5X,A2,/,/)");
+    static const fmtrec::Format FNR8("(/,6X,'PROFIL-NR. ',F8.2,5X,A2,/,/)");
     static const fmtrec::Format FKM("(/,/,6X,7HSTATION,3X,I5,2H +,F7.2,2X,2HKM,5X,A2,/)");
     page_header(false);
     const int mode = mode_digit();
     if (mode == 1) {
-        u.put(c.IOUT, FNR, {c.X(I), c.KZTAU(I)});
+        u.put(c.IOUT, set.wide_point_station ? FNR : FNR8, {c.X(I), c.KZTAU(I)});
     } else if (mode == 0) {
         u.put(c.IOUT, FKM, {c.KM(I), c.X(I), c.KZTAU(I)});
     }
@@ -423,8 +435,11 @@ void Reader::continuation_page(int I) {
 }
 
 void Reader::point_count_note(int I, int given, int count) {
-    static const fmtrec::Format F(
+    static const fmtrec::Format F12(
         "(1X,F12.4,' : + + in SA',A2,' wurden',I4,' SA',A2,' angefordert, es liegen aber',I4,' vor')");
+    static const fmtrec::Format F10(
+        "(1X,F10.4,' : + + in SA',A2,' wurden',I4,' SA',A2,' angefordert, es liegen aber',I4,' vor')");
+    const fmtrec::Format& F = set.wide_count_note ? F12 : F10;
     u.put(c.LOGF, F, {c.STAT(I), "20", given, "30", count});
     u.put(c.IOUT, F, {c.STAT(I), "20", given, "30", count});
     c.IPE(I) = count;

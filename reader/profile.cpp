@@ -84,7 +84,7 @@ Reader::ListEnd Reader::profile_list() {
         readn();
         return ListEnd::Records;
     }
-    if (c.KARTE == "25") return ListEnd::Overflow25;
+    if (c.KARTE == "25" && set.overflow_25) return ListEnd::Overflow25;
     return ListEnd::Records;
 }
 
@@ -93,6 +93,7 @@ bool Reader::read_sa20(int I) {
     static const fmtrec::Format FSTAT4("(A2,D10.4)");
     static const fmtrec::Format FCOORD("(2F15.3)");
     static const fmtrec::Format FSA20("(12X,I4,6F8.2,A2,I4,F7.2,1X,A2)");
+    static const fmtrec::Format FSA20ONE("(A2,D10.0,I4,6F8.2,A2,I4,F7.2,1X,A2)");
     static const fmtrec::Format FDG03("(/,6X,'***** Fehler Profilpunktanzahl',' *****  DG03  *****')");
 
     ++sa20_count_;
@@ -100,8 +101,29 @@ bool Reader::read_sa20(int I) {
 
     std::string code;
     double st = 0.0;
+    std::string tau;
+    if (set.sa20_one_pass) {
+        // Station and fields in one read: a station that does not read is
+        // a read error of the record.
+        st = station_;
+        const fmtrec::Status s1 =
+            fmtrec::read(FSA20ONE, c.CARD,
+                         {code, st, c.IPE(I), c.RLL(I), c.RLF(I), c.RLR(I), c.FP(I), c.UP(I), c.B(I),
+                          fmtrec::text(tau, 2), c.IVZ(I), c.DEL(I), fmtrec::text(c.MFB(I), 2)});
+        station_ = st;
+        c.STAT(I) = static_cast<float>(station_);
+        if (s1 != fmtrec::Status::Ok) {
+            dl01(I);
+            return false;
+        }
+        double rw = 0.0, hw = 0.0;
+        if (fmtrec::read(FCOORD, std::string_view(c.CARD).substr(80), {rw, hw}) == fmtrec::Status::Ok) {
+            c.RWP(I, 3) = rw;
+            c.HWP(I, 3) = hw;
+        }
+    }
     const fmtrec::Format& fst = (IKONV == 2 && set.ikonv_station) ? FSTAT4 : FSTAT0;
-    if (fmtrec::read(fst, c.CARD, {code, st}) == fmtrec::Status::Ok) {
+    if (!set.sa20_one_pass && fmtrec::read(fst, c.CARD, {code, st}) == fmtrec::Status::Ok) {
         station_ = st;
         c.STAT(I) = static_cast<float>(station_);
         double rw = 0.0, hw = 0.0;
@@ -111,8 +133,8 @@ bool Reader::read_sa20(int I) {
         }
     }
 
-    std::string tau;
-    if (fmtrec::read(FSA20, c.CARD,
+    if (!set.sa20_one_pass &&
+        fmtrec::read(FSA20, c.CARD,
                      {c.IPE(I), c.RLL(I), c.RLF(I), c.RLR(I), c.FP(I), c.UP(I), c.B(I), fmtrec::text(tau, 2),
                       c.IVZ(I), c.DEL(I), fmtrec::text(c.MFB(I), 2)}) != fmtrec::Status::Ok) {
         dl01(I);
@@ -278,6 +300,7 @@ bool Reader::sa21_step(int I) {
         if (c.IKD(I) > 10 && c.IKD(I) < 30 && ityp_ != 5) c.IKD(I) = 0;
     }
     prelim_ikd_ = c.IKD(I);
+    if (set.fill_height_prelim_zero && ityp_ == 5) prelim_ikd_ = 0;
     if (set.fill_height_culvert && ityp_ == 5 && prelim_ikd_ >= 5 && prelim_ikd_ <= 7) {
         c.IKD(I) = 20;
         prelim_ikd_ = 0;

@@ -107,7 +107,7 @@ Reader::AfterStructures Reader::structures(int I) {
             if (p[0] > 0.1f && p[0] < 1.0f) c.UL0L(I) = p[0];
             if (p[1] > 0.1f && p[1] < 1.0f) c.UL0F(I) = p[1];
             if (p[2] > 0.1f && p[2] < 1.0f) c.UL0R(I) = p[2];
-            for (int k = 0; k < 3; ++k)
+            for (int k = 0; k < 3 && set.sa22_messages; ++k)
                 if (p[k] < 0.0f || p[k] > 1.0f) u.put(c.IOUT, FBAD, {p[k]});
             if (c.IA > 0) u.put(c.IOUT, FVEG, {c.UL0L(I), c.UL0F(I), c.UL0R(I), c.ALL(I), c.ALF(I), c.ALR(I)});
         }

@@ -75,6 +75,37 @@ struct ReaderSettings {
     // Checks that some variants do not make.
     bool check_df22 = true;  // IPE < 2 on an ordinary profile
     bool check_df23 = true;  // radius of a circle profile
+    bool check_df04_large = true;  // channel distance above 999 m
+    bool sa22_messages = true;     // SA22/SA26 correction values out of range
+
+    // IKONV 2 reads the SA30 station with four implied decimals.
+    bool ikonv_point_station = true;
+    // SA15 numbers written without a decimal point are whole numbers
+    // (F8.0, F12.0, F10.0) instead of taking two implied decimals.
+    bool sa15_whole_numbers = false;
+    // The RNY check of SA15 has the lower bound 2.0E-08 (else RNY only has
+    // to lie strictly between 0 and 2.0E-05).
+    bool rny_lower_bound = true;
+    // The SA20 station is read in one pass with the other SA20 fields: a
+    // station that does not read makes the record a read error (DL01).
+    bool sa20_one_pass = false;
+    // A fill-height profile (kind 5) has the preliminary IKD 0.
+    bool fill_height_prelim_zero = false;
+    // After the 1000th profile a line coded "25" starts the end-of-list
+    // checks at the station order.
+    bool overflow_25 = true;
+    // MFA, the first profile of the last multi-span bridge, is computed.
+    bool compute_mfa = true;
+    // Point listing with profile numbers: the station of a point line (and
+    // of the continuation-page heading) in F10.2; else 2X,F8.2 (F8.2).
+    bool wide_point_station = true;
+    // The MUE-WERT head and the SVA column of the point listing also for
+    // IKD 75 and above (else for IDP 77 only).
+    bool mue_for_ikd = true;
+    // The station of the SA30 count note in F12.4 (else F10.4).
+    bool wide_count_note = true;
+    // The error-file line of DG14 for a K value ends with " K =" and it.
+    bool dg14_k_value = true;
 
     ReaderSettings();
 };
@@ -153,7 +184,8 @@ protected:
     bool header_records();
     bool read_sa14();
     void read_sa15();
-    void read_sa16();
+    // SA16, the limit values; a variant that reads more of them overrides it.
+    virtual void read_sa16();
     // End-of-list checks from step `from` (1 or 2).
     void end_of_list(int from);
 
