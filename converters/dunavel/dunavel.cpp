@@ -1,0 +1,667 @@
+#include "dunavel.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame.hpp"
+#include "lwaout.hpp"
+
+namespace dunavel {
+
+namespace {
+
+using conv::cols;
+using conv::Free;
+using fmtrec::Status;
+namespace lwa = conv::lwa;
+
+constexpr int kFlowUnit = 11;
+constexpr int kGeoUnit = 12;
+
+// Table limits.
+constexpr int MAXPRF = 1998;  // profiles
+constexpr int MAXPKT = 599;   // points per profile
+constexpr int MAXMAN = 20;    // Manning entries per profile
+constexpr int MAXVAR = 10;    // flow variants
+constexpr int MAXQW = 2000;   // flow-change entries
+constexpr int MAXRB = 10;     // downstream boundary entries
+
+constexpr std::size_t kNameLen = 80;  // file names of the control file
+constexpr std::size_t kVarLen = 30;   // variant names
+
+struct Profile {
+    float stat = 0.0f;                      // station as read
+    float rll = 0.0f, rlf = 0.0f, rlr = 0.0f;  // reach lengths to the next cross section, as read
+    float rkl = 0.0f, rkf = 0.0f, rkr = 0.0f;  // first three roughness values
+    float q = 0.0f;
+    int ipe = 0;
+    std::vector<float> y, z, rough;
+    std::vector<std::string> pcode;
+};
+
+// The Manning table of the profile being read.
+struct Manning {
+    int m = 0;
+    float sta[MAXMAN] = {};
+    float val[MAXMAN] = {};
+};
+
+// One flow-change entry of the steady-flow file.
+struct FlowEntry {
+    float station = 0.0f;
+    std::vector<float> q;
+};
+
+// One downstream boundary ("Dn") entry with the values that follow it.
+struct BoundaryEntry {
+    int type = 0;
+    bool has_known = false;
+    float known = 0.0f;
+    bool has_slope = false;
+    float slope = 0.0f;
+};
+
+bool starts(std::string_view buff, int a, std::string_view what) {
+    return cols(buff, a, a + static_cast<int>(what.size()) - 1) == what;
+}
+
+class Dunavel {
+public:
+    Dunavel() : fr_("DUNAVEL", "DATENUMSETZPROGRAMM  HEC-RAS - LWA") {}
+    void run();
+
+private:
+    // ---- start
+    void read_control();
+    void open_files();
+
+    // ---- line reading
+    void readbuf() { conv::readbuf_dunavel(fr_, *src_, iend_, nerr_, buff_, fname_); }
+    void direct();
+    [[noreturn]] void read_fail();
+    void free(std::string_view text, std::initializer_list<Free> targets);
+    void free(std::string_view text, const std::vector<Free>& targets);
+
+    // ---- geometry
+    void read_geometry_file();
+    void read_report();
+    void points(Profile& p, int n);
+    void manning_g0(Manning& man);
+    void manning_r0(Manning& man);
+    void check_manning(const Manning& man, float stat);
+    void codes(Profile& p, const Manning& man, float bl, float br);
+    void store(Profile&& p);
+    void log_version(const std::string& v);
+
+    // ---- flow file
+    void read_flow();
+    void read_names(std::string_view text);
+    [[noreturn]] void limit_fatal(std::string_view message, std::string_view name, int value);
+
+    // ---- output
+    void write_output();
+    void put(const std::string& rec) { fr_.units.put(conv::kOutUnit, rec); }
+
+    conv::Frame fr_;
+    std::string nastr_, naflow_, naout_;  // control-file names, 80 characters
+    std::string unit_word_;               // 6 characters
+    float factor_ = 1.0f;                 // metres per file unit
+    std::string datyp_;
+    int nhyd_ = 1;
+
+    std::vector<Profile> prof_;
+    int nvar_ = 1;
+    std::vector<std::string> names_;
+    std::vector<FlowEntry> flow_;
+    std::vector<BoundaryEntry> bound_;
+
+    // keyword-file reading
+    std::unique_ptr<conv::UnitSource> geo_, flw_;
+    conv::LineSource* src_ = nullptr;
+    std::string fname_;
+    std::string buff_ = std::string(conv::kBuffLen, ' ');
+    int iend_ = 0;
+    int nerr_ = 0;
+};
+
+// ------------------------------------------------------------------ start
+
+void Dunavel::read_control() {
+    static const fmtrec::Format A60("(A60)");
+    std::string line;
+    auto name_line = [&](std::string& target) {
+        std::string s;
+        fmtrec::read(A60, line, {fmtrec::text(s, 60)});
+        target = conv::fixlen(s, kNameLen);
+    };
+
+    if (!fr_.control_line(line)) fr_.control_fatal();
+    name_line(nastr_);
+
+    if (!fr_.control_line(line)) fr_.control_fatal();
+    unit_word_ = std::string(6, ' ');
+    if (conv::read_free(line, {conv::text(unit_word_, 6)}) != Status::Ok) fr_.control_fatal();
+
+    if (!fr_.control_line(line)) fr_.control_fatal();
+    name_line(naflow_);
+
+    if (!fr_.control_line(line))
+        fr_.fatal({fmtrec::list({"*****  PROFIL-DATEI NICHT LESBAR *****"}), fmtrec::list({"       nastr = ", nastr_})});
+    name_line(naout_);
+}
+
+void Dunavel::open_files() {
+    fr_.log({" PROFIL  - DATEI : ", conv::trim_right(nastr_)});
+    fr_.log({" Einheiten       : ", unit_word_});
+    fr_.log({" ABFLUSS - DATEI : ", conv::trim_right(naflow_)});
+    fr_.log({" AUSGABE - DATEI : ", conv::trim_right(naout_)});
+
+    factor_ = unit_word_.compare(0, 5, "meter") == 0 ? 1.0f : 0.3048f;
+    fr_.log({"feet = ", factor_});
+
+    // HEC-RAS names its geometry files "project.g01"; the letters are
+    // compared without regard to case.
+    std::string upper = nastr_;
+    conv::ucase(upper, static_cast<int>(upper.size()));
+    datyp_ = upper.find("G01") != std::string::npos ? "G0" : "R0";
+    nhyd_ = datyp_ == "G0" ? 3 : 1;
+    fr_.log({"DATYP ", datyp_});
+
+    if (!fr_.open_input(kGeoUnit, nastr_))
+        fr_.fatal({fmtrec::list({"*****  PROFIL-DATEI NICHT LESBAR *****"}), fmtrec::list({"       nastr = ", nastr_})});
+    if (!fr_.open_input(kFlowUnit, naflow_))
+        fr_.fatal(
+            {fmtrec::list({"*****  ABFLUSS-DATEI NICHT LESBAR *****"}), fmtrec::list({"       naflow = ", naflow_})});
+    if (!fr_.open_output(conv::kOutUnit, naout_)) {
+        fr_.log({"*****  FEHLER AUSGABE-DATEI *****"});
+        fr_.fatal({});
+    }
+    geo_ = std::make_unique<conv::UnitSource>(fr_.units, kGeoUnit);
+    flw_ = std::make_unique<conv::UnitSource>(fr_.units, kFlowUnit);
+}
+
+// ------------------------------------------------------------ line reading
+
+// A data line read as it stands, without passing over any line; the end of
+// the file here is a read failure.
+void Dunavel::direct() {
+    std::string line;
+    if (src_->next(line) != Status::Ok) read_fail();
+    buff_ = conv::to_buffer(line);
+}
+
+void Dunavel::read_fail() {
+    fr_.fatal({fmtrec::list({"*****  Lesefehler Datei ", fname_, " ****"}), fmtrec::list({buff_})});
+}
+
+void Dunavel::free(std::string_view text, std::initializer_list<Free> targets) {
+    if (conv::read_free(text, targets) != Status::Ok) read_fail();
+}
+
+void Dunavel::free(std::string_view text, const std::vector<Free>& targets) {
+    if (conv::read_free(text, targets) != Status::Ok) read_fail();
+}
+
+void Dunavel::limit_fatal(std::string_view message, std::string_view name, int value) {
+    fr_.log({message});
+    fr_.fatal({fmtrec::list({message}), conv::limit_record(name, value)});
+}
+
+// --------------------------------------------------------------- geometry
+
+void Dunavel::log_version(const std::string& v) {
+    static const fmtrec::Format F("(A10,A15)");
+    const std::vector<std::string> r = fmtrec::write(F, {"Version : ", v});
+    if (!r.empty()) fr_.tool.log(r.front());
+}
+
+// The points block: N pairs (station across, elevation), five pairs to a
+// line in 8-column fields.
+void Dunavel::points(Profile& p, int n) {
+    if (n <= 0 || n > MAXPKT) {
+        fr_.log({"*** Punktanzahl unzulaessig ***"});
+        fr_.log({"    letzte Station: ", p.stat});
+        fr_.fatal({fmtrec::list({"*** Punktanzahl unzulaessig ***"}), conv::limit_record("MAXPKT", MAXPKT)});
+    }
+    static const fmtrec::Format F("(5(F8.0,F8.0))");
+    p.ipe = n;
+    p.y.assign(static_cast<std::size_t>(n), 0.0f);
+    p.z.assign(static_cast<std::size_t>(n), 0.0f);
+    int j = 0;
+    while (j < n) {
+        direct();
+        const int k = std::min(5, n - j);
+        std::vector<fmtrec::Target> t;
+        for (int i = 0; i < k; ++i) {
+            t.emplace_back(p.y[static_cast<std::size_t>(j + i)]);
+            t.emplace_back(p.z[static_cast<std::size_t>(j + i)]);
+        }
+        if (fmtrec::read(F, buff_, t) != Status::Ok) read_fail();
+        j += k;
+    }
+}
+
+void Dunavel::check_manning(const Manning& man, float stat) {
+    if (man.m > MAXMAN) {
+        fr_.log({"*** Anzahl Manning-Werte zu gross ***"});
+        fr_.log({"    letzte Station: ", stat});
+        fr_.fatal({fmtrec::list({"*** Anzahl Manning-Werte zu gross ***"}), conv::limit_record("MAXMAN", MAXMAN)});
+    }
+}
+
+// Manning lines of a geometry file: triples (break station, value, a value
+// not used) in 8-column fields, taken in order across as many lines as the
+// count needs, each line giving the triples it holds (HEC-RAS writes three
+// to a line). At least one line is read.
+void Dunavel::manning_g0(Manning& man) {
+    static const fmtrec::Format F("(5(F8.0,F8.0,F8.0))");
+    int got = 0;
+    float unused = 0.0f;
+    do {
+        direct();
+        const std::size_t len = conv::trim_right(cols(buff_, 1, 80)).size();
+        const int fields = static_cast<int>((len + 7) / 8);
+        const int on_line = (fields + 2) / 3;
+        const int k = std::min(on_line, man.m - got);
+        if (k > 0) {
+            std::vector<fmtrec::Target> t;
+            for (int i = 0; i < k; ++i) {
+                t.emplace_back(man.sta[got + i]);
+                t.emplace_back(man.val[got + i]);
+                t.emplace_back(unused);
+            }
+            if (fmtrec::read(F, buff_, t) != Status::Ok) read_fail();
+            got += k;
+        }
+    } while (got < man.m);
+}
+
+// Manning lines of a text report: up to five pairs (break station, value)
+// to a line; the first line gives entries 1 to 5, the next the next five.
+void Dunavel::manning_r0(Manning& man) {
+    static const fmtrec::Format F("(5(F8.0,F8.0))");
+    int got = 0;
+    do {
+        direct();
+        const int k = std::min(5, man.m - got);
+        if (k > 0) {
+            std::vector<fmtrec::Target> t;
+            for (int i = 0; i < k; ++i) {
+                t.emplace_back(man.sta[got + i]);
+                t.emplace_back(man.val[got + i]);
+            }
+            if (fmtrec::read(F, buff_, t) != Status::Ok) read_fail();
+        }
+        got += 5;
+    } while (got < man.m);
+}
+
+// Point codes, point roughness and the conversion to metres of the profile
+// just read.
+void Dunavel::codes(Profile& p, const Manning& man, float bl, float br) {
+    // A Manning n (below 0.1) becomes its Strickler value 1/n. An n of 0
+    // has none: the value is too large for any field and is written as a
+    // field of asterisks.
+    float val[MAXMAN] = {};
+    for (int k = 0; k < man.m && k < MAXMAN; ++k) {
+        const float n = man.val[k];
+        val[k] = n >= 0.1f ? n : n == 0.0f ? std::numeric_limits<float>::max() : 1.0f / n;
+    }
+    p.rkl = val[0];
+    p.rkf = val[1];
+    p.rkr = val[2];
+
+    const float f = factor_;
+    const std::size_t n = static_cast<std::size_t>(p.ipe);
+    p.rough.assign(n, 0.0f);
+    p.pcode.assign(n, "  ");
+    bl *= f;
+    br *= f;
+    p.y[0] *= f;
+    p.z[0] *= f;
+    p.pcode[0] = "PA";
+    p.pcode[n - 1] = "PE";
+    for (std::size_t j = 1; j < n; ++j) {
+        for (int k = 0; k < man.m && k < MAXMAN; ++k)
+            if (std::fabs(p.y[j] - man.sta[k]) < 0.001f) p.rough[j] = val[k];
+        p.y[j] *= f;
+        p.z[j] *= f;
+        if (std::fabs(p.y[j] - bl) < 0.001f && p.pcode[j - 1] != "LU") p.pcode[j] = "LU";
+        if (std::fabs(p.y[j] - br) < 0.001f) p.pcode[j] = "RU";
+        if (p.pcode[j - 1] == "RU" && p.pcode[j] == "RU") p.pcode[j - 1] = "  ";
+    }
+}
+
+void Dunavel::store(Profile&& p) {
+    if (static_cast<int>(prof_.size()) >= MAXPRF) {
+        fr_.log({"*** Profilanzahl zu gross ***"});
+        fr_.fatal({fmtrec::list({"*** Profilanzahl zu gross ***"}), fmtrec::list({"    letzte Station: ", p.stat}),
+                   conv::limit_record("MAXPRF", MAXPRF)});
+    }
+    prof_.push_back(std::move(p));
+}
+
+// The HEC-RAS geometry file. Each cross section begins with its
+// "Type RM Length L Ch R =" line; its "#Sta/Elev=" block is the first one
+// that follows before the next such line (HEC-RAS puts descriptions, cut
+// lines and edit times in between). An entry without one (a bridge, a
+// culvert) is passed over.
+void Dunavel::read_geometry_file() {
+    readbuf();
+    readbuf();
+    if (starts(buff_, 9, "Versi")) {
+        std::string v(15, ' ');
+        free(cols(buff_, 17, 21), {conv::text(v, 15)});
+        log_version(v);
+    }
+    bool type_line = false;  // buff_ holds a "Type" line not yet taken up
+    for (;;) {
+        if (!type_line) {
+            do {
+                readbuf();
+                if (iend_) return;
+            } while (!starts(buff_, 1, "Type"));
+        }
+        type_line = false;
+
+        Profile p;
+        std::string line = buff_;
+        const std::size_t cb = line.find(", ");
+        if (cb != std::string::npos) line[cb + 1] = '0';
+        int item_type = 0;
+        free(cols(line, 24, 80), {item_type, p.stat, p.rll, p.rlf, p.rlr});
+        fr_.log({"  station : ", p.stat});
+
+        for (;;) {
+            readbuf();
+            if (iend_) return;
+            if (starts(buff_, 1, "#Sta")) break;
+            if (starts(buff_, 1, "Type")) {
+                type_line = true;
+                break;
+            }
+        }
+        if (type_line) continue;
+
+        int n = 0;
+        free(cols(buff_, 11, 80), {n});
+        points(p, n);
+
+        readbuf();
+        if (iend_) return;
+        if (!starts(buff_, 1, "#Man")) {
+            type_line = starts(buff_, 1, "Type");
+            continue;
+        }
+        Manning man;
+        free(cols(buff_, 7, 10), {man.m});
+        check_manning(man, p.stat);
+        manning_g0(man);
+
+        readbuf();
+        if (iend_) read_fail();
+        float bl = 0.0f, br = 0.0f;
+        free(cols(buff_, 10, 30), {bl, br});
+        codes(p, man, bl, br);
+        store(std::move(p));
+    }
+}
+
+// The text report: each cross section begins with a "NODE" line.
+void Dunavel::read_report() {
+    readbuf();
+    if (starts(buff_, 1, "Versi")) {
+        std::string v(15, ' ');
+        free(cols(buff_, 9, 24), {conv::text(v, 15)});
+        log_version(v);
+    }
+    Manning man;  // the count carries over to a profile without its own
+    for (;;) {
+        std::string item;
+        do {
+            readbuf();
+            if (iend_) return;
+            item = std::string(6, ' ');
+            if (conv::read_free(buff_, {conv::text(item, 6)}) == Status::Error) read_fail();
+        } while (item.compare(0, 4, "NODE") != 0);
+
+        Profile p;
+        free(cols(buff_, 20, 80), {p.stat, p.rll, p.rlf, p.rlr});
+        fr_.log({"  station : ", p.stat});
+
+        direct();
+        direct();
+        int n = 0;
+        free(cols(buff_, 1, 10), {n});
+        points(p, n);
+
+        direct();
+        if (starts(buff_, 1, "Secti")) {
+            direct();
+            free(cols(buff_, 7, 8), {man.m});
+            check_manning(man, p.stat);
+        }
+        manning_r0(man);
+
+        direct();
+        float bl = 0.0f, br = 0.0f;
+        free(cols(buff_, 50, 70), {bl, br});
+        codes(p, man, bl, br);
+        store(std::move(p));
+    }
+}
+
+// -------------------------------------------------------------- flow file
+
+// The variant names: the comma-separated texts of the names line, each
+// without its surrounding blanks (HEC-RAS names such as "PF 1" hold blanks).
+void Dunavel::read_names(std::string_view text) {
+    if (conv::trim_right(text).empty()) read_fail();
+    names_.clear();
+    std::size_t p = 0;
+    for (int v = 0; v < nvar_; ++v) {
+        if (p > text.size()) read_fail();  // fewer names than variants
+        std::size_t c = text.find(',', p);
+        if (c == std::string_view::npos) c = text.size();
+        std::string_view s = text.substr(p, c - p);
+        while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+        s = conv::trim_right(s);
+        if (s.size() >= 2 && (s.front() == '\'' || s.front() == '"') && s.back() == s.front())
+            s = s.substr(1, s.size() - 2);
+        names_.push_back(conv::fixlen(s, kVarLen));
+        p = c + 1;
+    }
+}
+
+void Dunavel::read_flow() {
+    fr_.log({"Abfluss-Datei wird gelesen "});
+    iend_ = 0;
+    src_ = flw_.get();
+    fname_ = naflow_;
+
+    readbuf();
+    readbuf();
+    readbuf();
+    if (iend_) read_fail();
+    // A line read ahead and not used by its step is taken up by the next.
+    bool pending = false;
+    nvar_ = 1;
+    if (starts(buff_, 1, "Numb"))
+        free(cols(buff_, 20, 80), {nvar_});
+    else
+        pending = true;
+    if (nvar_ < 1) nvar_ = 1;
+    if (nvar_ > MAXVAR) limit_fatal("*** Anzahl Abflussvarianten zu gross ***", "MAXVAR", MAXVAR);
+    fr_.log({"Anzahl Varianten Q : ", nvar_});
+
+    if (!pending) readbuf();
+    pending = false;
+    if (iend_) read_fail();
+    read_names(cols(buff_, 15, 90));
+
+    for (;;) {
+        if (!pending) readbuf();
+        pending = false;
+        if (iend_ || starts(buff_, 1, "DSS")) return;
+        std::string item(6, ' ');
+        if (conv::read_free(buff_, {conv::text(item, 6)}) != Status::Ok) return;
+
+        if (item.compare(0, 5, "River") == 0) {
+            if (static_cast<int>(flow_.size()) >= MAXQW)
+                limit_fatal("*** Anzahl Abflusswechsel zu gross ***", "MAXQW", MAXQW);
+            FlowEntry e;
+            const std::size_t lc = buff_.rfind(',');
+            const int from = lc == std::string::npos ? 1 : static_cast<int>(lc) + 2;
+            free(cols(buff_, from, 60), {e.station});
+            fr_.log({static_cast<int>(flow_.size()) + 1, e.station});
+            direct();
+            e.q.assign(static_cast<std::size_t>(nvar_), 0.0f);
+            std::vector<Free> t;
+            for (float& q : e.q) t.emplace_back(q);
+            free(buff_, t);
+            flow_.push_back(std::move(e));
+            continue;
+        }
+
+        readbuf();
+        readbuf();
+        if (iend_) return;
+        if (!starts(buff_, 1, "Dn")) {
+            pending = true;
+            continue;
+        }
+        if (static_cast<int>(bound_.size()) >= MAXRB)
+            limit_fatal("*** Anzahl Randbedingungen zu gross ***", "MAXRB", MAXRB);
+        BoundaryEntry b;
+        free(cols(buff_, 9, 18), {b.type});
+        fr_.log({"kj,NPR", static_cast<int>(bound_.size()) + 1, b.type});
+
+        readbuf();
+        if (!iend_ && starts(buff_, 4, "Slope")) {
+            free(cols(buff_, 10, 18), {b.slope});
+            b.has_slope = true;
+            readbuf();
+        }
+        if (iend_ || starts(buff_, 1, "DSS")) {
+            bound_.push_back(b);
+            return;
+        }
+        if (starts(buff_, 4, "Known")) {
+            free(cols(buff_, 13, 20), {b.known});
+            b.has_known = true;
+        } else {
+            pending = true;
+        }
+        bound_.push_back(b);
+    }
+}
+
+// ------------------------------------------------------------------ output
+
+void Dunavel::write_output() {
+    const int nprof = static_cast<int>(prof_.size());
+    fr_.log({"ANZAHL DER UMGESETZTEN PROFILE : ", nprof});
+    fr_.log({"NEUE DATEI WIRD ERSTELLT"});
+
+    put(lwa::title("10", "Umsetzung HEC-RAS-Daten --> LWA-Format"));
+    put(lwa::title("11", nastr_));
+    put(lwa::title("12", naflow_));
+    put(lwa::title("13", naout_));
+    put(lwa::sa14(lwa::Program::Dunavel, nhyd_, 1, nprof));
+    put(lwa::sa15(lwa::Program::Dunavel));
+
+    // The last cross section of the file carries the discharge mark.
+    if (nprof > 0) prof_[static_cast<std::size_t>(nprof - 1)].q = 1.0f;
+
+    const float f = factor_;
+    const bool with_rough = datyp_ == "G0";
+    for (int i = nprof; i >= 1; --i) {
+        const Profile& p = prof_[static_cast<std::size_t>(i - 1)];
+        // Distances to the next profile written: the reach lengths stored
+        // with the cross section upstream (the one before in the file).
+        float d[3] = {0.0f, 0.0f, 0.0f};
+        if (i > 1) {
+            const Profile& up = prof_[static_cast<std::size_t>(i - 2)];
+            d[0] = up.rll * f;
+            d[1] = up.rlf * f;
+            d[2] = up.rlr * f;
+        }
+        for (float& x : d)
+            if (x < 0.001f) x = 0.1f;
+        put(lwa::sa20(lwa::Program::Dunavel, "20", p.stat, p.ipe, d[0], d[1], d[2]));
+
+        lwa::Sa21 r;
+        r.station = p.stat;
+        r.q = p.q;
+        r.rkl = p.rkl;
+        r.rkf = p.rkf;
+        r.rkr = p.rkr;
+        put(lwa::sa21(lwa::Program::Dunavel, r));
+
+        for (int j = 0; j < p.ipe; ++j) {
+            const std::size_t k = static_cast<std::size_t>(j);
+            lwa::Sa30 pt;
+            pt.station = p.stat;
+            pt.y = p.y[k];
+            pt.z = p.z[k];
+            pt.pcode = p.pcode[k];
+            pt.with_rough = with_rough;
+            pt.rough = p.rough[k];
+            put(lwa::sa30(lwa::Program::Dunavel, pt));
+        }
+    }
+
+    // Boundary code per variant from the HEC-RAS boundary type: 1 known
+    // water level, 2 critical depth, 3 normal depth; another type keeps the
+    // code of the variant before.
+    const float fq = f * f * f;
+    int code = 1;
+    for (int v = 1; v <= nvar_; ++v) {
+        const BoundaryEntry* b =
+            v <= static_cast<int>(bound_.size()) ? &bound_[static_cast<std::size_t>(v - 1)] : nullptr;
+        const int type = b ? b->type : 0;
+        if (type == 1) code = 1;
+        if (type == 2) code = 4;
+        if (type == 3) code = 5;
+        const float wsp = b && b->has_known ? b->known * f : 100.0f;
+        const float sjo = b && b->has_slope ? b->slope : 0.0f;
+        put(lwa::sa40_variant(code, wsp, sjo, v, names_[static_cast<std::size_t>(v - 1)]));
+        for (int k = static_cast<int>(flow_.size()); k >= 1; --k) {
+            const FlowEntry& e = flow_[static_cast<std::size_t>(k - 1)];
+            put(lwa::flow_change(e.station, e.q[static_cast<std::size_t>(v - 1)] * fq));
+        }
+        put(lwa::end41());
+    }
+    put(lwa::sa99());
+}
+
+void Dunavel::run() {
+    fr_.start();
+    read_control();
+    open_files();
+
+    src_ = geo_.get();
+    fname_ = nastr_;
+    iend_ = 0;
+    if (datyp_ == "G0")
+        read_geometry_file();
+    else
+        read_report();
+
+    read_flow();
+    write_output();
+}
+
+}  // namespace
+
+void run() {
+    Dunavel d;
+    d.run();
+}
+
+}  // namespace dunavel

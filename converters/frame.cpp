@@ -1,0 +1,319 @@
+#include "frame.hpp"
+
+#include <cstdio>
+#include <optional>
+#include <system_error>
+
+namespace conv {
+
+namespace fs = std::filesystem;
+
+// ------------------------------------------------------------ text helpers
+
+std::string_view cols(std::string_view s, int a, int b) {
+    if (a < 1) a = 1;
+    if (b < a) return {};
+    const std::size_t from = static_cast<std::size_t>(a - 1);
+    if (from >= s.size()) return {};
+    return s.substr(from, static_cast<std::size_t>(b - a + 1));
+}
+
+std::string fixlen(std::string_view s, std::size_t n) {
+    std::string r(s.substr(0, n));
+    r.resize(n, ' ');
+    return r;
+}
+
+std::string_view trim_right(std::string_view s) {
+    std::size_t n = s.size();
+    while (n > 0 && s[n - 1] == ' ') --n;
+    return s.substr(0, n);
+}
+
+void ucase(std::string& text, int n) {
+    const std::size_t m = n < 1 ? 0 : std::min(text.size(), static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < m; ++i)
+        if (text[i] >= 'a' && text[i] <= 'z') text[i] = static_cast<char>(text[i] - 'a' + 'A');
+}
+
+std::string limit_record(std::string_view name, int value) {
+    static const fmtrec::Format F1("(1X,A,' = ',I1)");
+    static const fmtrec::Format F2("(1X,A,' = ',I2)");
+    static const fmtrec::Format F3("(1X,A,' = ',I3)");
+    static const fmtrec::Format F4("(1X,A,' = ',I4)");
+    static const fmtrec::Format F11("(1X,A,' = ',I11)");
+    const fmtrec::Format& f = value >= 0 && value < 10      ? F1
+                              : value >= 0 && value < 100   ? F2
+                              : value >= 0 && value < 1000  ? F3
+                              : value >= 0 && value < 10000 ? F4
+                                                            : F11;
+    const std::vector<std::string> r = fmtrec::write(f, {name, value});
+    return r.empty() ? std::string() : r.front();
+}
+
+// ------------------------------------------------------------ free format
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// Stores one value into its target.
+fmtrec::Status store(const Free& t, std::string_view tok, bool quoted) {
+    switch (t.kind) {
+        case Free::Kind::Text:
+        case Free::Kind::Name: {
+            auto& s = *static_cast<std::string*>(t.p);
+            s = fixlen(tok, t.len);
+            return fmtrec::Status::Ok;
+        }
+        case Free::Kind::Int:
+            if (quoted || tok.empty()) return fmtrec::Status::Error;
+            return fmtrec::read_list(tok, {*static_cast<int*>(t.p)}) == fmtrec::Status::Ok ? fmtrec::Status::Ok
+                                                                                          : fmtrec::Status::Error;
+        case Free::Kind::Real4:
+            if (quoted || tok.empty()) return fmtrec::Status::Error;
+            return fmtrec::read_list(tok, {*static_cast<float*>(t.p)}) == fmtrec::Status::Ok
+                       ? fmtrec::Status::Ok
+                       : fmtrec::Status::Error;
+        case Free::Kind::Real8:
+            if (quoted || tok.empty()) return fmtrec::Status::Error;
+            return fmtrec::read_list(tok, {*static_cast<double*>(t.p)}) == fmtrec::Status::Ok
+                       ? fmtrec::Status::Ok
+                       : fmtrec::Status::Error;
+    }
+    return fmtrec::Status::Error;
+}
+
+fmtrec::Status read_free_items(std::string_view rec, const Free* targets, std::size_t count) {
+    std::size_t p = 0;
+    const std::size_t n = rec.size();
+    auto skip_blanks = [&] {
+        while (p < n && is_blank(rec[p])) ++p;
+    };
+    std::string quoted;
+    skip_blanks();
+    for (std::size_t k = 0; k < count; ++k) {
+        const Free& t = targets[k];
+        const bool is_name = t.kind == Free::Kind::Name;
+        if (p >= n) return fmtrec::Status::End;
+        const char c = rec[p];
+        if (c == '/' && !is_name) return fmtrec::Status::Ok;
+        if (c == ',') {  // an empty value: the target keeps its value
+            ++p;
+            skip_blanks();
+            continue;
+        }
+        std::string_view tok;
+        bool is_quoted = false;
+        if (c == '\'' || c == '"') {
+            is_quoted = true;
+            quoted.clear();
+            ++p;
+            bool closed = false;
+            while (p < n) {
+                const char q = rec[p++];
+                if (q == c) {
+                    if (p < n && rec[p] == c) {
+                        quoted.push_back(c);
+                        ++p;
+                        continue;
+                    }
+                    closed = true;
+                    break;
+                }
+                quoted.push_back(q);
+            }
+            if (!closed) return fmtrec::Status::Error;
+            // the closing quote must be followed by a separator
+            if (p < n && !is_blank(rec[p]) && rec[p] != ',' && rec[p] != '/') return fmtrec::Status::Error;
+            tok = quoted;
+        } else {
+            const std::size_t b = p;
+            while (p < n && !is_blank(rec[p]) && rec[p] != ',' && (is_name || rec[p] != '/')) ++p;
+            tok = rec.substr(b, p - b);
+        }
+        // the separator after the value: blanks with at most one comma
+        skip_blanks();
+        if (p < n && rec[p] == ',') {
+            ++p;
+            skip_blanks();
+        }
+        const fmtrec::Status st = store(t, tok, is_quoted);
+        if (st != fmtrec::Status::Ok) return st;
+    }
+    return fmtrec::Status::Ok;
+}
+
+}  // namespace
+
+fmtrec::Status read_free(std::string_view record, std::initializer_list<Free> targets) {
+    return read_free_items(record, targets.begin(), targets.size());
+}
+
+fmtrec::Status read_free(std::string_view record, const std::vector<Free>& targets) {
+    return read_free_items(record, targets.data(), targets.size());
+}
+
+// ------------------------------------------------------------ line sources
+
+fmtrec::Status UnitSource::next(std::string& line) {
+    return units_.getline(unit_, line) ? fmtrec::Status::Ok : fmtrec::Status::End;
+}
+
+std::string to_buffer(std::string_view line) {
+    static const fmtrec::Format F("(A80)");
+    std::string b;
+    fmtrec::read(F, line, {fmtrec::text(b, 80)});
+    b.resize(kBuffLen, ' ');
+    return b;
+}
+
+// ------------------------------------------------------------ run frame
+
+Frame::Frame(std::string name, std::string title)
+    : tool(name, units, kErrUnit, kLogUnit), name_(std::move(name)), title_(std::move(title)) {}
+
+void Frame::start() {
+    if (!tool.open_err(fmtrec::list({std::string(18, ' ')}))) {
+        const std::string r = fmtrec::list({"**** Error FEHLER-Datei ****"});
+        std::fwrite(r.data(), 1, r.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+        units.close_all();
+        wsp::stop(1);
+    }
+    note_file(name_ + ".ERR");
+    if (!tool.open_log()) fatal({fmtrec::list({"*****  Fehler Protokoll-Datei *****"})});
+    note_file(name_ + ".LOG");
+    log({title_});
+    if (!open_input(kCtrUnit, ctr_name())) control_fatal();
+}
+
+bool Frame::control_line(std::string& line) { return units.getline(kCtrUnit, line); }
+
+void Frame::control_fatal() {
+    fatal({fmtrec::list({"**** FEHLER Steuerdatei " + ctr_name() + " ****"}),
+           fmtrec::list({"     pruefen, ob verfuegbar "})});
+}
+
+void Frame::fatal(std::initializer_list<std::string> records) {
+    for (const std::string& r : records) tool.err(r);
+    tool.fatal({});
+}
+
+bool Frame::open_input(int unit, std::string_view name) {
+    const std::string_view n = trim_right(name);
+    note_file(n);
+    return units.open_in(unit, n);
+}
+
+void Frame::note_file(std::string_view name) { run_files_.emplace_back(trim_right(name)); }
+
+namespace {
+
+// Whether the names a and b name one file: the same file on disk when both
+// exist, else the same path.
+bool same_file(std::string_view a, std::string_view b) {
+    const std::optional<fs::path> pa = wspio::resolve_existing(a);
+    const std::optional<fs::path> pb = wspio::resolve_existing(b);
+    std::error_code ec;
+    if (pa && pb) return fs::equivalent(*pa, *pb, ec) && !ec;
+    if (pa || pb) return false;
+    const fs::path ca = wspio::resolve_for_create(a);
+    const fs::path cb = wspio::resolve_for_create(b);
+    if (ca.empty() || cb.empty()) return false;
+    // Neither exists yet: the same name, letter case aside, as on the
+    // platform the names are written for.
+    const std::string wa = fs::weakly_canonical(fs::absolute(ca, ec), ec).string();
+    const std::string wb = fs::weakly_canonical(fs::absolute(cb, ec), ec).string();
+    if (wa.size() != wb.size()) return false;
+    for (std::size_t i = 0; i < wa.size(); ++i) {
+        char x = wa[i], y = wb[i];
+        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Frame::is_run_file(std::string_view name) const {
+    for (const std::string& f : run_files_)
+        if (!f.empty() && same_file(name, f)) return true;
+    return false;
+}
+
+bool Frame::open_output(int unit, std::string_view name) {
+    const std::string_view n = trim_right(name);
+    if (n.empty() || is_run_file(n)) return false;
+    return units.open_out(unit, n);
+}
+
+// ------------------------------------------------------------ line readers
+
+void readbuf_dunavel(Frame& fr, LineSource& src, int& iend, int& nerr, std::string& buff, std::string_view fname) {
+    std::string line;
+    for (;;) {
+        const fmtrec::Status st = src.next(line);
+        if (st == fmtrec::Status::End) {
+            fr.log({"      DATEI-ENDE ERREICHT"});
+            iend = 1;
+            return;
+        }
+        if (st == fmtrec::Status::Error) {
+            fr.err({"**** Lesefehler Datei ", fixlen(fname, 12), " ****"});
+            fr.err({fixlen(buff, kBuffLen)});
+            ++nerr;
+            if (nerr > 25)
+                fr.fatal({fmtrec::list({"!!!! Datei darf keinen Schreibschutz haben !!!!"}), fmtrec::list({" "})});
+            return;
+        }
+        buff = to_buffer(line);
+        if (buff[0] == 'S' || buff[0] == ' ') continue;
+        if (buff.compare(0, 2, "en") == 0) {
+            fr.log({"      DATEI-ENDE ERREICHT"});
+            iend = 1;
+            return;
+        }
+        const std::size_t star = buff.find('*');
+        if (star != std::string::npos) buff[star] = ' ';
+        return;
+    }
+}
+
+void readbuf_sorimak(Frame& fr, LineSource& src, int& iend, std::string& buff, std::string_view fname) {
+    std::string line;
+    for (;;) {
+        const fmtrec::Status st = src.next(line);
+        if (st == fmtrec::Status::End) {
+            fr.err({"      DATEI-ENDE ERREICHT"});
+            iend = 1;
+            return;
+        }
+        if (st == fmtrec::Status::Error) {
+            fr.err({"**** Lesefehler Datei ", trim_right(fname), " ****"});
+            fr.err({fixlen(buff, kBuffLen)});
+            iend = 1;
+            return;
+        }
+        const std::string t = to_buffer(line);
+        const std::size_t first = t.find_first_not_of(' ');
+        buff = first == std::string::npos ? std::string(kBuffLen, ' ')
+                                          : fixlen(std::string_view(t).substr(first), kBuffLen);
+        if (buff[0] == ' ' || buff[0] == '#') continue;
+        if (buff.compare(0, 2, "en") == 0) {
+            fr.err({"      DATEI-ENDE ERREICHT"});
+            iend = 1;
+            return;
+        }
+        for (int k = 0; k < 4; ++k) {
+            const std::size_t c = buff.find(',');
+            if (c == std::string::npos) break;
+            buff[c] = '.';
+        }
+        return;
+    }
+}
+
+}  // namespace conv

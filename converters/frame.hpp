@@ -1,0 +1,181 @@
+// The frame shared by the converters into the LWA format (DUNAVEL, SORIMAK,
+// KELBRANO, VIRENTA, HOLTEMU): error and log file, control file, the guard
+// that keeps the output off the run's other files, the free-format reader,
+// the keyword-file line readers and the text helpers.
+//
+// Units: 19 error file, 17 log file, 15 control file, 11/12/14 inputs,
+// 13 the LWA output.
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files.hpp"
+#include "fmtrec.hpp"
+#include "tool.hpp"
+
+namespace conv {
+
+inline constexpr int kErrUnit = 19;
+inline constexpr int kLogUnit = 17;
+inline constexpr int kCtrUnit = 15;
+inline constexpr int kOutUnit = 13;
+
+// ------------------------------------------------------------ text helpers
+
+// Columns a..b (1-based, inclusive) of s; the part that lies beyond the end
+// of s is left out, so the result may be shorter or empty.
+std::string_view cols(std::string_view s, int a, int b);
+
+// s cut or blank-padded to n characters.
+std::string fixlen(std::string_view s, std::size_t n);
+
+// s without trailing blanks.
+std::string_view trim_right(std::string_view s);
+
+// Upper-cases the letters a-z among the first n characters of text; every
+// other byte (umlauts included) stays as it is.
+void ucase(std::string& text, int n);
+
+// The record that names a table limit, " MAXPRF = 1000": a blank, the
+// limit's name, " = " and its value.
+std::string limit_record(std::string_view name, int value);
+
+// ------------------------------------------------------------ free format
+
+// One target of a free-format read.
+struct Free {
+    enum class Kind { Int, Real4, Real8, Text, Name };
+    Kind kind;
+    void* p;
+    std::size_t len = 0;
+
+    Free(int& v) : kind(Kind::Int), p(&v) {}
+    Free(float& v) : kind(Kind::Real4), p(&v) {}
+    Free(double& v) : kind(Kind::Real8), p(&v) {}
+    Free(Kind k, std::string& s, std::size_t n) : kind(k), p(&s), len(n) {}
+};
+// A text of `len` characters: an unquoted value ends at a blank, a comma
+// or a slash; the value is cut or blank-padded to `len`.
+inline Free text(std::string& s, std::size_t len) { return Free(Free::Kind::Text, s, len); }
+// A file name: like a text, but a slash is part of the value.
+inline Free name(std::string& s, std::size_t len) { return Free(Free::Kind::Name, s, len); }
+
+// Reads values in free format (list-directed input) from `record`:
+// - values are separated by blanks or by a comma; blanks around a comma
+//   belong to the one separator;
+// - a comma at the start or two commas with only blanks between them stand
+//   for an empty value, which leaves its target unchanged;
+// - a slash ends the values; the remaining targets stay unchanged;
+// - a text may be quoted ('..' or ".."; a doubled quote stands for one);
+// - there are no repeat counts ("3*1.5" is no number).
+// Status: Ok; End when the record ends before every target has a value
+// (the remaining targets stay unchanged); Error when a value does not read
+// as its target's kind (the targets from that one on stay unchanged).
+fmtrec::Status read_free(std::string_view record, std::initializer_list<Free> targets);
+fmtrec::Status read_free(std::string_view record, const std::vector<Free>& targets);
+
+// ------------------------------------------------------------ line sources
+
+// Lines of a keyword file. A source reports Ok with the next line, End at
+// the end of the file, Error when a line cannot be read.
+class LineSource {
+public:
+    virtual ~LineSource() = default;
+    virtual fmtrec::Status next(std::string& line) = 0;
+};
+
+// The lines of an input unit.
+class UnitSource : public LineSource {
+public:
+    UnitSource(wspio::Units& units, int unit) : units_(units), unit_(unit) {}
+    fmtrec::Status next(std::string& line) override;
+
+private:
+    wspio::Units& units_;
+    int unit_;
+};
+
+// The line buffer of the keyword-file readers: 90 columns, filled from a
+// line read with an 80-column format (columns 81-90 stay blank).
+inline constexpr std::size_t kBuffLen = 90;
+std::string to_buffer(std::string_view line);
+
+// ------------------------------------------------------------ run frame
+
+class Frame {
+public:
+    // name: "DUNAVEL"; title: the first log line.
+    Frame(std::string name, std::string title);
+
+    wspio::Units units;
+    wsp::Tool tool;
+
+    const std::string& name() const { return name_; }
+    std::string ctr_name() const { return name_ + ".CTR"; }
+
+    // Opens the error file (its two head records), the log file (its title
+    // line) and the control file on unit 15; ends the run with the frame's
+    // message when one of them cannot be opened.
+    void start();
+
+    // The next line of the control file; false at its end.
+    bool control_line(std::string& line);
+
+    // Ends the run with the control-file message
+    // "**** FEHLER Steuerdatei NAME.CTR ****" / "     pruefen, ob verfuegbar ".
+    [[noreturn]] void control_fatal();
+
+    // Records, each list-directed, to the error or log file.
+    void err(std::initializer_list<fmtrec::Item> items) { tool.err_list(items); }
+    void log(std::initializer_list<fmtrec::Item> items) { tool.log_list(items); }
+    // Writes the records (built with fmtrec::list) into the error file and
+    // ends the run with status 1.
+    [[noreturn]] void fatal(std::initializer_list<std::string> records);
+
+    // An input of the run: opens `name` (trailing blanks removed) on the
+    // unit; false when it cannot be opened. The name is remembered for the
+    // output guard either way.
+    bool open_input(int unit, std::string_view name);
+    // Remembers a file of the run that the output must not replace (an
+    // optional input that is opened later, for instance).
+    void note_file(std::string_view name);
+
+    // Creates the output on the unit unless it names a file of the run
+    // (input, control, log or error file) or cannot be created; false then,
+    // and nothing has been truncated.
+    bool open_output(int unit, std::string_view name);
+
+private:
+    bool is_run_file(std::string_view name) const;
+
+    std::string name_, title_;
+    std::vector<std::string> run_files_;
+};
+
+// ------------------------------------------------------------ line readers
+
+// DUNAVEL's keyword-file reader: reads the next meaningful line into `buff`
+// (90 columns). Lines beginning with "S" or a blank (empty lines too) are
+// passed over; a line beginning with "en" ends the file like its real end
+// ("      DATEI-ENDE ERREICHT" into the log, end flag 1, `buff` keeps the
+// previous line); the first "*" of a line becomes a blank. A line that
+// cannot be read is reported into the error file with the first 12
+// characters of `fname` and the buffer; the 26th such error of the run ends
+// it. `iend` and `nerr` belong to the caller and live for the whole run.
+void readbuf_dunavel(Frame& fr, LineSource& src, int& iend, int& nerr, std::string& buff,
+                     std::string_view fname);
+
+// SORIMAK's keyword-file reader: reads the next meaningful line into `buff`
+// (90 columns) with its leading blanks removed. Empty lines and lines
+// beginning with "#" are passed over; a line beginning with "en" ends the
+// file like its real end ("      DATEI-ENDE ERREICHT" into the error file,
+// end flag 1); a line that cannot be read is reported into the error file
+// with the name and the unchanged buffer, and sets the end flag. The first
+// four commas of a line become points.
+void readbuf_sorimak(Frame& fr, LineSource& src, int& iend, std::string& buff, std::string_view fname);
+
+}  // namespace conv

@@ -1,0 +1,376 @@
+// DUNAVEL end to end: the binary runs in a temporary directory on HEC-RAS
+// files, its LWA output, log and error file are compared byte for byte with
+// expectations written by hand, and the LWA output is read back by the
+// suite's own reader (FEROX and the reader's test driver).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tool.hpp"
+#include "tool_run.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using convtest::crlf;
+using convtest::read_file;
+using convtest::TempDir;
+using convtest::write_file;
+
+const fs::path kData = fs::path(WSP_CONVERT_DATA) / "dunavel";
+
+std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+// The head of DUNAVEL.ERR.
+const std::string kErrHead = " Fehlermeldungen : \n" + sp(19) + "\n";
+
+// The log of a run up to the geometry file, for the model files in metres.
+const std::string kLogStart =
+    " DATENUMSETZPROGRAMM  HEC-RAS - LWA\n"
+    "  PROFIL  - DATEI : model.g01\n"
+    "  Einheiten       : meter \n"
+    "  ABFLUSS - DATEI : model.f01\n"
+    "  AUSGABE - DATEI : model.lwa\n"
+    " feet =    1.00000000    \n"
+    " DATYP G0\n";
+
+const std::string kControl = "model.g01\nmeter\nmodel.f01\nmodel.lwa\n";
+
+std::string data(const char* name) { return read_file(kData / name); }
+
+// Replaces the first occurrence of `from` in `text`.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t p = text.find(from);
+    EXPECT_NE(p, std::string::npos) << from;
+    if (p != std::string::npos) text.replace(p, from.size(), to);
+    return text;
+}
+
+// One DUNAVEL run in a fresh directory.
+class DunavelRun {
+public:
+    void put(const char* name, const std::string& content) { write_file(dir_ / name, content); }
+    int run() { return status_ = convtest::run_tool_in(dir_.path(), convtest::tool_path("DUNAVEL"), &console_); }
+    std::string file(const char* name) const { return read_file(dir_ / name); }
+    bool exists(const char* name) const { return fs::exists(dir_ / name); }
+    const fs::path& path() const { return dir_.path(); }
+    const std::string& console() const { return console_; }
+
+    // The model files and the control file of a normal run.
+    void model(const std::string& geometry, const std::string& flow, const std::string& control = kControl) {
+        put("model.g01", geometry);
+        put("model.f01", flow);
+        put("DUNAVEL.CTR", control);
+    }
+
+private:
+    TempDir dir_;
+    int status_ = -1;
+    std::string console_;
+};
+
+// Reads an LWA file back through the suite's reader: FEROX converts it
+// (MODEL.WSP) without a message in its error file and writes one profile
+// file per profile and one boundary section per flow variant; the reader's
+// test driver accepts the data set (NPR 1) and stops at the first SA40.
+void read_back(const DunavelRun& r, const char* lwa, int profiles, int variants) {
+    TempDir dir;
+    write_file(dir / "MODEL.WSP", r.file(lwa));
+    std::string console;
+    ASSERT_EQ(convtest::run_tool_in(dir.path(), convtest::tool_path("FEROX"), &console, {"MODEL BACH-IST"}), 0)
+        << console;
+    std::istringstream err(read_file(dir / "FEROX.ERR"));
+    std::string line;
+    int err_lines = 0;
+    while (std::getline(err, line)) ++err_lines;
+    EXPECT_EQ(err_lines, 2) << read_file(dir / "FEROX.ERR");
+    for (int i = 1; i <= profiles; ++i) {
+        const std::string name = "MODEL" + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i) + ".PRF";
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+    }
+    const std::string reach = read_file(dir / "MODEL.STR");
+    int sections = 0;
+    for (std::size_t p = reach.find("\nQ-WERTE"); p != std::string::npos; p = reach.find("\nQ-WERTE", p + 1))
+        ++sections;
+    EXPECT_EQ(sections, variants);
+
+    std::string state;
+    ASSERT_EQ(convtest::run_tool_in(dir.path(), convtest::tool_path("wsp_reader_driver"), &state,
+                                    {"MODEL.WSP", "drv.lst", "drv.err", "drv.log"}),
+              0);
+    std::string ie = std::to_string(profiles);
+    ie.insert(0, 5 - ie.size(), ' ');
+    EXPECT_EQ(state.substr(0, 24), "NPR= 1 KARTE=40 IE=" + ie) << state;
+    EXPECT_EQ(read_file(dir / "drv.err"), "");
+}
+
+// ---------------------------------------------------------------- results
+
+TEST(Dunavel, CurrentHecRasFilesInMetres) {
+    DunavelRun r;
+    r.model(data("current.g01"), data("current.f01"));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("model.lwa"), crlf(data("current_m.lwa")));
+    EXPECT_EQ(r.file("DUNAVEL.LOG"), crlf(data("current_m.log")));
+    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+    EXPECT_EQ(r.console(), "");
+    read_back(r, "model.lwa", 3, 3);
+}
+
+TEST(Dunavel, OlderLayoutGivesTheSameResult) {
+    DunavelRun r;
+    r.model(data("older.g01"), data("current.f01"));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("model.lwa"), crlf(data("current_m.lwa")));
+    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+}
+
+TEST(Dunavel, WindowsLineEndsInTheInputs) {
+    DunavelRun r;
+    r.model(crlf(data("current.g01")), crlf(data("current.f01")), crlf(kControl));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("model.lwa"), crlf(data("current_m.lwa")));
+}
+
+TEST(Dunavel, FeetAreConvertedToMetres) {
+    DunavelRun r;
+    r.put("feet.g01", data("feet.g01"));
+    r.put("feet.f01", data("feet.f01"));
+    r.put("DUNAVEL.CTR", "feet.g01\nfeet\nfeet.f01\nfeet.lwa\n");
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("feet.lwa"), crlf(data("feet.lwa")));
+    EXPECT_EQ(r.file("DUNAVEL.LOG"), crlf(data("feet.log")));
+    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+    read_back(r, "feet.lwa", 2, 1);
+}
+
+TEST(Dunavel, TextReport) {
+    DunavelRun r;
+    r.put("report.txt", data("report.txt"));
+    r.put("report.f01", data("report.f01"));
+    r.put("DUNAVEL.CTR", "report.txt\nmeter\nreport.f01\nreport.lwa\n");
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("report.lwa"), crlf(data("report.lwa")));
+    const std::string log = r.file("DUNAVEL.LOG");
+    EXPECT_NE(log.find(crlf(" DATYP R0\nVersion : 5.07           \n   station :    300.000000    \n"
+                            "   station :    200.000000    \n")),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+    read_back(r, "report.lwa", 2, 1);
+}
+
+TEST(Dunavel, TenFlowVariants) {
+    // "Number of Profiles= 10" holds its count in columns 20-22.
+    const std::string flow =
+        "Flow Title=Zehn\n"
+        "Program Version=5.07\n"
+        "Number of Profiles= 10 \n"
+        "Profile Names=Q1,Q2,Q3,Q4,Q5,Q6,Q7,Q8,Q9,Q10\n"
+        "River Rch & RM=Testbach,Strecke,300\n"
+        "       1       2       3       4       5       6       7       8       9      10\n"
+        "DSS Import StartDate=\n";
+    DunavelRun r;
+    r.model(data("current.g01"), flow);
+    ASSERT_EQ(r.run(), 0) << r.console();
+    std::string expected = data("current_m.lwa");
+    expected = expected.substr(0, expected.find("\n40 ") + 1);
+    const char* tail[] = {
+        "40 1 5  100.00    0.00   0.00000      1Q1                  ", "21    300.00   1.000", "41",
+        "40 1 5  100.00    0.00   0.00000      2Q2                  ", "21    300.00   2.000", "41",
+        "40 1 5  100.00    0.00   0.00000      3Q3                  ", "21    300.00   3.000", "41",
+        "40 1 5  100.00    0.00   0.00000      4Q4                  ", "21    300.00   4.000", "41",
+        "40 1 5  100.00    0.00   0.00000      5Q5                  ", "21    300.00   5.000", "41",
+        "40 1 5  100.00    0.00   0.00000      6Q6                  ", "21    300.00   6.000", "41",
+        "40 1 5  100.00    0.00   0.00000      7Q7                  ", "21    300.00   7.000", "41",
+        "40 1 5  100.00    0.00   0.00000      8Q8                  ", "21    300.00   8.000", "41",
+        "40 1 5  100.00    0.00   0.00000      9Q9                  ", "21    300.00   9.000", "41",
+        "40 1 5  100.00    0.00   0.00000     10Q10                 ", "21    300.00  10.000", "41",
+        "99"};
+    for (const char* line : tail) expected += std::string(line) + "\n";
+    EXPECT_EQ(r.file("model.lwa"), crlf(expected));
+    EXPECT_NE(r.file("DUNAVEL.LOG").find(" Anzahl Varianten Q :           10\r\n"), std::string::npos);
+    read_back(r, "model.lwa", 3, 10);
+}
+
+TEST(Dunavel, ProfileLimitIsReachedNotPassed) {
+    // 1998 cross sections are the most the tables hold.
+    auto geometry = [](int n) {
+        std::string g = "Geom Title=Viele\nProgram Version=5.07\n";
+        for (int i = n; i >= 1; --i) {
+            g += "Type RM Length L Ch R = 1 ," + std::to_string(i) + "     ,1,1,1\n";
+            g += "#Sta/Elev= 1 \n       0     100\n#Mann= 1 , 0 , 0 \n       0      30       0\nBank Sta=0,0\n";
+        }
+        return g;
+    };
+    const std::string flow = "Flow Title=x\nProgram Version=5.07\nNumber of Profiles= 1 \nProfile Names=Q\n";
+    {
+        DunavelRun r;
+        r.model(geometry(1998), flow);
+        ASSERT_EQ(r.run(), 0) << r.console();
+        const std::string out = r.file("model.lwa");
+        EXPECT_EQ(out.substr(out.find("\n14") + 1, 14), "14 1 3 11998  ");
+        EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+    }
+    {
+        DunavelRun r;
+        r.model(geometry(1999), flow);
+        EXPECT_EQ(r.run(), 1);
+        EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead +
+                                             " *** Profilanzahl zu gross ***\n"
+                                             "     letzte Station:    1.00000000    \n"
+                                             " MAXPRF = 1998\n"));
+        const std::string log = r.file("DUNAVEL.LOG");
+        const std::string end = crlf("   station :    1.00000000    \n *** Profilanzahl zu gross ***\n");
+        ASSERT_GE(log.size(), end.size());
+        EXPECT_EQ(log.substr(log.size() - end.size()), end);
+        EXPECT_EQ(r.file("model.lwa"), "");
+    }
+}
+
+// ---------------------------------------------------------------- failures
+
+struct Failure {
+    const char* what;
+    std::string control;
+    std::string geometry;  // empty: no geometry file
+    std::string flow;      // empty: no flow file
+    std::string err;       // the error file after its head
+    std::string log_end;   // the last lines of the log
+    bool output_created;   // the output file exists (empty) after the run
+};
+
+std::vector<Failure> failures() {
+    const std::string g = data("current.g01");
+    const std::string f = data("current.f01");
+    const std::string ctr_msg = " **** FEHLER Steuerdatei DUNAVEL.CTR ****\n      pruefen, ob verfuegbar \n";
+    const std::string title = " DATENUMSETZPROGRAMM  HEC-RAS - LWA\n";
+    const std::string nastr = "        nastr = model.g01" + sp(71) + "\n";
+    const std::string read_geo = " *****  Lesefehler Datei model.g01" + sp(71) + " ****\n";
+    const std::string read_flow = " *****  Lesefehler Datei model.f01" + sp(71) + " ****\n";
+    const std::string at300 = "Version : 5.07           \n   station :    300.000000    \n";
+    const std::string last300 = "     letzte Station:    300.000000    \n";
+    const std::string flow_start = "       DATEI-ENDE ERREICHT\n Abfluss-Datei wird gelesen \n";
+
+    std::string many_dn = f.substr(0, f.find("DSS Import StartDate="));
+    for (int k = 0; k < 9; ++k)
+        many_dn += "Boundary for River Rch & Prof#=Testbach,Strecke, 3 \nUp Type= 0 \nDn Type= 1 \nDn Known WS=100\n";
+    std::string many_q = "Flow Title=x\nProgram Version=5.07\nNumber of Profiles= 1 \nProfile Names=Q\n";
+    for (int k = 0; k < 2001; ++k) many_q += "River Rch & RM=Testbach,Strecke," + std::to_string(5000 - k) + "\n       1\n";
+
+    return {
+        {"control file missing", "", g, f, ctr_msg, title, false},
+        {"control file of one line", "model.g01\n", g, f, ctr_msg, title, false},
+        {"unit word missing", "model.g01\n\nmodel.f01\nmodel.lwa\n", g, f, ctr_msg, title, false},
+        {"control file of three lines", "model.g01\nmeter\nmodel.f01\n", g, f,
+         " *****  PROFIL-DATEI NICHT LESBAR *****\n" + nastr, title, false},
+        {"geometry file missing", kControl, "", f, " *****  PROFIL-DATEI NICHT LESBAR *****\n" + nastr,
+         kLogStart, false},
+        {"flow file missing", kControl, g, "",
+         " *****  ABFLUSS-DATEI NICHT LESBAR *****\n        naflow = model.f01" + sp(71) + "\n", kLogStart, false},
+        {"output is the geometry file", "model.g01\nmeter\nmodel.f01\nMODEL.G01\n", g, f, "",
+         replaced(kLogStart, "model.lwa", "MODEL.G01") + " *****  FEHLER AUSGABE-DATEI *****\n", false},
+        {"output is the flow file", "model.g01\nmeter\nmodel.f01\n.\\Model.F01\n", g, f, "",
+         replaced(kLogStart, "model.lwa", ".\\Model.F01") + " *****  FEHLER AUSGABE-DATEI *****\n", false},
+        {"output is the control file", "model.g01\nmeter\nmodel.f01\ndunavel.ctr\n", g, f, "",
+         replaced(kLogStart, "model.lwa", "dunavel.ctr") + " *****  FEHLER AUSGABE-DATEI *****\n", false},
+        {"output is the log file", "model.g01\nmeter\nmodel.f01\nDUNAVEL.LOG\n", g, f, "",
+         replaced(kLogStart, "model.lwa", "DUNAVEL.LOG") + " *****  FEHLER AUSGABE-DATEI *****\n", false},
+        {"600 points", kControl, replaced(g, "#Sta/Elev= 7 ", "#Sta/Elev= 600 "), f,
+         " *** Punktanzahl unzulaessig ***\n MAXPKT = 599\n", at300 + " *** Punktanzahl unzulaessig ***\n" + last300,
+         true},
+        {"no points", kControl, replaced(g, "#Sta/Elev= 7 ", "#Sta/Elev= 0 "), f,
+         " *** Punktanzahl unzulaessig ***\n MAXPKT = 599\n", at300 + " *** Punktanzahl unzulaessig ***\n" + last300,
+         true},
+        {"negative point count", kControl, replaced(g, "#Sta/Elev= 7 ", "#Sta/Elev= -3"), f,
+         " *** Punktanzahl unzulaessig ***\n MAXPKT = 599\n", at300 + " *** Punktanzahl unzulaessig ***\n" + last300,
+         true},
+        {"21 Manning entries", kControl, replaced(g, "#Mann= 3 , 0 , 0 ", "#Mann= 21 , 0 , 0 "), f,
+         " *** Anzahl Manning-Werte zu gross ***\n MAXMAN = 20\n",
+         at300 + " *** Anzahl Manning-Werte zu gross ***\n" + last300, true},
+        {"11 flow variants", kControl, g, replaced(f, "Number of Profiles= 3 ", "Number of Profiles= 11 "),
+         " *** Anzahl Abflussvarianten zu gross ***\n MAXVAR = 10\n",
+         flow_start + " *** Anzahl Abflussvarianten zu gross ***\n", true},
+        {"11 boundary entries", kControl, g, many_dn, " *** Anzahl Randbedingungen zu gross ***\n MAXRB = 10\n",
+         " kj,NPR          10           1\n *** Anzahl Randbedingungen zu gross ***\n", true},
+        {"2001 flow-change entries", kControl, g, many_q, " *** Anzahl Abflusswechsel zu gross ***\n MAXQW = 2000\n",
+         "        2000   3001.00000    \n *** Anzahl Abflusswechsel zu gross ***\n", true},
+        {"unreadable point count", kControl, replaced(g, "#Sta/Elev= 7 ", "#Sta/Elev= x"), f,
+         read_geo + " #Sta/Elev= x" + sp(78) + "\n", at300, true},
+        {"geometry file ends inside a points block", kControl,
+         g.substr(0, g.find("      25   102.3      30   104.6")), f,
+         read_geo + "        0   104.5       5   102.1      10   100.2      15    99.8      20   100.1" + sp(10) +
+             "\n",
+         at300, true},
+        {"flow file ends before its names", kControl, g, "Flow Title=x\nProgram Version=5.07\nNumber of Profiles= 1 \n",
+         read_flow + " Number of Profiles= 1" + sp(69) + "\n",
+         flow_start + " Anzahl Varianten Q :            1\n       DATEI-ENDE ERREICHT\n", true},
+        {"unreadable discharge", kControl, g, replaced(f, "    12.5      30      45", "    12.5      3O      45"),
+         read_flow + "     12.5      3O      45" + sp(66) + "\n",
+         " Anzahl Varianten Q :            3\n           1   300.000000    \n", true},
+    };
+}
+
+TEST(Dunavel, Failures) {
+    for (const Failure& c : failures()) {
+        SCOPED_TRACE(c.what);
+        DunavelRun r;
+        if (!c.control.empty()) r.put("DUNAVEL.CTR", c.control);
+        if (!c.geometry.empty()) r.put("model.g01", c.geometry);
+        if (!c.flow.empty()) r.put("model.f01", c.flow);
+        EXPECT_EQ(r.run(), 1);
+        EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead + c.err));
+        const std::string log = r.file("DUNAVEL.LOG");
+        const std::string end = crlf(c.log_end);
+        ASSERT_GE(log.size(), end.size()) << log;
+        EXPECT_EQ(log.substr(log.size() - end.size()), end) << log;
+        EXPECT_EQ(r.exists("model.lwa"), c.output_created);
+        if (c.output_created) {
+            EXPECT_EQ(r.file("model.lwa"), "");
+        }
+        // the inputs are never touched
+        if (!c.geometry.empty()) {
+            EXPECT_EQ(r.file("model.g01"), c.geometry);
+        }
+        if (!c.flow.empty()) {
+            EXPECT_EQ(r.file("model.f01"), c.flow);
+        }
+        if (!c.control.empty()) {
+            EXPECT_EQ(r.file("DUNAVEL.CTR"), c.control);
+        }
+        EXPECT_EQ(r.console(), "");
+    }
+}
+
+TEST(Dunavel, ErrorFileCannotBeOpened) {
+    DunavelRun r;
+    r.model(data("current.g01"), data("current.f01"));
+    fs::create_directory(r.path() / "DUNAVEL.ERR");
+    EXPECT_EQ(r.run(), 1);
+    EXPECT_EQ(r.console(), " **** Error FEHLER-Datei ****\n");
+    EXPECT_FALSE(r.exists("DUNAVEL.LOG"));
+    EXPECT_FALSE(r.exists("model.lwa"));
+}
+
+TEST(Dunavel, LogFileCannotBeOpened) {
+    DunavelRun r;
+    r.model(data("current.g01"), data("current.f01"));
+    fs::create_directory(r.path() / "DUNAVEL.LOG");
+    EXPECT_EQ(r.run(), 1);
+    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead + " *****  Fehler Protokoll-Datei *****\n"));
+    EXPECT_FALSE(r.exists("model.lwa"));
+}
+
+TEST(Dunavel, BundledExample) {
+    const fs::path ex = fs::path(WSP_EXAMPLES) / "dunavel";
+    DunavelRun r;
+    for (const char* name : {"DUNAVEL.CTR", "BSP.g01", "BSP.f01"}) r.put(name, read_file(ex / name));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+    read_back(r, "BSP.LWA", 3, 2);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// Helpers of the converter tests: a temporary working directory, whole-file
+// reading and writing, and running a tool's binary in a directory.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace convtest {
+
+namespace fs = std::filesystem;
+
+// A fresh directory under the system's temporary directory, removed with
+// everything in it when the object goes away.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const fs::path& path() const { return path_; }
+    fs::path operator/(std::string_view name) const { return path_ / std::string(name); }
+
+private:
+    fs::path path_;
+};
+
+// Makes `dir` the working directory until the object goes away.
+class ScopedCwd {
+public:
+    explicit ScopedCwd(const fs::path& dir);
+    ~ScopedCwd();
+    ScopedCwd(const ScopedCwd&) = delete;
+    ScopedCwd& operator=(const ScopedCwd&) = delete;
+
+private:
+    fs::path old_;
+};
+
+std::string read_file(const fs::path& p);
+void write_file(const fs::path& p, std::string_view bytes);
+
+// The text with every LF turned into CR LF (the line ends the tools write).
+std::string crlf(std::string_view lf_text);
+
+// The path of a program in the directory $WSP_BIN.
+std::string tool_path(std::string_view name);
+
+// Runs the program with the arguments in `dir`; returns its exit status
+// (-1 when it did not end normally). Its standard output and standard
+// error go to `out` when given.
+int run_tool_in(const fs::path& dir, const std::string& program, std::string* out = nullptr,
+                const std::vector<std::string>& args = {});
+
+}  // namespace convtest
