@@ -59,6 +59,8 @@ const Case kCases[] = {
     {"pairs", "PAAR MAIN-IST"},
     // NHYD 4, stations of 1.0E6 m and more, low-water channel, gate, IDP 55.
     {"misc", "MISC NECKAR-IST"},
+    // Blocks written that the block list does not count.
+    {"blocks", "BLK ILM-IST"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ferox, FeroxCase, ::testing::ValuesIn(kCases),

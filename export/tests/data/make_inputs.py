@@ -262,3 +262,22 @@ L += [sa20(999999, 4), sa21(8, 30, 30, 30, idp=55)] + spoints(999999, [(2, 13), 
 L += [sa20(999900, 4, 0, 0, 0), sa21(8, 30, 30, 30)] + spoints(999900, four)
 L += [sa40(89, 0, 11.0), "99"]
 write("misc/input/MISC.WSP", L)
+
+
+# --------------------------------------------------------------- blocks
+# Blocks written that the block list does not count: the lower chord of a
+# profile before a drop coded 81 (the profile has a lower chord of its
+# own), and the low-water channel and coordinates of the first profile of a
+# structure pair.
+L = head("BLOCKS", "IST 2018", ie=5)
+four = [(0, 84, ""), (4, 80, ""), (6, 80, ""), (10, 84, "")]
+deck = [(0, 87, ""), (4, 86.5, ""), (6, 86.5, ""), (10, 87, "")]
+L += [sa20(8400, 4, 50, 50, 50), sa21(15, 20, 35, 25, dkuk=5)] + points(8400, four)
+L += [sa20(8350, 4, 50, 50, 50), sa21(15, 20, 35, 25, idp=81)] + points(8350, four)
+L += [sa20(8300, 4, 50, 50, 50, fp=1.5, up=2.0, b=3.0),
+      sa21(15, 20, 35, 25, dkuk=86, rhk=6, sjod=0.001, idp=32, ikd=77)]
+L += [sa30(8300, y, z, rw=4700000 + y, hw=5900000 + y) for (y, z, _) in four]
+L += [sa20(8290, 4, 50, 50, 50), sa21(15, 20, 35, 25)] + points(8290, deck)
+L += [sa20(8250, 4, 0, 0, 0), sa21(15, 20, 35, 25)] + points(8250, four)
+L += [sa40(1, 0, 85.0), "99"]
+write("blocks/input/BLK.WSP", L)
