@@ -14,8 +14,8 @@
 
 namespace {
 
-using wsptest::rec;
-using wsptest::run_reader;
+using ptstest::rec;
+using ptstest::run_reader;
 
 // NHYD 1, stations as kilometre and metres: point codes in lower case,
 // markers, remarks, coordinates, blank point stations, fewer points than
@@ -56,7 +56,7 @@ namespace {
 
 // What the points of the NHYD 1 fixture leave in the data model.
 TEST(PointData, IndicesMarkersRemarksCoordinates) {
-    const wsptest::ReaderRun r = run_reader(wsptest::data_file("pts_nhyd1.lwa"));
+    const ptstest::ReaderRun r = run_reader(wsptest::data_file("pts_nhyd1.lwa"));
     const wsp::Comwsp& c = *r.c;
     EXPECT_EQ(c.NPR, 1);
     // Profile 1: PA on 1, LU on 2, RU on 4, no PE; 4 of 5 points given.
@@ -107,17 +107,17 @@ class PointRoughness : public ::testing::TestWithParam<RoughCase> {};
 
 TEST_P(PointRoughness, PerPoint) {
     const RoughCase& k = GetParam();
-    std::string lwa = wsptest::header(0, k.nhyd, 2, "000", k.ikonv);
-    lwa += wsptest::sa20("100.000", std::to_string(k.rough.size()), "10.00", "10.00", "10.00", "", k.mfb);
+    std::string lwa = ptstest::header(0, k.nhyd, 2, "000", k.ikonv);
+    lwa += ptstest::sa20("100.000", std::to_string(k.rough.size()), "10.00", "10.00", "10.00", "", k.mfb);
     lwa += k.sa21;
     int j = 0;
     for (const std::string& rk : k.rough) {
         lwa += rec("30", {{3, 12, "100.000"}, {13, 24, std::to_string(j) + ".000"}, {25, 36, "5.000"}, {74, 80, rk}});
         ++j;
     }
-    lwa += wsptest::sa20("200.000", "2") + rec("30", {{3, 12, "200.000"}, {13, 24, "0.000"}, {25, 36, "5.000"}}) +
+    lwa += ptstest::sa20("200.000", "2") + rec("30", {{3, 12, "200.000"}, {13, 24, "0.000"}, {25, 36, "5.000"}}) +
            rec("30", {{3, 12, "200.000"}, {13, 24, "1.000"}, {25, 36, "5.000"}}) + "40\n";
-    const wsptest::ReaderRun r = run_reader(lwa);
+    const ptstest::ReaderRun r = run_reader(lwa);
     for (std::size_t n = 0; n < k.rkst.size(); ++n)
         EXPECT_FLOAT_EQ(r.c->RKST(1, static_cast<int>(n) + 1), k.rkst[n]) << k.what << ", point " << n + 1;
     EXPECT_EQ(r.errors, "") << k.what;
@@ -127,23 +127,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PointRoughness,
     ::testing::Values(
         // First point without roughness: the channel K of SA21; then carried on.
-        RoughCase{"NHYD 3", 3, 0, wsptest::sa21("10.00", "20.00", "30.00", "40.00"), {"", "25", ""}, {30, 25, 25}},
+        RoughCase{"NHYD 3", 3, 0, ptstest::sa21("10.00", "20.00", "30.00", "40.00"), {"", "25", ""}, {30, 25, 25}},
         // Flag P: ks in mm becomes m, also the SA21 value of point 1.
-        RoughCase{"NHYD 3 ks", 3, 0, wsptest::sa21("10.00", "20.00", "100.00", "40.00", "P"), {"", "150", ""},
+        RoughCase{"NHYD 3 ks", 3, 0, ptstest::sa21("10.00", "20.00", "100.00", "40.00", "P"), {"", "150", ""},
                   {0.1f, 0.15f, 0.15f}},
         // IKONV 3: the K values of SA21 are times 1000 and the point values
         // stay as written; point 1 still gets the factor of the flag.
-        RoughCase{"NHYD 3 IKONV 3", 3, 3, wsptest::sa21("10.00", "0.02", "0.10", "0.04", "P"), {"", "150", ""},
+        RoughCase{"NHYD 3 IKONV 3", 3, 3, ptstest::sa21("10.00", "0.02", "0.10", "0.04", "P"), {"", "150", ""},
                   {0.1f, 150, 150}},
         // Multi-span bridge field LL: point 1 takes the left K value.
-        RoughCase{"NHYD 3 LL", 3, 0, wsptest::sa21("10.00", "20.00", "30.00", "40.00"), {"", "25", ""},
+        RoughCase{"NHYD 3 LL", 3, 0, ptstest::sa21("10.00", "20.00", "30.00", "40.00"), {"", "25", ""},
                   {20, 25, 25}, "LL"},
         // NHYD 1 and 2: the channel K value for every point after the first.
-        RoughCase{"NHYD 1", 1, 0, wsptest::sa21("10.00", "20.00", "30.00", "40.00"), {"", "99", ""}, {30, 30, 30}},
-        RoughCase{"NHYD 2", 2, 0, wsptest::sa21("10.00", "20.00", "30.00", "40.00"), {"", "99", ""},
+        RoughCase{"NHYD 1", 1, 0, ptstest::sa21("10.00", "20.00", "30.00", "40.00"), {"", "99", ""}, {30, 30, 30}},
+        RoughCase{"NHYD 2", 2, 0, ptstest::sa21("10.00", "20.00", "30.00", "40.00"), {"", "99", ""},
                   {0.03f, 0.03f, 0.03f}},
         // NHYD 5: roughness in mm.
-        RoughCase{"NHYD 5", 5, 0, wsptest::sa21("10.00", "20.00", "30.00", "40.00"), {"", "150", ""},
+        RoughCase{"NHYD 5", 5, 0, ptstest::sa21("10.00", "20.00", "30.00", "40.00"), {"", "150", ""},
                   {0.03f, 0.15f, 0.15f}}),
     [](const ::testing::TestParamInfo<RoughCase>& info) {
         std::string name = info.param.what;
@@ -164,15 +164,15 @@ std::string sa30(const std::string& stat, const std::string& y, const std::strin
 // IDP 77: the SVA value of columns 66-73 besides the layout of NHYD 1; a
 // point with coordinates counts once although it is read twice.
 TEST(PointData, Idp77WithNhyd1) {
-    std::string lwa = wsptest::header(0, 1, 2);
-    lwa += wsptest::sa20("100.000", "2", "10.00", "10.00", "10.00") + wsptest::sa21("10.00", "30.00", "30.00", "30.00");
+    std::string lwa = ptstest::header(0, 1, 2);
+    lwa += ptstest::sa20("100.000", "2", "10.00", "10.00", "10.00") + ptstest::sa21("10.00", "30.00", "30.00", "30.00");
     lwa += sa30("100.000", "0.000", "5.000", "PA") + sa30("100.000", "2.000", "5.000", "PE");
-    lwa += wsptest::sa20("200.000", "3") + wsptest::sa21("10.00", "30.00", "30.00", "30.00", "", "77");
+    lwa += ptstest::sa20("200.000", "3") + ptstest::sa21("10.00", "30.00", "30.00", "30.00", "", "77");
     lwa += sa30("200.000", "0.000", "5.000", "PA", "1.250", "5600000.000");
     lwa += sa30("200.000", "2.000", "4.000", "", "0.750", "5600001.000");
     lwa += sa30("200.000", "4.000", "5.000", "PE", "", "0.500");
     lwa += "40\n";
-    const wsptest::ReaderRun r = run_reader(lwa);
+    const ptstest::ReaderRun r = run_reader(lwa);
     const wsp::Comwsp& c = *r.c;
     EXPECT_EQ(c.NPR, 1);
     EXPECT_EQ(r.errors, "");
@@ -188,16 +188,16 @@ TEST(PointData, Idp77WithNhyd1) {
 TEST(PointData, VegetationValuesCleared) {
     const std::string sa15 = rec("15", {{71, 80, "-1.00"}});
     for (int nhyd : {4, 8}) {
-        std::string lwa = wsptest::header(0, nhyd, 2, "000", 0, sa15);
-        lwa += wsptest::sa20("100.000", "2", "10.00", "10.00", "10.00") +
-               wsptest::sa21("10.00", "30.00", "30.00", "30.00");
+        std::string lwa = ptstest::header(0, nhyd, 2, "000", 0, sa15);
+        lwa += ptstest::sa20("100.000", "2", "10.00", "10.00", "10.00") +
+               ptstest::sa21("10.00", "30.00", "30.00", "30.00");
         lwa += rec("30", {{3, 12, "100.000"}, {13, 24, "0.000"}, {25, 36, "5.000"}, {38, 39, "PA", true},
                           {50, 57, "0.050"}, {58, 65, "0.500"}, {66, 73, "0.500"}});
         lwa += rec("30", {{3, 12, "100.000"}, {13, 24, "2.000"}, {25, 36, "5.000"}, {38, 39, "PE", true},
                           {66, 73, "2.500"}});
-        lwa += wsptest::sa20("200.000", "2") + rec("30", {{3, 12, "200.000"}, {13, 24, "0.000"}, {25, 36, "5.0"}}) +
+        lwa += ptstest::sa20("200.000", "2") + rec("30", {{3, 12, "200.000"}, {13, 24, "0.000"}, {25, 36, "5.0"}}) +
                rec("30", {{3, 12, "200.000"}, {13, 24, "1.000"}, {25, 36, "5.0"}}) + "40\n";
-        const wsptest::ReaderRun r = run_reader(lwa);
+        const ptstest::ReaderRun r = run_reader(lwa);
         const wsp::Comwsp& c = *r.c;
         EXPECT_EQ(r.errors, "") << nhyd;
         EXPECT_FLOAT_EQ(c.SVA(1, 1), 0.0f) << nhyd;
@@ -218,20 +218,20 @@ TEST(PointData, VegetationValuesCleared) {
 // the stations with four implied decimals (a station within 0.005 of the
 // SA20 station passes, one further off is reported after the points).
 TEST(PointData, InputConventions) {
-    std::string lwa = wsptest::header(0, 1, 2, "000", 1);
-    lwa += wsptest::sa20("100.0", "2", "10.00", "10.00", "10.00") + wsptest::sa21("10.00", "30.00", "30.00", "30.00");
+    std::string lwa = ptstest::header(0, 1, 2, "000", 1);
+    lwa += ptstest::sa20("100.0", "2", "10.00", "10.00", "10.00") + ptstest::sa21("10.00", "30.00", "30.00", "30.00");
     lwa += rec("30", {{3, 12, "100.0"}, {13, 24, "1 2.5"}, {25, 36, "5.0"}, {38, 39, "PA", true}});
     lwa += rec("30", {{3, 12, "100.0"}, {13, 24, "20.0"}, {25, 36, "5.0"}, {38, 39, "PE", true}});
-    lwa += wsptest::sa20("200.0", "2") + rec("30", {{3, 12, "200.0"}, {13, 24, "0.0"}, {25, 36, "5.0"}}) +
+    lwa += ptstest::sa20("200.0", "2") + rec("30", {{3, 12, "200.0"}, {13, 24, "0.0"}, {25, 36, "5.0"}}) +
            rec("30", {{3, 12, "200.0"}, {13, 24, "1.0"}, {25, 36, "5.0"}}) + "40\n";
-    wsptest::ReaderRun r = run_reader(lwa);
+    ptstest::ReaderRun r = run_reader(lwa);
     EXPECT_FLOAT_EQ(r.c->Y(1, 1), 102.5f);
     EXPECT_EQ(r.errors, "");
 
-    lwa = wsptest::header(0, 1, 2, "000", 2);
-    lwa += wsptest::sa20("1000000", "3", "10.00", "10.00", "10.00") + wsptest::sa21("10.00", "30.00", "30.00", "30.00");
+    lwa = ptstest::header(0, 1, 2, "000", 2);
+    lwa += ptstest::sa20("1000000", "3", "10.00", "10.00", "10.00") + ptstest::sa21("10.00", "30.00", "30.00", "30.00");
     lwa += sa30("1000000", "0.000", "5.000", "PA") + sa30("1000040", "1.000", "5.000") + sa30("", "2.000", "5.000", "PE");
-    lwa += wsptest::sa20("2000000", "2") + sa30("2000000", "0.000", "5.000") + sa30("2000200", "1.000", "5.000");
+    lwa += ptstest::sa20("2000000", "2") + sa30("2000000", "0.000", "5.000") + sa30("2000200", "1.000", "5.000");
     lwa += "40\n";
     r = run_reader(lwa);
     EXPECT_DOUBLE_EQ(r.c->STAT(1), 100.0f);
@@ -247,14 +247,14 @@ TEST(PointData, InputConventions) {
 TEST(PointMessages, MorePointsThanTheLimit) {
     wsp::Limits lim;
     lim.maxpts = 5;
-    std::string lwa = wsptest::header(0, 1, 2);
-    lwa += wsptest::sa20("100.000", "5") + wsptest::sa21("10.00", "30.00", "30.00", "30.00");
+    std::string lwa = ptstest::header(0, 1, 2);
+    lwa += ptstest::sa20("100.000", "5") + ptstest::sa21("10.00", "30.00", "30.00", "30.00");
     std::vector<std::string> lines;
     for (int j = 0; j < 7; ++j) lines.push_back(sa30("100.000", std::to_string(j) + ".000", "5.000"));
     for (const std::string& l : lines) lwa += l;
-    lwa += wsptest::sa20("200.000", "2") + sa30("200.000", "0.000", "5.000") + sa30("200.000", "1.000", "5.000");
+    lwa += ptstest::sa20("200.000", "2") + sa30("200.000", "0.000", "5.000") + sa30("200.000", "1.000", "5.000");
     lwa += "40\n";
-    const wsptest::ReaderRun r = run_reader(lwa, lim);
+    const ptstest::ReaderRun r = run_reader(lwa, lim);
     auto echo = [](std::string l) {
         l.pop_back();  // the LF
         return "  " + wsp::fixlen(l, 120) + "\r\n";
@@ -272,14 +272,14 @@ TEST(PointMessages, MorePointsThanTheLimit) {
 // the point numbers end at the points read.
 TEST(PointMessages, CountsOutOfRange) {
     for (const char* ipe : {"9999", "-7"}) {
-        std::string lwa = wsptest::header(0, 1, 2);
-        lwa += wsptest::sa20("100.000", ipe, "10.00", "10.00", "10.00") +
-               wsptest::sa21("10.00", "30.00", "30.00", "30.00");
+        std::string lwa = ptstest::header(0, 1, 2);
+        lwa += ptstest::sa20("100.000", ipe, "10.00", "10.00", "10.00") +
+               ptstest::sa21("10.00", "30.00", "30.00", "30.00");
         lwa += sa30("100.000", "0.000", "5.000", "PA") + sa30("100.000", "1.000", "4.000") +
                sa30("100.000", "2.000", "5.000");
-        lwa += wsptest::sa20("200.000", "2") + sa30("200.000", "0.000", "5.000") + sa30("200.000", "1.000", "5.000");
+        lwa += ptstest::sa20("200.000", "2") + sa30("200.000", "0.000", "5.000") + sa30("200.000", "1.000", "5.000");
         lwa += "40\n";
-        const wsptest::ReaderRun r = run_reader(lwa);
+        const ptstest::ReaderRun r = run_reader(lwa);
         const std::string given = std::string(ipe) == "-7" ? "  -7" : "9999";
         EXPECT_EQ(r.log, "     100.0000 : + + in SA20 wurden" + given + " SA30 angefordert, es liegen aber   3 vor\r\n");
         EXPECT_EQ(r.c->IPE(1), 3) << ipe;
@@ -294,25 +294,25 @@ TEST(PointMessages, CountsOutOfRange) {
 // fields do not read in the layouts of NHYD 1 and of NHYD 5 to 8: messages,
 // and the reader goes on to the end of the data.
 TEST(PointMessages, HugeAndGarbledPointRecords) {
-    std::string lwa = wsptest::header(0, 1, 2);
-    lwa += wsptest::sa20("100.000", "1000", "10.00", "10.00", "10.00") +
-           wsptest::sa21("10.00", "30.00", "30.00", "30.00");
+    std::string lwa = ptstest::header(0, 1, 2);
+    lwa += ptstest::sa20("100.000", "1000", "10.00", "10.00", "10.00") +
+           ptstest::sa21("10.00", "30.00", "30.00", "30.00");
     for (int j = 0; j < 1001; ++j) lwa += sa30("100.000", std::to_string(j) + ".000", "5.000");
-    lwa += wsptest::sa20("200.000", "2") + sa30("200.000", "0.000", "5.000") + sa30("200.000", "1.000", "5.000");
+    lwa += ptstest::sa20("200.000", "2") + sa30("200.000", "0.000", "5.000") + sa30("200.000", "1.000", "5.000");
     lwa += "40\n";
-    wsptest::ReaderRun r = run_reader(lwa);
+    ptstest::ReaderRun r = run_reader(lwa);
     EXPECT_EQ(r.errors, " Stat.    100.00 : DG03 : Anzahl SA30 zu gross\r\n");
     EXPECT_EQ(r.c->IPE(2), 2);
     EXPECT_EQ(r.c->KARTE, "40");
 
     for (int nhyd : {1, 5}) {
-        lwa = wsptest::header(0, nhyd, 2);
-        lwa += wsptest::sa20("100.000", "2", "10.00", "10.00", "10.00") +
-               wsptest::sa21("10.00", "30.00", "30.00", "30.00");
+        lwa = ptstest::header(0, nhyd, 2);
+        lwa += ptstest::sa20("100.000", "2", "10.00", "10.00", "10.00") +
+               ptstest::sa21("10.00", "30.00", "30.00", "30.00");
         lwa += rec("30", {{3, 12, "100.000"}, {13, 24, "1.0"}, {25, 36, "5.0"}, {38, 39, "PA", true}});
         lwa += rec("30", {{3, 12, "100.000"}, {13, 24, "2.0"}, {25, 36, nhyd == 1 ? "5.x" : "5.0"},
                           {50, 57, nhyd == 1 ? "" : "0.1?"}});
-        lwa += wsptest::sa20("200.000", "2") + sa30("200.000", "0.000", "5.000") + sa30("200.000", "1.000", "5.000");
+        lwa += ptstest::sa20("200.000", "2") + sa30("200.000", "0.000", "5.000") + sa30("200.000", "1.000", "5.000");
         lwa += "40\n";
         r = run_reader(lwa);
         EXPECT_EQ(r.errors,

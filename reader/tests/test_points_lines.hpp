@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace wsptest {
+namespace ptstest {
 
 struct Field {
     int first, last;    // columns, 1-based
@@ -66,4 +66,4 @@ inline std::string sa21(const std::string& q, const std::string& kl, const std::
                       {79, 80, ikd}});
 }
 
-}  // namespace wsptest
+}  // namespace ptstest

@@ -12,7 +12,7 @@
 #include "reader_testkit.hpp"
 #include "wspein.hpp"
 
-namespace wsptest {
+namespace ptstest {
 
 struct ReaderRun {
     std::unique_ptr<wsp::Comwsp> c;
@@ -22,7 +22,7 @@ struct ReaderRun {
 // Opens the units of a run in `dir`: the LWA file (written from `lwa`) and
 // the listing, error and log files.
 inline void open_units(wspio::Units& u, wsp::Comwsp& c, const std::string& dir, const std::string& lwa) {
-    write_bytes(dir + "/IN.LWA", lwa);
+    wsptest::write_bytes(dir + "/IN.LWA", lwa);
     c.IIN = 11;
     c.IOUT = 16;
     c.LERR = 12;
@@ -36,16 +36,16 @@ inline void open_units(wspio::Units& u, wsp::Comwsp& c, const std::string& dir, 
 
 inline void collect(ReaderRun& r, wspio::Units& u, const std::string& dir) {
     u.close_all();
-    r.listing = read_bytes(dir + "/OUT.LST");
-    r.errors = read_bytes(dir + "/OUT.ERR");
-    r.log = read_bytes(dir + "/OUT.LOG");
+    r.listing = wsptest::read_bytes(dir + "/OUT.LST");
+    r.errors = wsptest::read_bytes(dir + "/OUT.ERR");
+    r.log = wsptest::read_bytes(dir + "/OUT.LOG");
 }
 
 // readn, wspein, and wspda3 when IVZZ > 0, as the calling programs do.
 inline ReaderRun run_reader(const std::string& lwa, const wsp::Limits& lim = wsp::Limits()) {
     ReaderRun r;
     r.c = wsp::make_comwsp(lim);
-    const std::string dir = make_temp_dir();
+    const std::string dir = wsptest::make_temp_dir();
     wspio::Units u;
     open_units(u, *r.c, dir, lwa);
     wsp::Reader reader(*r.c, u);
@@ -56,4 +56,4 @@ inline ReaderRun run_reader(const std::string& lwa, const wsp::Limits& lim = wsp
     return r;
 }
 
-}  // namespace wsptest
+}  // namespace ptstest
