@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "boundary.hpp"
 #include "ferox.hpp"
 
 namespace ferox {
@@ -11,48 +12,6 @@ namespace ferox {
 using fmtrec::Format;
 
 namespace {
-
-// SA40, the boundary record, and its value lines.
-struct Sa40 {
-    int irb = 0, iqtyp = 0;
-    float wsp = 0, he = 0, sjo = 0;
-    int flag35 = 0, number = 0;
-    std::string text;
-};
-
-void read_sa40(const std::string& card, Sa40& b) {
-    static const Format F("(A2,2I2,2F8.2,F10.5,2X,I1,2X,I2,A40)");
-    std::string code;
-    fmtrec::read(F, card, {code, b.irb, b.iqtyp, b.wsp, b.he, b.sjo, b.flag35, b.number, fmtrec::text(b.text, 40)});
-}
-
-struct ValueLine {
-    std::string code;
-    float v[4] = {0, 0, 0, 0};
-};
-
-void read_value_line(const std::string& card, ValueLine& v) {
-    static const Format F("(A2,10X,8F8.2)");
-    fmtrec::read(F, card, {fmtrec::text(v.code, 2), v.v[0], v.v[1], v.v[2], v.v[3]});
-}
-
-// Value lines after an SA40 of layout iqtyp: at most max_lines, layout 5
-// ends early at its end line "41".
-struct ValueLineRule {
-    int max_lines = 0;
-    bool until_end_line = false;
-};
-
-ValueLineRule value_line_rule(int iqtyp, int ie) {
-    switch (iqtyp) {
-    case 1: case 3: case 4: case 6: return {1, false};
-    case 2: return {std::max(ie, 0), false};
-    case 5: return {std::max(ie, 0), true};
-    default: return {0, false};
-    }
-}
-
-bool is_end_line(const std::string& card) { return card.compare(0, 2, "41") == 0; }
 
 // Boundary name by the boundary-condition code; empty when the code has
 // none.
@@ -132,7 +91,8 @@ void write_reach_file(Export& x) {
     x.u.put(UOUT, A120,
             {wsp::fixlen(wsp::blanks(52) + "CC Gewaesser  Ereignis   Typ          STATION   WSP     HE     SJO", 120)});
 
-    // Boundary records. The name and the code of the last value line read
+    // Boundary records (SA40 and its value lines, read with the record type of
+    // the reader). The name and the code of the last value line read
     // carry over from one record to the next.
     const std::string river10 = wsp::fixlen(c.A91, 10);
     std::string name = wsp::blanks(6);
@@ -144,8 +104,8 @@ void write_reach_file(Export& x) {
             rd.readn();
             continue;
         }
-        Sa40 b;
-        read_sa40(c.CARD, b);
+        wsp::Sa40 b;
+        wsp::read_sa40(c.CARD, b);
         const std::string event = wsp::fixlen(b.text, 40).substr(36, 4);
         c.NPR = b.irb;
         c.HA = b.wsp;
@@ -155,17 +115,17 @@ void write_reach_file(Export& x) {
         // Value lines of the layout; layouts 2 and 5 give the discharge and
         // the K values of profile 1, 2, ... line by line. The end of the
         // data ends them.
-        const ValueLineRule rule = value_line_rule(b.iqtyp, ie);
-        std::vector<ValueLine> lines;
+        const wsp::ValueLineRule rule = wsp::value_line_rule(b.iqtyp, ie);
+        std::vector<wsp::ValueLine> lines;
         for (int n = 1; n <= rule.max_lines; ++n) {
             rd.readn();
             if (c.KARTE == "99") {
                 end = true;
                 break;
             }
-            if (rule.until_end_line && is_end_line(c.CARD)) break;
-            ValueLine v;
-            read_value_line(c.CARD, v);
+            if (rule.until_end_line && wsp::is_end_line(c.CARD)) break;
+            wsp::ValueLine v;
+            wsp::read_value_line(c.CARD, v);
             lines.push_back(v);
             if (b.iqtyp == 2 || b.iqtyp == 5) {
                 c.Q(n) = v.v[0];
@@ -182,7 +142,7 @@ void write_reach_file(Export& x) {
 
         const float st1 = c.STAT(1) * 0.001f;
         x.u.put(UOUT, BLINE, {river10, event, name, st1, c.HA, c.HE, b.sjo});
-        const ValueLine v = lines.empty() ? ValueLine() : lines.front();
+        const wsp::ValueLine v = lines.empty() ? wsp::ValueLine() : lines.front();
         switch (b.iqtyp) {
         case 1:
         case 4:
