@@ -56,8 +56,8 @@ bool Reader::point_side_codes() const { return true; }
 // needs (steps up to the roughness). False when a field does not read: the
 // caller reports DL02. `counted` tells whether the point is in NGK(I).
 bool Reader::read_point(int I, int J, bool& counted) {
-    static const fmtrec::Format FSTAT0("(A2,F10.0)");
-    static const fmtrec::Format FSTAT4("(A2,F10.4)");
+    static const fmtrec::Format FSTAT0("(A2,D10.0)");
+    static const fmtrec::Format FSTAT4("(A2,D10.4)");
     static const fmtrec::Format FL3R0("(12X,2F12.3,1X,A2,A1,A25,F8.3,F7.0,2F15.3)");
     static const fmtrec::Format FL3R1("(12X,2F12.3,1X,A2,A1,A25,F8.3,F7.1,2F15.3)");
     static const fmtrec::Format FL4R0("(12X,2F12.3,1X,A2,A1,A9,3F8.3,F7.0,2F15.3)");
@@ -98,12 +98,12 @@ bool Reader::read_point(int I, int J, bool& counted) {
                           fmtrec::text(p.remark, 25), p.sva, p.rough}) != fmtrec::Status::Ok)
             return false;
         if (!read_coords()) return false;
+        point_read(I, J, p);
         count_coords();
         take_sign();
         if (c.RKF(I) <= 0.0f) c.RKF(I) = p.rough;
         if (!blank_code(p.code)) upcas2(p.code);
         if (c.IDP(I) == 77) c.SVA(I, J) = p.sva;
-        point_read(I, J, p);
     }
 
     // NHYD 1 and 2: every point after the first takes the channel K value.
@@ -118,8 +118,9 @@ bool Reader::read_point(int I, int J, bool& counted) {
                           fmtrec::text(p.remark, 25), c.dp(I, J), c.AX(I, J), c.AY(I, J), p.rough}) !=
             fmtrec::Status::Ok)
             return false;
-        if (read_coords()) count_coords();
+        const bool coords = read_coords();
         point_read(I, J, p);
+        if (coords) count_coords();
 
         if (c.NHYD == 8) {
             c.dp(I, J) = 0.0f;
@@ -191,9 +192,10 @@ bool Reader::read_point(int I, int J, bool& counted) {
                          {c.Y(I, J), c.Z(I, J), fmtrec::text(p.code, 2), fmtrec::text(p.marker, 1),
                           fmtrec::text(p.remark, 25)}) != fmtrec::Status::Ok)
             return false;
-        if (read_coords()) count_coords();
-        if (!blank_code(p.code)) upcas2(p.code);
+        const bool coords = read_coords();
         point_read(I, J, p);
+        if (coords) count_coords();
+        if (!blank_code(p.code)) upcas2(p.code);
     }
     return true;
 }

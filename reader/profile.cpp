@@ -22,6 +22,16 @@ int cut_int(double v) {
     return static_cast<int>(v);
 }
 
+// A double as a single-precision value; beyond the float range it is held
+// at the largest float of its sign (its fields then print as asterisks).
+float to_real(double v) {
+    constexpr double big = std::numeric_limits<float>::max();
+    if (std::isnan(v)) return 0.0f;
+    if (v > big) return std::numeric_limits<float>::max();
+    if (v < -big) return -std::numeric_limits<float>::max();
+    return static_cast<float>(v);
+}
+
 bool is_bridge_code(const std::string& m) { return m == " 0" || m == "LL" || m == "FF" || m == "RR"; }
 
 }  // namespace
@@ -111,7 +121,7 @@ bool Reader::read_sa20(int I) {
                          {code, st, c.IPE(I), c.RLL(I), c.RLF(I), c.RLR(I), c.FP(I), c.UP(I), c.B(I),
                           fmtrec::text(tau, 2), c.IVZ(I), c.DEL(I), fmtrec::text(c.MFB(I), 2)});
         station_ = st;
-        c.STAT(I) = static_cast<float>(station_);
+        c.STAT(I) = to_real(station_);
         if (s1 != fmtrec::Status::Ok) {
             dl01(I);
             return false;
@@ -125,7 +135,7 @@ bool Reader::read_sa20(int I) {
     const fmtrec::Format& fst = (IKONV == 2 && set.ikonv_station) ? FSTAT4 : FSTAT0;
     if (!set.sa20_one_pass && fmtrec::read(fst, c.CARD, {code, st}) == fmtrec::Status::Ok) {
         station_ = st;
-        c.STAT(I) = static_cast<float>(station_);
+        c.STAT(I) = to_real(station_);
         double rw = 0.0, hw = 0.0;
         if (fmtrec::read(FCOORD, std::string_view(c.CARD).substr(80), {rw, hw}) == fmtrec::Status::Ok) {
             c.RWP(I, 3) = rw;
@@ -141,7 +151,7 @@ bool Reader::read_sa20(int I) {
         return false;
     }
 
-    c.STAT(I) = static_cast<float>(station_);
+    c.STAT(I) = to_real(station_);
     sa20_station_ = station_;
     c.C8B(I) = c.IPE(I);
     upcas2(tau);
@@ -159,7 +169,7 @@ bool Reader::read_sa20(int I) {
         c.X(I) = c.STAT(I);
     } else {
         c.KM(I) = cut_int(station_ * 0.001);
-        c.X(I) = static_cast<float>(station_ - 1000.0 * c.KM(I));
+        c.X(I) = to_real(station_ - 1000.0 * c.KM(I));
     }
 
     if (c.IPE(I) > c.lim.maxpts || c.IPE(I) < 0) {

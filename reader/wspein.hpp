@@ -251,7 +251,8 @@ protected:
 
     // Hooks where the programs' point records and checks differ; the
     // defaults are the reference reader's.
-    // After every SA30 record that was read (a variant may keep the code).
+    // After every SA30 record that was read, with the point code as read
+    // (a variant may keep it).
     virtual void point_read(int I, int J, const PointRec& p);
     // Implied decimals of the point roughness in columns 74-80.
     virtual int point_rough_decimals() const;

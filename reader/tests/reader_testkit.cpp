@@ -127,4 +127,28 @@ ReadResult read_data_set(const std::string& lwa, const wsp::ReaderSettings& sett
     return r;
 }
 
+std::string rj(const std::string& text, std::size_t w) {
+    return text.size() >= w ? text : std::string(w - text.size(), ' ') + text;
+}
+
+std::string rec(const std::string& code, std::initializer_list<std::pair<int, std::string>> fields) {
+    std::string line = code;
+    for (const auto& [col, text] : fields) {
+        const std::size_t at = static_cast<std::size_t>(col - 1);
+        if (line.size() < at + text.size()) line.resize(at + text.size(), ' ');
+        line.replace(at, text.size(), text);
+    }
+    return line;
+}
+
+std::string header(int ia, int nhyd, int ie, const std::string& digits, int ikonv) {
+    return "10Projekt\n11Zustand\n12Variante\n13Titel\n" +
+           rec("14", {{3, rj(std::to_string(ia), 2)},
+                      {5, rj(std::to_string(nhyd), 2)},
+                      {9, rj(std::to_string(ie), 4)},
+                      {22, digits},
+                      {29, rj(std::to_string(ikonv), 4)}}) +
+           "\n15\n";
+}
+
 }  // namespace wsptest

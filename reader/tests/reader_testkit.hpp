@@ -9,8 +9,10 @@
 // NAME.log (log file) and NAME.state (the driver's standard output).
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "comwsp.hpp"
 #include "wspein.hpp"
@@ -60,5 +62,15 @@ struct ReadResult {
 };
 ReadResult read_data_set(const std::string& lwa, const wsp::ReaderSettings& settings = wsp::ReaderSettings(),
                          bool network = false);
+
+// One LWA line: the record code in columns 1-2 and each text placed from
+// its column (1-based) on; the line ends after the last text.
+std::string rec(const std::string& code, std::initializer_list<std::pair<int, std::string>> fields);
+// A text right-aligned in w columns.
+std::string rj(const std::string& text, std::size_t w);
+// Header records SA10 to SA15 of a data set: SA14 with IA, NHYD, IE, the
+// digits of columns 22-24 and IKONV (the rest blank), SA15 blank. Each line
+// ends with LF.
+std::string header(int ia, int nhyd, int ie, const std::string& digits = "000", int ikonv = 0);
 
 }  // namespace wsptest

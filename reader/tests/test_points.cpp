@@ -324,3 +324,44 @@ TEST(PointMessages, HugeAndGarbledPointRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+// A program whose reader keeps every point code as written and knows no
+// side codes LF and RF (as the data extension's does) overrides two hooks.
+class CodeKeepingReader : public wsp::Reader {
+public:
+    using wsp::Reader::Reader;
+    std::vector<std::string> codes;
+
+protected:
+    void point_read(int I, int J, const PointRec& p) override {
+        codes.push_back(std::to_string(I) + "/" + std::to_string(J) + ":" + p.code);
+    }
+    bool point_side_codes() const override { return false; }
+};
+
+TEST(PointHooks, CodesAsWrittenAndNoSideCodes) {
+    std::string lwa = ptstest::header(0, 1, 2);
+    lwa += ptstest::sa20("200.000", "3", "10.00", "10.00", "10.00") + ptstest::sa21("10.00", "30.00", "30.00", "30.00");
+    lwa += sa30("200.000", "0.000", "5.000", "pa") + sa30("200.000", "1.000", "4.000", "LF") +
+           sa30("200.000", "2.000", "5.000", "pe");
+    lwa += ptstest::sa20("100.000", "2") + sa30("100.000", "0.000", "5.000") + sa30("100.000", "1.000", "5.000");
+    lwa += "40\n";
+    ptstest::ReaderRun r;
+    r.c = wsp::make_comwsp();
+    const std::string dir = wsptest::make_temp_dir();
+    wspio::Units u;
+    ptstest::open_units(u, *r.c, dir, lwa);
+    CodeKeepingReader reader(*r.c, u);
+    reader.readn();
+    reader.wspein();
+    ptstest::collect(r, u, dir);
+    EXPECT_EQ(reader.codes, (std::vector<std::string>{"1/1:pa", "1/2:LF", "1/3:pe", "2/1:  ", "2/2:  "}));
+    EXPECT_EQ(r.errors, " Stat.    200.00 : DS04 : Fehler Punktmarkierung bei y =    1.00\r\n");
+    EXPECT_EQ(r.c->IPA(1), 1);
+    EXPECT_EQ(r.c->IRE(1), 3);
+    EXPECT_EQ(r.c->C8A(1), 1);  // LF is no side code here
+}
+
+}  // namespace
