@@ -196,6 +196,18 @@ TEST(Dunavel, TenFlowVariants) {
     read_back(r, "model.lwa", 3, 10);
 }
 
+TEST(Dunavel, ManningValueZeroHasNoStricklerValue) {
+    DunavelRun r;
+    r.model(replaced(data("current.g01"), "       0    .035       0       5     .03",
+                     "       0       0       0       5       0"),
+            data("current.f01"));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    const std::string out = r.file("model.lwa");
+    EXPECT_NE(out.find("\r\n21    300.00   0.000****************   28.57    0.00"), std::string::npos) << out;
+    EXPECT_NE(out.find("\r\n30    300.00        5.00      102.10 LU" + sp(31) + "********\r\n"), std::string::npos)
+        << out;
+}
+
 TEST(Dunavel, ProfileLimitIsReachedNotPassed) {
     // 1998 cross sections are the most the tables hold.
     auto geometry = [](int n) {
