@@ -63,6 +63,10 @@ struct Item {
     Item(long v) : kind(Kind::Int), i(v) {}
     Item(long long v) : kind(Kind::Int), i(v) {}
     Item(unsigned v) : kind(Kind::Int), i(v) {}
+    // Sizes and counts (values beyond the range of long long are written
+    // as its largest value).
+    Item(unsigned long v) : kind(Kind::Int), i(clamp(v)) {}
+    Item(unsigned long long v) : kind(Kind::Int), i(clamp(v)) {}
     Item(float v) : kind(Kind::Real4), d(v) {}
     Item(double v) : kind(Kind::Real8), d(v) {}
     Item(std::string_view v) : kind(Kind::Text), s(v) {}
@@ -70,6 +74,11 @@ struct Item {
     Item(const char* v) : kind(Kind::Text), s(v) {}
     Item(char) = delete;  // a single character: pass std::string_view(&c, 1)
     Item(bool) = delete;
+
+private:
+    static long long clamp(unsigned long long v) {
+        return v > 9223372036854775807ULL ? 9223372036854775807LL : static_cast<long long>(v);
+    }
 };
 
 // Writes the items with the format. Each '/' (and the end of the format)

@@ -126,6 +126,7 @@ const WriteCase kWriteCases[] = {
     {"(I5.0)", {7}, "    7"},
     {"(I11)", {INT_MIN}, "-2147483648"},
     {"(I20)", {LLONG_MIN}, "-9223372036854775808"},
+    {"(I4,I20)", {std::size_t(12), ~0ULL}, "  12 9223372036854775807"},
     // A
     {"(A5,'|',A2,'|',A,'|',A3)", {"ab", "abcd", "xyz  ", ""}, "   ab|ab|xyz  |   "},
     // X moves; a trailing X writes nothing
