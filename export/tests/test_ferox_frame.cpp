@@ -181,7 +181,12 @@ const OutputCase kOutputs[] = {
      "LEER_.STR"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Ferox, FeroxOutputFails, ::testing::ValuesIn(kOutputs));
+INSTANTIATE_TEST_SUITE_P(Ferox, FeroxOutputFails, ::testing::ValuesIn(kOutputs), [](const auto& info) {
+    std::string n = info.param.blocked;
+    for (char& ch : n)
+        if (ch == '.') ch = '_';
+    return n;
+});
 
 // Output names never leave the working directory: the prefix has no path
 // characters, the first included, while the data file is found by its path.

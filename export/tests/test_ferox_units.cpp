@@ -55,7 +55,8 @@ const JobCase kJobs[] = {
      "ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGH R"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Ferox, DeriveJob, ::testing::ValuesIn(kJobs));
+INSTANTIATE_TEST_SUITE_P(Ferox, DeriveJob, ::testing::ValuesIn(kJobs),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(SafePrefix, ReplacesEveryCharacterOutsideDigitsAndLetters) {
     // Codes 58 to 64 stay; '[' to '`' and everything above 'z' become '_'.
