@@ -145,11 +145,11 @@ void hydraulic_radii(Run& r) {
     }
 }
 
-// Height of point j of profile i; 0 for an index outside the profile's points.
-float zpoint(const Run& r, int i, int j) {
+// Whether j is a point of profile i (the indices kept for a profile may
+// point behind a short point list, or be unset).
+bool is_point(const Run& r, int i, int j) {
     const wsp::Comwsp& c = r.c;
-    if (j < 1 || j > c.IPE(i) || j > c.Z.size2()) return 0.f;
-    return c.Z(i, j);
+    return j >= 1 && j <= c.IPE(i) && j <= c.Z.size2();
 }
 
 bool bridge(const Run& r, int i) { return r.c.IDP(i) >= 10 && r.c.IDP(i) <= 68; }
@@ -173,8 +173,10 @@ void heights(Run& r, bool above, Pick pick) {
             else
                 v = c.FROU(i) <= 0.f ? 0.f : c.DKUK(i) - c.H(i);
         } else {
-            v = zpoint(r, i, pick(i));
-            if (above) v = v - c.H(i);
+            // A point index outside the profile's points shows 0.00.
+            const int j = pick(i);
+            v = is_point(r, i, j) ? c.Z(i, j) : 0.f;
+            if (above && is_point(r, i, j)) v = v - c.H(i);
         }
         r.COLVAL(i) = v;
     }

@@ -508,3 +508,37 @@ TEST_F(Catalogue, ColumnWritersFillRowsAtTheColumnPosition) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bank and edge columns take point heights by the point indices of the
+// profile; an index outside the points that were read shows 0.00.
+TEST_F(Catalogue, BankAndEdgeHeights) {
+    auto& c = *this->c;
+    const float z[6] = {106.f, 104.f, 100.f, 104.5f, 106.5f, 999.f};  // point 6: not read
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 6; ++j) c.Z(i, j) = z[j - 1];
+        c.IPE(i) = 5;
+        c.IPA(i) = 1;
+        c.LE(i) = 2;
+        c.IFE(i) = 4;
+        c.IRE(i) = 5;
+        c.H(i) = 103.f;
+        c.FROU(i) = 0.4f;
+    }
+    c.C8B(1) = 6;  // SA20 asked for six points, five came: no point 6
+    c.C8A(2) = 3;  // marked left on point 3, right on point 3 (before the bank)
+    c.C8B(2) = 3;
+    c.IFE(3) = 0;  // no right bank point
+    c.LE(3) = 0;
+    const char* names[] = {"UFERL", "UFERR", "WTUL", "WTUR", "RANDL", "RANDR", "FREIBL", "FREIBR"};
+    for (const char* n : names) last_header(n);
+    EXPECT_EQ(r->pb.row(1).substr(17, 72),
+              "   104.00   104.50     1.00     1.50   106.00     0.00     3.00     0.00");
+    EXPECT_EQ(r->pb.row(2).substr(17, 72),
+              "   104.00   104.50     1.00     1.50   100.00   106.50    -3.00     3.50");
+    EXPECT_EQ(r->pb.row(3).substr(17, 72),
+              "     0.00     0.00     0.00     0.00   106.00   106.50     3.00     3.50");
+}
+
+}  // namespace
