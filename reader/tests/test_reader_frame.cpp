@@ -286,4 +286,28 @@ TEST(ReaderFrame, ThousandProfiles) {
     EXPECT_EQ(c.listing, "  : + + in SA14 wurden999 SA20 angefordert, es liegen aber*** vor + +\r\n");
 }
 
+// Profile numbers (digit 1) head a profile with "PROFIL-NR."; digit 3
+// lists SA21 with five and three decimals; a blank SA13 title becomes the
+// file name, a missing one keeps its text.
+TEST(ReaderFrame, ListingModesAndTitle) {
+    const std::string body = p20("500.00") + p21() + pts("500.00") + p20("400.00") + pts("400.00") + "40\n";
+    const auto a = wsptest::read_data_set(wsptest::header(5, 1, 2, "001") + body);
+    EXPECT_NE(a.listing.find("\r\n\r\n      PROFIL-NR.     500.00      0\r\n\r\n\r\n      IPE"), std::string::npos);
+    EXPECT_NE(a.listing.find("\r\n      10.00    30.00    30.00     30.00    0.00"), std::string::npos);
+
+    const auto b = wsptest::read_data_set(wsptest::header(5, 1, 2, "003") + body);
+    EXPECT_NE(b.listing.find("\r\n\r\n      STATION       0 + 500.00  KM      0\r\n\r\n      IPE"), std::string::npos);
+    EXPECT_NE(b.listing.find("\r\n   10.00000   30.000   30.000   30.000     0.00    0.00   0.00 0.0000   0   0\r\n"),
+              std::string::npos);
+    EXPECT_EQ(b.c->IDAT, 303);
+
+    const auto t = wsptest::read_data_set("10P\n11Z\n12V\n13\n" + rec("14", {{3, " 0"}, {5, " 1"}, {9, "   2"}}) + "\n" +
+                                          "15\n" + body);
+    EXPECT_EQ(t.c->A93, t.c->NAMDAT);
+    const auto u = wsptest::read_data_set("10P\n11Z\n12V\n" + rec("14", {{3, " 0"}, {5, " 1"}, {9, "   2"}}) + "\n" +
+                                          "15\n" + body);
+    EXPECT_EQ(u.c->A93, std::string(60, ' '));
+    EXPECT_EQ(u.errors, block("***** SA13 fehlt ******  DR01  *****"));
+}
+
 }  // namespace
