@@ -42,6 +42,7 @@ wsp::ReaderSettings TolbrinReader::settings() {
     s.mue_for_ikd = false;
     s.wide_count_note = false;
     s.dg14_k_value = false;
+    s.c8a_start = 0;
     return s;
 }
 

@@ -81,7 +81,7 @@ void Reader::initialise() {
     c.HWP.fill(0.0);
     c.RWP.fill(0.0);
     c.FROU.fill(0.5f);
-    c.C8A.fill(1);
+    c.C8A.fill(set.c8a_start);
     c.RKST.fill(0.0f);
     c.SVA.fill(0.0f);
     c.KFLAG.fill(1);

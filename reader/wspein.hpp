@@ -106,6 +106,8 @@ struct ReaderSettings {
     bool wide_count_note = true;
     // The error-file line of DG14 for a K value ends with " K =" and it.
     bool dg14_k_value = true;
+    // Start value of C8A (the point marked left) for every profile.
+    int c8a_start = 1;
 
     ReaderSettings();
 };

@@ -292,6 +292,9 @@ TEST(TolbrinReader, ProfileRecords) {
     EXPECT_EQ(r.c->IPE(3), 1);
     EXPECT_FLOAT_EQ(r.c->HKD(1, 6), 6.f);
     EXPECT_FLOAT_EQ(r.c->FKD(1, 6), 24.f);
+    // No point marked left and no PA point: C8A keeps its start value 0.
+    EXPECT_EQ(r.c->C8A(3), 0);
+    EXPECT_EQ(r.c->C8A(1), 1);  // the PA point
     // Super span: BCO 80 and SWW 62 whatever the record said.
     EXPECT_EQ(r.c->ITYP(4), 9);
     EXPECT_EQ(r.c->ZETABS(4), "S");
