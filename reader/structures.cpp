@@ -146,14 +146,14 @@ Reader::AfterStructures Reader::structures(int I) {
             static const fmtrec::Format F("(/,6X,'MAULPROFIL  DIN 4263  b/h = ',I5,'/',I5,'    r = ',F8.2,' m ',/)");
             c.ZS(I) = c.DKUK(I) - 1.5f * r;
             if (c.IA > 0) u.put(c.IOUT, F, {cut_ll(2000.0 * r), cut_ll(1500.0 * r), r});
-            return shape_exit(I, c.IDP(I) == 33 || c.IDP(I) == 43 || c.IKD(I) >= 5);
+            return shape_exit(I, Route::Mouth, c.IDP(I) == 33 || c.IDP(I) == 43 || c.IKD(I) >= 5, true);
         }
         case Route::Egg: {
             static const fmtrec::Format F("(/,6X,'EI-PROFIL DIN 4263 b/h =',I4,'/',I4,'  r = ',I5,' mm',/,/)");
             c.ZS(I) = c.DKUK(I) - 3.0f * r;
             if (c.IA > 0)
                 u.put(c.IOUT, F, {cut_ll(2000.0 * r + 0.5), cut_ll(3000.0 * r + 0.5), cut_ll(1000.0 * r + 0.5)});
-            return shape_exit(I, c.IDP(I) == 36 || c.IDP(I) == 46 || c.IKD(I) >= 5);
+            return shape_exit(I, Route::Egg, c.IDP(I) == 36 || c.IDP(I) == 46 || c.IKD(I) >= 5, true);
         }
         case Route::Circle: {
             static const fmtrec::Format F("(/,6X,15HKREISPROFIL r =,F8.2,' m',/)");
@@ -166,7 +166,7 @@ Reader::AfterStructures Reader::structures(int I) {
                 u.put(c.LERR, FERR, {c.STAT(I), r});
                 c.NPR = 0;
             }
-            return shape_exit(I, c.IDP(I) == 30 || c.IDP(I) == 40 || c.IKD(I) >= 5);
+            return shape_exit(I, Route::Circle, c.IDP(I) == 30 || c.IDP(I) == 40 || c.IKD(I) >= 5, true);
         }
         case Route::Culvert: {
             static const fmtrec::Format F("(A2,10X,A4,4X,7F8.2)");
@@ -189,11 +189,12 @@ Reader::AfterStructures Reader::structures(int I) {
             if (c.IA > 0)
                 u.put(c.IOUT, FLIST,
                       {name, c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), c.R2CO(I), c.BCO(I), c.FCRED(I)});
-            return shape_exit(I, c.IDP(I) == 34 || c.IDP(I) == 44 || c.IKD(I) >= 5);
+            return shape_exit(I, Route::Culvert, c.IDP(I) == 34 || c.IDP(I) == 44 || c.IKD(I) >= 5, true);
         }
         case Route::Shape28: {
             static const fmtrec::Format F("(A2,10X,A4,8F8.2)");
-            if (c.KARTE == "28") {
+            const bool read28 = c.KARTE == "28";
+            if (read28) {
                 std::string name;
                 float v7 = 0;
                 if (fmtrec::read(F, c.CARD,
@@ -209,14 +210,16 @@ Reader::AfterStructures Reader::structures(int I) {
                 structure_missing(I, "28");
             }
             c.ZS(I) = c.DKUK(I) - c.HCO(I);
-            return c.IPE(I) <= 0 ? AfterStructures::NextProfile : AfterStructures::Points;
+            return shape_exit(I, Route::Shape28, false, read28);
         }
         case Route::FillHeight: return fill_height(I);
     }
     return AfterStructures::Points;
 }
 
-Reader::AfterStructures Reader::shape_exit(int I, bool weir_follows) {
+void Reader::sa29_read(int) {}
+
+Reader::AfterStructures Reader::shape_exit(int I, Route, bool weir_follows, bool) {
     if (weir_follows) return weir(I);
     return c.IPE(I) <= 0 ? AfterStructures::NextProfile : AfterStructures::Points;
 }
@@ -238,6 +241,7 @@ Reader::AfterStructures Reader::weir(int I) {
     }
     c.DKOK(I) = c.HKRU(I);
     readn();
+    sa29_read(I);
     if (c.IA > 0) {
         if (c.IDP(I) >= 70) {
             u.put(c.IOUT, FHEAD70, {});

@@ -206,8 +206,13 @@ protected:
     // Outcome of the structure records of profile I.
     enum class AfterStructures { Points, NextProfile };
     AfterStructures structures(int I);
-    AfterStructures shape_exit(int I, bool weir);
+    // What follows a culvert shape of profile I (mouth, egg, circle, SA24 or
+    // SA28; `record` false when its SA28 was missing): the weir when
+    // `weir_follows`, else the point records when the profile has points.
+    virtual AfterStructures shape_exit(int I, Route shape, bool weir_follows, bool record);
     AfterStructures weir(int I);
+    // After an SA29 record of profile I was read.
+    virtual void sa29_read(int I);
     AfterStructures fill_height(int I);
     void structure_missing(int I, std::string_view code);
 
