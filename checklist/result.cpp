@@ -89,7 +89,7 @@ void read_results(Run& r) {
     }
 
     // Station table. I: the last profile that received a block.
-    const int ie = c.IE;
+    const int ie = r.rows();
     const auto values = block_values(r);
     int I = 0;
     enum class Mode { Search, Skip, Pair } mode = Mode::Search;
