@@ -14,8 +14,14 @@ import sys
 def non_finite_groups(path):
     """Real-valued groups whose value is not a finite number (ezdxf itself
     accepts "nan" and "inf")."""
+    # Lines end at LF only (one CR before it is dropped): texts may hold
+    # code-page bytes such as 0x85 that str.splitlines() would take for a
+    # line end, which would shift every group pair after them.
     with open(path, "rb") as f:
-        lines = f.read().decode("latin-1").splitlines()
+        raw = f.read().split(b"\n")
+    if raw and raw[-1] == b"":
+        raw.pop()
+    lines = [(l[:-1] if l.endswith(b"\r") else l).decode("latin-1") for l in raw]
     found = []
     for i in range(0, len(lines) - 1, 2):
         try:

@@ -374,9 +374,18 @@ TEST(CheckDxf, RejectsBrokenFiles) {
     write("STARS.DXF", head() + circle_head + " 10\r\n**********\r\n 20\r\n      2.00\r\n 40\r\n      1.00\r\n  0\r\n" + END);
     write("NAN.DXF", head() + circle_head + " 10\r\n       NaN\r\n 20\r\n      2.00\r\n 40\r\n      1.00\r\n  0\r\n" + END);
     write("GOOD.DXF", head() + circle_head + " 10\r\n      1.00\r\n 20\r\n      2.00\r\n 40\r\n      1.00\r\n  0\r\n" + END);
+    // A code-page 850 byte such as 0x85 ("a" with grave accent) inside a text
+    // is no line end: the groups after it are still checked.
+    const std::string text850 = "TEXT\r\n  8\r\n0\r\n 62\r\n     1\r\n 10\r\n1.00\r\n 20\r\n2.00\r\n 40\r\n0.50\r\n"
+                                "  1\r\nVoil\x85\x1c\x0c\r\n 41\r\n1.00\r\n 50\r\n0.00\r\n  0\r\n";
+    write("TEXT850.DXF", head() + text850 + END);
+    write("NAN850.DXF", head() + text850 + circle_head +
+                            " 10\r\n       NaN\r\n 20\r\n      2.00\r\n 40\r\n      1.00\r\n  0\r\n" + END);
     EXPECT_FALSE(dxfcheck::readable(tmp.file("ONLYEND.DXF")));
     EXPECT_FALSE(dxfcheck::readable(tmp.file("STARS.DXF")));
     EXPECT_FALSE(dxfcheck::readable(tmp.file("NAN.DXF")));
     EXPECT_FALSE(dxfcheck::readable({tmp.file("GOOD.DXF"), tmp.file("NAN.DXF")}));
     EXPECT_TRUE(dxfcheck::readable(tmp.file("GOOD.DXF")));
+    EXPECT_FALSE(dxfcheck::readable(tmp.file("NAN850.DXF")));
+    EXPECT_TRUE(dxfcheck::readable(tmp.file("TEXT850.DXF")));
 }
