@@ -37,9 +37,10 @@ void Plot::plots(int ierr, float& x, float& y, int& ncount) {
     if (units_) units_->list(log_unit_, {"  FILE = ", name, " wird erstellt"});
 
     // The drawing files belong in the working directory: a prefix that
-    // would turn the name into a path elsewhere is a file that cannot be
-    // opened.
-    const bool plain = name.find_first_of("/\\:") == std::string::npos;
+    // would turn the name into a path elsewhere, or one holding a NUL byte
+    // (which would end the name early and create another file), is a file
+    // that cannot be opened.
+    const bool plain = name.find_first_of(std::string_view("/\\:\0", 4)) == std::string::npos;
     if (!plain || !open(name)) {
         if (units_) {
             units_->list(log_unit_, {"  **** FEHLER ERGEBNISDATEI ****"});

@@ -138,14 +138,15 @@ TEST(Plots, NewDrawingResetsColourLineTypeAndPenButNotTheLayer) {
 TEST(Plots, FileThatCannotBeOpened) {
     struct Case {
         const char* why;
-        const char* prefix;
-        const char* name;
+        std::string prefix;
+        std::string name;
     };
     const Case cases[] = {
         {"a directory of that name", "DIREC", "DIREC001.DXF"},
         {"an input of the run", "INPUT", "INPUT001.DXF"},
         {"a prefix naming another directory", "/ABCD", "/ABCD001.DXF"},
         {"a prefix with a drive", "C:ABC", "C:ABC001.DXF"},
+        {"a prefix with a NUL byte", std::string("A\0CDE", 5), std::string("A\0CDE001.DXF", 12)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -191,6 +192,7 @@ TEST(Plots, FileThatCannotBeOpened) {
         EXPECT_EQ(dxfcheck::slurp("INPUT001.DXF"), input);
         EXPECT_TRUE(std::filesystem::is_directory("DIREC001.DXF"));
         EXPECT_FALSE(std::filesystem::exists("/ABCD001.DXF"));
+        EXPECT_FALSE(std::filesystem::exists("A"));
     }
 }
 
