@@ -44,7 +44,9 @@ struct SplitName {
 
 SplitName split_name(std::string_view name) {
     SplitName r;
-    if (name.empty() || has_drive_letter(name)) return r;
+    // A NUL byte cannot stand in a file name: the name names no file (the
+    // system call would otherwise see only the part before it).
+    if (name.empty() || has_drive_letter(name) || name.find('\0') != std::string_view::npos) return r;
     r.absolute = name[0] == '/' || name[0] == '\\';
     std::size_t i = 0;
     while (i <= name.size()) {

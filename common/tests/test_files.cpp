@@ -268,6 +268,16 @@ TEST_F(FilesTest, CreatingOntoCaseVariantOverwritesThatFile) {
     EXPECT_FALSE(f.open("newdir\\"));
     EXPECT_EQ(entries("."), (std::vector<std::string>{"Data", "Neu.txt", "Out.TXT"}));
     EXPECT_TRUE(wspio::resolve_for_create("C:\\x.txt").empty());
+
+    // A NUL byte inside a name names no file: neither "Neu.txt" nor "Neu"
+    // is opened or touched.
+    using namespace std::string_literals;
+    const std::string before = slurp("Neu.txt");
+    EXPECT_FALSE(f.open("Neu.txt\0x"s));
+    EXPECT_FALSE(f.open("Neu\0.txt"s));
+    EXPECT_FALSE(wspio::exists("Neu.txt\0"s));
+    EXPECT_EQ(entries("."), (std::vector<std::string>{"Data", "Neu.txt", "Out.TXT"}));
+    EXPECT_EQ(slurp("Neu.txt"), before);
 }
 
 // --------------------------------------------------------- same-file guard
