@@ -123,6 +123,7 @@ bool Reader::read_sa20(int I) {
         station_ = st;
         c.STAT(I) = to_real(station_);
         if (s1 != fmtrec::Status::Ok) {
+            if (c.IVZ(I) < 0 || c.IVZ(I) > c.lim.maxnet) c.IVZ(I) = 0;
             dl01(I);
             return false;
         }
@@ -147,6 +148,9 @@ bool Reader::read_sa20(int I) {
         fmtrec::read(FSA20, c.CARD,
                      {c.IPE(I), c.RLL(I), c.RLF(I), c.RLR(I), c.FP(I), c.UP(I), c.B(I), fmtrec::text(tau, 2),
                       c.IVZ(I), c.DEL(I), fmtrec::text(c.MFB(I), 2)}) != fmtrec::Status::Ok) {
+        // The branch index read before the faulty field is not checked on
+        // this path; one that names no reach is not kept.
+        if (c.IVZ(I) < 0 || c.IVZ(I) > c.lim.maxnet) c.IVZ(I) = 0;
         dl01(I);
         return false;
     }

@@ -3,6 +3,7 @@
 // SA28), fill-height tables (SA25), side weir (SA27) and weir (SA29). They
 // also decide whether the profile has point records at all.
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -282,7 +283,7 @@ Reader::AfterStructures Reader::fill_height(int I) {
     }
 
     // The point count of a fill-height profile is the number of its table.
-    if (c.IPE(I) <= 0) c.IPE(I) = c.I6 + 1;
+    if (c.IPE(I) <= 0) c.IPE(I) = c.I6 < std::numeric_limits<int>::max() ? c.I6 + 1 : c.I6;
     c.I6 = c.IPE(I);
     const bool stored = c.I6 >= 1 && c.I6 <= c.lim.maxikd;
     if (c.I6 > c.lim.maxikd) {

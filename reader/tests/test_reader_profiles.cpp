@@ -286,6 +286,11 @@ TEST(ReaderProfiles, UnreadableSa20) {
     const auto r = wsptest::read_data_set(lwa);
     EXPECT_EQ(r.c->NPR, 0);
     EXPECT_EQ(r.c->IE, 2);
+    // A branch index read before the faulty field that names no reach is
+    // not kept.
+    const auto v = wsptest::read_data_set(wsptest::header(0, 1, 2) + p20("500.00", "2", {{67, " 999"}, {71, "   x.00"}}) +
+                                          p21({}) + pts("500.00") + "40\n99\n");
+    EXPECT_EQ(v.c->IVZ(1), 0);
     const std::string dl01 = "   Station:   500.000  *** Lesefehler SA20 ***\r\n";
     const std::string dl01e = " Stat.    500.00 : DL01 : Lesefehler SA20\r\n";
     EXPECT_EQ(r.listing.substr(0, dl01.size()), dl01);
