@@ -11,6 +11,8 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "files.hpp"
 
@@ -18,10 +20,28 @@ namespace wsptest {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The directories made by this test program; removed when it ends.
+struct TempDirs {
+    std::vector<std::string> dirs;
+    ~TempDirs() {
+        std::error_code ec;
+        for (const std::string& d : dirs) fs::remove_all(d, ec);
+    }
+};
+TempDirs& temp_dirs() {
+    static TempDirs t;
+    return t;
+}
+
+}  // namespace
+
 std::string make_temp_dir() {
     std::string tmpl = (fs::temp_directory_path() / "wsp_reader_XXXXXX").string();
     char* p = mkdtemp(tmpl.data());
     if (p == nullptr) ADD_FAILURE() << "cannot create a temporary directory";
+    temp_dirs().dirs.push_back(tmpl);
     return tmpl;
 }
 

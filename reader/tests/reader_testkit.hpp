@@ -28,7 +28,8 @@ struct DriverRun {
     std::string state;      // standard output
 };
 
-// A new empty directory under the system's temporary directory.
+// A new empty directory under the system's temporary directory; it is
+// removed with everything in it when the test program ends.
 std::string make_temp_dir();
 // The bytes of a file ("" when it is missing).
 std::string read_bytes(const std::string& path);
