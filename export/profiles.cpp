@@ -30,6 +30,7 @@ struct Profile {
     int I = 0;
     int ipe = 0;       // point count, bounded
     int nground = 0;   // points of the ground block (block 1)
+    int npoint = 0;    // point count N of the bridge deck and the upper ground
     int nlim = 0;      // point indices taken from the data lie in 1..nlim
     int idp = 0;
     int ityp = 0;      // profile kind
@@ -475,7 +476,7 @@ void Writer::structures() {
                 const Format& F = ikd == 6 ? SCHMIDT : ikd == 7 ? KNAPP : STANDARD;
                 float y1 = 0.0f;
                 float y2 = c_.BWU(I);
-                if (p_.nground > 1) {
+                if (p_.npoint > 1) {
                     y1 = pv(c_.Y, c_.IPA(I));
                     y2 = y1 + c_.BWU(I);
                 }
@@ -492,7 +493,7 @@ void Writer::structures() {
             text("OK-GELAENDE");
             blank_record();
             flag(FLAG_ZERO);
-            pairs({at(c_.Y, 1), pv(c_.Y, p_.nground)});
+            pairs({at(c_.Y, 1), pv(c_.Y, p_.npoint)});
             pairs({h, h});
         }
     }
@@ -647,6 +648,12 @@ void Writer::write(const std::string& nnn, int span) {
 
     ground();
     p_.general = p_.idp <= 0 || p_.idp >= 50 || p_.ityp == 1 || p_.ityp == 2;
+    // The bridge deck and the upper ground span the profile's points; a
+    // culvert-shaped profile has the points of its ground block. A profile
+    // whose ground line was drawn from three fixed points keeps its own
+    // count (at most one point): the deck then starts at 0, and the upper
+    // ground's second position is point N itself (0.0 when there is none).
+    p_.npoint = p_.general ? p_.ipe : p_.nground;
     if (p_.general) {
         separation_surfaces();
         if (p_.bankfull) bank_full();

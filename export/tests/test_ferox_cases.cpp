@@ -61,6 +61,10 @@ const Case kCases[] = {
     {"misc", "MISC NECKAR-IST"},
     // Blocks written that the block list does not count.
     {"blocks", "BLK ILM-IST"},
+    // A bridge of one point: ground line from three fixed points, bridge
+    // deck from 0 to its width, upper ground on the point itself; a data set
+    // the reader rejects (its boundary record passed over) is converted.
+    {"narrow", "NARR ISAR-IST"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ferox, FeroxCase, ::testing::ValuesIn(kCases),
