@@ -65,6 +65,9 @@ const Case kCases[] = {
     // deck from 0 to its width, upper ground on the point itself; a data set
     // the reader rejects (its boundary record passed over) is converted.
     {"narrow", "NARR ISAR-IST"},
+    // The input listing switched on, one profile per page; comments echoed
+    // into it, the last one while the reach file reads the boundary record.
+    {"listing", "LST RUHR-IST"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ferox, FeroxCase, ::testing::ValuesIn(kCases),

@@ -281,3 +281,37 @@ L += [sa20(8290, 4, 50, 50, 50), sa21(15, 20, 35, 25)] + points(8290, deck)
 L += [sa20(8250, 4, 0, 0, 0), sa21(15, 20, 35, 25)] + points(8250, four)
 L += [sa40(1, 0, 85.0), "99"]
 write("blocks/input/BLK.WSP", L)
+
+
+# --------------------------------------------------------------- narrow
+# A bridge (IDP 31) of one point between two ordinary profiles: its ground
+# line is drawn from three fixed points, while the bridge deck and the upper
+# ground span the profile's own single point. The reader rejects the data
+# set (DF22) and passes over the boundary record up to SA99; the export
+# still converts it.
+L = head("NARROW", "IST 2016", ie=3)
+four = [(0, 88, ""), (4, 84, ""), (6, 84, ""), (10, 88, "")]
+L += [sa20(9500, 4, 50, 50, 50), sa21(18, 20, 35, 25)] + points(9500, four)
+L += [sa20(9450, 1, 50, 50, 50), sa21(18, 20, 35, 25, dkuk=86, idp=31), sa29(88, 8, 0.6, 0.5)]
+L += [sa30(9450, 5, 84)]
+L += [sa20(9400, 4, 0, 0, 0), sa21(18, 20, 35, 25)] + points(9400, four)
+L += [sa40(1, 1, 89.0), value("93", 18, 20, 35, 25), "99"]
+write("narrow/input/NARR.WSP", L)
+
+
+# -------------------------------------------------------------- listing
+# The input listing switched on (IA 1: one profile per listing page), a
+# comment between the profiles and one after the boundary record's value
+# line, echoed into the listing when the reach file reads it.
+L = head("LISTE", "IST 2017", ia=1, ie=2)
+L += [sa20(1500, 4), sa21(25, 20, 35, 25)]
+L += [sa30(1500, 0, 104), rec((1, "30"), (3, "%10.2f" % 1500), (13, "%12.3f" % 4), (25, "%12.3f" % 100),
+                               (38, "LU"), (41, "UFER LINKS")),
+      sa30(1500, 6, 100, "RU"), rec((1, "30"), (3, "%10.2f" % 1500), (13, "%12.3f" % 10), (25, "%12.3f" % 104),
+                                    (41, "DEICH"))]
+L += ["CC ZWEITES PROFIL"]
+L += [sa20(1400, 4, 0, 0, 0), sa21(25, 20, 35, 25)]
+L += [sa30(1400, y, z) for (y, z) in ((0, 104), (4, 100), (6, 100), (10, 104))]
+L += [sa40(1, 1, 105.5, 105.6, 0.001, " " * 36 + "HQ20"), value("90", 25, 20, 35, 25), "CC NACH DEN RANDWERTEN",
+      "99"]
+write("listing/input/LST.WSP", L)
