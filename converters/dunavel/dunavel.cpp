@@ -458,14 +458,23 @@ void Dunavel::read_report() {
 
 // -------------------------------------------------------------- flow file
 
-// The variant names: the comma-separated texts of the names line, each
-// without its surrounding blanks (HEC-RAS names such as "PF 1" hold blanks).
+// The variant names. HEC-RAS separates them by commas and names such as
+// "PF 1" hold blanks, so a line with a comma-separated field per variant is
+// split at its commas (each name without its surrounding blanks); any other
+// line is read in free format, one text per variant.
 void Dunavel::read_names(std::string_view text) {
     if (conv::trim_right(text).empty()) read_fail();
-    names_.clear();
+    names_.assign(static_cast<std::size_t>(nvar_), std::string(kVarLen, ' '));
+    const std::string_view used = conv::trim_right(text);
+    const auto fields = static_cast<int>(std::count(used.begin(), used.end(), ',')) + 1;
+    if (fields < nvar_) {
+        std::vector<Free> t;
+        for (std::string& n : names_) t.push_back(conv::text(n, kVarLen));
+        free(text, t);
+        return;
+    }
     std::size_t p = 0;
-    for (int v = 0; v < nvar_; ++v) {
-        if (p > text.size()) read_fail();  // fewer names than variants
+    for (std::string& name : names_) {
         std::size_t c = text.find(',', p);
         if (c == std::string_view::npos) c = text.size();
         std::string_view s = text.substr(p, c - p);
@@ -473,7 +482,7 @@ void Dunavel::read_names(std::string_view text) {
         s = conv::trim_right(s);
         if (s.size() >= 2 && (s.front() == '\'' || s.front() == '"') && s.back() == s.front())
             s = s.substr(1, s.size() - 2);
-        names_.push_back(conv::fixlen(s, kVarLen));
+        name = conv::fixlen(s, kVarLen);
         p = c + 1;
     }
 }
@@ -530,6 +539,10 @@ void Dunavel::read_flow() {
 
         readbuf();
         readbuf();
+        // In a mixed-regime plan the upstream boundary ("Up Type=" with its
+        // "Up Slope=" or "Up Known WS=" line) stands before the downstream
+        // one; its lines are passed over.
+        while (!iend_ && starts(buff_, 1, "Up ")) readbuf();
         if (iend_) return;
         if (!starts(buff_, 1, "Dn")) {
             pending = true;

@@ -196,6 +196,111 @@ TEST(Dunavel, TenFlowVariants) {
     read_back(r, "model.lwa", 3, 10);
 }
 
+// The LWA output of the model geometry up to its first SA40.
+std::string profiles_of_the_model() {
+    const std::string all = data("current_m.lwa");
+    return all.substr(0, all.find("\n40 ") + 1);
+}
+
+TEST(Dunavel, MixedRegimeAndOtherBoundaryKinds) {
+    // Upstream boundaries with their own value lines (mixed regime), a
+    // critical depth and a rating curve on profiles other than the last.
+    const std::string flow =
+        "Flow Title=Gemischt\n"
+        "Program Version=6.10\n"
+        "Number of Profiles= 4 \n"
+        "Profile Names=HQ1,HQ2,HQ3,HQ4\n"
+        "River Rch & RM=Testbach        ,Strecke         ,300     \n"
+        "      10      20      30      40\n"
+        "Boundary for River Rch & Prof#=Testbach        ,Strecke         , 1 \n"
+        "Up Type= 3 \n"
+        "Up Slope=0.002\n"
+        "Dn Type= 2 \n"
+        "Boundary for River Rch & Prof#=Testbach        ,Strecke         , 2 \n"
+        "Up Type= 1 \n"
+        "Up Known WS=105.5\n"
+        "Dn Type= 4 \n"
+        "Dn Rating Curve= 2 \n"
+        "     100   100.5     200   101.2\n"
+        "Boundary for River Rch & Prof#=Testbach        ,Strecke         , 3 \n"
+        "Up Type= 2 \n"
+        "Dn Type= 3 \n"
+        "Dn Slope=0.001\n"
+        "Boundary for River Rch & Prof#=Testbach        ,Strecke         , 4 \n"
+        "Up Type= 0 \n"
+        "Dn Type= 1 \n"
+        "Dn Known WS=101.5\n"
+        "DSS Import StartDate=\n";
+    DunavelRun r;
+    r.model(data("current.g01"), flow);
+    ASSERT_EQ(r.run(), 0) << r.console();
+    // type 2 gives code 4, the rating curve (4) keeps it, 3 gives 5, 1 gives 1
+    const std::string expected = profiles_of_the_model() +
+                                 "40 4 5  100.00    0.00   0.00000      1HQ1" + sp(17) + "\n"
+                                 "21    300.00  10.000\n"
+                                 "41\n"
+                                 "40 4 5  100.00    0.00   0.00000      2HQ2" + sp(17) + "\n"
+                                 "21    300.00  20.000\n"
+                                 "41\n"
+                                 "40 5 5  100.00    0.00   0.00100      3HQ3" + sp(17) + "\n"
+                                 "21    300.00  30.000\n"
+                                 "41\n"
+                                 "40 1 5  101.50    0.00   0.00000      4HQ4" + sp(17) + "\n"
+                                 "21    300.00  40.000\n"
+                                 "41\n"
+                                 "99\n";
+    EXPECT_EQ(r.file("model.lwa"), crlf(expected));
+    EXPECT_NE(r.file("DUNAVEL.LOG")
+                  .find(crlf(" kj,NPR           1           2\n kj,NPR           2           4\n"
+                             " kj,NPR           3           3\n kj,NPR           4           1\n"
+                             " ANZAHL DER UMGESETZTEN PROFILE :            3\n")),
+              std::string::npos)
+        << r.file("DUNAVEL.LOG");
+    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+    read_back(r, "model.lwa", 3, 4);
+}
+
+TEST(Dunavel, VariantNamesAndCount) {
+    struct Case {
+        const char* what;
+        std::string head;  // the flow file up to its first "River" line
+        std::string discharges;
+        std::vector<std::string> sa40;  // the SA40 lines, in order
+    };
+    const std::string top = "Flow Title=Namen\nProgram Version=4.10\n";
+    const std::string b5 = sp(5);
+    const Case cases[] = {
+        {"names with blanks, separated by commas", top + "Number of Profiles= 2 \nProfile Names=HQ 10, HQ 100\n",
+         "      10      20", {"40 1 5  100.00    0.00   0.00000" + b5 + " 1HQ 10" + sp(15),
+                             "40 1 5  100.00    0.00   0.00000" + b5 + " 2HQ 100" + sp(14)}},
+        {"names separated by blanks", top + "Number of Profiles= 2 \nProfile Names=HQ10  HQ100\n", "      10      20",
+         {"40 1 5  100.00    0.00   0.00000" + b5 + " 1HQ10" + sp(16),
+          "40 1 5  100.00    0.00   0.00000" + b5 + " 2HQ100" + sp(15)}},
+        {"quoted names", top + "Number of Profiles= 2 \nProfile Names='Q a' 'Q b'\n", "      10      20",
+         {"40 1 5  100.00    0.00   0.00000" + b5 + " 1Q a" + sp(17),
+          "40 1 5  100.00    0.00   0.00000" + b5 + " 2Q b" + sp(17)}},
+        {"a name longer than 20 characters", top + "Number of Profiles= 1 \nProfile Names=Hochwasser mit Vorland 2026\n",
+         "      10", {"40 1 5  100.00    0.00   0.00000" + b5 + " 1Hochwasser mit Vorla"}},
+        {"no count line: one variant named by the line read in its place", top + "Profile Names=PF 1\n", "      10",
+         {"40 1 5  100.00    0.00   0.00000" + b5 + " 1PF 1" + sp(16)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DunavelRun r;
+        r.model(data("current.g01"),
+                c.head + "River Rch & RM=Testbach,Strecke,300\n" + c.discharges + "\nDSS Import StartDate=\n");
+        ASSERT_EQ(r.run(), 0) << r.console();
+        std::string expected = profiles_of_the_model();
+        for (std::size_t v = 0; v < c.sa40.size(); ++v) {
+            std::string q = std::to_string(10 * (v + 1)) + ".000";
+            expected += c.sa40[v] + "\n21    300.00" + sp(static_cast<int>(8 - q.size())) + q + "\n41\n";
+        }
+        expected += "99\n";
+        EXPECT_EQ(r.file("model.lwa"), crlf(expected));
+        EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+    }
+}
+
 TEST(Dunavel, ManningValueZeroHasNoStricklerValue) {
     DunavelRun r;
     r.model(replaced(data("current.g01"), "       0    .035       0       5     .03",
