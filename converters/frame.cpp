@@ -174,7 +174,9 @@ Frame::Frame(std::string name, std::string title)
     : tool(name, units, kErrUnit, kLogUnit), name_(std::move(name)), title_(std::move(title)) {}
 
 void Frame::start() {
-    if (!tool.open_err(fmtrec::list({std::string(18, ' ')}))) {
+    // The head of the error file: "Fehlermeldungen : " and a record of 18
+    // blanks.
+    if (!tool.open_err(std::string(18, ' '))) {
         const std::string r = fmtrec::list({"**** Error FEHLER-Datei ****"});
         std::fwrite(r.data(), 1, r.size(), stdout);
         std::fputc('\n', stdout);

@@ -25,7 +25,7 @@ const fs::path kData = fs::path(WSP_CONVERT_DATA) / "dunavel";
 std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 // The head of DUNAVEL.ERR.
-const std::string kErrHead = " Fehlermeldungen : \n" + sp(19) + "\n";
+const std::string kErrHead = " Fehlermeldungen : \n" + sp(18) + "\n";
 
 // The log of a run up to the geometry file, for the model files in metres.
 const std::string kLogStart =

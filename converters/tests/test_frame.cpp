@@ -41,7 +41,7 @@ private:
 };
 
 // The head of every converter error file.
-const std::string kErrHead = " Fehlermeldungen : \n" + std::string(19, ' ') + "\n";
+const std::string kErrHead = " Fehlermeldungen : \n" + std::string(18, ' ') + "\n";
 
 TEST(TextHelpers, Ucase) {
     std::string t = wsp::cp850("Profil 3ä");
