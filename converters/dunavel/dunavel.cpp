@@ -370,11 +370,12 @@ void Dunavel::read_geometry_file() {
         type_line = false;
 
         Profile p;
-        std::string line = buff_;
-        const std::size_t cb = line.find(", ");
-        if (cb != std::string::npos) line[cb + 1] = '0';
+        // An empty reach length after a comma reads as 0 (the first blank
+        // after a comma becomes "0").
+        const std::size_t cb = buff_.find(", ");
+        if (cb != std::string::npos) buff_[cb + 1] = '0';
         int item_type = 0;
-        free(cols(line, 24, 80), {item_type, p.stat, p.rll, p.rlf, p.rlr});
+        free(cols(buff_, 24, 80), {item_type, p.stat, p.rll, p.rlf, p.rlr});
         fr_.log({"  station : ", p.stat});
 
         for (;;) {

@@ -417,6 +417,11 @@ std::vector<Failure> failures() {
          "        2000   3001.00000    \n *** Anzahl Abflusswechsel zu gross ***\n", true},
         {"unreadable point count", kControl, replaced(g, "#Sta/Elev= 7 ", "#Sta/Elev= x"), f,
          read_geo + " #Sta/Elev= x" + sp(78) + "\n", at300, true},
+        {"unreadable station", kControl,
+         replaced(g, "Type RM Length L Ch R = 1 ,300     ,110,100,90",
+                  "Type RM Length L Ch R = 1 ,3x0     , 110,100,90"),
+         f, read_geo + " Type RM Length L Ch R = 1 ,3x0     ,0110,100,90" + sp(43) + "\n",
+         "Version : 5.07           \n", true},
         {"geometry file ends inside a points block", kControl,
          g.substr(0, g.find("      25   102.3      30   104.6")), f,
          read_geo + "        0   104.5       5   102.1      10   100.2      15    99.8      20   100.1" + sp(10) +
