@@ -212,8 +212,10 @@ void Reader::point_roughness(int I, int J) {
     } else if (J > 1) {
         rk = c.RKST(I, J - 1);
     }
-    // Point roughness given as ks in mm becomes m.
-    if (IKONV != 3) {
+    // Point roughness given as ks in mm becomes m, unless the data set
+    // uses the input convention IKONV 3 (a program that does not know that
+    // convention always converts).
+    if (IKONV != 3 || !set.ikonv_kfactor) {
         if (ks || c.NHYD > 3) rk = r * 0.001f;
         if (idp >= 20 && idp <= 29) {
             rk = r * 0.001f;

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reader_testkit.hpp"
@@ -320,6 +321,98 @@ TEST(PointMessages, HugeAndGarbledPointRecords) {
                   "\r\n\r\n      ***** RECHNUNG ABGEBROCHEN WSPDA1 *****\r\n")
             << nhyd;
         EXPECT_EQ(r.c->IPE(1), 2) << nhyd;
+    }
+}
+
+// A program that does not know the input convention IKONV 3 (its SA21 K
+// values are never scaled) converts the point roughness of a ks profile
+// from mm to m all the same; the reference reader leaves the point values
+// as written under IKONV 3.
+TEST(PointData, InputConventionThreeUnknownToAProgram) {
+    std::string lwa = ptstest::header(0, 3, 2, "000", 3);
+    lwa += ptstest::sa20("100.000", "3", "10.00", "10.00", "10.00") +
+           ptstest::sa21("10.00", "20.00", "100.00", "40.00", "P");
+    lwa += sa30("100.000", "0.000", "5.000", "PA") +
+           rec("30", {{3, 12, "100.000"}, {13, 24, "1.000"}, {25, 36, "5.000"}, {74, 80, "150"}}) +
+           sa30("100.000", "2.000", "5.000", "PE");
+    lwa += ptstest::sa20("200.000", "2") + sa30("200.000", "0.000", "5.000") + sa30("200.000", "1.000", "5.000");
+    lwa += "40\n";
+
+    // Reference: K values times 1000; point 1 takes the channel K value
+    // (100000) times 0.001, the points after it keep 150.
+    wsptest::ReadResult r = wsptest::read_data_set(lwa);
+    EXPECT_EQ(r.errors, "");
+    EXPECT_FLOAT_EQ(r.c->RKST(1, 1), 100.0f);
+    EXPECT_FLOAT_EQ(r.c->RKST(1, 2), 150.0f);
+    EXPECT_FLOAT_EQ(r.c->RKST(1, 3), 150.0f);
+
+    // Without the convention: K values as written, every point in m.
+    wsp::ReaderSettings s;
+    s.ikonv_kfactor = false;
+    r = wsptest::read_data_set(lwa, s);
+    EXPECT_EQ(r.errors, "");
+    EXPECT_FLOAT_EQ(r.c->RKST(1, 1), 0.1f);
+    EXPECT_FLOAT_EQ(r.c->RKST(1, 2), 0.15f);
+    EXPECT_FLOAT_EQ(r.c->RKST(1, 3), 0.15f);
+}
+
+// NHYD 4 with dp given and ax or ay 0: the density cannot be formed; it is
+// reported as out of range (DF01, with the error-file text of DG14) and
+// kept as 0, and the test of ax and ay against dp reports as well.
+TEST(PointMessages, DensityWithoutSpacing) {
+    struct Case {
+        const char *ax, *ay, *log;
+    };
+    for (const Case& k : {Case{"0", "0.500", "   100.0000 : dp-Wert > ax :  Pkt-Nr.   2\r\n"
+                                              "              WARNUNG  DG11 \r\n"},
+                          Case{"0.500", "0", ""}}) {
+        std::string lwa = ptstest::header(0, 4, 2);
+        lwa += ptstest::sa20("100.000", "3", "10.00", "10.00", "10.00") +
+               ptstest::sa21("10.00", "30.00", "30.00", "30.00");
+        lwa += sa30("100.000", "0.000", "5.000", "PA");
+        lwa += rec("30", {{3, 12, "100.000"}, {13, 24, "2.000"}, {25, 36, "4.000"}, {50, 57, "0.050"},
+                          {58, 65, k.ax}, {66, 73, k.ay}});
+        lwa += sa30("100.000", "4.000", "5.000", "PE");
+        lwa += ptstest::sa20("200.000", "2") + sa30("200.000", "0.000", "5.000") + sa30("200.000", "1.000", "5.000");
+        lwa += "40\n";
+        const ptstest::ReaderRun r = run_reader(lwa);
+        const std::string st = "             Station     100.00 m\r\n";
+        const std::string abort = "\r\n\r\n      ***** RECHNUNG ABGEBROCHEN WSPDA1 *****\r\n";
+        EXPECT_EQ(r.listing, st + "\r\n      ***** unzul. SVA-WERT in SA30 PUNKT-NR. =     2 ***** DF01 *****\r\n" + st +
+                                 "\r\n      ***** Abstand ax oder ay < dp  ***** DG14 *****\r\n"
+                                 "              y-Wert     2.00\r\n" +
+                                 abort)
+            << k.ax;
+        EXPECT_EQ(r.errors, " Stat.    100.00 : DG14 : unzul. dp-WERT bei y =    2.00\r\n"
+                            " Stat.    100.00 : DG14 : Abstand ax oder ay < dp bei y =    2.00\r\n" +
+                                abort)
+            << k.ax;
+        EXPECT_EQ(r.log, k.log) << k.ax;
+        EXPECT_FLOAT_EQ(r.c->SVA(1, 2), 0.0f) << k.ax;
+        EXPECT_EQ(r.c->NPR, 0) << k.ax;
+    }
+}
+
+// A point station 0.005 off the SA20 station as written is a mismatch;
+// one 0.0049 off is not.
+TEST(PointData, StationToleranceAsWritten) {
+    const std::pair<const char*, bool> cases[] = {
+        {"100.005", true}, {"99.995", true}, {"100.0049", false}, {"99.9951", false}};
+    for (const auto& [st, off] : cases) {
+        std::string lwa = ptstest::header(0, 1, 2);
+        lwa += ptstest::sa20("100.000", "2", "10.00", "10.00", "10.00") +
+               ptstest::sa21("10.00", "30.00", "30.00", "30.00");
+        lwa += sa30("100.000", "0.000", "5.000", "PA") + sa30(st, "1.000", "5.000", "PE");
+        lwa += ptstest::sa20("200.000", "2") + sa30("200.000", "0.000", "5.000") + sa30("200.000", "1.000", "5.000");
+        lwa += "40\n";
+        const ptstest::ReaderRun r = run_reader(lwa);
+        EXPECT_EQ(r.errors,
+                  off ? " Stat.    100.00 : DF04 : Stationsangaben in SA20 und SA30 stimmen nicht ueberein\r\n" : "")
+            << st;
+        EXPECT_EQ(r.listing, off ? "\r\n      ***** Stationsangaben stimmen nicht ueberein *****  DF06  *****\r\n"
+                                   " SA20 =  0.100D+03   SA30 =  0.100D+03\r\n"
+                                 : "")
+            << st;
     }
 }
 
