@@ -93,8 +93,9 @@ void Reader::wspda3() {
     }
     const int nz = std::min(c.IVZZ, M);
 
-    // Listing, always for a data set that is not accepted.
-    if (c.NPR == 0) c.IA = 1;
+    // Listing, always for a data set that is not accepted (NPR 0, or -1
+    // after a faulty multi-span code, which counts as 0).
+    if (c.NPR <= 0) c.IA = 1;
     if (c.IA != 0) {
         static const fmtrec::Format H(
             "(/,/,/,5X,'NETZTABELLE',/,/,5X,'IVZ',3X,'IZU1',3X,'IZU2',3X,'IAB1',3X,'IAB2',5X,'QPROZ',5X,'KQV',/,/)");
@@ -135,7 +136,7 @@ void Reader::wspda3() {
         }
     }
 
-    if (c.NPR == 0) return;
+    if (c.NPR <= 0) return;
 
     // Discharges: reach 1 takes the discharge of the profile after it, every
     // further reach its share of the discharge of its inflow reaches.

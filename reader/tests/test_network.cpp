@@ -103,6 +103,21 @@ TEST(NetworkTable, NoListingWithoutTheSwitch) {
     EXPECT_EQ(r.c->NPR, 1);
 }
 
+// A data set already rejected with NPR -1 (a faulty multi-span code) counts
+// as not accepted: its table is listed, and no discharges are computed.
+TEST(NetworkTable, DataSetRejectedWithMinusOne) {
+    const NetRun r = run_network(four_reaches(), [](wsp::Comwsp& c) {
+        c.IA = 0;
+        c.NPR = -1;
+    });
+    EXPECT_EQ(r.listing, kTableHead + kFourRows);
+    EXPECT_EQ(r.errors, "");
+    EXPECT_EQ(r.c->NPR, -1);
+    EXPECT_EQ(r.c->IA, 1);
+    EXPECT_FLOAT_EQ(r.c->QZ(1), 0.0f);
+    EXPECT_FLOAT_EQ(r.c->QPROZ(3), -40.0f);
+}
+
 // A line out of order ends the reading at once: no table, the lines after
 // it stay unread.
 TEST(NetworkTable, LinesOutOfOrder) {
