@@ -83,8 +83,9 @@ void TolbrinReader::sa28_read(int I, const std::string& type_name, float) {
         u.put(c.IOUT, FVAL,
               {c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), c.R2CO(I), c.BCO(I), c.SWW(I), c.FCRED(I)});
     } else {
+        // The two radii and the two angles W1, W2 (BCO and the seventh value).
         u.put(c.IOUT, FNAMES6, std::vector<fmtrec::Item>{});
-        u.put(c.IOUT, FVAL, {c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), c.R2CO(I), c.BCO(I), c.FCRED(I)});
+        u.put(c.IOUT, FVAL, {c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), c.BCO(I), c.SWW(I), c.FCRED(I)});
     }
 }
 

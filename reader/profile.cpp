@@ -225,6 +225,7 @@ bool Reader::read_sa20(int I) {
 
 void Reader::profile_heading(int I) {
     static const fmtrec::Format FNR("(/,6X,'PROFIL-NR. ',F10.2,5X,A2,/,/)");
+    static const fmtrec::Format FNR8("(/,6X,'PROFIL-NR. ',F8.2,5X,A2,/,/)");
     static const fmtrec::Format FKM("(/,/,6X,7HSTATION,3X,I5,2H +,F7.2,2X,2HKM,5X,A2,/)");
     static const fmtrec::Format FVAL(
         "(6X,3HIPE,5X,2HLL,7X,2HLF,7X,2HLR,7X,2HFP,6X,2HUP,6X,2HBP,3X,'DELTA',3X,3HIVZ,1X,'MFB',/,"
@@ -235,7 +236,7 @@ void Reader::profile_heading(int I) {
         c.IZ1 = 20;
     }
     if (mode_digit() == 1)
-        u.put(c.IOUT, FNR, {c.X(I), c.KZTAU(I)});
+        u.put(c.IOUT, set.wide_point_station ? FNR : FNR8, {c.X(I), c.KZTAU(I)});
     else
         u.put(c.IOUT, FKM, {c.KM(I), c.X(I), c.KZTAU(I)});
     u.put(c.IOUT, FVAL,

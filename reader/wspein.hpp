@@ -96,8 +96,9 @@ struct ReaderSettings {
     bool overflow_25 = true;
     // MFA, the first profile of the last multi-span bridge, is computed.
     bool compute_mfa = true;
-    // Point listing with profile numbers: the station of a point line (and
-    // of the continuation-page heading) in F10.2; else 2X,F8.2 (F8.2).
+    // Listing with profile numbers: the station of a point line and of the
+    // profile heading (also on a continuation page) in F10.2; else 2X,F8.2
+    // (F8.2).
     bool wide_point_station = true;
     // The MUE-WERT head and the SVA column of the point listing also for
     // IKD 75 and above (else for IDP 77 only).

@@ -350,7 +350,40 @@ TEST(TolbrinReader, SuperSpanListing) {
     EXPECT_EQ(r.log[k + 1], "");
     EXPECT_EQ(r.log[k + 2], "         SCO      HCO      R1       R2       W1       W2      FCRED");
     EXPECT_EQ(r.log[k + 3], "");
-    EXPECT_EQ(r.log[k + 4], "        1.000    2.000    3.000    4.000    5.000   80.000    0.900");
+    // R1 and R2 are the first two radii; W1 and W2 the angles BCO and SWW,
+    // 80 and 62 for this kind whatever the record holds.
+    EXPECT_EQ(r.log[k + 4], "        1.000    2.000    3.000    4.000   80.000   62.000    0.900");
+}
+
+TEST(TolbrinReader, HamcoListings) {
+    // Kind 8 (IDP 18) and kind 7 (IDP 17): the values of the record, the
+    // seventh value as SWW.
+    std::vector<std::string> lwa = head(sa14(50, 1, 3));
+    append(lwa, {sa20(1000.0, 5), sa21()});
+    append(lwa, points(1000.0));
+    append(lwa, {sa20(1100.0, 0), sa21(18, 101.0)});
+    lwa.push_back(Line().at(1, "28").at(13, "HE01").at(17, "    1.00    2.00    3.00    4.00    5.00    6.00    7.00    0.90"));
+    append(lwa, {sa20(1200.0, 0), sa21(17, 101.0)});
+    lwa.push_back(Line().at(1, "28").at(13, "HM01").at(17, "    1.50    2.50    3.50    4.50    5.50    6.50    7.50    0.80"));
+    append(lwa, {"40", "99"});
+    const Read r = read_lwa(lwa);
+    EXPECT_EQ(r.c->ITYP(2), 8);
+    EXPECT_EQ(r.c->ITYP(3), 7);
+    long at = find(r.log, "      HAMCO-ELLIPSE NR. HE01 HAMCO MULTI-PLATE MP 200");
+    ASSERT_GE(at, 1);
+    auto k = static_cast<std::size_t>(at);
+    ASSERT_GT(r.log.size(), k + 4);
+    EXPECT_EQ(r.log[k - 1], "");
+    EXPECT_EQ(r.log[k + 1], "");
+    EXPECT_EQ(r.log[k + 2], "         SCO      HCO      R1       R2       W1       W2      FCRED");
+    EXPECT_EQ(r.log[k + 3], "");
+    EXPECT_EQ(r.log[k + 4], "        1.000    2.000    3.000    4.000    6.000    7.000    0.900");
+    at = find(r.log, "      HAMCO-MAULPROFIL NR. HM01 HAMCO MULTI-PLATE MP 200");
+    ASSERT_GE(at, 1);
+    k = static_cast<std::size_t>(at);
+    ASSERT_GT(r.log.size(), k + 4);
+    EXPECT_EQ(r.log[k + 2], "         SCO      HCO      R1       R2       R3       W1       W3      FCRED");
+    EXPECT_EQ(r.log[k + 4], "        1.500    2.500    3.500    4.500    5.500    6.500    7.500    0.800");
 }
 
 // ------------------------------------------------------------------ points
@@ -399,6 +432,14 @@ TEST(TolbrinReader, PointListingWithProfileNumbers) {
     // " ", I6, 1X, then 2X,F8.2 for the station (F10.2 would show 123456.50).
     EXPECT_TRUE(has(r.log, "      1       3.00      0.00    106.00     PA" + std::string(28, ' ')));
     EXPECT_TRUE(has(r.log, "      5   ********     40.00    106.50     PE" + std::string(28, ' ')));
+    // The profile heading prints the profile number in F8.2 as well.
+    const auto heading = [&](const std::string& start) {
+        return std::any_of(r.log.begin(), r.log.end(),
+                           [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    };
+    EXPECT_TRUE(heading("      PROFIL-NR.     3.00     "));
+    EXPECT_TRUE(heading("      PROFIL-NR. ********     "));
+    EXPECT_FALSE(heading("      PROFIL-NR.       3.00"));
     for (const std::string& l : r.log) EXPECT_EQ(l.find("MUE-WERT"), std::string::npos) << l;
 }
 
