@@ -16,13 +16,14 @@ namespace {
 void surface(Run& r, std::string_view line, int k, wsp::Arr1<float>& htr,
              wsp::Arr1<float>& lamtr, wsp::Arr1<float>& vtr) {
     static const fmtrec::Format F7("(48X,3F7.2)");
-    static const fmtrec::Format F6("(23X,F7.3,14X,F7.2)");
+    // NHYD 6: a further value in columns 38-44 is read but not used.
+    static const fmtrec::Format F6("(23X,F7.3,7X,F7.2,F7.2)");
     static const fmtrec::Format F5("(23X,F7.3,7X,F7.2)");
-    float h = 0.f, l = 0.f, v = 0.f;
+    float h = 0.f, l = 0.f, v = 0.f, unused = 0.f;
     fmtrec::Status st = fmtrec::Status::Ok;
     switch (r.c.NHYD) {
         case 7: st = fmtrec::read(F7, line, {h, l, v}); break;
-        case 6: st = fmtrec::read(F6, line, {h, l}); break;
+        case 6: st = fmtrec::read(F6, line, {h, unused, l}); break;
         default: st = fmtrec::read(F5, line, {h, l}); break;
     }
     if (st != fmtrec::Status::Ok) internal_read_error(r, line);

@@ -542,3 +542,110 @@ TEST_F(Catalogue, BankAndEdgeHeights) {
 }
 
 }  // namespace
+
+namespace {
+
+// ------------------------------------------------------------ result and vegetation files
+
+// Reads a result file or a vegetation file written into the test directory,
+// with the log, the error file and the check list open.
+struct Reading : Catalogue {
+    Reading() {
+        EXPECT_TRUE(u.open_out(kUnitErr, (dir / "ERR").string()));
+        EXPECT_TRUE(u.open_out(kUnitLog, (dir / "LOG").string()));
+        EXPECT_TRUE(u.open_out(kUnitList, (dir / "LIST").string()));
+        r->names[1] = wsp::fixlen("R.ERG", 60);
+        r->names[2] = wsp::fixlen("R.BEW", 60);
+    }
+    void input(int unit, const char* name, const std::vector<std::string>& lines) {
+        {
+            std::ofstream f(dir / name, std::ios::binary);
+            for (const std::string& l : lines) f << l << "\r\n";
+        }
+        ASSERT_TRUE(u.open_in(unit, (dir / name).string()));
+    }
+    // Profiles at the given stations (metres), all ordinary.
+    void profiles(std::initializer_list<float> stations) {
+        c->IE = static_cast<int>(stations.size());
+        int i = 0;
+        for (float s : stations) {
+            ++i;
+            c->STAT(i) = s;
+            c->MFB(i) = " 0";
+            c->Q(i) = -1.f;  // not from the result file
+        }
+    }
+    // A layout-A block: station and total discharge.
+    static std::vector<std::string> block(int km, const char* m, const char* q) {
+        return {Line().at(25, "     1.00").s,
+                Line().at(2, std::to_string(km).insert(0, 5 - std::to_string(km).size(), ' ')).at(8, "+").at(9, m).s,
+                Line().at(6, q).s, " ----"};
+    }
+    static std::vector<std::string> erg(std::initializer_list<std::vector<std::string>> blocks) {
+        std::vector<std::string> l = {" KOPF", " ERGEBNISSE", "   STATION    WSP", "   KM  M", " ----"};
+        for (const auto& b : blocks) l.insert(l.end(), b.begin(), b.end());
+        return l;
+    }
+};
+
+TEST_F(Reading, SecondDischargeRunEndsTheResults) {
+    // Profile 3 lies 0.5 m from profile 1: the first block of the second run
+    // is matched to it and ends the reading there.
+    profiles({1100.f, 1200.f, 1100.5f, 1400.f});
+    input(kUnitErg, "R.ERG",
+          erg({block(1, " 100.00", "     11.00"), block(1, " 200.00", "     12.00"),
+               block(1, " 100.00", "     21.00"), block(1, " 400.00", "     24.00")}));
+    read_results(*r);
+    EXPECT_EQ(c->KM(3), 1);
+    EXPECT_FLOAT_EQ(c->STAT(3), 100.f);
+    EXPECT_FLOAT_EQ(c->Q(3), 21.f);
+    EXPECT_FLOAT_EQ(c->Q(4), -1.f);
+    EXPECT_FLOAT_EQ(c->STAT(4), 1400.f);
+    EXPECT_EQ(r->pb.row(3).substr(0, 17), "        1 + 100.0");
+    EXPECT_EQ(r->pb.row(4), std::string(132, ' '));
+}
+
+TEST_F(Reading, LastProfileWithoutMatchGetsZeros) {
+    // The second block lies 50 m from the last profile: that profile is
+    // logged "no ", its values become 0 and it shows its own station.
+    profiles({1100.f, 1200.f});
+    input(kUnitErg, "R.ERG", erg({block(1, " 100.00", "     11.00"), block(1, " 250.00", "     12.00")}));
+    read_results(*r);
+    EXPECT_FLOAT_EQ(c->Q(1), 11.f);
+    EXPECT_FLOAT_EQ(c->Q(2), 0.f);
+    EXPECT_FLOAT_EQ(r->QL(2), 0.f);
+    EXPECT_EQ(c->KM(2), 1);
+    EXPECT_FLOAT_EQ(c->STAT(2), 200.f);
+    EXPECT_EQ(r->pb.row(2).substr(0, 17), "        1 + 200.0");
+    u.close_all();
+    const std::string log = file("LOG");
+    EXPECT_NE(log.find("\r\n no \r\n Profilanzahl            2\r\n"), std::string::npos) << log;
+}
+
+TEST_F(Reading, VegetationValueColumnsByMethod) {
+    // The same line read for NHYD 5 and 6: with 6, columns 38-44 hold a
+    // value that is read but not used; with 5 they are LAMTR and columns
+    // 45-51 are not read.
+    const std::vector<std::string> veg = {Line().at(2, "Station").at(16, "    1").at(23, "100.00").s, " Trennfl",
+                                          " Seite", Line().at(24, "  1.250").at(38, "   0.11").at(45, "   0.21").s,
+                                          Line().at(24, "  1.500").at(38, "   0.12").at(45, "   xxxx").s};
+    c->IE = 1;
+    c->NHYD = 5;
+    input(kUnitVeg, "R.BEW", veg);
+    read_vegetation(*r);
+    EXPECT_FLOAT_EQ(r->HTRL(1), 1.25f);
+    EXPECT_FLOAT_EQ(r->LAMTRL(1), 0.11f);
+    EXPECT_FLOAT_EQ(r->LAMTRR(1), 0.12f);
+
+    std::vector<std::string> veg6 = veg;
+    veg6[4] = Line().at(24, "  1.500").at(38, "   0.1x").at(45, "   0.22").s;
+    c->NHYD = 6;
+    input(kUnitVeg, "R.BEW", veg6);
+    EXPECT_THROW(read_vegetation(*r), wsp::ToolExit);
+    EXPECT_FLOAT_EQ(r->LAMTRL(1), 0.21f);
+    EXPECT_NE(file("ERR").find("      *****     interner Lesefehler     *****\r\n" +
+                               wsp::fixlen(veg6[4], 132) + "\r\n"),
+              std::string::npos);
+}
+
+}  // namespace
