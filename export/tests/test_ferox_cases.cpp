@@ -68,6 +68,9 @@ const Case kCases[] = {
     // The input listing switched on, one profile per page; comments echoed
     // into it, the last one while the reach file reads the boundary record.
     {"listing", "LST RUHR-IST"},
+    // Coordinate completion over distances across that do not increase:
+    // the reference cursor advances past a point and steps back.
+    {"gkback", "GKW LAHN-IST"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ferox, FeroxCase, ::testing::ValuesIn(kCases),

@@ -315,3 +315,24 @@ L += [sa30(1400, y, z) for (y, z) in ((0, 104), (4, 100), (6, 100), (10, 104))]
 L += [sa40(1, 1, 105.5, 105.6, 0.001, " " * 36 + "HQ20"), value("90", 25, 20, 35, 25), "CC NACH DEN RANDWERTEN",
       "99"]
 write("listing/input/LST.WSP", L)
+
+
+# --------------------------------------------------------------- gkback
+# Coordinate completion over distances across that do not increase (the
+# reader reports them, DF07, and goes on): profile 1 steps back to the
+# point before last when the references cross; profile 2 advances its
+# cursor past a reference and later steps back over it; profile 3 (eastings
+# below 4,000,000, so every point is recomputed) steps back at its second
+# point and keeps its first two references for the rest.
+L = head("GKBACK", "IST 2015", ie=3)
+L += [sa20(3000, 5), sa21(20, 20, 35, 25)]
+L += cpoints(3000, [(0, 14, (4500000, 5600000)), (10, 11, None), (5, 10, None), (20, 11, (4500200, 5600400)),
+                    (30, 14, None)])
+L += [sa20(2900, 6), sa21(20, 20, 35, 25)]
+L += cpoints(2900, [(0, 14, (4600000, 5800000)), (30, 12, None), (10, 10, None), (20, 11, (4600200, 5800400)),
+                    (25, 12, None), (40, 14, (3900000, 5800800))])
+L += [sa20(2800, 6, 0, 0, 0), sa21(20, 20, 35, 25)]
+L += cpoints(2800, [(0, 14, (3500000, 5700000)), (20, 12, (3500200, 5700400)), (15, 11, (3500900, 5700900)),
+                    (12, 10, None), (30, 12, (3500700, 5700700)), (40, 14, None)])
+L += [sa40(1, 0, 12.0), "99"]
+write("gkback/input/GKW.WSP", L)
