@@ -2,8 +2,10 @@
 // the run writes is compared byte for byte with data/<case>/expected.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ferox_run.hpp"
 
@@ -75,5 +77,45 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Ferox, FeroxCase, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+using namespace ferox_test;
+
+// Right-aligned in a field of n columns.
+std::string field(const std::string& s, std::size_t n) { return std::string(n - s.size(), ' ') + s; }
+
+// 1000 convertible profiles are numbered 001 to 999 and then 000.
+TEST(FeroxNumbers, ThousandProfilesWrapToZero) {
+    WorkDir wd;
+    std::vector<std::string> L = {"10PROJEKT TAUSEND", "11IST", "12VARIANTE", "13TITEL",
+                                  "14 0 1 0" + field("1000", 4) + std::string(9, ' ') + "000", "15"};
+    for (int i = 0; i < 1000; ++i) {
+        const std::string st = field(std::to_string(20000 - 10 * i) + ".00", 10);
+        const std::string d = i == 999 ? "    0.00" : "   10.00";
+        L.push_back("20" + st + "   2" + d + d + d);
+        L.push_back("21" + std::string(10, ' ') + "   10.00   20.00   35.00   25.00");
+        L.push_back("30" + st + field("0.000", 12) + field("101.000", 12));
+        L.push_back("30" + st + field("5.000", 12) + field("100.000", 12));
+    }
+    L.push_back("99");
+    write_file(wd / "T.WSP", crlf(L));
+    ASSERT_EQ(wd.run("T X-Y"), 0) << wd.stderr_text();
+    for (int n = 0; n < 1000; ++n) {
+        std::string nnn = std::to_string(n);
+        nnn = std::string(3 - nnn.size(), '0') + nnn;
+        ASSERT_TRUE(fs::exists(wd / ("T____" + nnn + ".PRF"))) << nnn;
+    }
+    // The 1000th file carries the number 000 in its header lines 8 and 13.
+    const std::string last = read_file(wd / "T____000.PRF");
+    EXPECT_NE(last.find("\r\nQUERPROFIL 000\r\nSTATION km   10.0100\r\n"), std::string::npos);
+    const std::string zst = read_file(wd / "T____.ZST");
+    EXPECT_EQ(zst.rfind(" 1000  999 X         Y         \r\n", 0), 0u);
+    EXPECT_NE(zst.find("X          10.0100       00    0 Y          T____000.PRF\r\n  \r\n"), std::string::npos);
+    EXPECT_NE(zst.find("   10.0200   10.0100    0.0100    0.0100    0.0100 T____999.PRF T____000.PRF\r\n  \r\n"),
+              std::string::npos);
+}
 
 }  // namespace
