@@ -16,7 +16,10 @@ namespace wsp {
 namespace {
 
 // A value cut towards zero for an integer field; a value the field cannot
-// hold stays large enough to print as asterisks.
+// hold stays large enough to print as asterisks. The shape sizes are worked
+// out in single precision like the radius itself, so that a radius of 0.35
+// gives 700 and 525 (in double precision its float value would give 699 and
+// 524).
 long long cut_ll(double v) {
     if (std::isnan(v)) return 0;
     if (v >= 9.0e18) return 9000000000000000000LL;
@@ -146,14 +149,15 @@ Reader::AfterStructures Reader::structures(int I) {
         case Route::Mouth: {
             static const fmtrec::Format F("(/,6X,'MAULPROFIL  DIN 4263  b/h = ',I5,'/',I5,'    r = ',F8.2,' m ',/)");
             c.ZS(I) = c.DKUK(I) - 1.5f * r;
-            if (c.IA > 0) u.put(c.IOUT, F, {cut_ll(2000.0 * r), cut_ll(1500.0 * r), r});
+            if (c.IA > 0) u.put(c.IOUT, F, {cut_ll(2000.0f * r), cut_ll(1500.0f * r), r});
             return shape_exit(I, Route::Mouth, c.IDP(I) == 33 || c.IDP(I) == 43 || c.IKD(I) >= 5, true);
         }
         case Route::Egg: {
             static const fmtrec::Format F("(/,6X,'EI-PROFIL DIN 4263 b/h =',I4,'/',I4,'  r = ',I5,' mm',/,/)");
             c.ZS(I) = c.DKUK(I) - 3.0f * r;
             if (c.IA > 0)
-                u.put(c.IOUT, F, {cut_ll(2000.0 * r + 0.5), cut_ll(3000.0 * r + 0.5), cut_ll(1000.0 * r + 0.5)});
+                u.put(c.IOUT, F,
+                      {cut_ll(2000.0f * r + 0.5f), cut_ll(3000.0f * r + 0.5f), cut_ll(1000.0f * r + 0.5f)});
             return shape_exit(I, Route::Egg, c.IDP(I) == 36 || c.IDP(I) == 46 || c.IKD(I) >= 5, true);
         }
         case Route::Circle: {

@@ -136,6 +136,31 @@ TEST(ReaderStructures, VegetationFlagAndUnreadableRecords) {
                          d.errors);
 }
 
+// The sizes listed for mouth and egg profiles are worked out from the
+// radius as written: 0.35 m gives a mouth of 700/525, 0.0025 m an egg of
+// 2000*0.0025+0.5 = 5.5 -> 5, 3000*0.0025+0.5 = 8.0 -> 8 and r = 3 mm; a size
+// too wide for its field prints as asterisks.
+TEST(ReaderStructures, ShapeSizesInTheListing) {
+    struct Case {
+        const char* idp;
+        const char* rhk;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"13", "    0.35", "      MAULPROFIL  DIN 4263  b/h =   700/  525    r =     0.35 m \r\n"},
+        {"43", "   99.99", "      MAULPROFIL  DIN 4263  b/h = *****/*****    r =    99.99 m \r\n"},
+        {"16", "  0.0025", "      EI-PROFIL DIN 4263 b/h =   5/   8  r =     3 mm\r\n"},
+        {"46", "    0.35", "      EI-PROFIL DIN 4263 b/h = 700/1050  r =   350 mm\r\n"},
+        {"16", "    4.00", "      EI-PROFIL DIN 4263 b/h =8000/****  r =  4000 mm\r\n"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string("IDP ") + k.idp + " RHK " + k.rhk);
+        const auto r = wsptest::read_data_set(wsptest::header(5, 1, 2) + first() + p20("800.00", "0") +
+                                              p21(k.idp, "", k.rhk) + "40\n");
+        EXPECT_NE(r.listing.find(k.line), std::string::npos) << r.listing;
+    }
+}
+
 // Heights of the culvert shapes and the SA28 values.
 TEST(ReaderStructures, ShapeHeights) {
     const std::string lwa = wsptest::header(0, 1, 5) + first() + p20("800.00", "0") + p21("13", "", "1.00") +
