@@ -284,6 +284,15 @@ TEST(ReaderFrame, ThousandProfiles) {
     const auto c = wsptest::read_data_set(wsptest::header(0, 1, 999) + thousand + "40\n");
     EXPECT_EQ(c.c->IE, 1000);
     EXPECT_EQ(c.listing, "  : + + in SA14 wurden999 SA20 angefordert, es liegen aber*** vor + +\r\n");
+
+    // The end of the data right after the 1000th profile: the list is full,
+    // so the end-of-list checks run all the same (count note, IE, NHYD).
+    const auto d = wsptest::read_data_set(wsptest::header(0, 8, 999) + thousand + "99\n");
+    EXPECT_EQ(d.c->IE, 1000);
+    EXPECT_EQ(d.c->NHYD, 5);
+    EXPECT_EQ(d.c->NPR, 1);
+    EXPECT_EQ(d.c->KARTE, "99");
+    EXPECT_EQ(d.listing, "  : + + in SA14 wurden999 SA20 angefordert, es liegen aber*** vor + +\r\n");
 }
 
 // Profile numbers (digit 1) head a profile with "PROFIL-NR."; digit 3

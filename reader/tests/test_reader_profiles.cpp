@@ -278,6 +278,22 @@ TEST(ReaderProfiles, MessagesOfTheFirstProfile) {
     }
 }
 
+// Lines before the first SA20 are a gap like any other: one DR01 report
+// (there is no profile before, so the error file shows station 0.00), a
+// "*****" line for each, the data set rejected.
+TEST(ReaderProfiles, GapBeforeTheFirstProfile) {
+    const std::string lwa = wsptest::header(0, 1, 2) + rec("30", {{3, "    500.00"}}) + "\n95\n" + p20("500.00", "2") +
+                            p21({}) + pts("500.00") + p20("400.00", "2") + pts("400.00") + "40\n99\n";
+    const auto r = wsptest::read_data_set(lwa);
+    EXPECT_EQ(r.c->NPR, 0);
+    EXPECT_EQ(r.c->IE, 2);
+    EXPECT_FLOAT_EQ(r.c->STAT(1), 500.0f);
+    wsptest::expect_same("listing",
+                         "\r\n      ***** SA20 fehlt ******  DR01  *****\r\n       *****\r\n       *****\r\n" + kAbort,
+                         r.listing);
+    wsptest::expect_same("errors", " Stat.      0.00 : DR01 : SA20 fehlt\r\n" + kAbort, r.errors);
+}
+
 // An unreadable SA20 gives DL01; the reader goes on with the point records,
 // so the SA21 of the profile is met between profiles.
 TEST(ReaderProfiles, UnreadableSa20) {
