@@ -8,36 +8,17 @@
 // listing shows one line per point with page breaks of its own; at the end
 // the number of records read is compared with the count of SA20.
 #include <cmath>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fmtrec.hpp"
+#include "numconv.hpp"
 #include "wspein.hpp"
 
 namespace wsp {
 
 namespace {
-
-// Cut towards zero to an integer; values beyond the integer range are held
-// at its ends (their fields then print as asterisks).
-int cut_int(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483647.0) return std::numeric_limits<int>::max();
-    if (v <= -2147483648.0) return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
-
-// A double as a single-precision member; beyond the float range it is held
-// at the largest float (the listing prints asterisks for it).
-float to_real(double v) {
-    constexpr double big = std::numeric_limits<float>::max();
-    if (std::isnan(v)) return 0.0f;
-    if (v > big) return std::numeric_limits<float>::max();
-    if (v < -big) return -std::numeric_limits<float>::max();
-    return static_cast<float>(v);
-}
 
 std::string_view coord_field(const std::string& card) {
     std::string_view s(card);

@@ -2,35 +2,16 @@
 // point count, distances, branch index, multi-span bridge code) and SA21
 // (discharge, roughness, special-profile code and table selector).
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "fmtrec.hpp"
+#include "numconv.hpp"
 #include "tool.hpp"
 #include "wspein.hpp"
 
 namespace wsp {
 
 namespace {
-
-// A value cut towards zero to an integer; values beyond the integer range
-// stay at its ends.
-int cut_int(double v) {
-    if (std::isnan(v)) return 0;
-    if (v >= 2147483647.0) return std::numeric_limits<int>::max();
-    if (v <= -2147483648.0) return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
-
-// A double as a single-precision value; beyond the float range it is held
-// at the largest float of its sign (its fields then print as asterisks).
-float to_real(double v) {
-    constexpr double big = std::numeric_limits<float>::max();
-    if (std::isnan(v)) return 0.0f;
-    if (v > big) return std::numeric_limits<float>::max();
-    if (v < -big) return -std::numeric_limits<float>::max();
-    return static_cast<float>(v);
-}
 
 bool is_bridge_code(const std::string& m) { return m == " 0" || m == "LL" || m == "FF" || m == "RR"; }
 

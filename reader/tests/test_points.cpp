@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "numconv.hpp"
 #include "reader_testkit.hpp"
 #include "test_points_lines.hpp"
 #include "test_points_run.hpp"
@@ -455,6 +458,24 @@ TEST(PointHooks, CodesAsWrittenAndNoSideCodes) {
     EXPECT_EQ(r.c->IPA(1), 1);
     EXPECT_EQ(r.c->IRE(1), 3);
     EXPECT_EQ(r.c->C8A(1), 1);  // LF is no side code here
+}
+
+}  // namespace
+
+namespace {
+
+// The conversions of the record readers hold values out of range at the
+// ends of the range instead of converting them undefined.
+TEST(NumberConversions, OutOfRangeHeldAtTheEnds) {
+    EXPECT_EQ(wsp::cut_int(12.9), 12);
+    EXPECT_EQ(wsp::cut_int(-12.9), -12);
+    EXPECT_EQ(wsp::cut_int(1.0e300), 2147483647);
+    EXPECT_EQ(wsp::cut_int(-1.0e300), -2147483647 - 1);
+    EXPECT_EQ(wsp::cut_int(std::nan("")), 0);
+    EXPECT_FLOAT_EQ(wsp::to_real(100.004), 100.004f);
+    EXPECT_EQ(wsp::to_real(1.0e300), std::numeric_limits<float>::max());
+    EXPECT_EQ(wsp::to_real(-1.0e300), -std::numeric_limits<float>::max());
+    EXPECT_EQ(wsp::to_real(std::nan("")), 0.0f);
 }
 
 }  // namespace
