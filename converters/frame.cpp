@@ -246,10 +246,10 @@ bool Frame::is_run_file(std::string_view name) const {
     return false;
 }
 
-bool Frame::open_output(int unit, std::string_view name) {
+bool Frame::open_output(int unit, std::string_view name, bool append) {
     const std::string_view n = trim_right(name);
     if (n.empty() || is_run_file(n)) return false;
-    return units.open_out(unit, n);
+    return units.open_out(unit, n, append);
 }
 
 // ------------------------------------------------------------ line readers

@@ -146,8 +146,9 @@ public:
 
     // Creates the output on the unit unless it names a file of the run
     // (input, control, log or error file) or cannot be created; false then,
-    // and nothing has been truncated.
-    bool open_output(int unit, std::string_view name);
+    // and nothing has been truncated. With `append` an existing file keeps
+    // its content (a missing one is created empty).
+    bool open_output(int unit, std::string_view name, bool append = false);
 
 private:
     bool is_run_file(std::string_view name) const;
