@@ -4,13 +4,17 @@
 //   bench_readn read FILE    reads every line with the suite's line reader
 //                            and decodes each SA30 line with its formats;
 //                            prints the record count and a checksum
+//   bench_readn lines FILE   only InFile::getline over the file (line count)
+//   bench_readn readn FILE   only the line reader (count of SA30 lines)
 //
 // The gfortran counterpart (readn_bench.f90) does the same formatted reads,
 // and prints the same list-directed line.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "comwsp.hpp"
 #include "files.hpp"
@@ -18,6 +22,26 @@
 #include "wspein.hpp"
 
 namespace {
+
+// The data model the line reader works in. Neither readn nor the decoding
+// touches its arrays, so they get the smallest limits: with the reference
+// limits (1000 profiles of 1000 points) setting the model up costs some
+// 25 ms of zero-filled pages in every run, the same for any file size, which
+// would hide the reading being measured here.
+std::unique_ptr<wsp::Comwsp> small_model() {
+    wsp::Limits lim;
+    lim.maxprf = 1;
+    lim.maxpts = 1;
+    lim.maxnet = 1;
+    lim.maxikd = 1;
+    lim.ikdrows = 1;
+    return wsp::make_comwsp(lim);
+}
+
+// The record code compared as a view: std::string == const char* costs a
+// strlen and a memcmp call per line in libstdc++ 12, more than the line
+// reader's own work on a line; the gfortran program compares inline too.
+bool code_is(const std::string& karte, std::string_view code) { return std::string_view(karte) == code; }
 
 int generate(long n, const char* file) {
     static const fmtrec::Format FHEAD("('SA10 benchmark data set')");
@@ -52,7 +76,7 @@ int read(const char* file) {
     static const fmtrec::Format FPOINT("(12X,2F12.3,1X,A2,A1,A25,F8.3,F7.0,2F15.3)");
     static const fmtrec::Format FKOORD("(2F15.3)");
 
-    auto cw = wsp::make_comwsp();
+    auto cw = small_model();
     wsp::Comwsp& c = *cw;
     wspio::Units units;
     c.IIN = 10;
@@ -66,8 +90,8 @@ int read(const char* file) {
     double station = 0, y = 0, z = 0, sva = 0, rough = 0, rw = 0, hw = 0;
     double sum = 0;
     long count = 0, errors = 0;
-    for (reader.readn(); c.KARTE != "99"; reader.readn()) {
-        if (c.KARTE != "30") continue;
+    for (reader.readn(); !code_is(c.KARTE, "99"); reader.readn()) {
+        if (!code_is(c.KARTE, "30")) continue;
         const std::string_view card = c.CARD;
         bool ok = fmtrec::read(FSTAT, card, {fmtrec::text(code, 2), station}) == fmtrec::Status::Ok;
         ok = ok && fmtrec::read(FPOINT, card,
@@ -85,11 +109,48 @@ int read(const char* file) {
     return 0;
 }
 
+// The parts of `read` alone, to see where the time goes.
+int lines(const char* file) {
+    wspio::InFile in;
+    if (!in.open(file)) {
+        std::fprintf(stderr, "cannot open %s\n", file);
+        return 1;
+    }
+    std::string line;
+    long count = 0;
+    std::size_t bytes = 0;
+    while (in.getline(line)) {
+        ++count;
+        bytes += line.size();
+    }
+    std::puts(fmtrec::list({"lines", count, "bytes", bytes}).c_str());
+    return 0;
+}
+
+int readn_only(const char* file) {
+    auto cw = small_model();
+    wsp::Comwsp& c = *cw;
+    wspio::Units units;
+    c.IIN = 10;
+    if (!units.open_in(c.IIN, file)) {
+        std::fprintf(stderr, "cannot open %s\n", file);
+        return 1;
+    }
+    wsp::Reader reader(c, units);
+    long count = 0;
+    for (reader.readn(); !code_is(c.KARTE, "99"); reader.readn())
+        if (code_is(c.KARTE, "30")) ++count;
+    std::puts(fmtrec::list({"records", count}).c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "gen") return generate(std::atol(argv[2]), argv[3]);
     if (argc == 3 && std::string(argv[1]) == "read") return read(argv[2]);
-    std::fprintf(stderr, "usage: bench_readn gen N FILE | bench_readn read FILE\n");
+    if (argc == 3 && std::string(argv[1]) == "lines") return lines(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "readn") return readn_only(argv[2]);
+    std::fprintf(stderr, "usage: bench_readn gen N FILE | bench_readn read|lines|readn FILE\n");
     return 2;
 }

@@ -7,6 +7,10 @@
 #   BIN_DIR  where bench_readn is (default: build/bench/bin; build it with
 #            cmake --preset bench && cmake --build --preset bench)
 #   RECORDS  number of SA30 records (default 1000000)
+#
+# Besides the three figures it shows the line layer alone (getline) and
+# the line reader alone (readn), to see where the time goes. The machine
+# should be quiet: the figures are the best of a few runs.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -38,6 +42,8 @@ best_ms() {
 }
 
 ours=$(best_ms ours "$bin/bench_readn" read "$work/BENCH.LWA")
+lines=$(best_ms lines "$bin/bench_readn" lines "$work/BENCH.LWA")
+readn=$(best_ms readn "$bin/bench_readn" readn "$work/BENCH.LWA")
 gf=$(best_ms gfortran "$work/readn_bench" "$work/BENCH.LWA")
 wc=$(best_ms wc wc -l "$work/BENCH.LWA")
 
@@ -50,6 +56,8 @@ fi
 echo "records:               $records ($(stat -c %s "$work/BENCH.LWA") bytes)"
 echo "result (both):        $(cat "$work/out.ours")"
 echo "readn + fmtrec::read:  $ours ms"
+echo "  (getline alone:       $lines ms)"
+echo "  (readn alone:         $readn ms)"
 echo "gfortran READ:         $gf ms"
 echo "wc -l:                 $wc ms"
 awk -v o="$ours" -v g="$gf" -v w="$wc" 'BEGIN {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -18,6 +19,10 @@
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace fmtrec {
 
@@ -45,15 +50,37 @@ bool is_data(Op op) { return op == Op::I || op == Op::F || op == Op::E || op == 
 
 }  // namespace
 
+namespace {
+
+// A data field of the first record of an input format at its fixed place:
+// the read plan. Offsets and widths follow from the format alone as long
+// as no '/' and no A without a width comes before the field.
+struct PlanField {
+    std::size_t off;
+    int w;
+    int d;
+    Op op;
+};
+
+// Fields planned at most; a read of more items walks the format.
+constexpr std::size_t kMaxPlan = 64;
+
+}  // namespace
+
 struct Format::Impl {
     std::vector<Node> nodes;
     std::size_t revert = 0;  // where the format starts again when items remain
     bool has_data = false;
+    // The read plan: a read of at most plan.size() items takes these fields
+    // in order (the same fields the format walk gives, without walking).
+    std::vector<PlanField> plan;
 };
 
 namespace {
 
 // ------------------------------------------------------------------ parsing
+
+void make_plan(Format::Impl& f);
 
 class Parser {
 public:
@@ -69,6 +96,7 @@ public:
         if (p_ != t_.size()) fail("text after the closing ')'");
         out.revert = last_top_group == SIZE_MAX ? 0 : last_top_group;
         out.has_data = std::any_of(out.nodes.begin(), out.nodes.end(), [](const Node& n) { return is_data(n.op); });
+        make_plan(out);
     }
 
 private:
@@ -305,6 +333,39 @@ void walk(const Format::Impl& f, std::size_t nitems, Sink& sink) {
             break;
         }
     }
+}
+
+// The read plan of a format: walks it as a read of kMaxPlan items would,
+// recording each data field's offset, and stops at an A without a width
+// (its width depends on the item), at the reversion to a new record, or
+// after kMaxPlan fields. A format holding '/' has no plan: a '/' after the
+// last item still takes a record.
+struct PlanSink {
+    std::vector<PlanField>& plan;
+    std::size_t pos = 0;
+    bool literal(const std::string& s) {
+        pos += s.size();
+        return true;
+    }
+    bool skip(int n) {
+        pos += std::size_t(n);
+        return true;
+    }
+    bool next_record() { return false; }
+    bool data(const Node& n, std::size_t) {
+        if (n.op == Op::A && n.w == 0) return false;
+        plan.push_back(PlanField{pos, n.w, n.d, n.op});
+        pos += std::size_t(n.w);
+        return true;
+    }
+};
+
+void make_plan(Format::Impl& f) {
+    f.plan.clear();
+    if (std::any_of(f.nodes.begin(), f.nodes.end(), [](const Node& n) { return n.op == Op::Slash; })) return;
+    PlanSink sink{f.plan};
+    walk(f, kMaxPlan, sink);
+    f.plan.shrink_to_fit();
 }
 
 // ------------------------------------------------------------ number output
@@ -671,6 +732,107 @@ inline bool exact_scale(std::uint64_t mant, long long e10, float& v) {
     return true;
 }
 
+// The common shape of a numeric field: blanks, an optional sign, digits
+// with at most one point, blanks; at most 16 columns.
+struct Simple {
+    std::uint64_t mant = 0;  // the digits as one number
+    int frac = 0;            // digits after the point
+    bool neg = false;
+    bool point = false;
+};
+
+enum class Shape { Number, Blank, Other };
+
+#if defined(__SSE2__)
+
+// kBytesBelow[n]: 16 bytes, the first n of them all ones.
+struct BytesBelow {
+    unsigned char m[17][16];
+    constexpr BytesBelow() : m() {
+        for (int n = 0; n <= 16; ++n)
+            for (int i = 0; i < 16; ++i) m[n][i] = i < n ? 0xFF : 0;
+    }
+};
+constexpr BytesBelow kBytesBelowTable{};
+constexpr const unsigned char (&kBytesBelow)[17][16] = kBytesBelowTable.m;
+
+// Recognises the common shape in the field of `len` columns at p, of which
+// `readable` bytes may be loaded (the bytes after the field belong to the
+// record), without a branch per column: Number (s filled), Blank (an
+// all-blank field) or Other (any other shape, or a field wider than 16
+// columns: the general parser decides those).
+inline Shape simple_shape(const char* p, std::size_t len, std::size_t readable, Simple& s) {
+    if (len > 16) return Shape::Other;
+    __m128i v;
+    if (readable >= 16) {
+        v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    } else {
+        char tmp[16];
+        std::memset(tmp, ' ', sizeof tmp);
+        if (len > 0) std::memcpy(tmp, p, len);
+        v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tmp));
+    }
+    // One bit per column; the columns past the field count as blanks.
+    const unsigned in = (1u << len) - 1;
+    const __m128i dv = _mm_sub_epi8(v, _mm_set1_epi8('0'));
+    const __m128i isdig = _mm_cmpeq_epi8(_mm_min_epu8(dv, _mm_set1_epi8(9)), dv);
+    const unsigned D = unsigned(_mm_movemask_epi8(isdig)) & in;
+    const unsigned B = (unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')))) | ~in) & 0xFFFFu;
+    if (B == 0xFFFFu) return Shape::Blank;
+    const unsigned P = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('.')))) & in;
+    const unsigned S = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('-')),
+                                                               _mm_cmpeq_epi8(v, _mm_set1_epi8('+'))))) &
+                       in;
+    const unsigned N = D | P | S;
+    if (D == 0 || (N | B) != 0xFFFFu) return Shape::Other;
+    const int first = std::countr_zero(N);
+    const unsigned run = N >> first;
+    // a blank inside the number, a second point, a sign not in front
+    if (((run & (run + 1)) | (P & (P - 1)) | (S & ~(1u << first))) != 0) return Shape::Other;
+    const int last = std::bit_width(D) - 1;  // column of the last digit
+    // Digit values, 0 for the other columns of the field; what lies past
+    // the last digit (the next field's bytes included) is shifted out below.
+    __m128i dz = _mm_and_si128(dv, isdig);
+    int end = last;
+    s.frac = 0;
+    if (P != 0) {
+        const int pt = std::countr_zero(P);
+        if (pt < last) {
+            // take the point out: the columns after it move up by one
+            s.frac = last - pt;
+            const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kBytesBelow[pt]));
+            dz = _mm_or_si128(_mm_and_si128(below, dz), _mm_andnot_si128(below, _mm_srli_si128(dz, 1)));
+            end = last - 1;
+        }
+    }
+    // The last digit to byte 15 (a shift by k bytes towards the end; the
+    // bytes before the digits become zeros).
+    int k = 15 - end;
+    if (k >= 8) {
+        dz = _mm_slli_si128(dz, 8);
+        k -= 8;
+    }
+    dz = _mm_or_si128(_mm_sll_epi64(dz, _mm_cvtsi32_si128(8 * k)),
+                      _mm_srl_epi64(_mm_slli_si128(dz, 8), _mm_cvtsi32_si128(64 - 8 * k)));
+    // Sixteen digits to two numbers of eight: pairs, fours, eights.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i pairs = _mm_packs_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(dz, zero), _mm_set1_epi32(0x0001000A)),
+                                          _mm_madd_epi16(_mm_unpackhi_epi8(dz, zero), _mm_set1_epi32(0x0001000A)));
+    const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));
+    const __m128i eights = _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(0x00012710));
+    s.mant = std::uint64_t(std::uint32_t(_mm_cvtsi128_si32(eights))) * 100000000ULL +
+             std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(eights, 4)));
+    s.neg = S != 0 && p[first] == '-';
+    s.point = P != 0;
+    return Shape::Number;
+}
+
+#else
+
+inline Shape simple_shape(const char*, std::size_t, std::size_t, Simple&) { return Shape::Other; }
+
+#endif
+
 template <class T>
 Num parse_long_real(std::string_view f, int implied, T& out);
 
@@ -681,7 +843,35 @@ Num parse_long_real(std::string_view f, int implied, T& out);
 // with a point, as gfortran reads "-" and "-."). The value is the decimal
 // number rounded once to the nearest value of T (ties to even).
 template <class T>
-Num parse_real(std::string_view f, int implied, T& out) {
+Num parse_real_general(std::string_view f, int implied, T& out);
+
+// A real field of the given shape (simple_shape) as T; the general parser
+// for what the shape does not settle.
+template <class T>
+inline Num finish_real(Shape shape, const Simple& sv, std::string_view f, int implied, T& out) {
+    if (shape == Shape::Blank) {
+        out = T(0);
+        return Num::Ok;
+    }
+    T v{};
+    if (shape == Shape::Number && exact_scale(sv.mant, sv.point ? -sv.frac : -(long long)implied, v)) {
+        out = sv.neg ? -v : v;
+        return Num::Ok;
+    }
+    return parse_real_general(f, implied, out);
+}
+
+// Parses a real field (rules at parse_real_general). The record goes on for
+// `readable` bytes from the field's start (0: only the field is there).
+template <class T>
+inline Num parse_real(std::string_view f, int implied, T& out, std::size_t readable = 0) {
+    Simple sv;
+    const Shape shape = simple_shape(f.data(), f.size(), readable, sv);
+    return finish_real(shape, sv, f, implied, out);
+}
+
+template <class T>
+[[gnu::noinline]] Num parse_real_general(std::string_view f, int implied, T& out) {
     const char* p = f.data();
     const char* const end = p + f.size();
     while (p < end && *p == ' ') ++p;
@@ -870,7 +1060,33 @@ Num parse_long_real(std::string_view f, int implied, T& out) {
 
 // Parses an integer field: blanks ignored, optional sign first, digits;
 // an all-blank field is zero; a value beyond the int range is an error.
-Num parse_int(std::string_view f, int& out) {
+Num parse_int_general(std::string_view f, int& out);
+
+// An integer field of the given shape (simple_shape); the general parser
+// for what the shape does not settle.
+inline Num finish_int(Shape shape, const Simple& sv, std::string_view f, int& out) {
+    if (shape == Shape::Blank) {
+        out = 0;
+        return Num::Ok;
+    }
+    if (shape == Shape::Number && !sv.point) {
+        const std::uint64_t limit = sv.neg ? std::uint64_t(-(long long)INT_MIN) : std::uint64_t(INT_MAX);
+        if (sv.mant > limit) return Num::Error;
+        out = int(sv.neg ? -(long long)sv.mant : (long long)sv.mant);
+        return Num::Ok;
+    }
+    return parse_int_general(f, out);
+}
+
+// Parses an integer field (rules at parse_int_general); `readable` as for
+// parse_real.
+inline Num parse_int(std::string_view f, int& out, std::size_t readable = 0) {
+    Simple sv;
+    const Shape shape = simple_shape(f.data(), f.size(), readable, sv);
+    return finish_int(shape, sv, f, out);
+}
+
+[[gnu::noinline]] Num parse_int_general(std::string_view f, int& out) {
     std::size_t p = 0;
     const std::size_t n = f.size();
     while (p < n && f[p] == ' ') ++p;
@@ -914,8 +1130,70 @@ bool store_real_as_int(double v, int& out) {
 inline void set_text(std::string& s, std::string_view have, std::size_t len) {
     if (s.size() != len) s.resize(len);
     char* d = s.data();
-    if (!have.empty()) std::memcpy(d, have.data(), have.size());
-    std::memset(d + have.size(), ' ', len - have.size());
+    const char* from = have.data();
+    const std::size_t n = have.size();
+    // Short texts (codes, flags) without a library call: two overlapping
+    // fixed-size copies cover any length from k to 2k.
+    if (n >= 8 && n <= 16) {
+        std::memcpy(d, from, 8);
+        std::memcpy(d + n - 8, from + n - 8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(d, from, 4);
+        std::memcpy(d + n - 4, from + n - 4, 4);
+    } else if (n >= 2 && n < 4) {
+        std::memcpy(d, from, 2);
+        std::memcpy(d + n - 2, from + n - 2, 2);
+    } else if (n == 1) {
+        d[0] = from[0];
+    } else if (n > 16) {
+        std::memcpy(d, from, n);
+    }
+    if (n < len) std::memset(d + n, ' ', len - n);
+}
+
+// Reads the field f (w columns in the format, cut at the record's end)
+// into t by the descriptor op (decimals d); false on a read error. The
+// record goes on for `readable` bytes from the field's start (at least the
+// field; the numeric parsers may load them at once).
+[[gnu::always_inline]] inline bool read_field(Op op, int d, std::size_t w, std::string_view f, std::size_t readable,
+                                              const Target& t) {
+    if (op == Op::A) {
+        if (t.kind != Target::Kind::Text) return false;
+        const std::size_t len = t.len == 0 ? w : t.len;
+        if (w > len) {
+            // keep the rightmost len characters of the padded field
+            const std::size_t from = w - len;
+            f = from < f.size() ? f.substr(from) : std::string_view();
+        }
+        set_text(*static_cast<std::string*>(t.p), f, len);
+        return true;
+    }
+    if (t.kind == Target::Kind::Text) return false;
+    Simple sv;
+    const Shape shape = simple_shape(f.data(), f.size(), readable, sv);
+    if (op == Op::I) {
+        int v = 0;
+        if (finish_int(shape, sv, f, v) != Num::Ok) return false;
+        switch (t.kind) {
+        case Target::Kind::Int: *static_cast<int*>(t.p) = v; break;
+        case Target::Kind::Real4: *static_cast<float*>(t.p) = float(v); break;
+        default: *static_cast<double*>(t.p) = double(v); break;
+        }
+        return true;
+    }
+    switch (t.kind) {
+    case Target::Kind::Real8:
+        return finish_real(shape, sv, f, d, *static_cast<double*>(t.p)) == Num::Ok;
+    case Target::Kind::Real4:
+        return finish_real(shape, sv, f, d, *static_cast<float*>(t.p)) == Num::Ok;
+    default: {
+        double v = 0;
+        int iv = 0;
+        if (finish_real(shape, sv, f, d, v) != Num::Ok || !store_real_as_int(v, iv)) return false;
+        *static_cast<int*>(t.p) = iv;
+        return true;
+    }
+    }
 }
 
 struct ReadSink {
@@ -963,68 +1241,45 @@ struct ReadSink {
 
     bool data(const Node& n, std::size_t k) {
         const Target& t = items[k];
+        std::size_t w = std::size_t(n.w);
         if (n.op == Op::A) {
             if (t.kind != Target::Kind::Text) return fail();
-            auto& s = *static_cast<std::string*>(t.p);
-            std::size_t w = n.w > 0 ? std::size_t(n.w) : t.len;
+            if (w == 0) w = t.len;
             if (w == 0) {
                 // A without a width into a text without a declared length:
                 // the rest of the record.
-                s.assign(pos < rec.size() ? rec.substr(pos) : std::string_view());
+                static_cast<std::string*>(t.p)->assign(pos < rec.size() ? rec.substr(pos) : std::string_view());
                 pos = std::max(pos, rec.size());
                 return true;
             }
-            std::string_view f = take(w);
-            const std::size_t len = t.len == 0 ? w : t.len;
-            if (w > len) {
-                // keep the rightmost len characters of the padded field
-                const std::size_t from = w - len;
-                f = from < f.size() ? f.substr(from) : std::string_view();
-            }
-            set_text(s, f, len);
-            return true;
         }
-        if (t.kind == Target::Kind::Text) return fail();
-        std::string_view f = take(std::size_t(n.w));
-        if (n.op == Op::I) {
-            int v = 0;
-            if (parse_int(f, v) != Num::Ok) return fail();
-            switch (t.kind) {
-            case Target::Kind::Int: *static_cast<int*>(t.p) = v; break;
-            case Target::Kind::Real4: *static_cast<float*>(t.p) = float(v); break;
-            default: *static_cast<double*>(t.p) = double(v); break;
-            }
-            return true;
-        }
-        switch (t.kind) {
-        case Target::Kind::Real4: {
-            float v = 0;
-            if (parse_real(f, n.d, v) != Num::Ok) return fail();
-            *static_cast<float*>(t.p) = v;
-            return true;
-        }
-        case Target::Kind::Real8: {
-            double v = 0;
-            if (parse_real(f, n.d, v) != Num::Ok) return fail();
-            *static_cast<double*>(t.p) = v;
-            return true;
-        }
-        default: {
-            double v = 0;
-            int iv = 0;
-            if (parse_real(f, n.d, v) != Num::Ok || !store_real_as_int(v, iv)) return fail();
-            *static_cast<int*>(t.p) = iv;
-            return true;
-        }
-        }
+        const std::size_t readable = pos < rec.size() ? rec.size() - pos : 0;
+        return read_field(n.op, n.d, w, take(w), readable, t) || fail();
     }
 };
 
 Status read_items(const Format& f, std::string_view record, const Target* items, std::size_t n,
                   const MoreRecords& more) {
     try {
+        const Format::Impl& im = f.impl();
+        if (n <= im.plan.size()) {
+            // Every item's field is at a known place of this record.
+            const PlanField* pf = im.plan.data();
+            const std::size_t size = record.size();
+            for (std::size_t k = 0; k < n; ++k, ++pf) {
+                const std::size_t w = std::size_t(pf->w);
+                std::string_view fld;
+                std::size_t readable = 0;
+                if (pf->off < size) {
+                    readable = size - pf->off;
+                    fld = std::string_view(record.data() + pf->off, std::min(w, readable));
+                }
+                if (!read_field(pf->op, pf->d, w, fld, readable, items[k])) return Status::Error;
+            }
+            return Status::Ok;
+        }
         ReadSink sink{items, record, 0, &more, {}, Status::Ok};
-        walk(f.impl(), n, sink);
+        walk(im, n, sink);
         return sink.status;
     } catch (...) {
         return Status::Error;

@@ -56,9 +56,12 @@ void Reader::readn() {
     static const fmtrec::Format FINVALID("(/,6X,'***** unzulaessige Satzart ',A2,' ******  DR01  *****')");
     static const fmtrec::Format FREADERR("(/,3X,'***** LESEFEHLER BEI ',A,I6,' *****')");
 
+    // The line is read into a buffer kept between calls and then swapped
+    // into CARD, so that neither string allocates once both have grown to
+    // a line's length. CARD keeps its text when the data end.
+    thread_local std::string line;
     int errors = 0;
     int invalid = 0;
-    std::string line;
     for (;;) {
         ++c.IRECNR;
         wspio::InFile* in = u.in(c.IIN);
@@ -66,27 +69,33 @@ void Reader::readn() {
             c.KARTE = "99";
             return;
         }
-        if (line.size() > 120) line.resize(120);
-        line.resize(120, ' ');
-        c.CARD = line;
-        c.KARTE = c.CARD.substr(0, 2);
+        c.CARD.swap(line);
+        c.CARD.resize(120, ' ');
+        if (c.KARTE.size() == 2) {
+            c.KARTE[0] = c.CARD[0];
+            c.KARTE[1] = c.CARD[1];
+        } else {
+            c.KARTE.assign(c.CARD, 0, 2);
+        }
 
         bool read_error = false;
+        const char k0 = c.KARTE[0], k1 = c.KARTE[1];
         const int digits = two_digits(c.KARTE);
-        if (c.KARTE == "DD" || c.KARTE == "dd" || (digits >= 0 && set.skip[digits])) continue;
-        if (c.KARTE == "CC" || c.KARTE == "cc") {
+        if ((k0 == 'D' && k1 == 'D') || (k0 == 'd' && k1 == 'd') || (digits >= 0 && set.skip[digits])) continue;
+        if ((k0 == 'C' && k1 == 'C') || (k0 == 'c' && k1 == 'c')) {
             const std::string plus(static_cast<std::size_t>(set.comment_plus > 0 ? set.comment_plus : 0), '+');
             u.put(c.IOUT, FCOMMENT, {plus, std::string_view(c.CARD).substr(2, 68), plus});
             ++c.IZ;
             continue;
         }
-        if (c.KARTE == "  " && set.skip_blank_code) continue;
+        if (k0 == ' ' && k1 == ' ' && set.skip_blank_code) continue;
         if (set.blank_stars)
             for (char& ch : c.CARD)
                 if (ch == '*') ch = ' ';
 
-        int code = 0;
-        if (!fmtrec::read_int(c.KARTE, code)) {
+        // Two digits read as their value; anything else as an I2 field.
+        int code = digits;
+        if (digits < 0 && !fmtrec::read_int(c.KARTE, code)) {
             read_error = true;
         } else if (code >= 0 && code <= 99 && set.accept[code]) {
             return;
