@@ -1,0 +1,4 @@
+#include "tool.hpp"
+#include "virenta.hpp"
+
+int main() { return wsp::run_tool([] { virenta::run(); }); }

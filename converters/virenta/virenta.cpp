@@ -1,0 +1,320 @@
+#include "virenta.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "frame.hpp"
+#include "lwaout.hpp"
+
+namespace virenta {
+
+namespace {
+
+using conv::cols;
+using fmtrec::Status;
+namespace lwa = conv::lwa;
+
+constexpr int kD66Unit = 12;
+
+// Table limits.
+constexpr int MAXPRF = 1000;     // profiles
+constexpr int MAXPKT = 999;      // points of a profile in the tables
+constexpr int MAXREC = 100000;   // data records of a file
+
+constexpr std::size_t kNameLen = 120;  // file names of the control file
+constexpr std::size_t kLineLen = 80;   // a D66 line
+
+// Two stations closer than this belong to one profile (held in single
+// precision, as the records were written with three decimals).
+constexpr double kSameStation = static_cast<double>(0.001f);
+// A coordinate this close to 0 counts as 0; heights this close as equal.
+constexpr float kTiny = 0.001f;
+
+struct Profile {
+    double stat = 0.0;
+    std::vector<float> y, z;
+};
+
+class Virenta {
+public:
+    Virenta() : fr_("VIRENTA", "DATENUMSETZPROGRAMM  D66 --> LWA"), ipe_(MAXPRF, 0) {}
+    void run();
+
+private:
+    void read_control();
+    void open_files();
+    void first_record(Record& r);
+    void assemble(const Record& first);
+    void start_profile(double station);
+    void add_pairs(const Record& r);
+    void complete_profile();
+    void decode_or_fail(std::string_view line, Record& r);
+    void write_output();
+    void put(const std::string& rec) { fr_.units.put(conv::kOutUnit, rec); }
+    // Profile number (1-based) of the profile being assembled.
+    int current() const { return static_cast<int>(prof_.size()) + 1; }
+
+    conv::Frame fr_;
+    std::string nad66_, naout_;      // 120 characters
+    std::string mirror_, reverse_;   // 4 characters, upper-cased
+
+    std::vector<Profile> prof_;      // completed profiles
+    std::vector<int> ipe_;           // point count per profile slot
+    // the profile being assembled
+    double stat_ = 0.0;
+    std::vector<float> wy_, wz_;
+};
+
+// ------------------------------------------------------------------ start
+
+void Virenta::read_control() {
+    static const fmtrec::Format Name("(22X,A120)");
+    static const fmtrec::Format Switch("(22X,A4)");
+    std::string line;
+    // Every one of the four lines is needed: a missing line is a control
+    // file that cannot be read.
+    auto line_or_fail = [&] {
+        if (!fr_.control_line(line))
+            fr_.fatal({fmtrec::list({"*****  Fehler Steuer-Datei ", conv::fixlen(fr_.ctr_name(), kNameLen), " ****"})});
+    };
+    auto read = [&](const fmtrec::Format& f, std::string& target, std::size_t len) {
+        line_or_fail();
+        target = std::string(len, ' ');
+        if (fmtrec::read(f, line, {fmtrec::text(target, len)}) != Status::Ok)
+            fr_.fatal({fmtrec::list({"*****  Fehler Steuer-Datei ", conv::fixlen(fr_.ctr_name(), kNameLen), " ****"})});
+    };
+    read(Name, nad66_, kNameLen);
+    read(Name, naout_, kNameLen);
+    read(Switch, mirror_, 4);
+    read(Switch, reverse_, 4);
+    conv::ucase(mirror_, 4);
+    conv::ucase(reverse_, 4);
+}
+
+void Virenta::open_files() {
+    fr_.log({" EINGABE - DATEI  : ", conv::trim_right(nad66_)});
+    fr_.log({" AUSGABE - DATEI  : ", conv::trim_right(naout_)});
+    fr_.log({" Profile spiegeln : ", mirror_});
+    fr_.log({" Ausgabe umkehren : ", reverse_});
+    fr_.log({" "});
+    if (!fr_.open_input(kD66Unit, nad66_))
+        fr_.fatal({fmtrec::list({"*****  D66-DATEI NICHT LESBAR *****"}), fmtrec::list({"       naD66 = ", nad66_})});
+    if (!fr_.open_output(conv::kOutUnit, naout_)) {
+        fr_.log({"*****  FEHLER AUSGABE-DATEI *****"});
+        fr_.fatal({});
+    }
+}
+
+// -------------------------------------------------------------- reading
+
+void Virenta::decode_or_fail(std::string_view line, Record& r) {
+    if (!decode(line, r)) fr_.fatal({fmtrec::list({"*****  Lesefehler Datei ", nad66_, " ****"})});
+}
+
+// The first data record: lines up to the first one coded 66 or 88 are
+// passed over; it must be of type 66.
+void Virenta::first_record(Record& r) {
+    std::string line;
+    for (;;) {
+        // A file without any data record holds nothing to convert.
+        if (!fr_.units.getline(kD66Unit, line)) fr_.fatal({fmtrec::list({"*****  FEHLER : KEINE DATENART 66   *****"})});
+        const std::string_view code = cols(line, 1, 2);
+        if (code == "66" || code == "88") break;
+    }
+    decode_or_fail(conv::fixlen(line, kLineLen), r);
+    if (r.type != 66) fr_.fatal({fmtrec::list({"*****  FEHLER : KEINE DATENART 66   *****"})});
+}
+
+void Virenta::start_profile(double station) {
+    if (static_cast<int>(prof_.size()) >= MAXPRF) {
+        fr_.log({"*** Profilanzahl zu gross ***"});
+        fr_.fatal({fmtrec::list({"*** Profilanzahl zu gross ***"}), conv::limit_record("MAXPRF", MAXPRF)});
+    }
+    stat_ = station;
+    wy_.clear();
+    wz_.clear();
+}
+
+// The pairs of a record that are points: empty pairs are none, and on a
+// level stretch a point whose height and whose successor's height both
+// equal the last point's is dropped, except among the first four points of
+// the profile and for the fourth pair of a record.
+void Virenta::add_pairs(const Record& r) {
+    for (int j = 1; j <= 4; ++j) {
+        const float y = r.y[j - 1], z = r.z[j - 1];
+        if (std::fabs(y) <= kTiny && std::fabs(z) <= kTiny) continue;
+        const int n = static_cast<int>(wy_.size());
+        fr_.log({"J,J1 ", j, n});
+        bool keep = true;
+        if (n >= 4 && j != 4) {
+            const float zlast = wz_.back();
+            const float znext = r.z[j];
+            fr_.log({"J,ZPJ,ZPJ1,ZPj+1 ", j, z, zlast, znext});
+            keep = std::fabs(z - zlast) > kTiny || std::fabs(znext - zlast) > kTiny;
+        }
+        if (keep) {
+            wy_.push_back(y);
+            wz_.push_back(z);
+            fr_.log({"J1,YP,ZP", n + 1, y, z});
+        }
+    }
+    const int i = current();
+    ipe_[static_cast<std::size_t>(i - 1)] = static_cast<int>(wy_.size());
+    fr_.log({"22:I,IPE", i, static_cast<int>(wy_.size())});
+}
+
+void Virenta::complete_profile() {
+    const int i = current();
+    const int n = static_cast<int>(wy_.size());
+    const bool mirror = mirror_ == "JA  ";
+    if (mirror) fr_.log({"JMIN,J1 = ", 1, n});
+    if (n > MAXPKT) {
+        // The tables hold the first 999 points of a profile.
+        std::vector<fmtrec::Item> rec;
+        rec.reserve(MAXPRF + 4);
+        rec.emplace_back("stat(i)");
+        for (int c : ipe_) rec.emplace_back(c);
+        rec.emplace_back("  ");
+        rec.emplace_back(stat_);
+        rec.emplace_back(n);
+        const std::string line = fmtrec::list(rec);
+        for (const std::string& r : {fmtrec::list({"*** Anzahl der Gelaendepunkte zu gross ***"}), line})
+            fr_.tool.log(r);
+        for (const std::string& r : {fmtrec::list({"*** Anzahl der Gelaendepunkte zu gross ***"}), line})
+            fr_.tool.err(r);
+    }
+    const std::size_t keep = static_cast<std::size_t>(std::min(n, MAXPKT));
+    Profile p;
+    p.stat = stat_;
+    p.y.assign(wy_.begin(), wy_.begin() + static_cast<std::ptrdiff_t>(keep));
+    p.z.assign(wz_.begin(), wz_.begin() + static_cast<std::ptrdiff_t>(keep));
+    if (mirror) {
+        // mirrored at y = 0 and in reverse order, so that the points run
+        // from left to right again; a point at 0 stays at 0 (not -0)
+        std::reverse(p.y.begin(), p.y.end());
+        std::reverse(p.z.begin(), p.z.end());
+        for (float& y : p.y) y = 0.0f - y;
+    }
+    ipe_[static_cast<std::size_t>(i - 1)] = static_cast<int>(keep);
+    prof_.push_back(std::move(p));
+}
+
+void Virenta::assemble(const Record& first) {
+    start_profile(first.station);
+    add_pairs(first);
+    std::string line;
+    Record r;
+    int count = 0;  // records after the first
+    for (;;) {
+        if (count >= MAXREC - 1) {
+            fr_.log({"FILE hat zu viele Zeilen, max=100000"});
+            fr_.err({"FILE hat zu viele Zeilen, max=100000"});
+            break;
+        }
+        if (!fr_.units.getline(kD66Unit, line)) break;
+        const std::string_view code = cols(line, 1, 2);
+        if (code == "00") continue;
+        if (code != "66" && code != "88") break;
+        const std::string buff = conv::fixlen(line, kLineLen);
+        for (;;) {
+            fr_.log({"211Buffer", buff});
+            decode_or_fail(buff, r);
+            fr_.log({"211:i,I55,stat(i),J1", current(), r.type, stat_, static_cast<int>(wy_.size())});
+            if (std::fabs(r.station - stat_) >= kSameStation) {
+                complete_profile();
+                start_profile(r.station);
+                fr_.log({"Station ", r.station});
+                continue;
+            }
+            add_pairs(r);
+            break;
+        }
+        ++count;
+    }
+    // The profile being assembled is completed in every case, after the
+    // record limit too, so that the records read are all written.
+    complete_profile();
+}
+
+// ------------------------------------------------------------------ output
+
+void Virenta::write_output() {
+    const int nprof = static_cast<int>(prof_.size());
+    put(lwa::title("10", "Konvertierung Datenart D66"));
+    put(lwa::title("11", "Zustand"));
+    put(lwa::title("12", "Variante"));
+    put(lwa::title("13", naout_));
+    put(lwa::sa14(lwa::Program::Virenta, 1, 1, nprof));
+    put(lwa::sa15(lwa::Program::Virenta));
+
+    const bool reverse = reverse_ == "JA  ";
+    for (int k = 0; k < nprof; ++k) {
+        const int i = reverse ? nprof - 1 - k : k;
+        const Profile& p = prof_[static_cast<std::size_t>(i)];
+        float rl = 1.0f;  // the last profile written
+        if (k + 1 < nprof) {
+            const int next = reverse ? i - 1 : i + 1;
+            rl = static_cast<float>(std::fabs(prof_[static_cast<std::size_t>(next)].stat - p.stat));
+        }
+        const int ipe = static_cast<int>(p.y.size());
+        put(lwa::sa20(lwa::Program::Virenta, "20", p.stat, ipe, rl, rl, rl));
+
+        lwa::Sa21 r;
+        r.station = p.stat;
+        if (k == 0) {
+            r.q = 10.0f;
+            r.rkl = 25.0f;
+            r.rkf = 35.0f;
+            r.rkr = 25.0f;
+        }
+        put(lwa::sa21(lwa::Program::Virenta, r));
+
+        for (int j = 0; j < ipe; ++j) {
+            lwa::Sa30 s;
+            s.station = p.stat;
+            s.y = p.y[static_cast<std::size_t>(j)];
+            s.z = p.z[static_cast<std::size_t>(j)];
+            put(lwa::sa30(lwa::Program::Virenta, s));
+        }
+    }
+    put(lwa::sa40(1, 0, 100.0f, 0.0f, 0.0f));
+    put(lwa::sa99());
+
+    wspio::OutFile* out = fr_.units.out(conv::kOutUnit);
+    if (out) out->flush();
+    if (!out || out->failed()) fr_.fatal({fmtrec::list({"*****  Schreibfehler Ausgabe-Datei *****"})});
+    fr_.units.close(conv::kOutUnit);
+}
+
+void Virenta::run() {
+    fr_.start();
+    read_control();
+    open_files();
+    Record first;
+    first_record(first);
+    assemble(first);
+    fr_.log({"DATEI-ENDE ERREICHT"});
+    fr_.log({"ANZAHL DER UMGESETZTEN PROFILE : ", static_cast<int>(prof_.size())});
+    fr_.log({"NEUE DATEI WIRD ERSTELLT"});
+    fr_.units.close(kD66Unit);
+    write_output();
+}
+
+}  // namespace
+
+bool decode(std::string_view line, Record& r) {
+    static const fmtrec::Format F("(I2,5X,I2,D9.3,I2,4(F8.3,F7.3))");
+    int unused1 = 0, unused2 = 0;
+    return fmtrec::read(F, line,
+                        {r.type, unused1, r.station, unused2, r.y[0], r.z[0], r.y[1], r.z[1], r.y[2], r.z[2], r.y[3],
+                         r.z[3]}) == Status::Ok;
+}
+
+void run() {
+    Virenta v;
+    v.run();
+}
+
+}  // namespace virenta
