@@ -1,0 +1,399 @@
+#include "xsection.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace holtemu {
+
+namespace {
+
+using conv::cols;
+using conv::Free;
+using fmtrec::Status;
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The keywords of the cross-section file, in the order they are tried: the
+// first one whose characters all equal the first characters of the line's
+// keyword wins ("KS " needs the blank, so "KS-ZON" is not a KS block).
+enum class Kw {
+    KsDef, Ende, Profil, Gerinn, Wehr, Geschl, Kreis, Gefael, Kilome, Links, Rechts,
+    Ksl, Ksohle, Ksr, Einlau, XKoo, YKoo, Ks, Ax, Ay, Dp, KsZon, DvwkK, None
+};
+
+Kw keyword_of(std::string_view buff) {
+    struct Entry {
+        std::string_view word;
+        Kw kw;
+    };
+    static const Entry table[] = {
+        {"KS-DEF", Kw::KsDef}, {"ENDE", Kw::Ende},     {"PROFIL", Kw::Profil}, {"GERINN", Kw::Gerinn},
+        {"WEHR", Kw::Wehr},    {"GESCHL", Kw::Geschl}, {"KREIS", Kw::Kreis},   {"GEFAEL", Kw::Gefael},
+        {"KILOME", Kw::Kilome}, {"LINKS ", Kw::Links},  {"RECHTS", Kw::Rechts}, {"KSL", Kw::Ksl},
+        {"KSOHLE", Kw::Ksohle}, {"KSR", Kw::Ksr},       {"EINLAU", Kw::Einlau}, {"X-KOO ", Kw::XKoo},
+        {"Y-KOO ", Kw::YKoo},  {"KS ", Kw::Ks},         {"AX", Kw::Ax},         {"AY", Kw::Ay},
+        {"DP", Kw::Dp},        {"KS-ZON", Kw::KsZon},   {"DVWK-K", Kw::DvwkK},
+    };
+    std::string key = conv::fixlen(cols(buff, 1, 6), 6);
+    conv::ucase(key, 6);
+    for (const Entry& e : table)
+        if (key.compare(0, e.word.size(), e.word) == 0) return e.kw;
+    return Kw::None;
+}
+
+// The vegetation classes of DVWK-K lines.
+struct Vegetation {
+    std::string_view name;
+    float ax, ay, dp;
+};
+constexpr Vegetation kVegetation[] = {
+    {"K1", 0.02f, 0.02f, 0.007f}, {"K2", 0.3f, 0.3f, 0.03f}, {"K3", 0.2f, 0.2f, 0.045f},
+    {"K4", 3.0f, 3.0f, 0.07f},    {"K5", 6.0f, 6.0f, 0.35f}, {"K6", 15.0f, 10.0f, 0.75f},
+    {"K7", 7.0f, 7.0f, 3.5f},     {"K8", 10.0f, 10.0f, 1.0f},
+};
+
+}  // namespace
+
+// ------------------------------------------------------------ profile row
+
+Profile::Profile() {
+    for (auto& c : pcode) c = {' ', ' '};
+}
+
+void Profile::set_code(int k, std::string_view c) {
+    const std::string two = conv::fixlen(c, 2);
+    pcode[static_cast<std::size_t>(k)] = {two[0], two[1]};
+}
+
+// ------------------------------------------------------------ line reader
+
+void readbuf(conv::Frame& fr, conv::LineSource& src, int& iend, std::string& buff, std::string_view fname) {
+    std::string line;
+    for (;;) {
+        const Status st = src.next(line);
+        if (st == Status::End) {
+            fr.err({"      DATEI-ENDE ERREICHT"});
+            iend = 1;
+            return;
+        }
+        if (st == Status::Error) {
+            fr.err({"**** Lesefehler Datei ", conv::fixlen(fname, 12), " ****"});
+            fr.err({conv::fixlen(buff, conv::kBuffLen)});
+            return;
+        }
+        buff = conv::to_buffer(line);
+        fr.log({buff});
+        if (buff[0] == '#' || buff[0] == '$' || buff.compare(0, 2, "  ") == 0 || buff.compare(0, 6, "VERMES") == 0)
+            continue;
+        return;
+    }
+}
+
+// ------------------------------------------------------------ free format
+
+std::vector<std::optional<std::string_view>> free_values(std::string_view field) {
+    std::vector<std::optional<std::string_view>> r;
+    std::size_t p = 0;
+    const std::size_t n = field.size();
+    auto skip_blanks = [&] {
+        while (p < n && is_blank(field[p])) ++p;
+    };
+    skip_blanks();
+    while (p < n) {
+        const char c = field[p];
+        if (c == '/') break;
+        if (c == ',') {
+            r.emplace_back(std::nullopt);
+            ++p;
+            skip_blanks();
+            continue;
+        }
+        const std::size_t b = p;
+        while (p < n && !is_blank(field[p]) && field[p] != ',' && field[p] != '/') ++p;
+        r.emplace_back(field.substr(b, p - b));
+        skip_blanks();
+        if (p < n && field[p] == ',') {
+            ++p;
+            skip_blanks();
+        }
+    }
+    return r;
+}
+
+// ---------------------------------------------------- composite roughness
+
+float keinst(const Profile& p, float h) {
+    float sp = 0.0f;
+    float st = 0.0f;
+    const int np = std::min(p.ipe, MAXPKT);
+    for (int k = 1; k < np; ++k) {
+        const std::size_t a = static_cast<std::size_t>(k);
+        const float za = p.z[a], zb = p.z[a + 1];
+        const float dy = p.y[a + 1] - p.y[a];
+        const float dz = zb - za;
+        float perim = 0.0f;
+        if (za <= h && zb <= h) {
+            perim = std::sqrt(dy * dy + dz * dz);
+        } else if (za <= h && h < zb) {
+            const float dh = h - za;
+            const float w = std::fabs(dz) > 0.000001f ? dy * dh / dz : 0.0f;
+            perim = std::sqrt(w * w + dh * dh);
+        } else if (zb < h && h < za) {
+            const float dh = h - zb;
+            const float w = std::fabs(dz) > 0.000001f ? dy * dh / (-dz) : 0.0f;
+            perim = std::sqrt(w * w + dh * dh);
+        } else {
+            continue;  // both points dry
+        }
+        sp += perim;
+        // A segment without a roughness value of its own adds its length to
+        // the wetted perimeter only.
+        const float ks = p.rkst[a];
+        if (ks > 0.0001f) st += perim / std::pow(ks, 1.5f);
+    }
+    return st > 0.001f ? std::pow(sp / st, 2.0f / 3.0f) : 0.0f;
+}
+
+// ------------------------------------------------------- cross-section pass
+
+CrossSectionPass::CrossSectionPass(conv::Frame& fr, conv::LineSource& src, Tables& t, std::string naquer)
+    : fr_(fr), src_(src), t_(t), naquer_(std::move(naquer)) {}
+
+void CrossSectionPass::run() {
+    t_.nprof = 0;
+    for (;;) {
+        readbuf(fr_, src_, iend_, buff_, naquer_);
+        if (iend_) break;
+        keyword_line();
+        if (done_) break;
+    }
+    // The last profile's banks are marked as a PROFIL line would.
+    mark_banks();
+}
+
+void CrossSectionPass::read_fail() {
+    fr_.fatal({fmtrec::list({"*****  Lesefehler Datei ", conv::fixlen(naquer_, 60), " ****"})});
+}
+
+void CrossSectionPass::limit_fail(std::string_view message, std::string_view name, int value) {
+    fr_.log({message});
+    fr_.fatal({fmtrec::list({message}), conv::limit_record(name, value)});
+}
+
+void CrossSectionPass::field(std::string_view text, std::initializer_list<Free> targets) {
+    if (conv::read_free(text, targets) != Status::Ok) read_fail();
+}
+
+void CrossSectionPass::mark_banks() {
+    if (t_.nprof < 1) return;
+    Profile& p = t_.row(t_.nprof);
+    const int n = std::min(nwert_, MAXPKT);
+    for (int k = 1; k <= n; ++k) {
+        if (k == ilinks_) p.set_code(k, "LU");
+        if (k == irechts_) p.set_code(k, "RU");
+    }
+}
+
+void CrossSectionPass::new_profile() {
+    mark_banks();
+    ilinks_ = 0;
+    irechts_ = 0;
+    if (t_.nprof >= MAXPRF) limit_fail("*** Profilanzahl zu gross ***", "MAXPRF", MAXPRF);
+    ++t_.nprof;
+}
+
+// A point count: 0 up to the table's size.
+int CrossSectionPass::point_count(std::string_view text) {
+    int n = t_.row(t_.nprof).ipe;
+    field(text, {n});
+    if (n < 0 || n > MAXPKT) limit_fail("*** Punktanzahl unzulaessig ***", "MAXPKT", MAXPKT);
+    return n;
+}
+
+// The point number of a KS-ZON or DVWK-K line: 1 up to the size of the
+// class-name table.
+int CrossSectionPass::class_point(std::string_view text) {
+    int j = 0;
+    field(text, {j});
+    if (j < 1 || j > MAXKS) limit_fail("*** Punktnummer unzulaessig ***", "MAXKS", MAXKS);
+    return j;
+}
+
+void CrossSectionPass::keyword_line() {
+    const int i = t_.nprof;
+    Profile& p = t_.row(i);
+    const std::string_view b = buff_;
+    switch (keyword_of(b)) {
+        case Kw::KsDef: {
+            std::string name(3, ' ');
+            float value = 0.0f, second = 0.0f;
+            field(cols(b, 8, 10), {conv::text(name, 3)});
+            field(cols(b, 12, 18), {value});
+            field(cols(b, 20, 28), {second});
+            if (static_cast<int>(classes_.size()) >= MAXKS)
+                limit_fail("*** Anzahl Rauheitsklassen zu gross ***", "MAXKS", MAXKS);
+            classes_.push_back({name, value});
+            break;
+        }
+        case Kw::Ende:
+            done_ = true;
+            break;
+        case Kw::Profil:
+            new_profile();
+            break;
+        case Kw::Gerinn:
+            p.ipe = point_count(cols(b, 8, 80));
+            break;
+        case Kw::Wehr: {
+            int type = 0;
+            float ref = 0.0f, fifth = 0.0f;
+            field(cols(b, 5, 80), {type, p.rmu, p.hkru, ref, fifth, p.bwu});
+            p.wu = p.hkru - ref;
+            // The code is written in two columns; a type that would take it
+            // beyond the integer range is held at the range's end.
+            const long long code = 70LL + type;
+            p.idp = code > 2147483647LL ? 2147483647 : static_cast<int>(code);
+            break;
+        }
+        case Kw::Geschl:
+            p.ipe = point_count(cols(b, 12, 80));
+            p.idp = 11;
+            break;
+        case Kw::Kreis: {
+            float diameter = 0.0f;
+            field(cols(b, 8, 80), {diameter, p.rkf, p.sjod});
+            p.rhk = diameter * 0.5f;
+            p.idp = 10;
+            break;
+        }
+        case Kw::Gefael:
+            field(cols(b, 10, 80), {p.sjod});
+            break;
+        case Kw::Kilome: {
+            float km = std::numeric_limits<float>::quiet_NaN();  // stays so for an empty value
+            field(cols(b, 11, 80), {km});
+            if (!std::isnan(km)) p.stat = km * 1000.0f;
+            break;
+        }
+        case Kw::Links:
+            field(cols(b, 6, 80), {ilinks_});
+            break;
+        case Kw::Rechts:
+            field(cols(b, 7, 80), {irechts_});
+            break;
+        case Kw::Ksl:
+            field(cols(b, 5, 80), {p.rkl});
+            break;
+        case Kw::Ksohle:
+            field(cols(b, 7, 80), {p.rkf});
+            break;
+        case Kw::Ksr:
+            field(cols(b, 5, 80), {p.rkr});
+            break;
+        case Kw::Einlau: {
+            // The loss coefficient belongs to the profile that follows.
+            float zeta = i < MAXPRF ? t_.row(i + 1).zeta : 0.0f;
+            field(cols(b, 15, 80), {zeta});
+            if (i < MAXPRF) t_.row(i + 1).zeta = zeta;
+            break;
+        }
+        case Kw::XKoo:
+            nwert_ = p.ipe;
+            block(nwert_, 5, p.y);
+            break;
+        case Kw::YKoo:
+            nwert_ = p.ipe;
+            block(nwert_, 5, p.z);
+            break;
+        case Kw::Ks:
+            // One value per segment: the last point repeats the one before.
+            nwert_ -= 1;
+            block(nwert_, 3, p.rkst);
+            if (nwert_ >= 1 && nwert_ < MAXPKT)
+                p.rkst[static_cast<std::size_t>(nwert_ + 1)] = p.rkst[static_cast<std::size_t>(nwert_)];
+            break;
+        case Kw::Ax:
+            block(nwert_, 6, p.ax);
+            break;
+        case Kw::Ay:
+            block(nwert_, 6, p.ay);
+            break;
+        case Kw::Dp:
+            block(nwert_, 6, p.dp);
+            break;
+        case Kw::KsZon: {
+            const int j = class_point(cols(b, 13, 16));
+            std::string name(3, ' ');
+            field(cols(b, 34, 36), {conv::text(name, 3)});
+            for (const ClassEntry& c : classes_)
+                if (c.name == name) {
+                    p.rkst[static_cast<std::size_t>(j)] = c.value;
+                    break;
+                }
+            break;
+        }
+        case Kw::DvwkK: {
+            const int j = class_point(cols(b, 13, 16));
+            int unused = 0;
+            field(cols(b, 22, 26), {unused});
+            std::string name(2, ' ');
+            field(cols(b, 34, 35), {conv::text(name, 2)});
+            for (const Vegetation& v : kVegetation)
+                if (v.name == name) {
+                    const std::size_t k = static_cast<std::size_t>(j);
+                    p.ax[k] = v.ax;
+                    p.ay[k] = v.ay;
+                    p.dp[k] = v.dp;
+                    break;
+                }
+            break;
+        }
+        case Kw::None:
+            break;
+    }
+}
+
+// The values come from the value field of the keyword line (selector 3:
+// columns 3-80, else columns 8-90), then from the same columns of as many
+// following lines as are needed; those are read here, 90 columns each,
+// without echo, passing over lines with "#" or "?" in column 1.
+void CrossSectionPass::block(int n, int selector, Profile::Points& tab) {
+    if (n <= 0) return;
+    n = std::min(n, MAXPKT);
+    int got = 0;
+    for (;;) {
+        const std::string_view fieldtext = selector == 3 ? cols(buff_, 3, 80) : cols(buff_, 8, 90);
+        for (const std::optional<std::string_view>& v : free_values(fieldtext)) {
+            if (got == n) break;
+            ++got;
+            if (!v) continue;  // an empty value leaves its point unchanged
+            float x = 0.0f;
+            if (fmtrec::read_list(*v, {x}) != Status::Ok) {
+                fr_.err({"*****  Lesefehler Datei UP-BLOCK ****"});
+                return;
+            }
+            tab[static_cast<std::size_t>(got)] = x;
+        }
+        if (got == n) return;
+        std::string line;
+        do {
+            const Status st = src_.next(line);
+            if (st == Status::End) {
+                // The run ends with the stop code UP-BLOCK shown to the user.
+                fr_.err({" DATEI-ENDE UEBERSCHRITTEN "});
+                std::fputs("STOP UP-BLOCK\n", stderr);
+                std::fflush(stderr);
+                fr_.fatal({});
+            }
+            if (st == Status::Error) {
+                fr_.err({"*****  Lesefehler Datei UP-BLOCK ****"});
+                return;
+            }
+        } while (!line.empty() && (line[0] == '#' || line[0] == '?'));
+        buff_ = conv::fixlen(line, conv::kBuffLen);
+    }
+}
+
+}  // namespace holtemu

@@ -1,0 +1,110 @@
+// HOLTEMU's side of the JABRON cross-section file: the profile tables, the
+// keyword-file line reader shared by both JABRON files, the value blocks,
+// the cross-section pass and the composite roughness of a profile.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame.hpp"
+
+namespace holtemu {
+
+// Table limits.
+inline constexpr int MAXPRF = 500;  // profiles
+inline constexpr int MAXPKT = 300;  // points per profile
+inline constexpr int MAXKS = 50;    // roughness classes; point numbers of KS-ZON and DVWK-K lines
+
+// One row of the profile tables. Point values are indexed 1..MAXPKT
+// (index 0 is never used). Everything starts at 0, point codes blank.
+struct Profile {
+    float stat = 0.0f;  // station in metres
+    int ipe = 0;        // number of points
+    float q = 0.0f;
+    float rkl = 0.0f, rkf = 0.0f, rkr = 0.0f;
+    float rll = 0.0f, rlf = 0.0f, rlr = 0.0f;
+    float zeta = 0.0f, rhk = 0.0f, sjod = 0.0f;
+    int idp = 0;  // special-profile code
+    float hkru = 0.0f, bwu = 0.0f, rmu = 0.0f, wu = 0.0f;
+
+    using Points = std::array<float, MAXPKT + 1>;
+    Points y{}, z{}, rkst{}, ax{}, ay{}, dp{};
+    std::array<std::array<char, 2>, MAXPKT + 1> pcode;
+
+    Profile();
+    std::string_view code(int k) const { return {pcode[static_cast<std::size_t>(k)].data(), 2}; }
+    void set_code(int k, std::string_view c);
+};
+
+// The profiles of the file: rows 1..nprof. Row 0 takes the values of
+// keyword lines that stand before the first PROFIL line; it is never
+// written.
+struct Tables {
+    Tables() : rows(MAXPRF + 1) {}
+    std::vector<Profile> rows;
+    int nprof = 0;
+    Profile& row(int i) { return rows[static_cast<std::size_t>(i)]; }
+    const Profile& row(int i) const { return rows[static_cast<std::size_t>(i)]; }
+};
+
+// The next meaningful line of a JABRON file into `buff` (90 columns, the
+// line's first 80). Every line read is echoed into the log; lines
+// beginning with "#", "$", two blanks or "VERMES" are passed over. At the
+// end of the file: "      DATEI-ENDE ERREICHT" into the error file and
+// `iend` = 1. A line that cannot be read is reported into the error file
+// with the first 12 characters of `fname` and the buffer, which stays as
+// it was.
+void readbuf(conv::Frame& fr, conv::LineSource& src, int& iend, std::string& buff, std::string_view fname);
+
+// The values of a free-format value field, in order: an empty value (a
+// leading comma, or two commas with only blanks between them) is nullopt;
+// a slash ends the values.
+std::vector<std::optional<std::string_view>> free_values(std::string_view field);
+
+// The composite roughness of row `p` at water level `h`: the Strickler
+// coefficients of the wet segments combined over the wetted perimeter
+// (Einstein-Horton); 0 when nothing is wet.
+float keinst(const Profile& p, float h);
+
+// The cross-section pass: reads the cross-section file from its first line
+// to an ENDE line or its end and fills the tables.
+class CrossSectionPass {
+public:
+    // `naquer`: the file's name as read (60 characters), for the messages.
+    CrossSectionPass(conv::Frame& fr, conv::LineSource& src, Tables& t, std::string naquer);
+    void run();
+
+private:
+    struct ClassEntry {
+        std::string name;  // 3 characters
+        float value = 0.0f;
+    };
+
+    void keyword_line();
+    void new_profile();
+    void mark_banks();
+    // Reads the field in free format; an unreadable field ends the run.
+    void field(std::string_view text, std::initializer_list<conv::Free> targets);
+    [[noreturn]] void read_fail();
+    [[noreturn]] void limit_fail(std::string_view message, std::string_view name, int value);
+    int point_count(std::string_view text);
+    int class_point(std::string_view text);
+    // The value block: n values into table `tab` of the current row.
+    void block(int n, int selector, Profile::Points& tab);
+
+    conv::Frame& fr_;
+    conv::LineSource& src_;
+    Tables& t_;
+    std::string naquer_;
+    std::string buff_ = std::string(conv::kBuffLen, ' ');
+    int iend_ = 0;
+    bool done_ = false;
+    int nwert_ = 0;
+    int ilinks_ = 0, irechts_ = 0;
+    std::vector<ClassEntry> classes_;
+};
+
+}  // namespace holtemu
