@@ -1,0 +1,6 @@
+// MAVE: the longitudinal section of a river reach as a DXF drawing.
+#include "comlae.hpp"
+
+int main() {
+    return wsp::run_tool([] { mave::run(); });
+}
