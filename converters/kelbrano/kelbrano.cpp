@@ -1,0 +1,501 @@
+#include "kelbrano.hpp"
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files.hpp"
+#include "frame.hpp"
+#include "lwaout.hpp"
+
+namespace kelbrano {
+
+namespace {
+
+using fmtrec::Status;
+namespace lwa = conv::lwa;
+
+constexpr int kQrpUnit = 11;
+constexpr int kBrkUnit = 14;
+constexpr int kQUnit = 15;
+
+// Table limits.
+constexpr int MAXPRF = 999;  // profiles (the declared count has three digits)
+constexpr int MAXPKT = 598;  // points per profile
+constexpr int MAXBRU = 99;   // bridges
+constexpr int MAXHEB = 10;   // raise ranges per bridge
+constexpr int MAXQ = 1000;   // discharge pairs
+
+constexpr std::size_t kNameLen = 120;  // file names of the control file
+constexpr std::size_t kLineLen = 79;   // ESNA lines are read with (A79)
+
+struct Point {
+    float y = 0.0f, z = 0.0f, ks = 0.0f, dp = 0.0f, ax = 0.0f, ay = 0.0f;
+};
+
+struct Profile {
+    int type = 0;    // 0 deactivated, 1 weir (counted), 2 remark "WEHR"
+    int ipe = 0;     // point count (corrected when the next header came early)
+    int number = 0;  // ESNA profile number
+    float stat = 0.0f;  // station in kilometres
+    float q = 0.0f;
+    int lb = 0, rb = 0;  // point numbers of the banks from the index line
+    std::vector<Point> pts;          // the points read
+    std::vector<std::string> pcode;  // point codes, at least one slot
+    float dkuk = 0.0f;
+    int idp = 0;
+};
+
+struct Bridge {
+    int number = 0;         // ESNA profile number of the bridge profile
+    float lower = 0.0f;     // mean lower-chord height
+    struct Range {
+        int first = 0, last = 0;
+    };
+    std::vector<Range> ranges;
+};
+
+struct Discharge {
+    int number = 0;
+    float q = 0.0f;
+};
+
+// The position of the first "." of the line (1-based), 0 when it has none.
+int first_point(std::string_view line) {
+    const std::size_t p = line.find('.');
+    return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
+}
+
+class Kelbrano {
+public:
+    Kelbrano() : fr_("KELBRANO", "DATENUMSETZPROGRAMM  ESNA - LWA") {}
+    void run();
+
+private:
+    // ---- start
+    void read_control();
+    void open_files();
+
+    // ---- QRP file
+    bool qrp_line(std::string& line);
+    [[noreturn]] void qrp_ended();
+    void read_qrp();
+    Profile& profile(int i);
+    float station_of(int i) const;
+    void check_line(int i, std::string_view text, bool to_log);
+    [[noreturn]] void da03(int i);
+    [[noreturn]] void limit_fatal(std::string_view message, std::string_view name, int value);
+
+    // ---- bridge and discharge files
+    bool esna_line(int unit, std::string& line);
+    void read_bridges();
+    void read_discharges();
+
+    // ---- output
+    void write_output();
+    void put(const std::string& rec) { fr_.units.put(conv::kOutUnit, rec); }
+
+    conv::Frame fr_;
+    std::string naqrp_, naout_;  // control-file names, 120 characters
+    std::string nabrk_, naq_;    // bridge and discharge file names
+
+    std::string title_[6];
+    int declared_ = 0;  // profile count of line 7
+    int ie_ = 0;        // declared count less the profiles of type 0 or less
+    int weirs_ = 0;
+    int nread_ = 0;     // profiles whose header has been read
+    float boundary_ = 0.0f;
+    std::vector<Profile> prof_;
+    std::vector<Bridge> bridges_;
+    std::vector<Discharge> discharges_;
+};
+
+// ------------------------------------------------------------------ start
+
+void Kelbrano::read_control() {
+    static const fmtrec::Format A120("(A120)");
+    std::string line;
+    if (!fr_.control_line(line)) fr_.control_fatal();
+    fmtrec::read(A120, line, {fmtrec::text(naqrp_, kNameLen)});
+    if (!fr_.control_line(line)) fr_.control_fatal();
+    fmtrec::read(A120, line, {fmtrec::text(naout_, kNameLen)});
+
+    // The bridge and discharge files sit beside the QRP file: its name up
+    // to its first point, then BRK and CTR.
+    const std::size_t dot = naqrp_.find('.');
+    const std::string stem = dot == std::string::npos ? std::string() : naqrp_.substr(0, dot + 1);
+    nabrk_ = stem + "BRK";
+    naq_ = stem + "CTR";
+}
+
+void Kelbrano::open_files() {
+    if (!fr_.open_input(kQrpUnit, naqrp_))
+        fr_.fatal({fmtrec::list({"*****  NAME ESNA.QRP-DATEI NICHT LESBAR *****"})});
+    fr_.log({" EINGABE  - DATEI : ", conv::trim_right(naqrp_)});
+    fr_.log({" AUSGABE  - DATEI : ", conv::trim_right(naout_)});
+    fr_.log({" BRUECKEN - DATEI : ", conv::trim_right(nabrk_)});
+    fr_.log({" Q-WERTE  - DATEI : ", conv::trim_right(naq_)});
+    // The bridge and discharge files are read later; the output never
+    // replaces them, whether they exist now or not.
+    fr_.note_file(nabrk_);
+    fr_.note_file(naq_);
+    if (!fr_.open_output(conv::kOutUnit, naout_)) fr_.fatal({fmtrec::list({"*****  Fehler Ausgabe-Datei *****"})});
+}
+
+// --------------------------------------------------------------- QRP file
+
+// The next line of an ESNA file, as read with (A79); false at its end.
+bool Kelbrano::esna_line(int unit, std::string& line) {
+    static const fmtrec::Format A79("(A79)");
+    std::string raw;
+    if (!fr_.units.getline(unit, raw)) return false;
+    fmtrec::read(A79, raw, {fmtrec::text(line, kLineLen)});
+    return true;
+}
+
+bool Kelbrano::qrp_line(std::string& line) { return esna_line(kQrpUnit, line); }
+
+// The QRP file ends where a line must follow: the run ends.
+void Kelbrano::qrp_ended() {
+    fr_.log({"   ** EOF OHNE IE ERREICHT **"});
+    fr_.fatal({fmtrec::list({"*****  NAME ESNA.QRP-DATEI NICHT LESBAR *****"})});
+}
+
+Profile& Kelbrano::profile(int i) {
+    if (static_cast<int>(prof_.size()) < i) prof_.resize(static_cast<std::size_t>(i));
+    return prof_[static_cast<std::size_t>(i - 1)];
+}
+
+// The station of profile i in kilometres; 0 for a profile not read.
+float Kelbrano::station_of(int i) const {
+    if (i < 1 || i > static_cast<int>(prof_.size())) return 0.0f;
+    return prof_[static_cast<std::size_t>(i - 1)].stat;
+}
+
+// A check line " Stat.", the station of profile i, " : " and the text, into
+// the error file, the output file and (when asked) the log file.
+void Kelbrano::check_line(int i, std::string_view text, bool to_log) {
+    static const fmtrec::Format F("(' Stat.',F10.2,' : ',A)");
+    const std::vector<std::string> r = fmtrec::write(F, {station_of(i), text});
+    const std::string rec = r.empty() ? std::string() : r.front();
+    fr_.tool.err(rec);
+    if (to_log) fr_.tool.log(rec);
+    put(rec);
+}
+
+void Kelbrano::da03(int i) {
+    check_line(i, "DA03 : Lesefehler  " + conv::fixlen(naqrp_, kNameLen), false);
+    fr_.fatal({});
+}
+
+void Kelbrano::limit_fatal(std::string_view message, std::string_view name, int value) {
+    fr_.log({message});
+    fr_.fatal({fmtrec::list({message}), conv::limit_record(name, value)});
+}
+
+void Kelbrano::read_qrp() {
+    static const fmtrec::Format I3("(I3)");
+    static const fmtrec::Format Header("(3I10,3F10.4)");
+    static const fmtrec::Format Index("(6I10)");
+    static const fmtrec::Format PointF("(6F10.4)");
+    static const fmtrec::Format LogHeader("(3X,F10.3,2I3)");
+    static const fmtrec::Format LogPoint("(2I4,6F10.3)");
+
+    std::string line;
+    for (std::string& t : title_)
+        if (!qrp_line(t)) qrp_ended();
+    if (!qrp_line(line)) qrp_ended();
+    if (fmtrec::read(I3, line, {declared_}) != Status::Ok) da03(0);
+    ie_ = declared_;
+    fr_.log({"  Station,i,Punktanzahl"});
+
+    int i = 0;
+    for (int rep = 1; rep <= declared_; ++rep) {
+        ++i;
+        if (!qrp_line(line)) qrp_ended();
+        if (conv::trim_right(line).size() < 3) break;  // the profile data ends here
+        const int dot = first_point(line);
+        if (dot < 30) {
+            check_line(i, "DA01 : y-z-Werte erwartet, Datenfehler ", true);
+            fr_.log({"   ** EOF OHNE IE ERREICHT **"});
+            fr_.fatal({});
+        }
+
+        // The header in `line`; a header met where a point was expected
+        // starts the next profile within the same repetition.
+        for (bool next_header = true; next_header;) {
+            next_header = false;
+            if (i > MAXPRF) limit_fatal("*** Profilanzahl zu gross ***", "MAXPRF", MAXPRF);
+            Profile& p = profile(i);
+            if (fmtrec::read(Header, line, {p.type, p.ipe, p.number, p.stat, p.q}) != Status::Ok) qrp_ended();
+            nread_ = i;
+            {
+                const std::vector<std::string> r = fmtrec::write(LogHeader, {p.stat, i, p.ipe});
+                if (!r.empty()) fr_.tool.log(r.front());
+            }
+            if (p.type <= 0) --ie_;
+            if (p.type == 1) ++weirs_;
+
+            if (!qrp_line(line)) qrp_ended();
+            int lb = 0, rb = 0, pa = 0, pe = 0, lflag = 0, rflag = 0;
+            if (fmtrec::read(Index, line, {lb, rb, pa, pe, lflag, rflag}) != Status::Ok) da03(i);
+            p.lb = lb;
+            p.rb = rb;
+
+            // The point codes come from the index line and are marked once
+            // the profile has a point line to read (a later mark replaces an
+            // earlier one). Of the marks only those on the points kept are
+            // written, and point 1, which is written even for a profile left
+            // without points.
+            const bool marks = p.ipe >= 1;
+            for (int k = 1; k <= p.ipe; ++k) {
+                if (!qrp_line(line)) qrp_ended();
+                if (first_point(line) > 10) {
+                    check_line(i, "DA02 : SA3 erwartet, Fehler Profilpunktanzahl ", true);
+                    p.ipe = k - 1;
+                    ++i;
+                    next_header = true;
+                    break;
+                }
+                if (k > MAXPKT) limit_fatal("*** Punktanzahl zu gross ***", "MAXPKT", MAXPKT);
+                Point pt;
+                if (fmtrec::read(PointF, line, {pt.y, pt.z, pt.ks, pt.dp, pt.ax, pt.ay}) != Status::Ok) da03(i);
+                p.pts.push_back(pt);
+                const std::vector<std::string> r = fmtrec::write(LogPoint, {i, k, pt.y, pt.z, pt.ks});
+                if (!r.empty()) fr_.tool.log(r.front());
+            }
+
+            const int slots = p.ipe > 1 ? p.ipe : 1;
+            p.pcode.assign(static_cast<std::size_t>(slots), "  ");
+            if (marks) {
+                auto mark = [&](int j, const char* code) {
+                    if (j >= 1 && j <= slots) p.pcode[static_cast<std::size_t>(j - 1)] = code;
+                };
+                if (lb > 0 && (lflag == 0 || lflag == 1)) mark(lb, "LB");
+                if (rb > 0 && (rflag == 0 || rflag == 1)) mark(rb, "RB");
+                if (pa > 0) mark(pa, "PA");
+                if (pe > 0) mark(pe, "PE");
+            }
+        }
+    }
+
+    fr_.log({"  DATEI-ENDE ERREICHT"});
+    fr_.log({"  ANZAHL DER UMGESETZTEN PROFILE : ", nread_});
+    fr_.units.close(kQrpUnit);
+}
+
+// ------------------------------------------------ bridge and discharge file
+
+void Kelbrano::read_bridges() {
+    static const fmtrec::Format I5("(I5)");
+    static const fmtrec::Format Head("(4I10)");
+    static const fmtrec::Format Chord("(2F10.0)");
+    static const fmtrec::Format Range("(2I10,F10.1)");
+    if (!wspio::exists(nabrk_)) return;
+    if (!fr_.open_input(kBrkUnit, nabrk_))
+        fr_.fatal({fmtrec::list({"*****  NAME ESNA.BRK-DATEI NICHT LESBAR *****"})});
+    auto failed = [&] { fr_.fatal({fmtrec::list({"**** Lesefehler  ESNA.BRK ****"})}); };
+
+    std::string line;
+    if (!esna_line(kBrkUnit, line)) {
+        fr_.units.close(kBrkUnit);
+        return;
+    }
+    int count = 0;
+    if (fmtrec::read(I5, line, {count}) != Status::Ok)
+        fr_.fatal({fmtrec::list({"*****  NAME ESNA.BRK-DATEI NICHT LESBAR *****"})});
+    fr_.log({"  Anzahl der Bruecken : ", count});
+    fr_.log({"  Anzahl der WEHRE    : ", weirs_});
+
+    // The end of the file ends the reading; what was read stays in force.
+    for (int b = 1; b <= count; ++b) {
+        if (!esna_line(kBrkUnit, line)) break;
+        int n1 = 0, n2 = 0, nr = 0, number = 0;
+        if (fmtrec::read(Head, line, {n1, n2, nr, number}) != Status::Ok) failed();
+        if (static_cast<int>(bridges_.size()) >= MAXBRU)
+            limit_fatal("*** Anzahl Bruecken zu gross ***", "MAXBRU", MAXBRU);
+        bridges_.emplace_back();
+        Bridge& br = bridges_.back();
+        br.number = number;
+
+        // Lower chord: the mean of the heights (second values). A bridge
+        // without lower-chord lines has none (0).
+        float sum = 0.0f;
+        bool complete = true;
+        for (int k = 1; k <= n1; ++k) {
+            if (!esna_line(kBrkUnit, line)) {
+                complete = false;
+                break;
+            }
+            float a = 0.0f, h = 0.0f;
+            if (fmtrec::read(Chord, line, {a, h}) != Status::Ok) failed();
+            sum += h;
+        }
+        if (!complete) break;
+        if (n1 > 0) br.lower = sum / static_cast<float>(n1);
+
+        // Upper chord: read, not used.
+        for (int k = 1; k <= n2; ++k) {
+            if (!esna_line(kBrkUnit, line)) {
+                complete = false;
+                break;
+            }
+            float a = 0.0f, h = 0.0f;
+            if (fmtrec::read(Chord, line, {a, h}) != Status::Ok) failed();
+        }
+        if (!complete) break;
+
+        for (int k = 1; k <= nr; ++k) {
+            if (!esna_line(kBrkUnit, line)) {
+                complete = false;
+                break;
+            }
+            Bridge::Range r;
+            if (fmtrec::read(Range, line, {r.first, r.last}) != Status::Ok) failed();
+            if (k > MAXHEB) limit_fatal("*** Anzahl Hebungsbereiche zu gross ***", "MAXHEB", MAXHEB);
+            br.ranges.push_back(r);
+        }
+        if (!complete) break;
+    }
+    fr_.units.close(kBrkUnit);
+}
+
+void Kelbrano::read_discharges() {
+    static const fmtrec::Format F10("(F10.0)");
+    static const fmtrec::Format Pair("(I10,10X,F10.0)");
+    if (!wspio::exists(naq_)) return;
+    // Unit 15 held the control file, which is done with.
+    if (!fr_.open_input(kQUnit, naq_)) fr_.fatal({fmtrec::list({"*****  NAME ESNA.CTR-DATEI NICHT LESBAR *****"})});
+    auto failed = [&] { fr_.fatal({fmtrec::list({"**** Lesefehler  ESNA.CTR ****"})}); };
+
+    std::string line;
+    if (esna_line(kQUnit, line) && esna_line(kQUnit, line)) {
+        if (fmtrec::read(F10, line, {boundary_}) != Status::Ok) failed();
+        while (static_cast<int>(discharges_.size()) < MAXQ && esna_line(kQUnit, line)) {
+            Discharge d;
+            if (fmtrec::read(Pair, line, {d.number, d.q}) != Status::Ok) failed();
+            discharges_.push_back(d);
+        }
+    }
+    fr_.units.close(kQUnit);
+}
+
+// ------------------------------------------------------------------ output
+
+void Kelbrano::write_output() {
+    put(lwa::title("10", title_[2]));
+    put(lwa::title("11", title_[1]));
+    put(lwa::title("12", naout_));
+    put(lwa::title("13", title_[4]));
+    put(lwa::sa14(lwa::Program::Kelbrano, 7, 2, ie_));
+    put(lwa::sa15(lwa::Program::Kelbrano));
+
+    // Profiles never read (the data ended early) are deactivated and empty.
+    if (static_cast<int>(prof_.size()) < declared_) prof_.resize(static_cast<std::size_t>(declared_));
+    for (Profile& p : prof_)
+        if (p.pcode.empty()) p.pcode.assign(1, "  ");
+
+    // Bridges and discharges are taken in the order of writing: each
+    // pointer moves on only when its entry has been used.
+    std::size_t nb = 0, nq = 0;
+    for (int i = declared_; i >= 1; --i) {
+        Profile& p = prof_[static_cast<std::size_t>(i - 1)];
+        const float stat = p.stat * 1000.0f;
+
+        // Distance to the next profile written (the one before in the file).
+        float dist = 1.0f;
+        if (i > 1) {
+            const float before = prof_[static_cast<std::size_t>(i - 2)].stat;
+            dist = p.stat == before ? 0.0f : std::fabs(p.stat - before) * 1000.0f;
+        }
+        const bool off = p.type == 0;
+        put(lwa::sa20(lwa::Program::Kelbrano, off ? "DD" : "20", stat, p.ipe, dist, dist, dist));
+
+        // A bank mark on a vertical wall (the neighbouring point outside the
+        // bank at the same distance across) is dropped.
+        const int npts = static_cast<int>(p.pts.size());
+        auto y = [&](int j) { return p.pts[static_cast<std::size_t>(j - 1)].y; };
+        const int lb = p.lb;
+        const int rb = p.rb < lb ? p.ipe : p.rb;
+        if (lb >= 2 && lb <= npts && std::fabs(y(lb) - y(lb - 1)) < 0.01f) p.pcode[static_cast<std::size_t>(lb - 1)] = "  ";
+        if (rb >= 1 && rb < p.ipe && rb + 1 <= npts && std::fabs(y(rb + 1) - y(rb)) < 0.01f)
+            p.pcode[static_cast<std::size_t>(rb - 1)] = "  ";
+
+        p.idp = 0;
+        p.dkuk = 0.0f;
+        if (nb < bridges_.size() && p.number == bridges_[nb].number) {
+            const Bridge& br = bridges_[nb];
+            p.dkuk = br.lower;
+            if (br.lower > 1.0f) p.idp = 11;
+            // The points under the bridge deck are raised out of the way.
+            for (const Bridge::Range& r : br.ranges)
+                for (int j = r.first < 1 ? 1 : r.first; j <= r.last && j <= npts; ++j)
+                    p.pts[static_cast<std::size_t>(j - 1)].z += 9.0f;
+            ++nb;
+        }
+        if (nq < discharges_.size() && p.number == discharges_[nq].number) {
+            p.q = discharges_[nq].q;
+            ++nq;
+        }
+        // Only where the discharge changes does a profile carry one (the
+        // profile before still holds the value of its header here).
+        if (i > 1 && std::fabs(p.q - prof_[static_cast<std::size_t>(i - 2)].q) < 0.01f) p.q = 0.0f;
+
+        const std::string remark = p.type == 2 ? "WEHR     " : "PRF      ";
+        lwa::Sa21 s;
+        s.code = off ? "DD" : "21";
+        s.station = stat;
+        s.q = p.q;
+        s.dkuk = p.dkuk;
+        s.idp = p.idp;
+        s.ikd = 0;
+        put(lwa::sa21(lwa::Program::Kelbrano, s));
+
+        const std::string_view code = off ? "DD" : "30";
+        const int last = p.ipe > 1 ? p.ipe : 1;
+        for (int j = 1; j <= last; ++j) {
+            const Point pt = j <= npts ? p.pts[static_cast<std::size_t>(j - 1)] : Point{};
+            lwa::Sa30 r;
+            r.code = code;
+            r.station = stat;
+            r.y = pt.y;
+            r.z = pt.z;
+            r.pcode = p.pcode[static_cast<std::size_t>(j - 1)];
+            r.dp = pt.dp;
+            r.ax = pt.ax;
+            r.ay = pt.ay;
+            r.rough = (j == 1 && pt.ks <= 0.0f ? 0.001f : pt.ks) * 1000.0f;
+            if (j == 1) {
+                r.first = true;
+                r.remark = std::string_view(remark).substr(0, 4);
+                r.number = p.number;
+            }
+            put(lwa::sa30(lwa::Program::Kelbrano, r));
+        }
+    }
+
+    put(lwa::sa40(1, 0, boundary_, 0.0f, 0.0f));
+    put(lwa::sa99());
+    fr_.units.close(conv::kOutUnit);
+}
+
+void Kelbrano::run() {
+    fr_.start();
+    read_control();
+    open_files();
+    read_qrp();
+    read_bridges();
+    read_discharges();
+    write_output();
+}
+
+}  // namespace
+
+void run() {
+    Kelbrano k;
+    k.run();
+}
+
+}  // namespace kelbrano

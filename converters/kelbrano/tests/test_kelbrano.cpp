@@ -1,0 +1,589 @@
+// KELBRANO end to end: the binary runs in a temporary directory on ESNA
+// files; its LWA output, log and error file are compared byte for byte with
+// expectations written by hand, and the output of the bundled example is
+// read back by the suite's own reader (FEROX and the reader's test driver).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tool_run.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using convtest::crlf;
+using convtest::read_file;
+using convtest::TempDir;
+using convtest::write_file;
+
+const fs::path kData = fs::path(WSP_KELBRANO_DATA);
+
+std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+std::string data(const char* name) { return read_file(kData / name); }
+
+// Replaces the first occurrence of `from` in `text`.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t p = text.find(from);
+    EXPECT_NE(p, std::string::npos) << from;
+    if (p != std::string::npos) text.replace(p, from.size(), to);
+    return text;
+}
+
+// `text` up to and including the line that holds `line`.
+std::string up_to(const std::string& text, const std::string& line) {
+    const std::size_t p = text.find(line);
+    EXPECT_NE(p, std::string::npos) << line;
+    if (p == std::string::npos) return text;
+    return text.substr(0, text.find('\n', p) + 1);
+}
+
+// A number right-aligned in a field of width w.
+std::string field(const std::string& s, int w) { return sp(w - static_cast<int>(s.size())) + s; }
+
+// The head of KELBRANO.ERR.
+const std::string kErrHead = " Fehlermeldungen : \n" + sp(18) + "\n";
+const std::string kTitle = " DATENUMSETZPROGRAMM  ESNA - LWA\n";
+const std::string kControl = "proj.qrp\nproj.lwa\n";
+
+// The fixture: four profiles (a weir counted, a profile with the remark
+// WEHR, a deactivated profile, a bridge profile), a bridge file and a
+// discharge file. proj.lwa and proj.log hold the output and the log of
+// that run.
+const std::string kQrp = data("proj.qrp");
+const std::string kBrk = data("proj.BRK");
+const std::string kQ = data("proj.CTR");
+const std::string kLwa = data("proj.lwa");
+const std::string kLog = data("proj.log");
+
+// The log up to the end of the QRP file, and up to the bridge counts.
+const std::string kLogQrp = up_to(kLog, "ANZAHL DER UMGESETZTEN PROFILE");
+const std::string kLogBrk = up_to(kLog, "Anzahl der WEHRE");
+
+// The lines of the bridge profile (station 12.600 km, written first) and
+// the SA21 lines of the four profiles in the expected output.
+const std::string kTail4 = "   0.010   0.100   0.100   30.0";
+const std::string kSa21At12600 = "21  12600.00    9.00    0.00    0.00    0.00    0.00  103.25    0.00 0.0000 11 0";
+const std::string kSa21At12500 = "DD  12500.00    7.25    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0";
+const std::string kSa21At12445 = "21  12445.00    0.00    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0";
+const std::string kSa21At12345 = "21  12345.00    5.50    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0";
+const std::string kSa40 = "40 1 0  101.50    0.00   0.00000";
+
+// The expected output of the fixture with the bridge profile's SA21 and
+// point heights replaced.
+std::string with_bridge(const std::string& dkuk_idp, const char* z1, const char* z2, const char* z3) {
+    std::string t = replaced(kLwa, kSa21At12600, "21  12600.00    9.00    0.00    0.00    0.00    0.00" + dkuk_idp + " 0");
+    t = replaced(t, "30  12600.00       0.000     104.000 PA",
+                 std::string("30  12600.00       0.000") + z1 + " PA");
+    t = replaced(t, "30  12600.00       5.000     107.000", std::string("30  12600.00       5.000") + z2);
+    t = replaced(t, "30  12600.00      10.000     113.000 PE", std::string("30  12600.00      10.000") + z3 + " PE");
+    return t;
+}
+
+// One KELBRANO run in a fresh directory.
+class KelbranoRun {
+public:
+    void put(const std::string& name, const std::string& content) { write_file(dir_ / name, content); }
+    void mkdir(const std::string& name) { fs::create_directory(dir_ / name); }
+    int run() { return convtest::run_tool_in(dir_.path(), convtest::tool_path("KELBRANO"), &console_); }
+    std::string file(const std::string& name) const { return read_file(dir_ / name); }
+    bool exists(const std::string& name) const { return fs::exists(dir_ / name); }
+    const fs::path& path() const { return dir_.path(); }
+    const std::string& console() const { return console_; }
+
+    // The fixture files and the control file.
+    void fixture(const std::string& control = kControl) {
+        put("proj.qrp", kQrp);
+        put("proj.BRK", kBrk);
+        put("proj.CTR", kQ);
+        put("KELBRANO.CTR", control);
+    }
+
+private:
+    TempDir dir_;
+    std::string console_;
+};
+
+// ---------------------------------------------------------------- results
+
+TEST(Kelbrano, ProfilesBridgesAndDischarges) {
+    KelbranoRun r;
+    r.fixture();
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("proj.lwa"), crlf(kLwa));
+    EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(kLog));
+    EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead));
+    EXPECT_EQ(r.console(), "");
+    // the inputs are left as they were
+    EXPECT_EQ(r.file("proj.qrp"), kQrp);
+    EXPECT_EQ(r.file("proj.BRK"), kBrk);
+    EXPECT_EQ(r.file("proj.CTR"), kQ);
+    EXPECT_EQ(r.file("KELBRANO.CTR"), kControl);
+}
+
+TEST(Kelbrano, WindowsLineEndsInTheInputs) {
+    KelbranoRun r;
+    r.put("proj.qrp", crlf(kQrp));
+    r.put("proj.BRK", crlf(kBrk));
+    r.put("proj.CTR", crlf(kQ));
+    r.put("KELBRANO.CTR", crlf(kControl));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("proj.lwa"), crlf(kLwa));
+    EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(kLog));
+}
+
+TEST(Kelbrano, NameWithoutPointGivesTheNamesBrkAndCtr) {
+    KelbranoRun r;
+    r.put("qrpdaten", kQrp);
+    r.put("BRK", kBrk);
+    r.put("CTR", kQ);
+    r.put("KELBRANO.CTR", "qrpdaten\nout.lwa\n");
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("out.lwa"), crlf(replaced(kLwa, "12proj.lwa    ", "12out.lwa     ")));
+    std::string log = replaced(kLog, "EINGABE  - DATEI : proj.qrp", "EINGABE  - DATEI : qrpdaten");
+    log = replaced(log, "AUSGABE  - DATEI : proj.lwa", "AUSGABE  - DATEI : out.lwa");
+    log = replaced(log, "BRUECKEN - DATEI : proj.BRK", "BRUECKEN - DATEI : BRK");
+    log = replaced(log, "Q-WERTE  - DATEI : proj.CTR", "Q-WERTE  - DATEI : CTR");
+    EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(log));
+}
+
+TEST(Kelbrano, NegativeTypeIsCountedOutButWritten) {
+    KelbranoRun r;
+    r.fixture();
+    r.put("proj.qrp", replaced(kQrp, "         3         3       104", "        -1         3       104"));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    // IE: 4 declared, less the deactivated profile and the one of type -1
+    EXPECT_EQ(r.file("proj.lwa"), crlf(replaced(kLwa, "14 1 7 2   3", "14 1 7 2   2")));
+}
+
+TEST(Kelbrano, HeaderWherePointWasExpected) {
+    // Profile 1 declares 6 points and has 5: the header of profile 2 stands
+    // where point 6 was expected. The repetitions of the declared count go
+    // on after it, so the file ends with a short line.
+    KelbranoRun r;
+    r.fixture();
+    r.put("proj.qrp", replaced(kQrp, "         1         5       101", "         1         6       101") + "\n");
+    ASSERT_EQ(r.run(), 0) << r.console();
+    const std::string da02 = " Stat.     12.35 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n";
+    EXPECT_EQ(r.file("proj.lwa"), crlf(da02 + kLwa));
+    EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + da02));
+    // the header is logged with the point count it declares
+    std::string log = replaced(kLog, "       12.345  1  5\n", "       12.345  1  6\n");
+    log = replaced(log, "   1   5     8.005   102.600     0.050\n", "   1   5     8.005   102.600     0.050\n" + da02);
+    EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(log));
+}
+
+TEST(Kelbrano, ProfilesNeverReadAreDeactivatedAndEmpty) {
+    // Six profiles declared, the data ends with a short line after four.
+    KelbranoRun r;
+    r.fixture();
+    r.put("proj.qrp", replaced(kQrp, "\n  4\n", "\n  6\n") + "ab\n");
+    ASSERT_EQ(r.run(), 0) << r.console();
+    const std::string empty_sa21 = "DD      0.00    0.00    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0\n";
+    const std::string empty_sa30 = "DD      0.00       0.000       0.000    PRF     0   0.000   0.000   0.000    1.0\n";
+    const std::string head = "DD      0.00   0    0.00    0.00    0.00    0.00    0.00    0.00\n" + empty_sa21 + empty_sa30 +
+                             "DD      0.00   012600.0012600.0012600.00    0.00    0.00    0.00\n" + empty_sa21 +
+                             empty_sa30;
+    std::string expected = replaced(kLwa, "14 1 7 2   3", "14 1 7 2   5");
+    expected = replaced(expected, "20  12600.00", head + "20  12600.00");
+    EXPECT_EQ(r.file("proj.lwa"), crlf(expected));
+    EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(kLog));
+    EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead));
+}
+
+TEST(Kelbrano, Discharges) {
+    struct Case {
+        const char* what;
+        std::string qrp;
+        std::optional<std::string> q_file;  // nullopt: no discharge file
+        // Q of the profiles in the order of writing (12.600, 12.500, 12.445,
+        // 12.345 km) and the boundary value of SA40
+        const char* q[4];
+        const char* wsp;
+    };
+    const Case cases[] = {
+        {"without discharge file: only the change points keep theirs", kQrp, std::nullopt,
+         {"    0.00", "    7.25", "    0.00", "    5.50"}, "    0.00"},
+        {"empty discharge file", kQrp, "", {"    0.00", "    7.25", "    0.00", "    5.50"}, "    0.00"},
+        {"discharge file of one line", kQrp, "Abfluss\n", {"    0.00", "    7.25", "    0.00", "    5.50"}, "    0.00"},
+        {"boundary value without pairs", kQrp, "Abfluss\n     99.25\n", {"    0.00", "    7.25", "    0.00", "    5.50"},
+         "   99.25"},
+        {"pairs in file order: only the first is used, by the profile written last", kQrp,
+         "Abfluss\n      100.\n       101              6.0000\n       102              7.0000\n"
+         "       104              9.0000\n",
+         {"    0.00", "    7.25", "    0.00", "    6.00"}, "  100.00"},
+        {"the profile before is compared with its header value",
+         replaced(kQrp, "       102   12.4450    5.5000", "       102   12.4450    7.2500"),
+         "Abfluss\n      100.\n       102                 5.0\n", {"    0.00", "    0.00", "    5.00", "    5.50"},
+         "  100.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KelbranoRun r;
+        r.fixture();
+        r.put("proj.qrp", c.qrp);
+        if (c.q_file)
+            r.put("proj.CTR", *c.q_file);
+        else
+            fs::remove(r.path() / "proj.CTR");
+        ASSERT_EQ(r.run(), 0) << r.console();
+        std::string e = replaced(kLwa, kSa21At12600, "21  12600.00" + std::string(c.q[0]) + kSa21At12600.substr(20));
+        e = replaced(e, kSa21At12500, "DD  12500.00" + std::string(c.q[1]) + kSa21At12500.substr(20));
+        e = replaced(e, kSa21At12445, "21  12445.00" + std::string(c.q[2]) + kSa21At12445.substr(20));
+        e = replaced(e, kSa21At12345, "21  12345.00" + std::string(c.q[3]) + kSa21At12345.substr(20));
+        e = replaced(e, kSa40, "40 1 0" + std::string(c.wsp) + kSa40.substr(14));
+        EXPECT_EQ(r.file("proj.lwa"), crlf(e));
+        EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead));
+    }
+}
+
+TEST(Kelbrano, Bridges) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> brk;  // nullopt: no bridge file
+        std::string dkuk_idp;            // DKUK and IDP of the bridge profile's SA21
+        const char* z[3];                // heights of its three points
+        const char* count;               // the bridge count logged, nullptr: none
+    };
+    const char* plain[3] = {"     104.000", "      98.000", "     104.000"};
+    const Case cases[] = {
+        {"no bridge file", std::nullopt, "    0.00    0.00 0.0000  0", {plain[0], plain[1], plain[2]}, nullptr},
+        {"empty bridge file", "", "    0.00    0.00 0.0000  0", {plain[0], plain[1], plain[2]}, nullptr},
+        {"lower chord 0.80: not a bridge profile",
+         "    1\n         2         0         0       104\n       0.0       0.7\n       5.0       0.9\n",
+         "    0.80    0.00 0.0000  0", {plain[0], plain[1], plain[2]}, "           1"},
+        {"lower chord 1.00: not above 1.0", "    1\n         1         0         0       104\n       0.0       1.0\n",
+         "    1.00    0.00 0.0000  0", {plain[0], plain[1], plain[2]}, "           1"},
+        {"no lower-chord lines: no lower chord",
+         "    1\n         0         0         1       104\n         1         1       0.0\n", "    0.00    0.00 0.0000  0",
+         {"     113.000", plain[1], plain[2]}, "           1"},
+        {"raise ranges reaching beyond the points",
+         "    1\n         1         0         2       104\n       0.0     101.0\n        -3         1\n"
+         "         2        50\n",
+         "  101.00    0.00 0.0000 11", {"     113.000", "     107.000", "     113.000"}, "           1"},
+        {"an entry whose profile never comes keeps the later ones from being used",
+         "    2\n         1         0         0       105\n       0.0     101.0\n"
+         "         1         0         1       104\n       0.0     102.0\n         1         3\n",
+         "    0.00    0.00 0.0000  0", {plain[0], plain[1], plain[2]}, "           2"},
+        {"bridge count 0", "    0\n         1         0         0       104\n       0.0     101.0\n",
+         "    0.00    0.00 0.0000  0", {plain[0], plain[1], plain[2]}, "           0"},
+        {"file ends inside the lower-chord lines",
+         "    1\n         3         0         1       104\n       0.0     103.0\n", "    0.00    0.00 0.0000  0",
+         {plain[0], plain[1], plain[2]}, "           1"},
+        {"file ends inside the raise ranges: the ranges read are used",
+         "    1\n         1         1         3       104\n       0.0     103.0\n       0.0     104.0\n"
+         "         3         3\n",
+         "  103.00    0.00 0.0000 11", {plain[0], plain[1], "     113.000"}, "           1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KelbranoRun r;
+        r.fixture();
+        if (c.brk)
+            r.put("proj.BRK", *c.brk);
+        else
+            fs::remove(r.path() / "proj.BRK");
+        ASSERT_EQ(r.run(), 0) << r.console();
+        EXPECT_EQ(r.file("proj.lwa"), crlf(with_bridge(c.dkuk_idp, c.z[0], c.z[1], c.z[2])));
+        std::string log = kLogQrp;
+        if (c.count)
+            log += "   Anzahl der Bruecken : " + std::string(c.count) + "\n   Anzahl der WEHRE    :            1\n";
+        EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(log));
+        EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead));
+    }
+}
+
+TEST(Kelbrano, MostPointsOfAProfile) {
+    std::string qrp = "1\n2\n3\n4\n5\n6\n  1\n         3       598         1    1.0000    2.0000\n" +
+                      std::string(6, ' ') + "   0         0         0         0         0         0\n";
+    for (int k = 1; k <= 598; ++k) qrp += field(std::to_string(k) + ".0000", 10) + "  100.0000    0.0500\n";
+    KelbranoRun r;
+    r.put("proj.qrp", qrp);
+    r.put("KELBRANO.CTR", kControl);
+    ASSERT_EQ(r.run(), 0) << r.console();
+    const std::string out = r.file("proj.lwa");
+    EXPECT_NE(out.find("\r\n20   1000.00 598    1.00    1.00    1.00    0.00    0.00    0.00\r\n"), std::string::npos);
+    EXPECT_NE(out.find("\r\n30   1000.00     598.000     100.000" + sp(13) + "   0.000   0.000   0.000   50.0\r\n40"),
+              std::string::npos);
+    EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead));
+}
+
+// ---------------------------------------------------------------- failures
+
+struct Failure {
+    const char* what;
+    std::map<std::string, std::string> files;  // the files of the run (KELBRANO.CTR among them)
+    std::vector<std::string> dirs;             // directories in place of files
+    std::string err;                           // the error file after its head
+    std::string log;                           // the whole log, or its end (log_end)
+    std::optional<std::string> output;         // proj.lwa after the run; nullopt: not created
+    bool log_end = false;
+};
+
+std::string labels(const std::string& out = "proj.lwa") {
+    return kTitle + "  EINGABE  - DATEI : proj.qrp\n  AUSGABE  - DATEI : " + out +
+           "\n  BRUECKEN - DATEI : proj.BRK\n  Q-WERTE  - DATEI : proj.CTR\n";
+}
+
+std::map<std::string, std::string> fixture_files(const std::string& control = kControl) {
+    return {{"proj.qrp", kQrp}, {"proj.BRK", kBrk}, {"proj.CTR", kQ}, {"KELBRANO.CTR", control}};
+}
+
+std::map<std::string, std::string> with(std::map<std::string, std::string> files, const std::string& name,
+                                        const std::string& content) {
+    files[name] = content;
+    return files;
+}
+
+std::map<std::string, std::string> without(std::map<std::string, std::string> files, const std::string& name) {
+    files.erase(name);
+    return files;
+}
+
+std::vector<Failure> failures() {
+    const std::string ctr_msg = " **** FEHLER Steuerdatei KELBRANO.CTR ****\n      pruefen, ob verfuegbar \n";
+    const std::string qrp_msg = " *****  NAME ESNA.QRP-DATEI NICHT LESBAR *****\n";
+    const std::string eof = "    ** EOF OHNE IE ERREICHT **\n";
+    const std::string out_msg = " *****  Fehler Ausgabe-Datei *****\n";
+    const std::string brk_msg = " *****  NAME ESNA.BRK-DATEI NICHT LESBAR *****\n";
+    const std::string brk_read = " **** Lesefehler  ESNA.BRK ****\n";
+    const std::string q_msg = " *****  NAME ESNA.CTR-DATEI NICHT LESBAR *****\n";
+    const std::string q_read = " **** Lesefehler  ESNA.CTR ****\n";
+    const std::string log_p1 = up_to(kLog, "   1   5     8.005");
+
+    const std::string da01 = " Stat.      0.00 : DA01 : y-z-Werte erwartet, Datenfehler \n";
+    const std::string da03_name = "DA03 : Lesefehler  proj.qrp" + sp(112) + "\n";
+
+    // 100 bridges; a bridge of 11 raise ranges
+    std::string many_bridges = "  100\n";
+    for (int b = 1; b <= 100; ++b) many_bridges += "         0         0         0" + field(std::to_string(b), 10) + "\n";
+    std::string many_ranges = "    1\n         0         0        11       104\n";
+    for (int k = 1; k <= 11; ++k) many_ranges += "         1         1\n";
+
+    // a profile of 599 points
+    std::string many_points = "1\n2\n3\n4\n5\n6\n  1\n         3       599         1    1.0000    1.0000\n\n";
+    for (int k = 1; k <= 599; ++k) many_points += field(std::to_string(k) + ".0000", 10) + "  100.0000    0.0500\n";
+
+    // 999 profiles declared; the first one's header comes early, so that a
+    // 1000th profile is read
+    std::string many_profiles = "1\n2\n3\n4\n5\n6\n999\n";
+    for (int k = 1; k <= 1000; ++k) {
+        many_profiles += std::string("         3") + (k == 1 ? "         2" : "         1") + field(std::to_string(k), 10) +
+                         "    1.0000    1.0000\n\n    0.0000  100.0000    0.0500\n";
+    }
+    const std::string da02_at_1 = " Stat.      1.00 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n";
+
+    const std::string qrp_no_last_line = kQrp.substr(0, kQrp.rfind("   10.0000  104.0000"));
+
+    return {
+        {"control file missing", without(fixture_files(), "KELBRANO.CTR"), {}, ctr_msg, kTitle, std::nullopt},
+        {"control file of one line", fixture_files("proj.qrp\n"), {}, ctr_msg, kTitle, std::nullopt},
+        {"QRP file missing", without(fixture_files(), "proj.qrp"), {}, qrp_msg, kTitle, std::nullopt},
+        {"output is the QRP file", fixture_files("proj.qrp\nPROJ.QRP\n"), {}, out_msg, labels("PROJ.QRP"),
+         std::nullopt},
+        {"output is the control file", fixture_files("proj.qrp\n.\\kelbrano.ctr\n"), {}, out_msg,
+         labels(".\\kelbrano.ctr"), std::nullopt},
+        {"output is the log file", fixture_files("proj.qrp\nKELBRANO.LOG\n"), {}, out_msg, labels("KELBRANO.LOG"),
+         std::nullopt},
+        {"output is the bridge file", fixture_files("proj.qrp\nproj.brk\n"), {}, out_msg, labels("proj.brk"),
+         std::nullopt},
+        {"output is the discharge file, which does not exist", without(fixture_files("proj.qrp\nPROJ.ctr\n"), "proj.CTR"),
+         {}, out_msg, labels("PROJ.ctr"), std::nullopt},
+        {"output name blank", fixture_files("proj.qrp\n   \n"), {}, out_msg, labels(""), std::nullopt},
+        {"QRP file ends within its first seven lines", with(fixture_files(), "proj.qrp", "Titel eins\nTitel zwei\n"), {},
+         qrp_msg, labels() + eof, ""},
+        {"count line unreadable", with(fixture_files(), "proj.qrp", replaced(kQrp, "\n  4\n", "\n x4\n")), {},
+         " Stat.      0.00 : " + da03_name, labels(), " Stat.      0.00 : " + da03_name},
+        {"a point line where a header was expected",
+         with(fixture_files(), "proj.qrp",
+              replaced(kQrp, "         2         4       102",
+                       "    9.0000  103.0000    0.0500    0.0300    0.3000    0.3000\n         2         4       102")),
+         {}, da01, log_p1 + da01 + eof, da01},
+        {"index line unreadable",
+         with(fixture_files(), "proj.qrp",
+              replaced(kQrp, "         2         3         0         0         1         0",
+                       "         2         3         x         0         1         0")),
+         {}, " Stat.     12.44 : " + da03_name, up_to(kLog, "       12.445  2  4"), " Stat.     12.44 : " + da03_name},
+        {"point line unreadable",
+         with(fixture_files(), "proj.qrp", replaced(kQrp, "    5.0000   99.0000", "    5.0000   99.0x00")), {},
+         " Stat.     12.35 : " + da03_name, up_to(kLog, "   1   2     2.000"), " Stat.     12.35 : " + da03_name},
+        {"header unreadable",
+         with(fixture_files(), "proj.qrp", replaced(kQrp, "       102   12.4450", "       1O2   12.4450")), {},
+         qrp_msg, log_p1 + eof, ""},
+        {"file ends inside the points", with(fixture_files(), "proj.qrp", qrp_no_last_line), {}, qrp_msg,
+         up_to(kLog, "   4   2     5.000") + eof, ""},
+        {"bridge count unreadable", with(fixture_files(), "proj.BRK", "  x1\n"), {}, brk_msg, kLogQrp, ""},
+        {"bridge head line unreadable",
+         with(fixture_files(), "proj.BRK", replaced(kBrk, "         1       104", "         1       1o4")), {},
+         brk_read, kLogBrk, ""},
+        {"lower-chord line unreadable",
+         with(fixture_files(), "proj.BRK", replaced(kBrk, "      10.0     103.5", "      10.0     1x3.5")), {},
+         brk_read, kLogBrk, ""},
+        {"raise range unreadable",
+         with(fixture_files(), "proj.BRK", replaced(kBrk, "         2         3", "         2         *")), {},
+         brk_read, kLogBrk, ""},
+        {"bridge file cannot be opened", without(fixture_files(), "proj.BRK"), {"proj.BRK"}, brk_msg, kLogQrp, ""},
+        {"boundary value unreadable",
+         with(fixture_files(), "proj.CTR", replaced(kQ, "  101.5000", "  1o1.5000")), {}, q_read, kLogBrk, ""},
+        {"discharge pair unreadable", with(fixture_files(), "proj.CTR", replaced(kQ, "       102", "       1O2")), {},
+         q_read, kLogBrk, ""},
+        {"discharge file cannot be opened", without(fixture_files(), "proj.CTR"), {"proj.CTR"}, q_msg, kLogBrk, ""},
+        {"100 bridges", with(fixture_files(), "proj.BRK", many_bridges), {},
+         " *** Anzahl Bruecken zu gross ***\n MAXBRU = 99\n",
+         kLogQrp + "   Anzahl der Bruecken :          100\n   Anzahl der WEHRE    :            1\n"
+                   " *** Anzahl Bruecken zu gross ***\n",
+         ""},
+        {"11 raise ranges", with(fixture_files(), "proj.BRK", many_ranges), {},
+         " *** Anzahl Hebungsbereiche zu gross ***\n MAXHEB = 10\n",
+         kLogBrk + " *** Anzahl Hebungsbereiche zu gross ***\n", ""},
+        {"599 points", with(fixture_files(), "proj.qrp", many_points), {}, " *** Punktanzahl zu gross ***\n MAXPKT = 598\n",
+         "   1 597   597.000   100.000     0.050\n   1 598   598.000   100.000     0.050\n"
+         " *** Punktanzahl zu gross ***\n",
+         "", true},
+        {"1000 profiles", with(fixture_files(), "proj.qrp", many_profiles), {},
+         da02_at_1 + " *** Profilanzahl zu gross ***\n MAXPRF = 999\n",
+         "        1.000999  1\n 999   1     0.000   100.000     0.050\n *** Profilanzahl zu gross ***\n", da02_at_1,
+         true},
+    };
+}
+
+TEST(Kelbrano, Failures) {
+    for (const Failure& c : failures()) {
+        SCOPED_TRACE(c.what);
+        KelbranoRun r;
+        for (const auto& [name, content] : c.files) r.put(name, content);
+        for (const std::string& d : c.dirs) r.mkdir(d);
+        EXPECT_EQ(r.run(), 1);
+        EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + c.err));
+        const std::string log = r.file("KELBRANO.LOG");
+        if (c.log_end) {
+            const std::string end = crlf(c.log);
+            ASSERT_GE(log.size(), end.size());
+            EXPECT_EQ(log.substr(log.size() - end.size()), end);
+        } else {
+            EXPECT_EQ(log, crlf(c.log));
+        }
+        EXPECT_EQ(r.exists("proj.lwa"), c.output.has_value());
+        if (c.output) {
+            EXPECT_EQ(r.file("proj.lwa"), crlf(*c.output));
+        }
+        // the inputs are never touched
+        for (const auto& [name, content] : c.files) EXPECT_EQ(r.file(name), content) << name;
+        EXPECT_EQ(r.console(), "");
+    }
+}
+
+// A QRP file cut after any of its lines ends the run as a failed run, with
+// the message for the QRP file and an empty output file.
+TEST(Kelbrano, QrpFileCutAfterAnyLine) {
+    std::vector<std::string> lines;
+    for (std::size_t p = 0; p < kQrp.size();) {
+        const std::size_t e = kQrp.find('\n', p);
+        lines.push_back(kQrp.substr(p, e - p + 1));
+        p = e + 1;
+    }
+    std::string cut;
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(cut.size());
+        KelbranoRun r;
+        r.fixture();
+        r.put("proj.qrp", cut);
+        EXPECT_EQ(r.run(), 1);
+        EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + " *****  NAME ESNA.QRP-DATEI NICHT LESBAR *****\n"));
+        EXPECT_EQ(r.file("proj.lwa"), "");
+        const std::string log = r.file("KELBRANO.LOG");
+        const std::string end = crlf("    ** EOF OHNE IE ERREICHT **\n");
+        ASSERT_GE(log.size(), end.size());
+        EXPECT_EQ(log.substr(log.size() - end.size()), end);
+        EXPECT_EQ(r.console(), "");
+        cut += line;
+    }
+    EXPECT_EQ(cut, kQrp);
+}
+
+TEST(Kelbrano, HugeCountsEndCleanly) {
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string content;
+        int status;
+        std::string lwa;  // the output
+    };
+    const Case cases[] = {
+        {"two thousand million points", "proj.qrp",
+         replaced(kQrp, "         3         3       104", "         32000000000       104"), 1, ""},
+        {"999 profiles declared", "proj.qrp", replaced(kQrp, "\n  4\n", "\n999\n"), 1, ""},
+        {"lower-chord count beyond the file", "proj.BRK",
+         replaced(kBrk, "         2         1         1       104", "1999999999         1         1       104"), 0,
+         with_bridge("    0.00    0.00 0.0000  0", "     104.000", "      98.000", "     104.000")},
+        {"raise-range count beyond the file", "proj.BRK",
+         replaced(kBrk, "         2         1         1       104", "         2         1 999999999       104"), 0,
+         kLwa},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KelbranoRun r;
+        r.fixture();
+        r.put(c.file, c.content);
+        EXPECT_EQ(r.run(), c.status);
+        EXPECT_EQ(r.file("proj.lwa"), crlf(c.lwa));
+        EXPECT_EQ(r.console(), "");
+    }
+}
+
+TEST(Kelbrano, ErrorFileCannotBeOpened) {
+    KelbranoRun r;
+    r.fixture();
+    r.mkdir("KELBRANO.ERR");
+    EXPECT_EQ(r.run(), 1);
+    EXPECT_EQ(r.console(), " **** Error FEHLER-Datei ****\n");
+    EXPECT_FALSE(r.exists("KELBRANO.LOG"));
+    EXPECT_FALSE(r.exists("proj.lwa"));
+}
+
+TEST(Kelbrano, LogFileCannotBeOpened) {
+    KelbranoRun r;
+    r.fixture();
+    r.mkdir("KELBRANO.LOG");
+    EXPECT_EQ(r.run(), 1);
+    EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + " *****  Fehler Protokoll-Datei *****\n"));
+    EXPECT_FALSE(r.exists("proj.lwa"));
+}
+
+// ---------------------------------------------------------------- example
+
+// The bundled example converts, and the suite's reader accepts its output:
+// FEROX writes one profile file per profile without a message in its error
+// file, and the reader's test driver reads the data set with NPR 1.
+TEST(Kelbrano, BundledExampleIsReadBack) {
+    const fs::path ex = fs::path(WSP_EXAMPLES) / "kelbrano";
+    KelbranoRun r;
+    for (const char* name : {"KELBRANO.CTR", "BSP.QRP", "BSP.BRK", "BSP.CTR"}) r.put(name, read_file(ex / name));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead));
+
+    TempDir dir;
+    write_file(dir / "BSP.WSP", r.file("BSP.LWA"));
+    std::string console;
+    ASSERT_EQ(convtest::run_tool_in(dir.path(), convtest::tool_path("FEROX"), &console, {"BSP IST"}), 0) << console;
+    std::istringstream err(read_file(dir / "FEROX.ERR"));
+    std::string line;
+    int err_lines = 0;
+    while (std::getline(err, line)) ++err_lines;
+    EXPECT_EQ(err_lines, 2) << read_file(dir / "FEROX.ERR");
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(fs::exists(dir / ("BSP__00" + std::to_string(i) + ".PRF"))) << i;
+
+    std::string state;
+    ASSERT_EQ(convtest::run_tool_in(dir.path(), convtest::tool_path("wsp_reader_driver"), &state,
+                                    {"BSP.WSP", "drv.lst", "drv.err", "drv.log"}),
+              0);
+    EXPECT_EQ(state.substr(0, 24), "NPR= 1 KARTE=40 IE=    5") << state;
+    EXPECT_EQ(read_file(dir / "drv.err"), "");
+}
+
+}  // namespace
