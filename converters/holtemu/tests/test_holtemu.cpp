@@ -1,0 +1,465 @@
+// HOLTEMU end to end: the binary runs in a temporary directory on JABRON
+// steering and cross-section files; its LWA output, log and error file are
+// compared byte for byte with expectations written by hand, and the LWA
+// output of the example is read back by the suite's own reader.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tool_run.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using convtest::crlf;
+using convtest::read_file;
+using convtest::TempDir;
+using convtest::write_file;
+
+const fs::path kData = fs::path(HOLTEMU_DATA);
+const fs::path kExample = fs::path(WSP_EXAMPLES) / "holtemu";
+
+std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string pad(std::string s, std::size_t n) {
+    s.resize(n, ' ');
+    return s;
+}
+
+// The head of HOLTEMU.ERR.
+const std::string kErrHead = " Fehlermeldungen : \n" + sp(18) + "\n";
+const std::string kEnd = "       DATEI-ENDE ERREICHT\n";
+const std::string kTitle = " DATENUMSETZPROGRAMM  JABRON - LWA\n";
+
+std::string data(const char* name) { return read_file(kData / name); }
+
+// The log records of lines echoed by the line reader: each line in 90
+// columns after the blank of a list-directed record.
+std::string echo(const std::string& text) {
+    std::istringstream in(text);
+    std::string line, r;
+    while (std::getline(in, line)) r += " " + pad(line, 90) + "\n";
+    return r;
+}
+
+std::string without_line(std::string text, const std::string& line) {
+    const std::size_t p = text.find(line + "\n");
+    EXPECT_NE(p, std::string::npos) << line;
+    if (p != std::string::npos) text.erase(p, line.size() + 1);
+    return text;
+}
+
+std::string log_head(const std::string& steer, const std::string& out) {
+    return kTitle + "  EINGABE - DATEI : " + steer + "\n  AUSGABE - DATEI : " + out + "\n";
+}
+
+std::string log_tail(int profiles) {
+    std::string n = std::to_string(profiles);
+    return " ANZAHL DER UMGESETZTEN PROFILE : " + sp(12 - static_cast<int>(n.size())) + n +
+           "\n NEUE DATEI WIRD ERSTELLT\n";
+}
+
+// One HOLTEMU run in a fresh directory.
+class HoltemuRun {
+public:
+    void put(const std::string& name, const std::string& content) { write_file(dir_ / name, content); }
+    int run() { return convtest::run_tool_in(dir_.path(), convtest::tool_path("HOLTEMU"), &console_); }
+    std::string file(const std::string& name) const { return read_file(dir_ / name); }
+    bool exists(const std::string& name) const { return fs::exists(dir_ / name); }
+    const std::string& console() const { return console_; }
+
+private:
+    TempDir dir_;
+    std::string console_;
+};
+
+// Reads an LWA file back through the suite's reader: FEROX converts it
+// without a message in its error file into one profile file per profile,
+// and the reader's test driver accepts the data set (NPR 1).
+void read_back(const std::string& lwa, int profiles) {
+    TempDir dir;
+    write_file(dir / "MODEL.WSP", lwa);
+    std::string console;
+    ASSERT_EQ(convtest::run_tool_in(dir.path(), convtest::tool_path("FEROX"), &console, {"MODEL BACH-IST"}), 0)
+        << console;
+    EXPECT_EQ(read_file(dir / "FEROX.ERR"), crlf(kErrHead));
+    for (int i = 1; i <= profiles; ++i)
+        EXPECT_TRUE(fs::exists(dir / ("MODEL00" + std::to_string(i) + ".PRF"))) << i;
+    std::string state;
+    ASSERT_EQ(convtest::run_tool_in(dir.path(), convtest::tool_path("wsp_reader_driver"), &state,
+                                    {"MODEL.WSP", "drv.lst", "drv.err", "drv.log"}),
+              0);
+    EXPECT_EQ(state.substr(0, 24), "NPR= 1 KARTE=40 IE=    " + std::to_string(profiles)) << state;
+    EXPECT_EQ(read_file(dir / "drv.err"), "");
+}
+
+// ---------------------------------------------------------------- results
+
+// The bundled example: NHYD 3, roughness classes, a weir with a small
+// step back, a closed profile, bank points, a loss coefficient carried to
+// the next profile.
+TEST(Holtemu, BundledExample) {
+    HoltemuRun r;
+    for (const char* name : {"HOLTEMU.CTR", "BSP.STE", "BSP.QPR"}) r.put(name, read_file(kExample / name));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("BSP.LWA"), crlf(data("bsp.lwa")));
+    EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd));
+    // Every line that the line reader reads is echoed; the continuation
+    // line of the X-KOO block is read by the block itself.
+    const std::string qpr = without_line(read_file(kExample / "BSP.QPR"), "       2.95 6.0");
+    EXPECT_EQ(r.file("HOLTEMU.LOG"),
+              crlf(log_head("BSP.STE", "BSP.LWA") + echo(read_file(kExample / "BSP.STE")) + echo(qpr) + log_tail(3)));
+    EXPECT_EQ(r.console(), "");
+    read_back(r.file("BSP.LWA"), 3);
+}
+
+TEST(Holtemu, WindowsLineEndsInTheInputs) {
+    HoltemuRun r;
+    for (const char* name : {"HOLTEMU.CTR", "BSP.STE", "BSP.QPR"}) r.put(name, crlf(read_file(kExample / name)));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("BSP.LWA"), crlf(data("bsp.lwa")));
+}
+
+// NHYD 5: vegetation blocks and classes, roughness times 1000, a profile
+// without points (one point record of zeros), a circle with its composite
+// roughness, and a cross-section file without ENDE.
+TEST(Holtemu, VegetationMethodAndFileWithoutEnde) {
+    HoltemuRun r;
+    r.put("HOLTEMU.CTR", "veg.ste\nveg.lwa\n");
+    r.put("veg.ste", data("veg.ste"));
+    r.put("veg.qpr", data("veg.qpr"));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("veg.lwa"), crlf(data("veg.lwa")));
+    EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd + kEnd));
+    EXPECT_EQ(r.file("HOLTEMU.LOG"),
+              crlf(log_head("veg.ste", "veg.lwa") + echo(data("veg.ste")) + echo(data("veg.qpr")) + log_tail(3)));
+}
+
+// NHYD 1: a weir as the first profile, two profiles at one station, an
+// overhang of 0.2 (code 65, point codes cleared), a circle; the output
+// name is cut to 12 characters. (Without a discharge the data set is
+// converted but is no calculation input.)
+TEST(Holtemu, DefaultMethodOverhangAndFirstProfile) {
+    HoltemuRun r;
+    r.put("HOLTEMU.CTR", "fall3.ste\nfall3_ausgabe.lwa\n");
+    r.put("fall3.ste", data("fall3.ste"));
+    r.put("fall3.qpr", data("fall3.qpr"));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_FALSE(r.exists("fall3_ausgabe.lwa"));
+    EXPECT_EQ(r.file("fall3_ausgab"), crlf(data("fall3.lwa")));
+    EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd));
+    EXPECT_EQ(r.file("HOLTEMU.LOG"), crlf(log_head("fall3.ste", "fall3_ausgab") + echo(data("fall3.ste")) +
+                                          echo(data("fall3.qpr")) + log_tail(3)));
+}
+
+// The data set of a cross-section file without profiles, for a steering
+// file body: titles 1-3, the method code.
+std::string empty_data_set(const std::string& t1, const std::string& t2, const std::string& t3, int nhyd) {
+    return "10" + pad(t1, 60) + "\n11" + pad(t2, 60) + "\n12" + pad(t3, 60) + "\n13" + pad("leer.qpr", 60) +
+           "\n14 1 " + std::to_string(nhyd) + " 2   0   0   0   0" + sp(53) + "0\n" +
+           "15    0.00    0.00    0.00    0.00   0.000   0.000   0.667       1.310\n"
+           "40 1 0  100.00    0.00   0.00100\n"
+           "99\n";
+}
+
+TEST(Holtemu, MethodCodeAndTitlesFromTheSteeringFile) {
+    struct Case {
+        const char* body;  // lines after the first two
+        int nhyd;
+    };
+    const Case cases[] = {
+        {"", 1},
+        {"RAUHEIT DARCY-WEISBACH\n", 2},
+        {"rauheit nach darcy\n", 2},
+        {"BERECHNUNG NACH NUDING UND PASCHE\n", 7},
+        {"BERECHNUNG NUDING\n", 5},
+        {"Berechnung Mertens\n", 6},
+        {"BERECHNUNG EINFACH\n", 3},
+        {"BERECHNUNG NUDING\nRAUHEIT STRICKLER\n", 5},      // RAUHEI without DARCY keeps the value
+        {"RAUHEIT DARCY\nBERECHNUNG MERTENS\n", 6},         // the later line wins
+        {"BERECHNUNG MERTENS\nRAUHEIT DARCY\n", 2},
+        {"BERECHNUNG MERTENS\nVERMESSUNG DARCY\n", 6},      // VERMES lines are passed over
+        {"BERECHNUNG MERTENS\n$RAUHEIT DARCY\n", 6},        // so are comments
+        {"BERECHNUNG MERTENS\n  RAUHEIT DARCY\n", 6},       // and lines beginning with two blanks
+    };
+    for (const Case& c : cases) {
+        HoltemuRun r;
+        r.put("HOLTEMU.CTR", "s.ste\nout.lwa\n");
+        r.put("s.ste", std::string("Kopf\nTitel\n") + c.body + "PROFILE leer.qpr\n");
+        r.put("leer.qpr", "# keine Profile\nENDE\n");
+        ASSERT_EQ(r.run(), 0) << c.body << r.console();
+        EXPECT_EQ(r.file("out.lwa"), crlf(empty_data_set("Titel", "", "", c.nhyd))) << c.body;
+        EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd)) << c.body;
+    }
+}
+
+TEST(Holtemu, TitleLinesBeyondTheThirdAreNotWritten) {
+    HoltemuRun r;
+    r.put("HOLTEMU.CTR", "s.ste\nout.lwa\n");
+    // The third unrecognised line goes to title 4, which becomes the name
+    // of the cross-section file; later ones are read and not written.
+    r.put("s.ste",
+          "Kopf\nErster Titel\nZweiter Titel\nDritter Titel\nVierter Titel\n"
+          "ABFLUSS 3.5\nFuenfter Titel\nSechster Titel\nPROFILE leer.qpr\nANFANGSWSP          /\n");
+    r.put("leer.qpr", "ENDE\n");
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("out.lwa"), crlf(empty_data_set("Erster Titel", "Zweiter Titel", "Dritter Titel", 1)));
+}
+
+// The discharge reaches every profile; a comma before the value is an
+// empty value that leaves the discharge as it was.
+TEST(Holtemu, DischargeInFreeFormat) {
+    const std::string qpr = "PROFIL\nKILOMETER 0.1\nPROFIL\nKILOMETER 0.2\nENDE\n";
+    struct Case {
+        const char* lines;
+        const char* q;
+    };
+    const Case cases[] = {{"ABFLUSS 7.25\n", "    7.25"},
+                          {"ABFLUSS 7.25\nABFLUSS ,\n", "    7.25"},
+                          {"ABFLUSS   1234.5 m3/s\n", " 1234.50"},
+                          {"ABFLUSS 123456789\n", "********"}};
+    for (const Case& c : cases) {
+        HoltemuRun r;
+        r.put("HOLTEMU.CTR", "s.ste\nout.lwa\n");
+        r.put("s.ste", std::string("Kopf\nTitel\n") + c.lines + "PROFILE q.qpr\n");
+        r.put("q.qpr", qpr);
+        ASSERT_EQ(r.run(), 0) << c.lines << r.console();
+        const std::string out = r.file("out.lwa");
+        EXPECT_NE(out.find("21     100.0" + std::string(c.q) + "    0.00"), std::string::npos) << c.lines << out;
+        EXPECT_NE(out.find("21     200.0" + std::string(c.q) + "    0.00"), std::string::npos) << c.lines << out;
+    }
+}
+
+// ---------------------------------------------------------------- failures
+
+struct Failure {
+    const char* what;
+    std::map<std::string, std::string> files;
+    std::string err;       // after the head of the error file
+    std::string log;       // expected log, empty: not compared
+    bool output_exists;    // an output file "out.lwa" is left (empty)
+    std::string console;   // expected console output
+};
+
+const std::string kGoodSteer = "Kopf\nTitel\nABFLUSS 5\nPROFILE x.qpr\n";
+const std::string kGoodQpr = "PROFIL\nKILOMETER 1.0\nGERINNE 2\nX-KOO  0 1\nY-KOO  5 4\nENDE\n";
+const std::string kCtr = "s.ste\nout.lwa\n";
+
+std::string read_error(const std::string& name) { return " *****  Lesefehler Datei " + pad(name, 60) + " ****\n"; }
+
+std::vector<Failure> failures() {
+    std::string many_profiles;
+    for (int i = 0; i < 501; ++i) many_profiles += "PROFIL\n";
+    std::string many_classes;
+    for (int i = 0; i < 51; ++i) many_classes += "KS-DEF K" + std::to_string(10 + i) + " 25.0     0.0\n";
+    const std::string ctl = " **** FEHLER Steuerdatei HOLTEMU.CTR ****\n      pruefen, ob verfuegbar \n";
+    const std::string xs_missing = " *****  QUERPROFIL-DATEI NICHT LESBAR *****\n        NAQUER = ";
+    return {
+        {"no control file", {}, ctl, kTitle, false, ""},
+        {"empty control file", {{"HOLTEMU.CTR", ""}}, ctl, kTitle, false, ""},
+        {"steering file missing",
+         {{"HOLTEMU.CTR", kCtr}},
+         " *****  STEUERDATEI *.INP NICHT LESBAR *****\n",
+         kTitle,
+         false,
+         ""},
+        {"control file without its second line",
+         {{"HOLTEMU.CTR", "s.ste\n"}, {"s.ste", kGoodSteer}},
+         xs_missing + sp(60) + "\n",
+         kTitle,
+         false,
+         ""},
+        {"steering file of one meaningful line",
+         {{"HOLTEMU.CTR", kCtr}, {"s.ste", "# Kommentar\nKopf\n  \n"}},
+         kEnd + " *****  STEUERDATEI *.INP NICHT LESBAR *****\n",
+         log_head("s.ste", "out.lwa") + echo("# Kommentar\nKopf\n  \n"),
+         true,
+         ""},
+        {"discharge not a number",
+         {{"HOLTEMU.CTR", kCtr}, {"s.ste", "Kopf\nTitel\nABFLUSS viel\nPROFILE x.qpr\n"}, {"x.qpr", kGoodQpr}},
+         read_error("s.ste"),
+         "",
+         true,
+         ""},
+        {"discharge missing",
+         {{"HOLTEMU.CTR", kCtr}, {"s.ste", "Kopf\nTitel\nABFLUSS\n"}},
+         read_error("s.ste"),
+         "",
+         true,
+         ""},
+        {"start level not a number",
+         {{"HOLTEMU.CTR", kCtr}, {"s.ste", "Kopf\nTitel\nANFANGSWASSERSPIEGEL 100.0\n"}},
+         read_error("s.ste"),
+         "",
+         true,
+         ""},
+        {"cross-section name missing",
+         {{"HOLTEMU.CTR", kCtr}, {"s.ste", "Kopf\nTitel\nPROFILE\n"}},
+         " *****  NAME QUERPROFIL-DATEI NICHT LESBAR *****\n",
+         "",
+         true,
+         ""},
+        {"no PROFIL line",
+         {{"HOLTEMU.CTR", kCtr}, {"s.ste", "Kopf\nTitel\n"}},
+         kEnd + xs_missing + sp(60) + "\n",
+         "",
+         true,
+         ""},
+        {"cross-section file missing",
+         {{"HOLTEMU.CTR", kCtr}, {"s.ste", kGoodSteer}},
+         kEnd + xs_missing + pad("x.qpr", 60) + "\n",
+         "",
+         true,
+         ""},
+        {"value block cut off by the end of the file",
+         {{"HOLTEMU.CTR", kCtr}, {"s.ste", kGoodSteer}, {"x.qpr", "PROFIL\nGERINNE 4\nX-KOO  0 1\n       2\n"}},
+         kEnd + "  DATEI-ENDE UEBERSCHRITTEN \n",
+         "",
+         true,
+         "STOP UP-BLOCK\n"},
+        {"point count not a number",
+         {{"HOLTEMU.CTR", kCtr}, {"s.ste", kGoodSteer}, {"x.qpr", "PROFIL\nGERINNE vier\n"}},
+         kEnd + read_error("x.qpr"),
+         "",
+         true,
+         ""},
+        {"roughness class without its value",
+         {{"HOLTEMU.CTR", kCtr}, {"s.ste", kGoodSteer}, {"x.qpr", "KS-DEF RAS\n"}},
+         kEnd + read_error("x.qpr"),
+         "",
+         true,
+         ""},
+        {"too many points",
+         {{"HOLTEMU.CTR", kCtr}, {"s.ste", kGoodSteer}, {"x.qpr", "PROFIL\nGERINNE 301\n"}},
+         kEnd + " *** Punktanzahl unzulaessig ***\n MAXPKT = 300\n",
+         "",
+         true,
+         ""},
+        {"negative point count",
+         {{"HOLTEMU.CTR", kCtr}, {"s.ste", kGoodSteer}, {"x.qpr", "PROFIL\nGESCHLOSSEN -1\n"}},
+         kEnd + " *** Punktanzahl unzulaessig ***\n MAXPKT = 300\n",
+         "",
+         true,
+         ""},
+        {"too many profiles",
+         {{"HOLTEMU.CTR", kCtr}, {"s.ste", kGoodSteer}, {"x.qpr", many_profiles}},
+         kEnd + " *** Profilanzahl zu gross ***\n MAXPRF = 500\n",
+         "",
+         true,
+         ""},
+        {"too many roughness classes",
+         {{"HOLTEMU.CTR", kCtr}, {"s.ste", kGoodSteer}, {"x.qpr", many_classes}},
+         kEnd + " *** Anzahl Rauheitsklassen zu gross ***\n MAXKS = 50\n",
+         "",
+         true,
+         ""},
+        {"class point number 51",
+         {{"HOLTEMU.CTR", kCtr},
+          {"s.ste", kGoodSteer},
+          {"x.qpr", "PROFIL\n" + pad(pad("KS-ZONE", 12) + "  51", 33) + "RAS\n"}},
+         kEnd + " *** Punktnummer unzulaessig ***\n MAXKS = 50\n",
+         "",
+         true,
+         ""},
+        {"vegetation point number 0",
+         {{"HOLTEMU.CTR", kCtr},
+          {"s.ste", kGoodSteer},
+          {"x.qpr", "PROFIL\n" + pad(pad(pad("DVWK-K", 12) + "   0", 21) + "    0", 33) + "K1\n"}},
+         kEnd + " *** Punktnummer unzulaessig ***\n MAXKS = 50\n",
+         "",
+         true,
+         ""},
+    };
+}
+
+TEST(Holtemu, FailedRunsEndWithTheirMessage) {
+    for (const Failure& f : failures()) {
+        HoltemuRun r;
+        for (const auto& [name, content] : f.files) r.put(name, content);
+        EXPECT_EQ(r.run(), 1) << f.what;
+        EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + f.err)) << f.what;
+        if (!f.log.empty()) {
+            EXPECT_EQ(r.file("HOLTEMU.LOG"), crlf(f.log)) << f.what;
+        }
+        EXPECT_EQ(r.exists("out.lwa"), f.output_exists) << f.what;
+        if (f.output_exists) {
+            EXPECT_EQ(r.file("out.lwa"), "") << f.what;
+        }
+        EXPECT_EQ(r.console(), f.console) << f.what;
+    }
+}
+
+// A failed run leaves the output empty, also when it held an older data
+// set.
+TEST(Holtemu, FailedRunEmptiesAnOlderOutput) {
+    HoltemuRun r;
+    r.put("HOLTEMU.CTR", kCtr);
+    r.put("s.ste", "Kopf\nTitel\nABFLUSS viel\n");
+    r.put("out.lwa", "10alt\r\n99\r\n");
+    EXPECT_EQ(r.run(), 1);
+    EXPECT_EQ(r.file("out.lwa"), "");
+}
+
+// An unreadable value inside a value block is reported; the values before
+// it stay and the pass goes on with the next line.
+TEST(Holtemu, UnreadableValueInABlock) {
+    HoltemuRun r;
+    r.put("HOLTEMU.CTR", kCtr);
+    r.put("s.ste", kGoodSteer);
+    r.put("x.qpr", "PROFIL\nKILOMETER 1.0\nGERINNE 3\nX-KOO  1.0 zwei 3.0\nY-KOO  7 6 7\nENDE\n");
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd + " *****  Lesefehler Datei UP-BLOCK ****\n"));
+    const std::string out = r.file("out.lwa");
+    const std::string pts = "30    1000.0        1.00        7.00" + sp(34) + "\r\n"
+                            "30    1000.0        0.00        6.00   \r\n"
+                            "30    1000.0        0.00        7.00   \r\n";
+    EXPECT_NE(out.find(pts), std::string::npos) << out;
+}
+
+// The output is never one of the run's own files; the file named stays as
+// it was.
+TEST(Holtemu, OutputThatNamesAFileOfTheRunIsRefused) {
+    const char* names[] = {"S.STE", "holtemu.ctr", "HOLTEMU.LOG", "Holtemu.Err", "X.QPR"};
+    for (const char* name : names) {
+        HoltemuRun r;
+        r.put("HOLTEMU.CTR", std::string("s.ste\n") + name + "\n");
+        r.put("s.ste", kGoodSteer);
+        r.put("x.qpr", kGoodQpr);
+        EXPECT_EQ(r.run(), 1) << name;
+        EXPECT_EQ(r.file("s.ste"), kGoodSteer) << name;
+        EXPECT_EQ(r.file("x.qpr"), kGoodQpr) << name;
+        const std::string log = r.file("HOLTEMU.LOG");
+        EXPECT_NE(log.find(" *****  FEHLER AUSGABE-DATEI *****\r\n"), std::string::npos) << name << log;
+        EXPECT_EQ(r.file("HOLTEMU.ERR").substr(0, kErrHead.size() + 2), crlf(kErrHead)) << name;
+    }
+}
+
+// A cross-section file that is the output of the run keeps its content,
+// also when the steering file fails after naming it.
+TEST(Holtemu, CrossSectionFileNamedAsOutputIsKept) {
+    HoltemuRun r;
+    r.put("HOLTEMU.CTR", "s.ste\nx.qpr\n");
+    r.put("s.ste", "Kopf\nTitel\nPROFILE x.qpr\nABFLUSS viel\n");
+    r.put("x.qpr", kGoodQpr);
+    EXPECT_EQ(r.run(), 1);
+    EXPECT_EQ(r.file("x.qpr"), kGoodQpr);
+    EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + read_error("s.ste")));
+}
+
+// A write that fails (a full device) fails the run.
+TEST(Holtemu, OutputThatCannotBeWritten) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    HoltemuRun r;
+    r.put("HOLTEMU.CTR", "s.ste\n/dev/full\n");
+    r.put("s.ste", kGoodSteer);
+    r.put("x.qpr", kGoodQpr);
+    EXPECT_EQ(r.run(), 1);
+    const std::string log = r.file("HOLTEMU.LOG");
+    EXPECT_NE(log.find(" NEUE DATEI WIRD ERSTELLT\r\n *****  FEHLER AUSGABE-DATEI *****\r\n"), std::string::npos)
+        << log;
+}
+
+}  // namespace

@@ -1,0 +1,426 @@
+// HOLTEMU's cross-section side: the line reader, the value blocks and the
+// keywords of the cross-section pass (checked in the profile tables), and
+// the composite roughness.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "tool.hpp"
+#include "tool_run.hpp"
+#include "xsection.hpp"
+
+namespace {
+
+using convtest::crlf;
+using convtest::read_file;
+using convtest::ScopedCwd;
+using convtest::TempDir;
+using convtest::write_file;
+using fmtrec::Status;
+using holtemu::Profile;
+using holtemu::Tables;
+
+std::string pad(std::string s, std::size_t n) {
+    s.resize(n, ' ');
+    return s;
+}
+
+const std::string kErrHead = " Fehlermeldungen : \n" + std::string(18, ' ') + "\n";
+
+// Lines handed out one by one; "<error>" stands for a line that cannot be
+// read.
+class ListSource : public conv::LineSource {
+public:
+    explicit ListSource(std::deque<std::string> lines) : lines_(std::move(lines)) {}
+    Status next(std::string& line) override {
+        if (lines_.empty()) return Status::End;
+        line = lines_.front();
+        lines_.pop_front();
+        return line == "<error>" ? Status::Error : Status::Ok;
+    }
+    std::size_t left() const { return lines_.size(); }
+
+private:
+    std::deque<std::string> lines_;
+};
+
+// A frame started in a fresh directory; `body` runs inside the tool frame.
+struct FrameRun {
+    int status = -1;
+    std::string err, log;
+};
+
+template <class Body>
+FrameRun in_frame(Body body) {
+    TempDir dir;
+    write_file(dir / "HOLTEMU.CTR", "x\n");
+    FrameRun r;
+    {
+        ScopedCwd cwd(dir.path());
+        r.status = wsp::run_tool([&] {
+            conv::Frame fr("HOLTEMU", "T");
+            fr.start();
+            body(fr);
+        });
+    }
+    r.err = read_file(dir / "HOLTEMU.ERR");
+    r.log = read_file(dir / "HOLTEMU.LOG");
+    return r;
+}
+
+// The cross-section pass over the lines.
+struct PassRun : FrameRun {
+    std::unique_ptr<Tables> t = std::make_unique<Tables>();
+    std::size_t left = 0;  // lines not read
+    const Profile& p(int i) const { return t->row(i); }
+};
+
+PassRun pass(std::deque<std::string> lines) {
+    PassRun r;
+    ListSource src(std::move(lines));
+    Tables& t = *r.t;
+    static_cast<FrameRun&>(r) = in_frame([&](conv::Frame& fr) {
+        holtemu::CrossSectionPass pass(fr, src, t, pad("X.QPR", 60));
+        pass.run();
+    });
+    r.left = src.left();
+    return r;
+}
+
+// ------------------------------------------------------------ line reader
+
+TEST(HoltemuReadbuf, PassesOverCommentsAndEchoesEveryLine) {
+    const std::deque<std::string> lines{"# Kommentar", "$ auch", "  zwei Blanks", "", "VERMESSUNG 1", "vermessung 2",
+                                        " X-KOO  1", "<error>", "ENDE"};
+    std::string b1, b2, b3, b4;
+    int iend = 0;
+    const FrameRun r = in_frame([&](conv::Frame& fr) {
+        ListSource src(lines);
+        std::string buff(90, ' ');
+        holtemu::readbuf(fr, src, iend, buff, "querprofile.qpr");
+        b1 = buff;
+        holtemu::readbuf(fr, src, iend, buff, "querprofile.qpr");
+        b2 = buff;
+        holtemu::readbuf(fr, src, iend, buff, "querprofile.qpr");
+        b3 = buff;
+        EXPECT_EQ(iend, 0);
+        holtemu::readbuf(fr, src, iend, buff, "querprofile.qpr");
+        b4 = buff;
+        EXPECT_EQ(iend, 0);
+        holtemu::readbuf(fr, src, iend, buff, "querprofile.qpr");
+        EXPECT_EQ(iend, 1);
+        EXPECT_EQ(buff, b4);  // the end of the file leaves the buffer
+    });
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(b1, pad("vermessung 2", 90));  // "VERMES" counts in upper case only
+    EXPECT_EQ(b2, pad(" X-KOO  1", 90));     // one blank is not two
+    EXPECT_EQ(b3, pad(" X-KOO  1", 90));     // a line that cannot be read leaves the buffer as it was
+    EXPECT_EQ(b4, pad("ENDE", 90));
+    std::string log = " T\n";
+    for (const char* l : {"# Kommentar", "$ auch", "  zwei Blanks", "", "VERMESSUNG 1", "vermessung 2", " X-KOO  1",
+                          "ENDE"})
+        log += " " + pad(l, 90) + "\n";
+    EXPECT_EQ(r.log, crlf(log));
+    EXPECT_EQ(r.err, crlf(kErrHead + " **** Lesefehler Datei querprofile. ****\n " + pad(" X-KOO  1", 90) +
+                          "\n       DATEI-ENDE ERREICHT\n"));
+}
+
+TEST(HoltemuReadbuf, LinesAreCutToEightyColumns) {
+    std::string b;
+    in_frame([&](conv::Frame& fr) {
+        ListSource src({std::string(85, 'x')});
+        int iend = 0;
+        std::string buff(90, ' ');
+        holtemu::readbuf(fr, src, iend, buff, "a");
+        b = buff;
+    });
+    EXPECT_EQ(b, std::string(80, 'x') + std::string(10, ' '));
+}
+
+// ------------------------------------------------------------ free format
+
+TEST(HoltemuFreeValues, SplitsAField) {
+    struct Case {
+        const char* field;
+        std::vector<const char*> values;  // nullptr: an empty value
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"   ", {}},
+        {" 1.0  2.5 3", {"1.0", "2.5", "3"}},
+        {"1,2 , 3", {"1", "2", "3"}},
+        {"1,,3", {"1", nullptr, "3"}},
+        {", 2", {nullptr, "2"}},
+        {"1, ,3", {"1", nullptr, "3"}},
+        {"1 2 / 3", {"1", "2"}},
+        {"1,2,", {"1", "2"}},
+        {"\t4\t5", {"4", "5"}},
+        {"a1 b", {"a1", "b"}},
+    };
+    for (const Case& c : cases) {
+        const auto v = holtemu::free_values(c.field);
+        ASSERT_EQ(v.size(), c.values.size()) << c.field;
+        for (std::size_t k = 0; k < v.size(); ++k) {
+            if (!c.values[k])
+                EXPECT_FALSE(v[k].has_value()) << c.field << " " << k;
+            else
+                EXPECT_EQ(v[k].value_or("<empty>"), c.values[k]) << c.field << " " << k;
+        }
+    }
+}
+
+// ---------------------------------------------------- composite roughness
+
+Profile shape(std::vector<std::pair<float, float>> pts, std::vector<float> ks) {
+    Profile p;
+    p.ipe = static_cast<int>(pts.size());
+    for (std::size_t k = 0; k < pts.size(); ++k) {
+        p.y[k + 1] = pts[k].first;
+        p.z[k + 1] = pts[k].second;
+    }
+    for (std::size_t k = 0; k < ks.size(); ++k) p.rkst[k + 1] = ks[k];
+    return p;
+}
+
+TEST(HoltemuKeinst, VShapeHalfWet) {
+    const Profile v = shape({{0, 10}, {5, 0}, {10, 10}}, {30, 30, 30});
+    EXPECT_NEAR(holtemu::keinst(v, 5.0f), 30.0f, 1e-4f);
+    // both slopes wet to 5: SP = 2 sqrt(2.5^2 + 5^2), one roughness
+    EXPECT_NEAR(holtemu::keinst(v, 10.0f), 30.0f, 1e-4f);
+    EXPECT_EQ(holtemu::keinst(v, -1.0f), 0.0f);  // nothing wet
+    EXPECT_EQ(holtemu::keinst(v, 0.0f), 0.0f);   // wet only at a point
+}
+
+TEST(HoltemuKeinst, MixedRoughnessAndWetEdges) {
+    const auto rule = [](std::vector<std::pair<double, double>> pk) {  // (perimeter, roughness)
+        double sp = 0, st = 0;
+        for (auto [p, k] : pk) {
+            sp += p;
+            if (k > 0.0001) st += p / std::pow(k, 1.5);
+        }
+        return std::pow(sp / st, 2.0 / 3.0);
+    };
+    // a rectangle 4 wide, 2 deep, walls 20, bottom 40, level 1 above the bottom
+    const Profile box = shape({{0, 2}, {0, 0}, {4, 0}, {4, 2}}, {20, 40, 20});
+    EXPECT_NEAR(holtemu::keinst(box, 1.0f), rule({{1, 20}, {4, 40}, {1, 20}}), 1e-4);
+    // the left point wet only: a slope from (0,0) to (2,4) wet to 1 has
+    // the horizontal part 0.5
+    const Profile slope = shape({{0, 0}, {2, 4}}, {25});
+    EXPECT_NEAR(holtemu::keinst(slope, 1.0f), 25.0f, 1e-4f);
+    // a segment without a roughness adds its length to the perimeter only
+    const Profile part = shape({{0, 1}, {0, 0}, {3, 0}, {3, 1}}, {0, 30, 30});
+    EXPECT_NEAR(holtemu::keinst(part, 1.0f), rule({{1, 0}, {3, 30}, {1, 30}}), 1e-4);
+    // none of the wet segments has a roughness
+    EXPECT_EQ(holtemu::keinst(shape({{0, 1}, {0, 0}, {3, 0}}, {0, 0}), 1.0f), 0.0f);
+    // a profile of one point or none
+    EXPECT_EQ(holtemu::keinst(shape({{0, 0}}, {30}), 5.0f), 0.0f);
+    EXPECT_EQ(holtemu::keinst(shape({}, {}), 5.0f), 0.0f);
+}
+
+// ------------------------------------------------------- cross-section pass
+
+TEST(HoltemuPass, BlockAcrossContinuationLines) {
+    // 2 values on the keyword line, 3 and 4 on the next lines: the third
+    // line gives only its first value, the rest of it is ignored and the
+    // following line is a keyword line again.
+    const PassRun r = pass({"PROFIL", "GERINNE 6", "X-KOO  1 2", "       3 4 5", "       6 7 8 9", "KILOMETER 1.5"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Profile& p = r.p(1);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(p.y[k], static_cast<float>(k)) << k;
+    EXPECT_EQ(p.y[7], 0.0f);
+    EXPECT_EQ(p.stat, 1500.0f);
+}
+
+TEST(HoltemuPass, LinesWithoutValuesAddNothing) {
+    // The keyword line holds no value; values are taken from column 8 on
+    // (the first seven columns of a continuation line are not read); lines
+    // with "#" or "?" in column 1 are passed over inside a block.
+    const PassRun r = pass({"PROFIL", "GERINNE 6", "X-KOO", "123456 1 2", "# 99 99", "?      99", "1234567 3, 4",
+                            "       5 6"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(r.p(1).y[k], static_cast<float>(k)) << k;
+    EXPECT_EQ(r.left, 0u);
+}
+
+TEST(HoltemuPass, RoughnessBlockHasOneValueFewer) {
+    // KS reads from column 3, one value per segment; the last point repeats
+    // the value before it. A following AX block reads as many values and
+    // leaves the last point at 0.
+    const PassRun r = pass({"PROFIL", "GERINNE 6", "X-KOO  0 1 2 3 4 5", "KS 10 20 30", "40 50 60",
+                            "AX     1 2 3 4 5 6", "ENDE"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Profile& p = r.p(1);
+    // the continuation line of KS is read from column 3 too: "40 50 60"
+    // gives 50 and 60 (columns 1-2 hold "40")
+    EXPECT_EQ(p.rkst[1], 10.0f);
+    EXPECT_EQ(p.rkst[3], 30.0f);
+    EXPECT_EQ(p.rkst[4], 50.0f);
+    EXPECT_EQ(p.rkst[5], 60.0f);
+    EXPECT_EQ(p.rkst[6], 60.0f);
+    for (int k = 1; k <= 5; ++k) EXPECT_EQ(p.ax[k], static_cast<float>(k)) << k;
+    EXPECT_EQ(p.ax[6], 0.0f);
+}
+
+TEST(HoltemuPass, ValueCountCarriesOverToTheNextProfile) {
+    // A profile without coordinate lines reads its vegetation blocks with
+    // the count of the profile before (after its KS line: 3 of 4 points).
+    const PassRun r = pass({"PROFIL", "GERINNE 4", "X-KOO  0 1 2 3", "KS 1 2 3", "PROFIL", "GERINNE 2",
+                            "DP     0.1 0.2 0.3", "ENDE"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.p(2).dp[1], 0.1f);
+    EXPECT_EQ(r.p(2).dp[3], 0.3f);
+    EXPECT_EQ(r.t->nprof, 2);
+}
+
+TEST(HoltemuPass, UnreadableValueEndsTheBlock) {
+    const PassRun r = pass({"PROFIL", "GERINNE 4", "Y-KOO  5 6 x 8", "       9", "ENDE"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.p(1).z[1], 5.0f);
+    EXPECT_EQ(r.p(1).z[2], 6.0f);
+    EXPECT_EQ(r.p(1).z[3], 0.0f);
+    EXPECT_EQ(r.p(1).z[4], 0.0f);
+    // the next line is read as a keyword line (and matches none)
+    EXPECT_EQ(r.err, crlf(kErrHead + " *****  Lesefehler Datei UP-BLOCK ****\n"));
+    EXPECT_EQ(r.left, 0u);
+}
+
+TEST(HoltemuPass, EndOfFileInsideABlockStopsTheRun) {
+    const PassRun r = pass({"PROFIL", "GERINNE 3", "X-KOO  1", "# 2"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, crlf(kErrHead + "  DATEI-ENDE UEBERSCHRITTEN \n"));
+}
+
+TEST(HoltemuPass, ProfileValues) {
+    const PassRun r = pass({
+        "KS-DEF RAS  25.0     0.0",
+        "KS-DEF Ras  31.5     1.0",
+        "EINLAUFVERLUST 0.3",                       // before the first profile: goes to profile 1
+        "PROFIL",
+        "KILOMETER 12.345",
+        "GERINNE 3",
+        "KSL 21.5",
+        "ksohle 33",                                // keywords in any case
+        "KSR 22",
+        "GEFAELLE 0.0025",
+        "EINLAUFVERLUST 0.25",                      // goes to profile 2
+        pad(pad("KS-ZONE", 12) + "   2", 33) + "Ras",
+        pad(pad("KS-ZONE", 12) + "   3", 33) + "ras",  // case counts: no class
+        "PROFIL",
+        "WEHR 3 0.62 101.5 99.25 7.0 14.0",
+        "PROFIL",
+        "KREIS  1.6 80 0.004",
+        "PROFIL",
+        "GESCHLOSSEN 12",
+        "LINKSX 3",                                 // not a LINKS line
+        "ENDE",
+        "PROFIL",                                   // not read
+    });
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.t->nprof, 4);
+    EXPECT_EQ(r.left, 1u);
+    const Profile& a = r.p(1);
+    EXPECT_EQ(a.stat, 12345.0f);
+    EXPECT_EQ(a.ipe, 3);
+    EXPECT_EQ(a.rkl, 21.5f);
+    EXPECT_EQ(a.rkf, 33.0f);
+    EXPECT_EQ(a.rkr, 22.0f);
+    EXPECT_EQ(a.sjod, 0.0025f);
+    EXPECT_EQ(a.zeta, 0.3f);
+    EXPECT_EQ(a.rkst[2], 31.5f);
+    EXPECT_EQ(a.rkst[3], 0.0f);
+    EXPECT_EQ(a.idp, 0);
+    const Profile& w = r.p(2);
+    EXPECT_EQ(w.zeta, 0.25f);
+    EXPECT_EQ(w.idp, 73);
+    EXPECT_EQ(w.rmu, 0.62f);
+    EXPECT_EQ(w.hkru, 101.5f);
+    EXPECT_EQ(w.wu, 101.5f - 99.25f);
+    EXPECT_EQ(w.bwu, 14.0f);
+    const Profile& c = r.p(3);
+    EXPECT_EQ(c.idp, 10);
+    EXPECT_EQ(c.rhk, 0.8f);
+    EXPECT_EQ(c.rkf, 80.0f);
+    EXPECT_EQ(c.sjod, 0.004f);
+    const Profile& g = r.p(4);
+    EXPECT_EQ(g.idp, 11);
+    EXPECT_EQ(g.ipe, 12);
+    EXPECT_EQ(r.err, crlf(kErrHead));
+}
+
+TEST(HoltemuPass, WeirTypeAtTheEndOfTheIntegerRange) {
+    const PassRun r = pass({"PROFIL", "WEHR 2147483647 0.5 1 0 0 1", "ENDE"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.p(1).idp, 2147483647);
+}
+
+TEST(HoltemuPass, BankPoints) {
+    const PassRun r = pass({
+        "PROFIL", "GERINNE 4", "X-KOO  0 1 2 3", "LINKS 2", "RECHTS 4",
+        "PROFIL", "GERINNE 4", "X-KOO  0 1 2 3", "LINKS 3", "RECHTS 3",   // equal: RU wins
+        "PROFIL", "GERINNE 4", "X-KOO  0 1 2 3", "KS 1 2 3", "RECHTS 4",  // 4 is beyond the count 3
+        "PROFIL", "GERINNE 4", "X-KOO  0 1 2 3", "LINKS 1",               // last profile, no ENDE
+    });
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto codes = [&](int i) {
+        std::string s;
+        for (int k = 1; k <= 4; ++k) s += std::string(r.p(i).code(k)) + "|";
+        return s;
+    };
+    EXPECT_EQ(codes(1), "  |LU|  |RU|");
+    EXPECT_EQ(codes(2), "  |  |RU|  |");
+    EXPECT_EQ(codes(3), "  |  |  |  |");
+    EXPECT_EQ(codes(4), "LU|  |  |  |");
+    EXPECT_EQ(r.err, crlf(kErrHead + "       DATEI-ENDE ERREICHT\n"));
+}
+
+TEST(HoltemuPass, VegetationClasses) {
+    const auto line = [](int j, const char* name) {
+        return pad(pad(pad("DVWK-K", 12) + "   " + std::to_string(j), 21) + "    0", 33) + name;
+    };
+    std::deque<std::string> lines{"PROFIL", "GERINNE 10"};
+    const char* names[] = {"K1", "K2", "K3", "K4", "K5", "K6", "K7", "K8", "k1", "K9"};
+    for (int j = 1; j <= 10; ++j) lines.push_back(line(j, names[j - 1]));
+    lines.push_back("ENDE");
+    const PassRun r = pass(lines);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const float expect[][3] = {{0.02f, 0.02f, 0.007f}, {0.3f, 0.3f, 0.03f}, {0.2f, 0.2f, 0.045f},
+                               {3.0f, 3.0f, 0.07f},    {6.0f, 6.0f, 0.35f}, {15.0f, 10.0f, 0.75f},
+                               {7.0f, 7.0f, 3.5f},     {10.0f, 10.0f, 1.0f}, {0, 0, 0}, {0, 0, 0}};
+    for (int j = 1; j <= 10; ++j) {
+        EXPECT_EQ(r.p(1).ax[j], expect[j - 1][0]) << j;
+        EXPECT_EQ(r.p(1).ay[j], expect[j - 1][1]) << j;
+        EXPECT_EQ(r.p(1).dp[j], expect[j - 1][2]) << j;
+    }
+}
+
+TEST(HoltemuPass, ClassTableKeepsItsOwnNumbering) {
+    // A class defined after a KS-ZON line takes the next free entry.
+    const PassRun r = pass({
+        "KS-DEF AAA  10.0     0.0",
+        "PROFIL",
+        pad(pad("KS-ZONE", 12) + "  40", 33) + "AAA",
+        "KS-DEF BBB  20.0     0.0",
+        pad(pad("KS-ZONE", 12) + "  41", 33) + "BBB",
+        pad(pad("KS-ZONE", 12) + "  42", 33) + "AAA",
+        "ENDE",
+    });
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.p(1).rkst[40], 10.0f);
+    EXPECT_EQ(r.p(1).rkst[41], 20.0f);
+    EXPECT_EQ(r.p(1).rkst[42], 10.0f);
+}
+
+TEST(HoltemuPass, ReadErrorGoesOnWithTheLineBefore) {
+    // The buffer keeps the line before an unreadable one, and the pass
+    // takes it up once more.
+    const PassRun r = pass({"PROFIL", "<error>", "ENDE"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.t->nprof, 2);
+    EXPECT_EQ(r.err, crlf(kErrHead + " **** Lesefehler Datei X.QPR        ****\n " + pad("PROFIL", 90) + "\n"));
+}
+
+}  // namespace
