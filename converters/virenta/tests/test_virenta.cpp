@@ -1,0 +1,482 @@
+// VIRENTA end to end: the binary runs in a temporary directory on D66 files;
+// its LWA output, log and error file are compared byte for byte with
+// expectations written by hand, and the LWA output of the example is read
+// back by the suite's own reader (FEROX and the reader's test driver).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tool_run.hpp"
+#include "virenta.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using convtest::crlf;
+using convtest::read_file;
+using convtest::TempDir;
+using convtest::write_file;
+
+const fs::path kData = WSP_VIRENTA_DATA;
+
+std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string data(const char* name) { return read_file(kData / name); }
+std::string right(const std::string& s, std::size_t w) { return s.size() >= w ? s : std::string(w - s.size(), ' ') + s; }
+
+const std::string kErrHead = " Fehlermeldungen : \n" + sp(18) + "\n";
+
+// A control file: the four values from column 23 on.
+std::string control(const std::string& d66, const std::string& out, const std::string& mirror,
+                    const std::string& reverse) {
+    return "D66-Datei           : " + d66 + "\nAusgabe-Datei       : " + out + "\nProfile spiegeln    : " + mirror +
+           "\nAusgabe umkehren    : " + reverse + "\n";
+}
+
+// A D66 line of 80 columns: type, station field (columns 10-18, right
+// aligned) and four pairs (y in 8, z in 7 columns; blank fields read as 0).
+using Pair = std::pair<std::string, std::string>;
+std::string rec(const std::string& type, const std::string& station, std::vector<Pair> pairs) {
+    pairs.resize(4);
+    std::string s = type + sp(5) + "01" + right(station, 9) + "01";
+    for (const Pair& p : pairs) s += right(p.first, 8) + right(p.second, 7);
+    return s;
+}
+
+class VirentaRun {
+public:
+    void put(const char* name, const std::string& content) { write_file(dir_ / name, content); }
+    // The D66 file in.d66 and a control file naming it and out.lwa.
+    void input(const std::string& d66, const std::string& mirror = "NEIN", const std::string& reverse = "NEIN") {
+        put("in.d66", d66);
+        put("VIRENTA.CTR", control("in.d66", "out.lwa", mirror, reverse));
+    }
+    int run() { return convtest::run_tool_in(dir_.path(), convtest::tool_path("VIRENTA"), &console_); }
+    std::string file(const char* name) const { return read_file(dir_ / name); }
+    bool exists(const char* name) const { return fs::exists(dir_ / name); }
+    const fs::path& path() const { return dir_.path(); }
+    const std::string& console() const { return console_; }
+
+private:
+    TempDir dir_;
+    std::string console_;
+};
+
+// The records of an output for in.d66 / out.lwa up to SA15, with IE.
+std::string head(const std::string& ie) {
+    return "10Konvertierung Datenart D66" + sp(34) + "\n11Zustand" + sp(53) + "\n12Variante" + sp(52) + "\n13out.lwa" +
+           sp(53) + "\n14 1 1 1" + right(ie, 4) + "   0   0   0   0" + sp(49) + "0\n" +
+           "15    0.00    0.00    0.00    0.00   0.005   0.100    0.00       1.310   1.500\n";
+}
+const std::string kTail = "40 1 0  100.00    0.00   0.00000\n99\n";
+const std::string kQ1 = "   10.00   25.00   35.00   25.00    0.00    0.00    0.00 0.0000  0\n";
+const std::string kQ0 = "    0.00    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0\n";
+const std::string kZ3 = "    0.00    0.00    0.00\n";
+
+void read_back(const VirentaRun& r, const char* lwa, int profiles) {
+    TempDir dir;
+    write_file(dir / "MODEL.WSP", r.file(lwa));
+    std::string console;
+    ASSERT_EQ(convtest::run_tool_in(dir.path(), convtest::tool_path("FEROX"), &console, {"MODEL BACH-IST"}), 0)
+        << console;
+    EXPECT_EQ(read_file(dir / "FEROX.ERR"), crlf(kErrHead));
+    for (int i = 1; i <= profiles; ++i) {
+        const std::string name = "MODEL" + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i) + ".PRF";
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+    }
+    std::string state;
+    ASSERT_EQ(convtest::run_tool_in(dir.path(), convtest::tool_path("wsp_reader_driver"), &state,
+                                    {"MODEL.WSP", "drv.lst", "drv.err", "drv.log"}),
+              0);
+    EXPECT_EQ(state.substr(0, 24), "NPR= 1 KARTE=40 IE=" + right(std::to_string(profiles), 5)) << state;
+    EXPECT_EQ(read_file(dir / "drv.err"), "");
+}
+
+// ---------------------------------------------------------------- results
+
+// Lines before the first data record, "00" lines, empty pairs, a level
+// stretch, stations that differ by 0.001 and by 0.002, a type-88 record, a
+// station with implied decimals and a profile of empty pairs only; another
+// record type ends the data.
+TEST(Virenta, ProfilesAssembledFromRecords) {
+    VirentaRun r;
+    r.put("bach.d66", data("bach.d66"));
+    r.put("VIRENTA.CTR", control("bach.d66", "bach.lwa", "NEIN", "NEIN"));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("bach.lwa"), crlf(data("bach.lwa")));
+    EXPECT_EQ(r.file("VIRENTA.LOG"), crlf(data("bach.log")));
+    EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead));
+    EXPECT_EQ(r.console(), "");
+    EXPECT_EQ(r.file("bach.d66"), data("bach.d66"));
+}
+
+TEST(Virenta, MirroredAndReversed) {
+    VirentaRun r;
+    r.put("bach.d66", crlf(data("bach.d66")));
+    r.put("VIRENTA.CTR", crlf(control("bach.d66", "bach.lwa", "ja", "Ja  ")));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("bach.lwa"), crlf(data("bach_mirror_reverse.lwa")));
+    const std::string log = r.file("VIRENTA.LOG");
+    EXPECT_EQ(log.substr(0, log.find(" J,J1")),
+              crlf(" DATENUMSETZPROGRAMM  D66 --> LWA\n  EINGABE - DATEI  : bach.d66\n  AUSGABE - DATEI  : bach.lwa\n"
+                   "  Profile spiegeln : JA  \n  Ausgabe umkehren : JA  \n  \n"));
+    // each profile is mirrored as it is completed
+    const std::string jmin1 = crlf(" JMIN,J1 =            1           5\n Station    100.00200000000000     \n");
+    const std::string jmin2 = crlf(" JMIN,J1 =            1           6\n Station   0.25000000000000000     \n");
+    const std::string jmin3 = crlf(" 22:I,IPE           3           0\n JMIN,J1 =            1           0\n DATEI-ENDE ERREICHT\n");
+    EXPECT_NE(log.find(jmin1), std::string::npos) << log;
+    EXPECT_NE(log.find(jmin2), std::string::npos) << log;
+    EXPECT_NE(log.find(jmin3), std::string::npos) << log;
+    EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead));
+}
+
+// The switches one by one: only "JA" (any case) followed by blanks turns
+// one on. Profile A at 10 m is (0, 10), (5, 0), (10, 10); profile B at 20 m
+// is the single point (2, 1).
+TEST(Virenta, Switches) {
+    const std::string d66 = rec("66", "10.000", {{"0.000", "10.000"}, {"5.000", "0.000"}, {"10.000", "10.000"}}) +
+                            "\n" + rec("66", "20.000", {{"2.000", "1.000"}}) + "\n";
+    const std::string a_plain = "30    10.000       0.000      10.000\n"
+                                "30    10.000       5.000       0.000\n"
+                                "30    10.000      10.000      10.000\n";
+    const std::string a_mirrored = "30    10.000     -10.000      10.000\n"
+                                   "30    10.000      -5.000       0.000\n"
+                                   "30    10.000       0.000      10.000\n";
+    const std::string b_plain = "30    20.000       2.000       1.000\n";
+    const std::string b_mirrored = "30    20.000      -2.000       1.000\n";
+    auto forward = [&](const std::string& a, const std::string& b) {
+        return head("2") + "20    10.000   3   10.00   10.00   10.00" + kZ3 + "21    10.000" + kQ1 + a +
+               "20    20.000   1    1.00    1.00    1.00" + kZ3 + "21    20.000" + kQ0 + b + kTail;
+    };
+    auto backward = [&](const std::string& a, const std::string& b) {
+        return head("2") + "20    20.000   1   10.00   10.00   10.00" + kZ3 + "21    20.000" + kQ1 + b +
+               "20    10.000   3    1.00    1.00    1.00" + kZ3 + "21    10.000" + kQ0 + a + kTail;
+    };
+    struct Case {
+        const char* mirror;
+        const char* reverse;
+        std::string lwa;
+    };
+    const Case cases[] = {
+        {"JA", "NEIN", forward(a_mirrored, b_mirrored)},
+        {"NEIN", "JA", backward(a_plain, b_plain)},
+        {"jA", "ja", backward(a_mirrored, b_mirrored)},
+        {"JA X", "JAJA", forward(a_plain, b_plain)},
+        {" JA", "", forward(a_plain, b_plain)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mirror) + "/" + c.reverse);
+        VirentaRun r;
+        r.input(d66, c.mirror, c.reverse);
+        ASSERT_EQ(r.run(), 0) << r.console();
+        EXPECT_EQ(r.file("out.lwa"), crlf(c.lwa));
+        EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead));
+    }
+}
+
+// Each record is compared with the station of its profile's first record.
+TEST(Virenta, StationsOfOneProfile) {
+    struct Case {
+        std::vector<const char*> stations;
+        std::string sa20;  // the SA20 records, in order, columns 1-16
+    };
+    const Case cases[] = {
+        {{"100.000", "100.001"}, "20   100.000   2|"},
+        {{"100.000", "100.001", "100.002"}, "20   100.000   2|20   100.002   1|"},
+        {{"100.000", "100.002"}, "20   100.000   1|20   100.002   1|"},
+        {{"100.000", "99.999", "100.001"}, "20   100.000   3|"},
+        {{"100000", "100.000", "100"}, "20   100.000   2|20     0.100   1|"},
+    };
+    for (const Case& c : cases) {
+        std::string d66;
+        float y = 1.0f;
+        for (const char* s : c.stations) {
+            const std::string ys = std::to_string(static_cast<int>(y)) + ".000";
+            d66 += rec("66", s, {{ys, "1.000"}}) + "\n";
+            y += 1.0f;
+        }
+        SCOPED_TRACE(d66);
+        VirentaRun r;
+        r.input(d66);
+        ASSERT_EQ(r.run(), 0) << r.console();
+        const std::string out = r.file("out.lwa");
+        std::string got;
+        for (std::size_t p = out.find("\n20"); p != std::string::npos; p = out.find("\n20", p + 1))
+            got += out.substr(p + 1, 16) + "|";
+        EXPECT_EQ(got, c.sa20) << out;
+    }
+}
+
+// The data end at the end of the file or at a line of another type (an
+// empty line too); the profile being assembled is written completely.
+TEST(Virenta, EndOfTheData) {
+    const std::string r1 = rec("66", "5.000", {{"1.000", "2.000"}, {"3.000", "4.000"}});
+    const std::string r2 = rec("88", "5.000", {{"5.000", "6.000"}});
+    const std::string r3 = rec("66", "7.500", {{"1.000", "1.000"}});
+    const std::string one = head("1") + "20     5.000   3    1.00    1.00    1.00" + kZ3 + "21     5.000" + kQ1 +
+                            "30     5.000       1.000       2.000\n"
+                            "30     5.000       3.000       4.000\n"
+                            "30     5.000       5.000       6.000\n" +
+                            kTail;
+    const std::string two = head("2") + "20     5.000   3    2.50    2.50    2.50" + kZ3 + "21     5.000" + kQ1 +
+                            "30     5.000       1.000       2.000\n"
+                            "30     5.000       3.000       4.000\n"
+                            "30     5.000       5.000       6.000\n"
+                            "20     7.500   1    1.00    1.00    1.00" + kZ3 + "21     7.500" + kQ0 +
+                            "30     7.500       1.000       1.000\n" + kTail;
+    struct Case {
+        const char* what;
+        std::string d66;
+        std::string lwa;
+    };
+    const Case cases[] = {
+        {"end of the file without line end", r1 + "\n" + r2, one},
+        {"an empty line", r1 + "\n" + r2 + "\n\n" + r3 + "\n", one},
+        {"a line of type 99", r1 + "\n" + r2 + "\n99\n" + r3 + "\n", one},
+        {"'00' lines are passed over", r1 + "\n00\n" + r2 + "\n00 x\n" + r3 + "\n", two},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VirentaRun r;
+        r.input(c.d66);
+        ASSERT_EQ(r.run(), 0) << r.console();
+        EXPECT_EQ(r.file("out.lwa"), crlf(c.lwa));
+        EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead));
+    }
+}
+
+// ---------------------------------------------------------------- limits
+
+// 1000 points in one profile: both files get the message, the tables keep
+// the first 999 points and the run goes on.
+TEST(Virenta, MorePointsThanTheTablesHold) {
+    std::string d66;
+    for (int k = 0; k < 250; ++k) {
+        std::vector<Pair> pairs;
+        for (int j = 0; j < 4; ++j) {
+            const int p = 4 * k + j;
+            pairs.emplace_back(std::to_string(p + 1) + ".000", std::to_string(100 + p % 2) + ".000");
+        }
+        d66 += rec("66", "1.000", pairs) + "\n";
+    }
+    d66 += rec("66", "2.000", {{"1.000", "1.000"}}) + "\n";
+    VirentaRun r;
+    r.input(d66);
+    ASSERT_EQ(r.run(), 0) << r.console();
+    std::string slots = " stat(i)        1000";
+    for (int k = 1; k < 1000; ++k) slots += "           0";
+    slots += "      1.0000000000000000             1000\n";
+    const std::string msg = " *** Anzahl der Gelaendepunkte zu gross ***\n" + slots;
+    EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + msg));
+    const std::string log = r.file("VIRENTA.LOG");
+    EXPECT_NE(log.find(crlf(" 211:i,I55,stat(i),J1           1          66   1.0000000000000000             1000\n" +
+                            msg + " Station    2.0000000000000000     \n")),
+              std::string::npos);
+    const std::string out = r.file("out.lwa");
+    EXPECT_NE(out.find("\r\n20     1.000 999    1.00    1.00    1.00"), std::string::npos) << out.substr(0, 600);
+    EXPECT_NE(out.find("\r\n30     1.000     999.000     100.000\r\n20     2.000   1"), std::string::npos);
+    EXPECT_NE(out.find(crlf(head("2"))), std::string::npos);
+}
+
+TEST(Virenta, ProfileLimit) {
+    auto file = [](int n) {
+        std::string d66;
+        for (int i = 1; i <= n; ++i) d66 += rec("66", std::to_string(i) + ".000", {{"1.000", "1.000"}}) + "\n";
+        return d66;
+    };
+    {
+        VirentaRun r;
+        r.input(file(1000));
+        ASSERT_EQ(r.run(), 0) << r.console();
+        const std::string out = r.file("out.lwa");
+        EXPECT_EQ(out.substr(0, out.find("\r\n20")), crlf(head("1000")).substr(0, crlf(head("1000")).size() - 2));
+        EXPECT_NE(out.find("\r\n30  1000.000       1.000       1.000\r\n40"), std::string::npos);
+    }
+    {
+        VirentaRun r;
+        r.input(file(1001));
+        EXPECT_EQ(r.run(), 1);
+        EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + " *** Profilanzahl zu gross ***\n MAXPRF = 1000\n"));
+        const std::string log = r.file("VIRENTA.LOG");
+        const std::string end = crlf(" 211:i,I55,stat(i),J1        1000          66   1000.0000000000000                1\n"
+                                     " *** Profilanzahl zu gross ***\n");
+        ASSERT_GE(log.size(), end.size());
+        EXPECT_EQ(log.substr(log.size() - end.size()), end);
+        EXPECT_EQ(r.file("out.lwa"), "");
+    }
+}
+
+// The first record and 99,999 more are read; the profile being assembled
+// is written.
+TEST(Virenta, RecordLimit) {
+    const std::string empty = rec("66", "1.000", {}) + "\n";
+    std::string d66;
+    d66.reserve(100001 * 81);
+    for (int k = 1; k < 100000; ++k) d66 += empty;
+    d66 += rec("66", "1.000", {{"1.000", "1.000"}}) + "\n";  // record 100,000
+    d66 += rec("66", "1.000", {{"2.000", "2.000"}}) + "\n";  // not read
+    VirentaRun r;
+    r.input(d66);
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + " FILE hat zu viele Zeilen, max=100000\n"));
+    const std::string log = r.file("VIRENTA.LOG");
+    const std::string end = crlf(" 22:I,IPE           1           1\n FILE hat zu viele Zeilen, max=100000\n"
+                                 " DATEI-ENDE ERREICHT\n ANZAHL DER UMGESETZTEN PROFILE :            1\n"
+                                 " NEUE DATEI WIRD ERSTELLT\n");
+    ASSERT_GE(log.size(), end.size());
+    EXPECT_EQ(log.substr(log.size() - end.size()), end);
+    EXPECT_EQ(r.file("out.lwa"), crlf(head("1") + "20     1.000   1    1.00    1.00    1.00" + kZ3 + "21     1.000" +
+                                      kQ1 + "30     1.000       1.000       1.000\n" + kTail));
+}
+
+// ---------------------------------------------------------------- failures
+
+struct Failure {
+    const char* what;
+    std::string control;  // "<none>": no control file
+    std::string d66;      // empty: no D66 file
+    std::string err;      // the error file after its head
+    std::string log_end;  // the last lines of the log
+    bool output_created;  // the output exists (empty) after the run
+};
+
+std::vector<Failure> failures() {
+    const std::string ctr = control("in.d66", "out.lwa", "NEIN", "NEIN");
+    const std::string good = rec("66", "1.000", {{"1.000", "1.000"}, {"2.000", "0.500"}, {"3.000", "1.000"}}) + "\n";
+    const std::string title = " DATENUMSETZPROGRAMM  D66 --> LWA\n";
+    const std::string ctr_missing = " **** FEHLER Steuerdatei VIRENTA.CTR ****\n      pruefen, ob verfuegbar \n";
+    const std::string ctr_read = " *****  Fehler Steuer-Datei VIRENTA.CTR" + sp(109) + " ****\n";
+    const std::string names = "  EINGABE - DATEI  : in.d66\n  AUSGABE - DATEI  : out.lwa\n"
+                              "  Profile spiegeln : NEIN\n  Ausgabe umkehren : NEIN\n  \n";
+    const std::string lines = ctr.substr(0, ctr.find("Profile"));
+    const std::string no66 = " *****  FEHLER : KEINE DATENART 66   *****\n";
+    const std::string lese = " *****  Lesefehler Datei in.d66" + sp(114) + " ****\n";
+    auto out_is = [&](const char* name) {
+        return Failure{name, control("in.d66", name, "NEIN", "NEIN"), good, "",
+                       "  EINGABE - DATEI  : in.d66\n  AUSGABE - DATEI  : " + std::string(name) +
+                           "\n  Profile spiegeln : NEIN\n  Ausgabe umkehren : NEIN\n  \n"
+                           " *****  FEHLER AUSGABE-DATEI *****\n",
+                       false};
+    };
+    const std::string bad_later = rec("66", "1.000", {{"1.0x0", "1.000"}});
+    return {
+        {"control file missing", "<none>", good, ctr_missing, title, false},
+        {"control file empty", "", good, ctr_read, title, false},
+        {"control file of an empty line", "\n", good, ctr_read, title, false},
+        {"control file of one line", ctr.substr(0, ctr.find('\n') + 1), good, ctr_read, title, false},
+        {"control file of two lines", lines, good, ctr_read, title, false},
+        {"control file of three lines", ctr.substr(0, ctr.find("Ausgabe umk")), good, ctr_read, title, false},
+        {"D66 file missing", ctr, "", " *****  D66-DATEI NICHT LESBAR *****\n        naD66 = in.d66" + sp(114) + "\n",
+         title + names, false},
+        out_is("IN.D66"),
+        out_is("virenta.ctr"),
+        out_is("VIRENTA.log"),
+        out_is(".\\virenta.err"),
+        out_is(""),
+        {"first data record of type 88", ctr, "00 Kopf\n" + rec("88", "1.000", {{"1.000", "1.000"}}) + "\n" + good,
+         no66, names, true},
+        {"no data record", ctr, "Kopfzeile\n00\n6\n 66 versetzt\n", no66, names, true},
+        {"first data record unreadable", ctr, "Kopf\n66     0x  100.000\n" + good, lese, names, true},
+        {"first data record with an unreadable station", ctr, "66     01 100.0.00\n" + good, lese, names, true},
+        {"later data record unreadable", ctr, good + bad_later + "\n" + good, lese,
+         " 22:I,IPE           1           3\n 211Buffer" + bad_later + "\n", true},
+    };
+}
+
+TEST(Virenta, Failures) {
+    for (const Failure& c : failures()) {
+        SCOPED_TRACE(c.what);
+        VirentaRun r;
+        if (c.control != "<none>") r.put("VIRENTA.CTR", c.control);
+        if (!c.d66.empty()) r.put("in.d66", c.d66);
+        EXPECT_EQ(r.run(), 1);
+        EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + c.err));
+        const std::string log = r.file("VIRENTA.LOG");
+        const std::string end = crlf(c.log_end);
+        ASSERT_GE(log.size(), end.size()) << log;
+        EXPECT_EQ(log.substr(log.size() - end.size()), end) << log;
+        EXPECT_EQ(r.exists("out.lwa"), c.output_created);
+        if (c.output_created) {
+            EXPECT_EQ(r.file("out.lwa"), "");
+        }
+        if (!c.d66.empty()) {
+            EXPECT_EQ(r.file("in.d66"), c.d66);
+        }
+        if (c.control != "<none>") {
+            EXPECT_EQ(r.file("VIRENTA.CTR"), c.control);
+        }
+        EXPECT_EQ(r.console(), "");
+    }
+}
+
+TEST(Virenta, OutputThatCannotBeWritten) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    VirentaRun r;
+    r.put("in.d66", rec("66", "1.000", {{"1.000", "1.000"}}) + "\n");
+    r.put("VIRENTA.CTR", control("in.d66", "/dev/full", "NEIN", "NEIN"));
+    EXPECT_EQ(r.run(), 1);
+    EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + " *****  Schreibfehler Ausgabe-Datei *****\n"));
+}
+
+TEST(Virenta, ErrorFileCannotBeOpened) {
+    VirentaRun r;
+    r.input(rec("66", "1.000", {{"1.000", "1.000"}}) + "\n");
+    fs::create_directory(r.path() / "VIRENTA.ERR");
+    EXPECT_EQ(r.run(), 1);
+    EXPECT_EQ(r.console(), " **** Error FEHLER-Datei ****\n");
+    EXPECT_FALSE(r.exists("VIRENTA.LOG"));
+    EXPECT_FALSE(r.exists("out.lwa"));
+}
+
+TEST(Virenta, LogFileCannotBeOpened) {
+    VirentaRun r;
+    r.input(rec("66", "1.000", {{"1.000", "1.000"}}) + "\n");
+    fs::create_directory(r.path() / "VIRENTA.LOG");
+    EXPECT_EQ(r.run(), 1);
+    EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + " *****  Fehler Protokoll-Datei *****\n"));
+    EXPECT_FALSE(r.exists("out.lwa"));
+}
+
+// The bundled example, as it stands and mirrored and reversed, is data
+// that the reader accepts.
+TEST(Virenta, BundledExample) {
+    const fs::path ex = fs::path(WSP_EXAMPLES) / "virenta";
+    for (bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "mirrored and reversed" : "as it stands");
+        VirentaRun r;
+        r.put("BACH.D66", read_file(ex / "BACH.D66"));
+        std::string ctr = read_file(ex / "VIRENTA.CTR");
+        if (turned) {
+            for (std::size_t p = ctr.find("NEIN"); p != std::string::npos; p = ctr.find("NEIN")) ctr.replace(p, 4, "JA");
+        }
+        r.put("VIRENTA.CTR", ctr);
+        ASSERT_EQ(r.run(), 0) << r.console();
+        EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead));
+        read_back(r, "BACH.LWA", 4);
+    }
+}
+
+// ---------------------------------------------------------------- units
+
+TEST(VirentaUnits, DecodeColumns) {
+    virenta::Record r;
+    ASSERT_TRUE(virenta::decode(rec("66", "250", {{"1.5", "-2"}, {"", ""}, {"12345", "7"}, {"-0.25", "99.999"}}), r));
+    EXPECT_EQ(r.type, 66);
+    EXPECT_DOUBLE_EQ(r.station, 0.25);  // three implied decimals
+    EXPECT_FLOAT_EQ(r.y[0], 1.5f);
+    EXPECT_FLOAT_EQ(r.z[0], -0.002f);
+    EXPECT_FLOAT_EQ(r.y[1], 0.0f);
+    EXPECT_FLOAT_EQ(r.y[2], 12.345f);
+    EXPECT_FLOAT_EQ(r.z[2], 0.007f);
+    EXPECT_FLOAT_EQ(r.y[3], -0.25f);
+    EXPECT_FLOAT_EQ(r.z[3], 99.999f);
+    ASSERT_TRUE(virenta::decode("88", r));  // a short line reads as padded with blanks
+    EXPECT_EQ(r.type, 88);
+    EXPECT_EQ(r.station, 0.0);
+    EXPECT_FALSE(virenta::decode("66     01  1O0.000", r));
+    EXPECT_FALSE(virenta::decode("6x", r));
+}
+
+}  // namespace
