@@ -1,0 +1,187 @@
+// The run of PARVEX: log and error file, the header file KOPF.TXT, the
+// control file PARVEX.CTR, the parameter control file VGL.CTR, then one
+// comparison per value name.
+#include "fmtrec.hpp"
+#include "parvex.hpp"
+#include "upcase.hpp"
+
+namespace parvex {
+
+// ---------------------------------------------------------------- texts
+
+std::string blanks(std::size_t n) { return std::string(n, ' '); }
+
+std::string fixlen(std::string_view s, std::size_t n) {
+    std::string r(s.substr(0, n));
+    r.resize(n, ' ');
+    return r;
+}
+
+std::string_view trim_right(std::string_view s) {
+    const std::size_t e = s.find_last_not_of(' ');
+    return e == std::string_view::npos ? std::string_view() : s.substr(0, e + 1);
+}
+
+void upca10(std::string& s) {
+    for (std::size_t k = 0; k < s.size() && k < 10; ++k)
+        if (s[k] >= 'a' && s[k] <= 'z') s[k] = static_cast<char>(s[k] - 'a' + 'A');
+}
+
+Run::Run() : tool("PARVEX", u, kUnitErr, kUnitLog) {}
+
+// ------------------------------------------------------------------ run
+
+namespace {
+
+[[noreturn]] void control_file_error(Run& r, std::string_view file_record) {
+    r.tool.err_list({"**** FEHLER STEUERDATEI ****"});
+    r.tool.err_list({wsp::cp850("     prüfen, ob verfügbar ")});
+    r.tool.fatal_list({file_record});
+}
+
+[[noreturn]] void list_error(Run& r) {
+    r.tool.err_list({"**** FEHLER ERGEBNISDATEI ****"});
+    r.tool.fatal_list({wsp::cp850("prüfen, ob Name schon vergeben ")});
+}
+
+// A result-file name that gives no file: "#" first, or three blanks.
+bool not_given(std::string_view name) {
+    return (!name.empty() && name[0] == '#') ||
+           name.substr(0, 3).find_first_not_of(' ') == std::string_view::npos;
+}
+
+void start_up(Run& r) {
+    wspio::Units& u = r.u;
+    wsp::Tool& tool = r.tool;
+
+    r.date = wsp::now();
+
+    if (!tool.open_log()) {
+        // The error file is opened after the log; the message goes there
+        // when it can be opened, else to the standard error.
+        tool.open_err(" ");
+        tool.fatal_list({"**** LOG-File nicht zu oeffnen ****"});
+    }
+    if (!tool.open_err(" ")) tool.fatal_list({"**** FEHLER-DATEI nicht zu oeffnen ****"});
+
+    // Header file: two lines, not shown by this program.
+    {
+        const bool open = u.open_in(kUnitKopf, "KOPF.TXT");
+        wspio::InFile* f = u.in(kUnitKopf);
+        std::string line;
+        if (!open || !f->getline(line) || !f->getline(line)) {
+            tool.err_list({"**** FEHLER DATEI KOPF.TXT ****"});
+            tool.fatal_list({wsp::cp850("     prüfen, ob verfügbar ")});
+        }
+        u.close(kUnitKopf);
+    }
+
+    // Control file: four names in columns 10-69.
+    {
+        static const fmtrec::Format F("(9X,A60)");
+        bool ok = u.open_in(kUnitCtr, "PARVEX.CTR");
+        wspio::InFile* f = u.in(kUnitCtr);
+        for (std::size_t k = 0; ok && k < 4; ++k) {
+            std::string line;
+            ok = f->getline(line) &&
+                 fmtrec::read(F, line, {fmtrec::text(r.names[k], kNameLen)}) == fmtrec::Status::Ok;
+        }
+        if (!ok) control_file_error(r, "     Datei PARVEX.CTR     ");
+        u.close(kUnitCtr);
+    }
+
+    // The comparison list: the fourth name up to its first point, ".VGL".
+    {
+        const std::string& n4 = r.names[3];
+        const std::size_t dot = n4.find('.');
+        r.cna = (dot == std::string::npos ? std::string() : n4.substr(0, dot)) + ".VGL";
+        if (r.cna.size() < kNameLen) r.cna.resize(kNameLen, ' ');
+        wsp::upcase(r.cna);
+    }
+    tool.log_list({"Datei-Namen aus \"PARVEX.CTR\" gelesen"});
+    for (std::size_t k = 0; k < 3; ++k) tool.log_list({r.names[k]});
+    tool.log_list({r.cna});
+
+    if (!u.open_in(kUnitVgl, "VGL.CTR")) control_file_error(r, "     Datei VGL.CTR        ");
+    r.nvar = 3;
+}
+
+// Opens the result files of the compared variants (those already open
+// stay where they are).
+void open_results(Run& r) {
+    for (int v = 1; v <= 3; ++v) {
+        std::string name = r.names[static_cast<std::size_t>(v - 1)];
+        if (not_given(name)) {
+            // Only the third variant may be left out: the first two are
+            // the base of every comparison.
+            if (v < 3) {
+                r.tool.err_list({"**** FEHLER EINGABEDATEI ****"});
+                r.tool.fatal_list({wsp::cp850("     prüfen, ob verfügbar ")});
+            }
+            r.nvar = 2;
+            continue;
+        }
+        wsp::upcase(name);
+        r.tool.log_list({"Oeffne Datei ", name});
+        if (!r.u.is_open(v) && !r.u.open_in(v, trim_right(name))) {
+            r.tool.err_list({"**** FEHLER EINGABEDATEI ****"});
+            r.tool.fatal_list({wsp::cp850("     prüfen, ob verfügbar ")});
+        }
+    }
+}
+
+}  // namespace
+
+bool readbuf(Run& r, std::string& line) {
+    wspio::InFile* f = r.u.in(kUnitVgl);
+    for (;;) {
+        if (f == nullptr || !f->getline(line)) {
+            r.vgl_end = 1;
+            if (!r.u.is_open(kUnitList)) {
+                // Not one value name: the run has nothing to compare.
+                r.tool.fatal_list({"*** Daten unvollstaendig ***"});
+            }
+            r.u.list(kUnitList, {"*** Daten unvollstaendig ***"});
+            return false;
+        }
+        line = fixlen(line, kCtrLen);
+        wsp::upcase(line);
+        if (line.compare(0, 2, "CC") != 0) return true;
+    }
+}
+
+void run() {
+    Run r;
+    wspio::Units& u = r.u;
+    wsp::Tool& tool = r.tool;
+    start_up(r);
+
+    std::string line;
+    for (;;) {
+        if (!readbuf(r, line)) break;
+
+        static const fmtrec::Format F("(9X,A10)");
+        std::string dtyp;
+        if (fmtrec::read(F, line, {fmtrec::text(dtyp, 10)}) != fmtrec::Status::Ok)
+            tool.fatal_list({"**** Lesefehler VGL.CTR ****"});
+        upca10(dtyp);
+        tool.log_list({"DTYP : ", dtyp});
+        if (dtyp.compare(0, 4, "ENDE") == 0) break;
+
+        open_results(r);
+        if (!u.is_open(kUnitList) && !u.open_out(kUnitList, trim_right(r.cna))) list_error(r);
+        tool.log_list({"Anzahl der ERG-Dateien : ", r.nvar});
+
+        const std::optional<Comparison> cmp = read_results(r, dtyp);
+        for (int v = 1; v <= r.nvar; ++v)
+            if (wspio::InFile* f = u.in(v)) f->rewind();
+        if (!cmp) continue;
+
+        const std::vector<Row> rows =
+            merge(r.var, r.nvar, [&](const std::string& rec) { tool.log(rec); });
+        tool.log_list({"Vergleich : ", cmp->title});
+        print_pages(u, kUnitList, *cmp, r.var, r.nvar, rows, r.date);
+    }
+}
+
+}  // namespace parvex

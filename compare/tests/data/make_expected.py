@@ -1,0 +1,389 @@
+#!/usr/bin/python3
+# Writes the expected outputs of the PARVEX cases into <case>/expected/.
+# Every cell below is worked out by hand from the input files that
+# make_fixtures.py writes and from the rules of the comparison (the
+# differences are single-precision values rounded to two decimals).
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from expect import (ERR_HEAD, cells, i12, input_line, l2, label, line_with, lst, pad, pages, r4,  # noqa
+                    row1, row3, write)
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PRUEFEN = '     pr\x81fen, ob verf\x81gbar '  # code page 850
+
+
+def out(case, name, records):
+    write(os.path.join(HERE, case, 'expected', name), records)
+
+
+def inp(case, name):
+    return os.path.join(HERE, case, 'in', name)
+
+
+def log_names(n1, n2, n3, cna):
+    return [lst('Datei-Namen aus "PARVEX.CTR" gelesen')] + [lst(pad(n, 60)) for n in (n1, n2, n3, cna)]
+
+
+def log_pass(dtyp, opened, nvar):
+    return ([lst('DTYP : ', pad(dtyp, 10))] + [lst('Oeffne Datei ', pad(n, 60)) for n in opened] +
+            [lst('Anzahl der ERG-Dateien : ', i12(nvar))])
+
+
+def found(name):
+    return ' Ergebnisse gefunden, Datei: ' + pad(name, 60)
+
+
+def trace(k1, k2):
+    return lst('station1,2,statauf ', r4(k1), r4(k2), ' T')
+
+
+def vergleich(title):
+    return lst('Vergleich : ', pad(title, 60))
+
+
+# ------------------------------------------------------------------ basic
+def basic():
+    c = 'basic'
+    titles = ['Nullzustand', 'Ausbau Deich links']
+    L1, L15, L2, L3 = label('1', '100.0'), label('1', '150.0'), label('1', '200.0'), label('1', '300.0')
+    # Variant 2 lists 1+150 of its own: a row with variant 2's label and
+    # values only. Differences variant 2 minus variant 1.
+    abfluss = [
+        row3(L1, cells('10.00', '11.00', None, '1.00', None), cells('80.00', '78.00', None, '-2.00', None),
+             cells('10.00', '11.00', None, '1.00', None)),
+        row3(L15, cells(None, '9.00', None, None, None), cells(None, '82.00', None, None, None),
+             cells(None, '9.00', None, None, None)),
+        row3(L2, cells('12.50', '12.00', None, '-0.50', None), cells('75.00', '76.50', None, '1.50', None),
+             cells('12.50', '11.50', None, '-1.00', None)),
+        row3(L3, cells('0.00', '0.00', None, '0.00', None), cells('100.00', '99.50', None, '-0.50', None),
+             cells('0.00', '0.50', None, '0.50', None)),
+    ]
+    # 103.1 - 103.0 = 0.0999985; 102.97 - 102.95 = 0.0200043; 102.75 - 102.8 = -0.0500031
+    wspl = [
+        row1(L1, cells('103.00', '103.10', None, '0.10', None)),
+        row1(L15, cells(None, '103.02', None, None, None)),
+        row1(L2, cells('102.95', '102.97', None, '0.02', None)),
+        row1(L3, cells('102.80', '102.75', None, '-0.05', None)),
+    ]
+    out(c, 'VERGLEICH.VGL', pages(titles, 'Abfluss in m3/s', abfluss, 12) + pages(titles, 'WSP-Lage', wspl, 24))
+    out(c, 'PARVEX.ERR', ERR_HEAD)
+    v1, v2 = inp(c, 'V1.ERG'), inp(c, 'V2.ERG')
+    reading = ([found('V1.ERG')] +
+               [l2(v1, '     1 + 100.00'), l2(v1, '     1 + 200.00'), l2(v1, '     1 + 300.00'),
+                l2(v1, '     1 + 100.00', 2)] +
+               [found('v2.erg')] +
+               [l2(v2, '     1 + 100.00'), l2(v2, '     1 + 150.00'), l2(v2, '     1 + 200.00'),
+                l2(v2, '     1 + 300.00')] +
+               [trace('1100.00000', '1100.00000'), trace('1200.00000', '1150.00000'),
+                trace('1200.00000', '1200.00000'), trace('1300.00000', '1300.00000')])
+    log = log_names('V1.ERG', 'v2.erg', '#', 'VERGLEICH.VGL')
+    log += log_pass('ABFLUSS', ['V1.ERG', 'V2.ERG'], 2) + reading + [vergleich('Abfluss in m3/s')]
+    log += log_pass('WSP-L', ['V1.ERG', 'V2.ERG'], 2) + reading + [vergleich('WSP-Lage')]
+    log += [lst('DTYP : ', pad('ENDE', 10))]
+    out(c, 'PARVEX.LOG', log)
+
+
+# ------------------------------------------------------------------ three
+def three():
+    c = 'three'
+    titles = ['Nullzustand', 'Variante A: Deich', 'Variante B: Flutmulde']
+    # Rows in descending order; 2+350 and 2+250 from variant 2 alone,
+    # 2+200 without variant 3 (no differences at all). Row bound 4 + 2 = 6.
+    L350, L300, L250, L200, L100, L000 = (label('2', m) for m in ('350.0', '300.0', '250.0', '200.0', '100.0',
+                                                                  '0.0'))
+
+    wsp = [
+        row3(L350, cells(None, '105.10', None, None, None), cells(None, '105.35', None, None, None),
+             cells(None, '3.10', None, None, None)),
+        # 105.05-105.0 = 0.050003; 104.9-105.0 = -0.099998; 105.25-105.2 = 0.050003;
+        # 105.15-105.2 = -0.049995; 3.05-3.0 = 0.05; 2.9-3.0 = -0.1
+        row3(L300, cells('105.00', '105.05', '104.90', '0.05', '-0.10'),
+             cells('105.20', '105.25', '105.15', '0.05', '-0.05'),
+             cells('3.00', '3.05', '2.90', '0.05', '-0.10')),
+        row3(L250, cells(None, '104.95', None, None, None), cells(None, '105.10', None, None, None),
+             cells(None, '3.00', None, None, None)),
+        row3(L200, cells('104.80', '104.85', None, None, None), cells('105.00', '105.05', None, None, None),
+             cells('2.90', '2.95', None, None, None)),
+        row3(L100, cells('104.50', '104.55', '104.40', '0.05', '-0.10'),
+             cells('104.70', '104.75', '104.60', '0.05', '-0.10'),
+             cells('2.80', '2.85', '2.70', '0.05', '-0.10')),
+        # 104.35-104.3 = 0.049995; 104.5-104.45 = 0.050003; 2.8-2.75 = 0.05
+        row3(L000, cells('104.30', '104.30', '104.35', '0.00', '0.05'),
+             cells('104.45', '104.45', '104.50', '0.00', '0.05'),
+             cells('2.75', '2.75', '2.80', '0.00', '0.05')),
+    ]
+    # Shear stress 10 * EJ * F / U: 10*0.5*5/10 = 2.5, 10*0.5*40/20 = 10,
+    # with EJ 0.6: 3 and 12; area 0 or velocity 0.01: 0; 10*0.5*50/25 = 10.
+    tau = [
+        row3(L350, cells(None, '2.50', None, None, None), cells(None, '10.00', None, None, None),
+             cells(None, '2.50', None, None, None)),
+        row3(L300, cells('2.50', '3.00', '2.50', '0.50', '0.00'), cells('10.00', '12.00', '10.00', '2.00', '0.00'),
+             cells('2.50', '3.00', '2.50', '0.50', '0.00')),
+        row3(L250, cells(None, '2.50', None, None, None), cells(None, '10.00', None, None, None),
+             cells(None, '2.50', None, None, None)),
+        row3(L200, cells('0.00', '2.50', None, None, None), cells('10.00', '10.00', None, None, None),
+             cells('2.50', '2.50', None, None, None)),
+        row3(L100, cells('2.50', '2.50', '2.50', '0.00', '0.00'), cells('0.00', '10.00', '10.00', '10.00', '10.00'),
+             cells('2.50', '2.50', '2.50', '0.00', '0.00')),
+        row3(L000, cells('2.50', '2.50', '2.50', '0.00', '0.00'), cells('10.00', '10.00', '10.00', '0.00', '0.00'),
+             cells('2.50', '2.50', '2.50', '0.00', '0.00')),
+    ]
+    # Hydraulic radius F / U: 5/10 = 0.5, 40/20 = 2, 50/25 = 2; 0 where the
+    # area is 0 or the velocity only 0.01.
+    hydr = [
+        row3(L350, cells(None, '0.50', None, None, None), cells(None, '2.00', None, None, None),
+             cells(None, '0.50', None, None, None)),
+        row3(L300, cells('0.50', '0.50', '0.50', '0.00', '0.00'), cells('2.00', '2.00', '2.00', '0.00', '0.00'),
+             cells('0.50', '0.50', '0.50', '0.00', '0.00')),
+        row3(L250, cells(None, '0.50', None, None, None), cells(None, '2.00', None, None, None),
+             cells(None, '0.50', None, None, None)),
+        row3(L200, cells('0.00', '0.50', None, None, None), cells('2.00', '2.00', None, None, None),
+             cells('0.50', '0.50', None, None, None)),
+        row3(L100, cells('0.50', '0.50', '0.50', '0.00', '0.00'), cells('0.00', '2.00', '2.00', '2.00', '2.00'),
+             cells('0.50', '0.50', '0.50', '0.00', '0.00')),
+        row3(L000, cells('0.50', '0.50', '0.50', '0.00', '0.00'), cells('2.00', '2.00', '2.00', '0.00', '0.00'),
+             cells('0.50', '0.50', '0.50', '0.00', '0.00')),
+    ]
+    # Froude number, energy coefficient (columns 114-120, the integer after
+    # it not included: 1.005 -> 1.00, 1.005 - 1.1 = -0.095000029), loss
+    # height (0.16 - 0.01 = 0.15).
+    froude = [
+        row3(L350, cells(None, '0.40', None, None, None), cells(None, '1.10', None, None, None),
+             cells(None, '0.01', None, None, None)),
+        row3(L300, cells('0.40', '0.40', '0.40', '0.00', '0.00'), cells('1.10', '1.10', '1.00', '0.00', '-0.10'),
+             cells('0.01', '0.01', '0.01', '0.00', '0.00')),
+        row3(L250, cells(None, '0.40', None, None, None), cells(None, '1.10', None, None, None),
+             cells(None, '0.01', None, None, None)),
+        row3(L200, cells('0.40', '0.45', None, None, None), cells('1.10', '1.10', None, None, None),
+             cells('0.01', '0.01', None, None, None)),
+        row3(L100, cells('0.40', '0.40', '0.40', '0.00', '0.00'), cells('1.10', '1.10', '1.10', '0.00', '0.00'),
+             cells('0.01', '0.01', '0.01', '0.00', '0.00')),
+        row3(L000, cells('0.40', '0.40', '0.40', '0.00', '0.00'), cells('1.10', '1.10', '1.10', '0.00', '0.00'),
+             cells('0.01', '0.01', '0.16', '0.00', '0.15')),
+    ]
+    t_wsp, t_tau = 'WSP-Lage, Energiehoehen und Fliesstiefen', 'Sohlschubspannung in N/m2'
+    t_hydr, t_fr = 'Hydraulischer Radius in m', 'Froude, Energiestrombeiwerte, oertl. Verluste'
+    out(c, 'DREI.VGL', pages(titles, t_wsp, wsp, 12) + pages(titles, t_tau, tau, 12) +
+        pages(titles, t_hydr, hydr, 12) + pages(titles, t_fr, froude, 12))
+    out(c, 'PARVEX.ERR', ERR_HEAD)
+    n, a, b = inp(c, 'NULL.ERG'), inp(c, 'VARA.ERG'), inp(c, 'VARB.ERG')
+    def st(m):  # the beginning of a layout-B line 2 at km 2
+        return ' ' * 12 + '2 + ' + m.rjust(6)
+
+    reading = ([found('NULL.ERG')] + [l2(n, st(m)) for m in ('300.00', '200.00', '100.00', '0.00')] +
+               [found('VARA.ERG')] +
+               [l2(a, st(m)) for m in ('350.00', '300.00', '250.00', '200.00', '100.00', '0.00')] +
+               [l2(a, st('350.00'), 2)] +
+               [found('VARB.ERG')] + [l2(b, st(m)) for m in ('300.00', '100.00', '0.00')])
+    log = log_names('NULL.ERG', 'VARA.ERG', 'VARB.ERG', 'DREI.VGL')
+    for dtyp, title in (('WSP', t_wsp), ('TAU', t_tau), ('HYDR', t_hydr), ('FROUDE', t_fr)):
+        log += log_pass(dtyp, ['NULL.ERG', 'VARA.ERG', 'VARB.ERG'], 3) + reading + [vergleich(title)]
+    log += [lst('DTYP : ', pad('ENDE', 10))]
+    out(c, 'PARVEX.LOG', log)
+
+
+# ------------------------------------------------------------------ names
+def names():
+    c = 'names'
+    titles = ['Nullzustand', 'Ausbau']
+    lab = label('3', '0.0')
+    # One row: variant 1 has a single station (row bound 1); variant 2's
+    # second station 2+900 is not listed.
+    k = [row3(lab, cells('15.00', '12.50', None, '-2.50', None), cells('35.00', '35.50', None, '0.50', None),
+              cells('25.00', '20.00', None, '-5.00', None))]
+    area = [row3(lab, cells('4.00', '3.50', None, '-0.50', None), cells('45.00', '46.00', None, '1.00', None),
+                 cells('3.00', '2.50', None, '-0.50', None))]
+    vel = [row3(lab, cells('1.25', '1.00', None, '-0.25', None), cells('2.00', '2.25', None, '0.25', None),
+                cells('1.50', '1.75', None, '0.25', None))]
+    per = [row3(lab, cells('9.00', '8.00', None, '-1.00', None), cells('22.00', '23.50', None, '1.50', None),
+                cells('7.00', '7.50', None, '0.50', None))]
+    wid = [row3(lab, cells('8.00', '7.50', None, '-0.50', None), cells('20.00', '21.00', None, '1.00', None),
+                cells('6.00', '6.50', None, '0.50', None))]
+    eh = [row1(lab, cells('106.25', '106.00', None, '-0.25', None))]
+    wt = [row1(lab, cells('3.50', '3.25', None, '-0.25', None))]
+    wl = [row1(lab, cells('106.00', '105.75', None, '-0.25', None))]
+    comps = [('KST-WERT', 'K-Wert in m*.33/s', k, 12), ('KS-WERT', 'K-Wert in mm', k, 12), ('KSX', '', k, 12),
+             ('LAMBDA', 'Lambda-Werte', k, 12), ('FLIESSTIEF', 'Flaeche in m2', area, 12),
+             ('GESCHWI', 'Geschwindigkeit in m/s', vel, 12), ('UMFANG', 'Umfang in m', per, 12),
+             ('BREITE', 'Breite in m', wid, 12), ('XYZ', None, None, 0), ('', None, None, 0),
+             ('E-H', 'Energiehoehe', eh, 24), ('W-T', 'Fliesstiefe', wt, 24), ('WSP-LAENGS', 'WSP-Lage', wl, 24)]
+    v1, v2 = inp(c, 'V1.ERG'), inp(c, 'V2.ERG')
+    log = log_names('V1.ERG', 'V2.ERG', '   x', '.VGL')
+    lst_ = []
+    err = list(ERR_HEAD)
+    for dtyp, title, rows, rpp in comps:
+        log += log_pass(dtyp, ['V1.ERG', 'V2.ERG'], 2) + [found('V1.ERG'), l2(v1, '     3 +   0.00')]
+        if title is None:
+            # The name is applied at variant 1's first block and reported.
+            err += [lst('**** unzul. Vergleichswert  ****'), lst('s. Liste der zulaessigen Namen ')]
+            continue
+        log += [found('V2.ERG'), l2(v2, '     3 +   0.00'), l2(v2, '     2 + 900.00'), vergleich(title)]
+        lst_ += pages(titles, title, rows, rpp)
+    lst_ += [lst('*** Daten unvollstaendig ***')]
+    out(c, '.VGL', lst_)
+    out(c, 'PARVEX.LOG', log)
+    out(c, 'PARVEX.ERR', err)
+
+
+# ------------------------------------------------------------------ faults
+def faults():
+    c = 'faults'
+    titles = ['', 'Variante zwei', 'Altversion']
+    L1, L2, L3, L4 = (label('0', m) for m in ('100.0', '200.0', '300.0', '400.0'))
+    # Variant 1: 0+100 to 0+400, then the abort; variant 2: 0+100, 0+200
+    # ("***" in line 3 of 0+300); variant 3 (older version): flow depths
+    # only, 0+400 after the shear-stress table. Differences only where all
+    # three meet and both values exist.
+    # 101.1-101.0 = 0.099998; 101.35-101.3 = 0.049995; 2.1-2.0 = 0.1;
+    # 2.05-2.0 = 0.05; 100.95-100.9 = 0.049995; 101.15-101.1 = 0.050003;
+    # 1.95-1.9 = 0.050000; 1.92-1.9 = 0.019999981
+    wsp = [
+        row3(L1, cells('101.00', '101.10', None, '0.10', None), cells('101.30', '101.35', None, '0.05', None),
+             cells('2.00', '2.10', '2.05', '0.10', '0.05')),
+        row3(L2, cells('100.90', '100.95', None, '0.05', None), cells('101.10', '101.15', None, '0.05', None),
+             cells('1.90', '1.95', '1.92', '0.05', '0.02')),
+        row3(L3, cells('100.80', None, None, None, None), cells('101.00', None, None, None, None),
+             cells('1.80', None, '1.81', None, None)),
+        row3(L4, cells('100.70', None, None, None, None), cells('100.85', None, None, None, None),
+             cells('1.70', None, '1.71', None, None)),
+    ]
+    meet = cells('10.00', '10.00', None, '0.00', None)
+    meetf = cells('80.00', '80.00', None, '0.00', None)
+    alone = cells('10.00', None, None, None, None)
+    alonef = cells('80.00', None, None, None, None)
+    abfluss = [row3(L1, meet, meetf, meet), row3(L2, meet, meetf, meet), row3(L3, alone, alonef, alone),
+               row3(L4, alone, alonef, alone)]
+    v1, v2, v3 = inp(c, 'V1.ERG'), inp(c, 'V2.ERG'), inp(c, 'V3.ERG')
+    faulty = line_with(v2, '***')
+    fault = ['  *** Fehler in Ergebnisdatei ***', '      Vergleich unvollstaendig']
+    before = [lst('ABBRUCH RECHNUNG'), lst(''), lst(' ' * 12, fault[0]), lst(' ' * 12, fault[1])]
+    t_wsp, t_q = 'WSP-Lage, Energiehoehen und Fliesstiefen', 'Abfluss in m3/s'
+    out(c, 'A.VGL', before + pages(titles, t_wsp, wsp, 12) + before + pages(titles, t_q, abfluss, 12))
+    out(c, 'PARVEX.ERR', ERR_HEAD + [lst(fault[0]), lst(fault[1])] * 2)
+    reading = ([found('V1.ERG')] + [l2(v1, '     0 + ' + m) for m in ('100.00', '200.00', '300.00', '400.00')] +
+               [lst('     In *.ERG ist die Rechnung abgebrochen'), '         125.00 war der letzte Abfluss',
+                lst('    pruefen, ob Auswertung sinnvoll moeglich')] +
+               [found('V2.ERG')] + [l2(v2, '     0 + ' + m) for m in ('100.00', '200.00')] +
+               [lst(fault[0]), lst(fault[1]), lst(faulty)] +
+               [found('V3.ERG')] + [l2(v3, ' ' * 14 + '+', n) for n in (1, 2, 3, 4)])
+    log = log_names('V1.ERG', 'V2.ERG', 'V3.ERG', 'A.VGL')
+    for dtyp, title in (('WSP', t_wsp), ('ABFLUSS', t_q)):
+        log += log_pass(dtyp, ['V1.ERG', 'V2.ERG', 'V3.ERG'], 3) + reading + [vergleich(title)]
+    log += [lst('DTYP : ', pad('ENDE', 10))]
+    out(c, 'PARVEX.LOG', log)
+
+
+# ---------------------------------------------------------- small cases
+SMALL_TITLES = ['Nullzustand', 'Ausbau']
+ONE_ROW = [row3(label('1', '100.0'), cells('10.00', '11.00', None, '1.00', None),
+                cells('80.00', '78.00', None, '-2.00', None), cells('10.00', '11.00', None, '1.00', None))]
+PRUEFEN_LST = lst(PRUEFEN)
+
+
+def small_names(c, n2='V2.ERG', n3='#', cna='LISTE.VGL'):
+    return log_names('V1.ERG', n2, n3, cna)
+
+
+def bad_field():
+    c = 'bad_field'
+    v1, v2 = inp(c, 'V1.ERG'), inp(c, 'V2.ERG')
+    bad = input_line(v1, '     1 + 200.00')
+    fault = ['  *** Fehler in Ergebnisdatei ***', '      Vergleich unvollstaendig']
+    # Variant 1 keeps its one station 1+100: a single station gives a
+    # descending comparison with the row bound 1.
+    log = small_names(c) + log_pass('ABFLUSS', ['V1.ERG', 'V2.ERG'], 2)
+    log += [found('V1.ERG'), l2(v1, '     1 + 100.00'), lst('l2', bad[:75]), lst(fault[0]), lst(fault[1]),
+            lst(bad)]
+    log += [found('V2.ERG'), l2(v2, '     1 + 100.00'), l2(v2, '     1 + 200.00')]
+    log += [vergleich('Abfluss in m3/s'), lst('DTYP : ', pad('ENDE', 10))]
+    out(c, 'PARVEX.LOG', log)
+    out(c, 'PARVEX.ERR', ERR_HEAD + [lst(fault[0]), lst(fault[1])])
+    out(c, 'LISTE.VGL', [lst(''), lst(' ' * 12, fault[0]), lst(' ' * 12, fault[1])] +
+        pages(SMALL_TITLES, 'Abfluss in m3/s', ONE_ROW, 12))
+
+
+def truncated():
+    c = 'truncated'
+    v1, v2 = inp(c, 'V1.ERG'), inp(c, 'V2.ERG')
+    log = small_names(c) + log_pass('ABFLUSS', ['V1.ERG', 'V2.ERG'], 2)
+    log += [found('V1.ERG'), l2(v1, '     1 + 100.00')]
+    log += [found('V2.ERG'), l2(v2, '     1 + 100.00'), l2(v2, '     1 + 200.00')]
+    log += [vergleich('Abfluss in m3/s'), lst('DTYP : ', pad('ENDE', 10))]
+    out(c, 'PARVEX.LOG', log)
+    out(c, 'PARVEX.ERR', ERR_HEAD)
+    out(c, 'LISTE.VGL', pages(SMALL_TITLES, 'Abfluss in m3/s', ONE_ROW, 12))
+
+
+def no_stations():
+    c = 'no_stations'
+    # No file reaches a block: the unknown name is reported after the
+    # reading; ABFLUSS prints one page with an empty row.
+    log = small_names(c)
+    log += log_pass('XYZ', ['V1.ERG', 'V2.ERG'], 2) + [found('V1.ERG'), found('V2.ERG')]
+    log += log_pass('ABFLUSS', ['V1.ERG', 'V2.ERG'], 2) + [found('V1.ERG'), found('V2.ERG')]
+    log += [vergleich('Abfluss in m3/s'), lst('DTYP : ', pad('ENDE', 10))]
+    out(c, 'PARVEX.LOG', log)
+    out(c, 'PARVEX.ERR', ERR_HEAD + [lst('**** unzul. Vergleichswert  ****'), lst('s. Liste der zulaessigen Namen ')])
+    out(c, 'LISTE.VGL', pages(['Leer', 'Leer'], 'Abfluss in m3/s', [], 12))
+
+
+def limit():
+    c = 'limit'
+    out(c, 'PARVEX.ERR', ERR_HEAD + [lst('**** FEHLER EINGABEDATEI ****'), lst('     Datei : V1.ERG'),
+                                     ' MAXPRF = 999'])
+    out(c, 'LISTE.VGL', [])
+
+
+def failures():
+    kopf = ERR_HEAD + [lst('**** FEHLER DATEI KOPF.TXT ****'), PRUEFEN_LST]
+    for c in ('no_kopf', 'short_kopf'):
+        out(c, 'PARVEX.ERR', kopf)
+        out(c, 'PARVEX.LOG', [])
+    steuer = [lst('**** FEHLER STEUERDATEI ****'), PRUEFEN_LST]
+    for c in ('no_ctr', 'short_ctr'):
+        out(c, 'PARVEX.ERR', ERR_HEAD + steuer + [lst('     Datei PARVEX.CTR     ')])
+        out(c, 'PARVEX.LOG', [])
+    out('no_vgl', 'PARVEX.ERR', ERR_HEAD + steuer + [lst('     Datei VGL.CTR        ')])
+    out('no_vgl', 'PARVEX.LOG', small_names('no_vgl'))
+    eingabe = ERR_HEAD + [lst('**** FEHLER EINGABEDATEI ****'), PRUEFEN_LST]
+    out('no_result', 'PARVEX.ERR', eingabe)
+    out('no_result', 'PARVEX.LOG', small_names('no_result') +
+        [lst('DTYP : ', pad('ABFLUSS', 10)), lst('Oeffne Datei ', pad('V1.ERG', 60)),
+         lst('Oeffne Datei ', pad('V2.ERG', 60))])
+    out('second_absent', 'PARVEX.ERR', eingabe)
+    out('second_absent', 'PARVEX.LOG', small_names('second_absent', '#', 'V2.ERG', '.VGL') +
+        [lst('DTYP : ', pad('ABFLUSS', 10)), lst('Oeffne Datei ', pad('V1.ERG', 60))])
+    out('list_is_input', 'PARVEX.ERR', ERR_HEAD + [lst('**** FEHLER ERGEBNISDATEI ****'),
+                                                   lst('prfen, ob Name schon vergeben ')])
+    out('list_is_input', 'PARVEX.LOG', small_names('list_is_input', 'x.vgl', '#', 'X.VGL') +
+        [lst('DTYP : ', pad('ABFLUSS', 10)), lst('Oeffne Datei ', pad('V1.ERG', 60)),
+         lst('Oeffne Datei ', pad('X.VGL', 60))])
+    with open(inp('list_is_input', 'X.VGL'), 'rb') as fh:  # left as it was
+        data = fh.read()
+    os.makedirs(os.path.join(HERE, 'list_is_input', 'expected'), exist_ok=True)
+    with open(os.path.join(HERE, 'list_is_input', 'expected', 'X.VGL'), 'wb') as fh:
+        fh.write(data)
+    out('empty_vgl', 'PARVEX.ERR', ERR_HEAD + [lst('*** Daten unvollstaendig ***')])
+    out('empty_vgl', 'PARVEX.LOG', small_names('empty_vgl'))
+    out('only_ende', 'PARVEX.ERR', ERR_HEAD)
+    out('only_ende', 'PARVEX.LOG', small_names('only_ende') + [lst('DTYP : ', pad('ENDE', 10))])
+    out('log_blocked', 'PARVEX.ERR', ERR_HEAD + [lst('**** LOG-File nicht zu oeffnen ****')])
+    out('err_blocked', 'PARVEX.LOG', [])
+
+
+def main():
+    basic()
+    three()
+    names()
+    faults()
+    bad_field()
+    truncated()
+    no_stations()
+    limit()
+    failures()
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,145 @@
+// End-to-end runs of PARVEX: each case copies the files of data/<case>/in
+// into a fresh working directory, runs the program there and compares every
+// file of data/<case>/expected with the file of that name the run left,
+// byte for byte. The expected files are written by hand
+// (data/make_expected.py) from the inputs (data/make_fixtures.py).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+// The first differing line of two texts, for the failure message.
+std::string first_difference(const std::string& want, const std::string& got) {
+    std::istringstream a(want), b(got);
+    std::string la, lb;
+    for (int n = 1;; ++n) {
+        const bool ea = !std::getline(a, la), eb = !std::getline(b, lb);
+        if (ea && eb) return "(same lines)";
+        if (ea || eb || la != lb)
+            return "line " + std::to_string(n) + "\n  want: [" + (ea ? "<end>" : la) + "]\n  got:  [" +
+                   (eb ? "<end>" : lb) + "]";
+    }
+}
+
+std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+struct Case {
+    const char* name;
+    int status;                        // exit status of the run
+    std::vector<const char*> absent;   // files the run must not leave
+    const char* stderr_text = "";      // what the run writes to standard error
+    bool long_result = false;          // V1.ERG written by the fixture script
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class Parvex : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Parvex, Outputs) {
+    const Case& k = GetParam();
+    const char* bin = std::getenv("WSP_BIN");
+    ASSERT_NE(bin, nullptr) << "WSP_BIN is not set";
+    const fs::path data = fs::path(PARVEX_DATA) / k.name;
+    ASSERT_TRUE(fs::is_directory(data / "in")) << data;
+
+    const fs::path dir = fs::temp_directory_path() /
+                         ("parvex_e2e_" + std::string(k.name) + "_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // A directory among the inputs stands in place of a file of its name.
+    fs::copy(data / "in", dir, fs::copy_options::recursive);
+    if (k.long_result) {
+        const char* py = std::getenv("WSP_PYTHON");
+        const std::string gen = std::string(py ? py : "/usr/bin/python3") + " " +
+                                quoted(fs::path(PARVEX_DATA) / "make_fixtures.py") + " limit-erg " +
+                                quoted(dir / "V1.ERG");
+        ASSERT_EQ(std::system(gen.c_str()), 0) << gen;
+    }
+
+    // The date of the page footers: 01.01.2026.
+    const std::string cmd = "cd " + quoted(dir) + " && SOURCE_DATE_EPOCH=1767225600 " +
+                            quoted(fs::path(bin) / "PARVEX") + " > stdout.txt 2> stderr.txt";
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc)) << rc;
+    EXPECT_EQ(WEXITSTATUS(rc), k.status) << slurp(dir / "stderr.txt");
+    EXPECT_EQ(slurp(dir / "stdout.txt"), "");
+    EXPECT_EQ(slurp(dir / "stderr.txt"), k.stderr_text);
+
+    int compared = 0;
+    for (const auto& e : fs::directory_iterator(data / "expected")) {
+        const fs::path got = dir / e.path().filename();
+        ASSERT_TRUE(fs::is_regular_file(got)) << "missing output " << got.filename();
+        const std::string want = slurp(e.path()), have = slurp(got);
+        EXPECT_TRUE(want == have) << e.path().filename() << ": " << first_difference(want, have);
+        ++compared;
+    }
+    EXPECT_GT(compared, 0) << "nothing compared";
+    for (const char* a : k.absent) EXPECT_FALSE(fs::exists(dir / a)) << a << " should not exist";
+
+    if (!::testing::Test::HasFailure()) fs::remove_all(dir);
+}
+
+std::string name_of(const ::testing::TestParamInfo<Case>& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+}
+
+const Case kCases[] = {
+    // Two variants in layout A, ascending, rows of three lines and of one
+    // line, comment lines, the end at ENDE, a second discharge run.
+    {"basic", 0, {}},
+    // Three variants in layout B, descending; stations of one variant
+    // only; shear stress, hydraulic radius, Froude numbers.
+    {"three", 0, {}},
+    // Every entry of the value-name table, unknown and blank names, a
+    // parameter file without ENDE, a list name without a point.
+    {"names", 0, {}},
+    // Warnings, a page break in lower case, a weir line, an abort, a
+    // faulty result line, older-version blocks, the shear-stress table.
+    {"faults", 0, {}},
+    // A block field that does not read; lines beyond column 132.
+    {"bad_field", 0, {}},
+    // A result file that ends inside a block.
+    {"truncated", 0, {}},
+    // Result files without a station.
+    {"no_stations", 0, {}},
+    // More stations than the arrays hold.
+    {"limit", 1, {}, "", true},
+    // Failures of the run frame.
+    {"no_kopf", 1, {"LISTE.VGL"}},
+    {"short_kopf", 1, {"LISTE.VGL"}},
+    {"no_ctr", 1, {"LISTE.VGL", "X.VGL"}},
+    {"short_ctr", 1, {"X.VGL"}},
+    {"no_vgl", 1, {"LISTE.VGL"}},
+    {"no_result", 1, {"LISTE.VGL"}},
+    {"second_absent", 1, {".VGL"}},
+    {"list_is_input", 1, {}},
+    {"empty_vgl", 1, {"LISTE.VGL"}},
+    {"only_ende", 0, {"LISTE.VGL"}},
+    {"log_blocked", 1, {"LISTE.VGL"}},
+    {"err_blocked", 1, {"LISTE.VGL"}, " **** FEHLER-DATEI nicht zu oeffnen ****\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Parvex, ::testing::ValuesIn(kCases), name_of);
+
+}  // namespace
