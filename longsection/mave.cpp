@@ -472,7 +472,9 @@ void Run::draw_sheet() {
         end();
     }
     if (h < 28.7f) h = 28.7f;
-    if (!(h <= 74.0f)) {
+    // Heights come from values of two decimals: a sum that exceeds 74.0 by
+    // rounding noise alone is 74.0.
+    if (!(h <= 74.0f + 0.001f)) {
         tool_.err_list({"*** ZEICHNUNGSHOEHE .GT. 75 CM ***"});
         end();
     }

@@ -1,0 +1,458 @@
+// The run frame: control file, steering-file and LPO-file records, the
+// selection of profiles and the drawn range, the sheet size, and every way
+// a run ends early with its messages, its exit status and its drawing file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "mave_run.hpp"
+#include "tool.hpp"
+
+namespace {
+
+using namespace mave_test;
+
+const fs::path kData = MAVE_TEST_DATA;
+
+const std::string kErrHead = crlf({" Fehlermeldungen : ", " "});
+const std::string kLogHead = crlf({std::string(24, ' ') + " ERSTELLEN VON LAENGSSCHNITTEN"});
+const std::string kLogFile = kLogHead + crlf({"    DATEI TEST.DXF", "    wird erstellt"});
+
+// The lines of a fixture file without their line ends.
+std::vector<std::string> lines_of(const fs::path& p) {
+    std::vector<std::string> out;
+    for (const std::string& l : compact_lines(read_file(p))) out.push_back(l);
+    return out;
+}
+
+// `text` written into columns col .. col + len - 1 (1-based) of a line.
+std::string splice(std::string line, std::size_t col, const std::string& text) {
+    if (line.size() < col - 1 + text.size()) line.resize(col - 1 + text.size(), ' ');
+    line.replace(col - 1, text.size(), text);
+    return line;
+}
+
+// A value right-aligned in a field of w columns.
+std::string right(const std::string& v, std::size_t w) { return std::string(w > v.size() ? w - v.size() : 0, ' ') + v; }
+
+// A run on the files of the basic case, changed by the test.
+struct Job {
+    WorkDir wd;
+    std::vector<std::string> ctr{"TEST.STR", ""};
+    std::vector<std::string> str = lines_of(kData / "basic/input/TEST.STR");
+    std::vector<std::string> lpo = lines_of(kData / "basic/input/TEST.LPO");
+
+    int go() {
+        wd.put("MAVE.CTR", crlf(ctr));
+        wd.put("TEST.STR", crlf(str));
+        wd.put("TEST.LPO", crlf(lpo));
+        return wd.run();
+    }
+    std::string err() const { return wd.file("MAVE.ERR"); }
+    std::string log() const { return wd.file("MAVE.log"); }
+    std::vector<std::string> entities(const std::string& name = "TEST.DXF") const {
+        return compact_of((wd / name).string());
+    }
+};
+
+// Steering lines of the basic case by their position in the file.
+enum Line : std::size_t { R1 = 1, R2 = 2, R3 = 3, R4 = 4, RWSP = 13, RWPEN = 14, RWTYP = 15, RWNAM1 = 16, RGEL = 18, RTEXT = 22 };
+
+// The empty drawing: head, tables and end.
+std::string empty_drawing() { return dxf_head() + dxf_end(); }
+
+// Texts of the station row (angle 90 at the station's height for stations
+// of 1000 m and more): the stations drawn, from the left end.
+std::vector<std::string> stations(const std::vector<std::string>& ents) {
+    std::vector<std::string> out;
+    for (const std::string& e : ents)
+        if (e.rfind("T 0 5 ", 0) == 0 && e.find(" 4.10 0.25 90.00 |") != std::string::npos)
+            out.push_back(e.substr(e.find('|')));
+    return out;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------ control file
+
+TEST(MaveFrame, ControlFileMissing) {
+    WorkDir wd;
+    EXPECT_EQ(wd.run(), 1);
+    EXPECT_EQ(wd.file("MAVE.ERR"), kErrHead + crlf({" **** FEHLER DATEI MAVE.CTR ****", "      pruefen, ob verfuegbar "}));
+    EXPECT_EQ(wd.file("MAVE.log"), kLogHead);
+}
+
+TEST(MaveFrame, SteeringFileNameBlankOrMissing) {
+    for (const std::string& ctr : {std::string(), std::string("   \r\nX.DXF\r\n")}) {
+        WorkDir wd;
+        wd.put("MAVE.CTR", ctr);
+        EXPECT_EQ(wd.run(), 1);
+        EXPECT_EQ(wd.file("MAVE.ERR"), kErrHead + crlf({" ** Name STR-Datei fehlt **"}));
+        EXPECT_EQ(wd.file("MAVE.log"), kLogHead + crlf({" ** Name STR-Datei fehlt **"}));
+        EXPECT_FALSE(fs::exists(wd / "X.DXF"));
+    }
+}
+
+TEST(MaveFrame, SteeringFileNotThere) {
+    Job r;
+    r.ctr = {"NODA.STR   ", ""};
+    EXPECT_EQ(r.go(), 1);
+    EXPECT_EQ(r.err(), kErrHead + crlf({" **** FEHLER STEUERDATEI NODA.STR ****", "      pruefen, ob verfuegbar "}));
+    EXPECT_FALSE(fs::exists(r.wd / "NODA.DXF"));
+}
+
+TEST(MaveFrame, SteeringFileNotReadable) {
+    Job r;
+    fs::create_directory(r.wd / "STEUER.STR");
+    r.ctr = {"STEUER.STR", ""};
+    EXPECT_EQ(r.go(), 1);
+    EXPECT_EQ(r.err(), kErrHead + crlf({"", "", "     ***** DATEI STEUER.STR     ", "      NICHT LESBAR *****"}));
+}
+
+// The drawing file is named after the first four characters of the
+// steering file unless line 2 names it; a control file of one line counts
+// as one with a blank second line.
+TEST(MaveFrame, DrawingFileName) {
+    struct Case {
+        std::vector<std::string> ctr;
+        std::string steering, drawing;
+    };
+    const Case cases[] = {
+        {{"ABCD1234.STR", ""}, "ABCD1234.STR", "ABCD.DXF"},
+        {{"ABCD1234.STR"}, "ABCD1234.STR", "ABCD.DXF"},
+        {{"ABCD1234.STR", "ZEICHNUNG.DXF   "}, "ABCD1234.STR", "ZEICHNUNG.DXF"},
+        {{"abcd1234.str", ""}, "ABCD1234.STR", "abcd.DXF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drawing);
+        Job r;
+        r.ctr = c.ctr;
+        r.wd.put(c.steering, crlf(r.str));
+        r.str.clear();
+        EXPECT_EQ(r.go(), 0) << r.err();
+        EXPECT_EQ(r.log(), kLogHead + crlf({"    DATEI " + c.drawing, "    wird erstellt"}));
+        EXPECT_TRUE(dxfcheck::readable((r.wd / c.drawing).string()));
+        EXPECT_EQ(r.entities(c.drawing).size(), 112u);
+    }
+}
+
+// No input of the run is ever replaced by the drawing: not the control
+// file, the steering file, the error file or the log, nor the LPO file
+// (looked up before the drawing file is created).
+TEST(MaveFrame, DrawingFileNeverReplacesAnInput) {
+    for (const char* name : {"TEST.STR", "mave.ctr", "MAVE.ERR", "MAVE.LOG", "test.lpo"}) {
+        SCOPED_TRACE(name);
+        Job r;
+        r.ctr = {"TEST.STR", name};
+        EXPECT_EQ(r.go(), 1);
+        EXPECT_EQ(r.err(), kErrHead + crlf({"      **** FEHLER ERGEBNISDATEI ****"}));
+        EXPECT_EQ(r.wd.file("TEST.STR"), crlf(r.str));
+        EXPECT_EQ(r.wd.file("TEST.LPO"), crlf(r.lpo));
+        EXPECT_EQ(r.wd.file("MAVE.CTR"), crlf(r.ctr));
+        EXPECT_EQ(r.log(), kLogHead);
+    }
+}
+
+// ------------------------------------------------------------ steering file
+
+TEST(MaveFrame, EmptySteeringFile) {
+    Job r;
+    r.str.clear();
+    EXPECT_EQ(r.go(), 1);
+    EXPECT_EQ(r.err(), kErrHead + crlf({"", "", " **** UNERWARTETES ENDE DATEI TEST.STR     ****", pad("ANFANG", 120)}));
+    EXPECT_EQ(r.log(), kLogFile);
+    // The drawing file was opened: it holds an empty drawing.
+    EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+    EXPECT_TRUE(dxfcheck::readable((r.wd / "TEST.DXF").string()));
+}
+
+// The file ends after each record in turn: the message shows the last line
+// read (comment lines are skipped), and the drawing is the empty one.
+TEST(MaveFrame, SteeringFileEndsEarly) {
+    const std::vector<std::string> full = lines_of(kData / "basic/input/TEST.STR");
+    for (std::size_t keep = 2; keep < full.size(); ++keep) {
+        SCOPED_TRACE(keep);
+        Job r;
+        r.str.assign(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(keep));
+        std::string last = r.str.back();
+        if (last.rfind("C*", 0) == 0) last = r.str[keep - 2];
+        r.str.push_back("C* Kommentar am Ende");
+        EXPECT_EQ(r.go(), 1);
+        EXPECT_EQ(r.err(), kErrHead + crlf({"", "", " **** UNERWARTETES ENDE DATEI TEST.STR     ****", pad(last, 120)}));
+        EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+    }
+}
+
+TEST(MaveFrame, LpoFileNameBlank) {
+    Job r;
+    r.str[R1] = splice(r.str[R1], 11, std::string(15, ' '));
+    EXPECT_EQ(r.go(), 1);
+    EXPECT_EQ(r.err(), kErrHead + crlf({" *** NAME LPO-Datei fehlt ***"}));
+    EXPECT_EQ(r.log(), kLogFile + crlf({" *** NAME LPO-Datei fehlt ***"}));
+    EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+}
+
+// Counts and indices of the line lists, and the limits of the data model.
+TEST(MaveFrame, CountAndIndexChecks) {
+    struct Case {
+        std::size_t line, col;
+        std::string value, err, log;
+    };
+    const std::string wsp_idx = "UNZULAESSIGER INDEX WSP-LINIEN (MIN 1, MAX 10)";
+    const std::string gel_idx = "UNZULAESSIGER INDEX GEL-LINIEN (MIN 1, MAX 7)";
+    const Case cases[] = {
+        {RWSP, 11, "   16", " *** Anzahl der WSP-Linien > MAXWSP ***", ""},
+        {R1, 31, "   16", " *** Anzahl der WSP-Linien > MAXWSP ***", ""},
+        {RWSP, 21, "   11", " " + wsp_idx, " " + wsp_idx},
+        {RWSP, 16, "    0", " " + wsp_idx, " " + wsp_idx},
+        {RGEL, 11, "   11", " " + wsp::cp850("*** Anzahl Geländelinien > MAXGEL ***"), ""},
+        {RGEL, 16, "    8", " " + gel_idx, " " + gel_idx},
+        {RGEL, 16, "   -1", " " + gel_idx, " " + gel_idx},
+        {R1, 26, " 1001", " ** Anzahl der Profile zu GROSS! MAXPRF = 1000 **", ""},
+        {R1, 36, "    6", " ** Anzahl der Abschnittstexte zu GROSS! MAXTXT = 5 **", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.err);
+        Job r;
+        r.str[c.line] = splice(r.str[c.line], c.col, c.value);
+        EXPECT_EQ(r.go(), 1);
+        EXPECT_EQ(r.err(), kErrHead + crlf({c.err}));
+        EXPECT_EQ(r.log(), kLogFile + (c.log.empty() ? std::string() : crlf({c.log})));
+        EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+    }
+}
+
+// A field that does not read as a number ends the run with the line.
+TEST(MaveFrame, UnreadableFields) {
+    {
+        Job r;
+        r.str[R2] = splice(r.str[R2], 11, "    1x00.0");
+        EXPECT_EQ(r.go(), 1);
+        EXPECT_EQ(r.err(), kErrHead + crlf({"", "", " **** LESEFEHLER DATEI TEST.STR     ****", pad(r.str[R2], 120)}));
+        EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+    }
+    {
+        Job r;
+        r.lpo[1] = splice(r.lpo[1], 51, "  5O.00");
+        EXPECT_EQ(r.go(), 1);
+        EXPECT_EQ(r.err(), kErrHead + crlf({"", "", " **** LESEFEHLER DATEI TEST.LPO     ****", pad(r.lpo[1], 120)}));
+        EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+    }
+}
+
+// A scale of 0 (or below) gives no length per metre.
+TEST(MaveFrame, ScaleNotUsable) {
+    for (const std::size_t col : {std::size_t{11}, std::size_t{21}}) {
+        for (const char* v : {"       0.0", "    -100.0"}) {
+            Job r;
+            r.str[R2] = splice(r.str[R2], col, v);
+            EXPECT_EQ(r.go(), 1);
+            EXPECT_EQ(r.err(), kErrHead + crlf({" *** MASSSTAB UNZULAESSIG (FX, FY) ***"}));
+            EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+        }
+    }
+}
+
+// With IWSP 0 the pens, types and one name record are passed over, and the
+// band block loses the rows of the water-level lines; no line is drawn
+// then (the ground lines are drawn together with the water-level lines).
+TEST(MaveFrame, NoWaterLevelLines) {
+    Job r;
+    r.str[RWSP] = splice(r.str[RWSP], 11, "    0");
+    r.str.erase(r.str.begin() + RWNAM1 + 1);  // one name record stays
+    EXPECT_EQ(r.go(), 0) << r.err();
+    const std::vector<std::string> e = r.entities();
+    // YB = 1.8 + 2.5 + 1.8 * 2 = 7.9: the reference-height label there.
+    EXPECT_TRUE(contains_run(e, {"T 0 4 5.50 8.20 0.50 0.00 |95.00|", "T 0 4 11.50 8.20 0.35 0.00 |m + NN|",
+                                 "T 0 4 4.50 6.85 0.35 0.00 |SOHLE|", "T 0 4 12.00 6.85 0.35 0.00 |m+NN|",
+                                 "T 0 4 4.50 5.20 0.35 0.00 |STATION IN M|"}))
+        << joined(e);
+    for (const std::string& l : e) EXPECT_EQ(l.find("LAY11"), std::string::npos) << l;
+}
+
+// With IGEL 0 the section texts follow the ground-line count at once.
+TEST(MaveFrame, NoGroundLines) {
+    Job r;
+    r.str[RGEL] = splice(r.str[RGEL], 11, "    0");
+    r.str.erase(r.str.begin() + RGEL + 1, r.str.begin() + RGEL + 4);
+    EXPECT_EQ(r.go(), 0) << r.err();
+    const std::vector<std::string> e = r.entities();
+    EXPECT_TRUE(contains_run(e, {"T LAY9 6 26.80 11.50 0.40 0.00 |STRECKE A|"})) << joined(e);
+}
+
+// More than nine water-level lines: their further entries continue in the
+// same five-column fields.
+TEST(MaveFrame, TwelveWaterLevelLines) {
+    Job r;
+    std::string idx = "WSP       " + right("12", 5), pen = "STIFTE    " + right("0", 5), typ = "TYPEN     " + right("0", 5);
+    for (int k = 1; k <= 12; ++k) {
+        idx += right(k <= 10 ? std::to_string(k) : "1", 5);
+        pen += right(std::to_string(k), 5);
+        typ += right("1", 5);
+    }
+    r.str[RWSP] = idx;
+    r.str[RWPEN] = pen;
+    r.str[RWTYP] = typ;
+    std::vector<std::string> names;
+    for (int k = 1; k <= 12; ++k) names.push_back("NAME      LINIE " + std::to_string(k));
+    r.str.erase(r.str.begin() + RWNAM1, r.str.begin() + RWNAM1 + 2);
+    r.str.insert(r.str.begin() + RWNAM1, names.begin(), names.end());
+    EXPECT_EQ(r.go(), 0) << r.err();
+    const std::vector<std::string> e = r.entities();
+    // Line 12 names variant 1 and has pen 12; its band label is on LAY12.
+    EXPECT_TRUE(contains_run(e, {"L LAY1 CONTINUOUS 12 4.50 8.20 10.50 8.20"})) << joined(e);
+    bool label = false;
+    for (const std::string& l : e) label = label || (l.find("|LINIE 12|") != std::string::npos && l.rfind("T LAY12 ", 0) == 0);
+    EXPECT_TRUE(label);
+}
+
+// ------------------------------------------------------------ LPO file
+
+TEST(MaveFrame, LpoFileNotReadable) {
+    Job r;
+    r.str[R1] = splice(r.str[R1], 11, "   FEHLT.LPO   ");
+    EXPECT_EQ(r.go(), 1);
+    EXPECT_EQ(r.err(), kErrHead + crlf({"", "", "     ***** DATEI FEHLT.LPO      ", "      NICHT LESBAR *****"}));
+    EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+}
+
+// The LPO file ends before all profile, structure and variant records are
+// read: the message names it and shows the last line read.
+TEST(MaveFrame, LpoFileEndsEarly) {
+    const std::vector<std::string> full = lines_of(kData / "basic/input/TEST.LPO");
+    for (std::size_t keep = 0; keep < full.size(); ++keep) {
+        SCOPED_TRACE(keep);
+        Job r;
+        r.lpo.assign(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(keep));
+        // Before the first LPO line the buffer holds the last steering line.
+        const std::string last = keep == 0 ? r.str.back() : r.lpo.back();
+        EXPECT_EQ(r.go(), 1);
+        EXPECT_EQ(r.err(), kErrHead + crlf({"", "", " **** UNERWARTETES ENDE DATEI TEST.LPO     ****", pad(last, 120)}));
+        EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+    }
+}
+
+// Selection of the records: "LL" and "RR" never, of a run of "FF" records
+// only the first, branch numbers up to 1 and the chosen one.
+TEST(MaveFrame, RecordSelection) {
+    struct Rec {
+        const char* stat;
+        const char* kenn;
+        const char* ivp;
+    };
+    const Rec recs[] = {{"1000", "FF", "0"}, {"1010", "FF", "0"}, {"1020", "LL", "0"}, {"1030", "  ", "-1"},
+                        {"1040", "FF", "0"}, {"1050", "FF", "0"}, {"1060", "FF", "0"}, {"1070", "RR", "0"},
+                        {"1080", "  ", "1"},  {"1090", "  ", "2"},  {"1100", "  ", "3"},  {"1110", "  ", "4"}};
+    Job r;
+    r.lpo.clear();
+    for (const Rec& rec : recs) {
+        std::string l = right(std::string(rec.stat) + ".00", 10) + "  100.00" + std::string(16, ' ') + "  101.00" +
+                        std::string(8, ' ') + "   10.00";
+        l = splice(l, 59, " 0 0 0" + right(rec.ivp, 4) + rec.kenn);
+        r.lpo.push_back(l);
+    }
+    for (const Rec& rec : recs) r.lpo.push_back(right(std::string(rec.stat) + ".00", 10) + "  101.50");
+    r.str[R1] = splice(r.str[R1], 26, right("12", 5) + right("2", 5) + right("0", 5) + right("0", 5) + right("3", 5));
+    r.str[R3] = splice(r.str[R3], 11, "       0.0       0.0");
+    r.str.pop_back();  // no section text
+    EXPECT_EQ(r.go(), 0) << r.err();
+    // Drawn from the left end (1040 is the first of its run of "FF" records).
+    EXPECT_EQ(stations(r.entities()), (std::vector<std::string>{"|1100.00|", "|1080.00|", "|1040.00|", "|1030.00|", "|1000.00|"}));
+}
+
+// The drawn range: the first profile at XANF and the first at XEND; a
+// station not found gives the first or the last profile; a range whose
+// start lies after its end cannot be drawn.
+TEST(MaveFrame, DrawnRange) {
+    struct Case {
+        std::string range;
+        std::vector<std::string> stations;
+    };
+    const Case cases[] = {
+        {"    1100.0    1150.0", {"|1150.00|", "|1100.00|"}},
+        {"    1100.0    9999.0", {"|1300.00|", "|1150.00|", "|1100.00|"}},
+        {"       0.0    1150.0", {"|1150.00|", "|1100.00|", "|1000.00|"}},
+        {"    1000.0    1000.0", {"|1000.00|"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.range);
+        Job r;
+        r.str[R3] = splice(r.str[R3], 11, c.range);
+        EXPECT_EQ(r.go(), 0) << r.err();
+        EXPECT_EQ(stations(r.entities()), c.stations);
+        EXPECT_TRUE(dxfcheck::readable((r.wd / "TEST.DXF").string()));
+    }
+    Job r;
+    r.str[R3] = splice(r.str[R3], 11, "    1300.0    1000.0");
+    EXPECT_EQ(r.go(), 1);
+    EXPECT_EQ(r.err(), kErrHead + crlf({" *** ANFANGSSTATION LIEGT HINTER ENDSTATION ***"}));
+    EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+}
+
+TEST(MaveFrame, NoProfileAccepted) {
+    Job r;
+    for (std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{4}}) r.lpo[i] = splice(r.lpo[i], 69, "LL");
+    EXPECT_EQ(r.go(), 1);
+    EXPECT_EQ(r.err(), kErrHead + crlf({" *** KEINE PROFILE ZU ZEICHNEN ***"}));
+    EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+}
+
+// Computed reference height: the lowest first ground value less 5 * ZY,
+// cut toward zero (101.7 with FY 50 gives 91.0, with FY 100 96.0).
+TEST(MaveFrame, ComputedReferenceHeight) {
+    for (const auto& [fy, want] : {std::pair<std::string, std::string>{"      50.0", "91.00"}, {"     100.0", "96.00"}}) {
+        Job r;
+        for (std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{4}})
+            r.lpo[i] = splice(r.lpo[i], 11, i == 1 ? "  101.70" : "  102.00");
+        r.str[R2] = splice(r.str[R2], 21, fy);
+        EXPECT_EQ(r.go(), 0) << r.err();
+        bool found = false;
+        for (const std::string& l : r.entities()) found = found || (l.rfind("T 0 4 5.50 ", 0) == 0 && l.find("|" + want + "|") != std::string::npos);
+        EXPECT_TRUE(found) << want;
+    }
+}
+
+// Sheet height: below 28.7 it becomes 28.7; 74.0 is drawn; above it the run
+// ends with its message (the drawing file is finished as a complete, empty
+// drawing after its head).
+TEST(MaveFrame, SheetHeight) {
+    // H = (ZMM - BEZUGH) * ZY + 15.6 + 5.4 with ZMM 103.5 and FY 100: the
+    // reference height sets it. 95.0 gives 29.5.
+    struct Case {
+        std::string bezugh;
+        int status;
+        std::string frame_top;  // outer frame height, H + 1
+    };
+    const Case cases[] = {
+        {"     102.0", 0, "29.70"},   // H = 22.5 -> 28.7
+        {"      50.5", 0, "75.00"},   // H = 53 + 21 = 74.0
+        {"     50.49", 1, ""},        // H = 74.01
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bezugh);
+        Job r;
+        r.str[R2] = splice(r.str[R2], 41, c.bezugh);
+        EXPECT_EQ(r.go(), c.status);
+        if (c.status == 0) {
+            EXPECT_EQ(r.err(), kErrHead);
+            const std::vector<std::string> e = r.entities();
+            ASSERT_FALSE(e.empty());
+            EXPECT_EQ(e[0], "L 0 CONTINUOUS 1 0.00 0.00 0.00 " + c.frame_top);
+        } else {
+            EXPECT_EQ(r.err(), kErrHead + crlf({" *** ZEICHNUNGSHOEHE .GT. 75 CM ***"}));
+            EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+        }
+    }
+}
+
+// An invalid structure code is reported; the profile is drawn all the
+// same, and no structure record is read for it.
+TEST(MaveFrame, InvalidStructureCode) {
+    Job r;
+    r.lpo[0] = splice(r.lpo[0], 61, " 3");
+    EXPECT_EQ(r.go(), 0) << r.err();
+    EXPECT_EQ(r.err(), kErrHead + crlf({" " + wsp::cp850(" *** IDP unzulässig ***"),
+                                        " Station    1000.0000000000000       IDP =           3"}));
+    EXPECT_EQ(stations(r.entities()).size(), 4u);
+}
