@@ -79,7 +79,7 @@ void Reader::profile_checks(int I) {
     }
 
     // Culvert shapes and the other special kinds end here.
-    if (ire <= 0 || (ityp_ >= 3 && ityp_ <= 54)) return;
+    if (ire <= 0 || (!set.pass_all_kinds && ityp_ >= 3 && ityp_ <= 54)) return;
     profile_pass(I);
 }
 

@@ -178,6 +178,7 @@ bool Reader::header_records() {
 bool Reader::read_sa14() {
     static const fmtrec::Format FSA14("(A2,3I2,3I4,1X,3I1,7I4,8I2,3X,F6.2,I1)");
     static const fmtrec::Format FSA14V("(A2,3I2,3I4,1X,3I1,7I4,19X,F6.2,I1)");
+    static const fmtrec::Format FSA14S("(A2,3I2,3I4,1X,3I1,7I4,7I2,5X,F6.0,I1)");
     static const fmtrec::Format FLIST(
         "(/,/,6X,' IA  NHYD  NCAR   IE   IPR  IPAU','  IDAT  IAUTO IFORM  NN    SM    NFROU',/,"
         "4X,I4,I5,8I6,F8.2,I5)");
@@ -191,7 +192,11 @@ bool Reader::read_sa14() {
     bool ok = c.KARTE == "14";
     if (ok) {
         fmtrec::Status st;
-        if (set.output_switches)
+        if (set.seven_switches)
+            st = fmtrec::read(FSA14S, c.CARD,
+                              {code, ia, nhyd, ncar, ie, ipr, ipau, d1, d2, d3, iauto, ikonv, kzeil, nposey, nbeta,
+                               iform, nn, sw[0], sw[1], sw[2], sw[3], sw[4], sw[5], sw[6], sm, nfrou});
+        else if (set.output_switches)
             st = fmtrec::read(FSA14, c.CARD,
                               {code, ia, nhyd, ncar, ie, ipr, ipau, d1, d2, d3, iauto, ikonv, kzeil, nposey, nbeta,
                                iform, nn, sw[0], sw[1], sw[2], sw[3], sw[4], sw[5], sw[6], sw[7], sm, nfrou});
@@ -225,13 +230,17 @@ bool Reader::read_sa14() {
     c.NBETA = nbeta;
     c.IFORM = iform;
     c.NN = nn;
-    if (set.output_switches)
+    if (set.output_switches || set.seven_switches)
         for (int k = 0; k < 8; ++k) c.IDAUS[k] = sw[k];
     c.SM = sm;
     c.NFROU = nfrou;
 
     if (set.output_switches) {
         for (int k = 0; k < 2; ++k)
+            if (c.IDAUS[k] >= 0) c.IDAUS[k] = 1;
+    }
+    if (set.seven_switches) {
+        for (int k : {0, 1, 6})
             if (c.IDAUS[k] >= 0) c.IDAUS[k] = 1;
     }
     if (!open_output_files()) {
@@ -344,17 +353,19 @@ void Reader::read_sa15() {
         block("***** RNY unzulaessig", " *****  DG02  *****", true);
         c.NPR = 0;
     }
+    const float rny_listed = set.list_rny_default && !(rny_read_ > 0) ? 1.31f : rny_read_;
     if (c.IA > 0)
-        u.put(c.IOUT, FLIST, {c.SL, c.HKRONE, c.BW, c.RMUE, c.EPSH, c.EPSV, c.DELCAR, rny_read_, c.CWR});
+        u.put(c.IOUT, FLIST, {c.SL, c.HKRONE, c.BW, c.RMUE, c.EPSH, c.EPSV, c.DELCAR, rny_listed, c.CWR});
 }
 
 void Reader::read_sa16() {
     static const fmtrec::Format FSA16("(A2,5F8.2)");
+    static const fmtrec::Format FSA16W("(A2,5F8.0)");
     static const fmtrec::Format FLIST("(/,7X,'DHWMAX    VFMAX   HZVMAX   FAKLHG   FFMAX',/,4X,5F9.2)");
     if (c.KARTE != "16") return;
     std::string code;
     float v[5] = {0, 0, 0, 0, 0};
-    if (fmtrec::read(FSA16, c.CARD, {code, v[0], v[1], v[2], v[3], v[4]}) != fmtrec::Status::Ok) {
+    if (fmtrec::read(set.whole_numbers ? FSA16W : FSA16, c.CARD, {code, v[0], v[1], v[2], v[3], v[4]}) != fmtrec::Status::Ok) {
         // A record that does not read is passed over; the limits keep
         // their values.
         readn();

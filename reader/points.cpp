@@ -44,6 +44,13 @@ bool Reader::read_point(int I, int J, bool& counted) {
     static const fmtrec::Format FL4R0("(12X,2F12.3,1X,A2,A1,A9,3F8.3,F7.0,2F15.3)");
     static const fmtrec::Format FL4R1("(12X,2F12.3,1X,A2,A1,A9,3F8.3,F7.1,2F15.3)");
     static const fmtrec::Format FL1("(12X,2F12.3,1X,A2,A1,A25,15X,2F15.3)");
+    // The same layouts without implied decimals.
+    static const fmtrec::Format FL3W0("(12X,2F12.0,1X,A2,A1,A25,F8.0,F7.0)");
+    static const fmtrec::Format FL3W1("(12X,2F12.0,1X,A2,A1,A25,F8.0,F7.1)");
+    static const fmtrec::Format FL4W0("(12X,2F12.0,1X,A2,A1,A9,3F8.0,F7.0)");
+    static const fmtrec::Format FL4W1("(12X,2F12.0,1X,A2,A1,A9,3F8.0,F7.1)");
+    static const fmtrec::Format FL1W("(12X,2F12.0,1X,A2,A1,A25)");
+    const bool whole = set.whole_numbers;
     static const fmtrec::Format FCOORD("(2F15.3)");
 
     PointRec& p = pt_;
@@ -74,7 +81,7 @@ bool Reader::read_point(int I, int J, bool& counted) {
     // and roughness.
     if (c.NHYD == 3 || c.IDP(I) == 77) {
         if (!read_station()) return false;
-        if (fmtrec::read(r1 ? FL3R1 : FL3R0, c.CARD,
+        if (fmtrec::read(whole ? (r1 ? FL3W1 : FL3W0) : (r1 ? FL3R1 : FL3R0), c.CARD,
                          {c.Y(I, J), c.Z(I, J), fmtrec::text(p.code, 2), fmtrec::text(p.marker, 1),
                           fmtrec::text(p.remark, 25), p.sva, p.rough}) != fmtrec::Status::Ok)
             return false;
@@ -94,12 +101,13 @@ bool Reader::read_point(int I, int J, bool& counted) {
     // Layout of NHYD 4 to 8: short remark, dp, ax, ay and roughness.
     if (c.NHYD >= 4) {
         if (!read_station()) return false;
-        if (fmtrec::read(r1 ? FL4R1 : FL4R0, c.CARD,
+        if (fmtrec::read(whole ? (r1 ? FL4W1 : FL4W0) : (r1 ? FL4R1 : FL4R0), c.CARD,
                          {c.Y(I, J), c.Z(I, J), fmtrec::text(p.code, 2), fmtrec::text(p.marker, 1),
                           fmtrec::text(p.remark, 25), c.dp(I, J), c.AX(I, J), c.AY(I, J), p.rough}) !=
             fmtrec::Status::Ok)
             return false;
         const bool coords = read_coords();
+        if (!coords && set.veg_coords_required) return false;
         point_read(I, J, p);
         if (coords) count_coords();
 
@@ -108,7 +116,7 @@ bool Reader::read_point(int I, int J, bool& counted) {
             c.AX(I, J) = 0.0f;
             c.AY(I, J) = 0.0f;
         }
-        if (c.NHYD == 4 && c.IDP(I) != 77) {
+        if (c.NHYD == 4 && (c.IDP(I) != 77 || set.sva_check_idp77)) {
             // Vegetation density: ay alone without dp, else dp / ax / ay.
             // Where ax or ay is 0 the density cannot be formed and counts
             // as outside the range (it is kept as 0).
@@ -169,7 +177,7 @@ bool Reader::read_point(int I, int J, bool& counted) {
     // left out.
     if (c.NHYD <= 2) {
         if (!read_station()) return false;
-        if (fmtrec::read(FL1, c.CARD,
+        if (fmtrec::read(whole ? FL1W : FL1, c.CARD,
                          {c.Y(I, J), c.Z(I, J), fmtrec::text(p.code, 2), fmtrec::text(p.marker, 1),
                           fmtrec::text(p.remark, 25)}) != fmtrec::Status::Ok)
             return false;
@@ -204,7 +212,11 @@ void Reader::point_roughness(int I, int J) {
             rk = r * 0.001f;
         }
     }
-    if (J == 1 && r <= 0.0f) {
+    if (J == 1 && r <= 0.0f && set.first_point_zone_k) {
+        // The zone K value of SA21 as the profile keeps it.
+        const std::string& mfb = c.MFB(I);
+        rk = mfb == "LL" ? c.RKL(I) : mfb == "RR" ? c.RKR(I) : c.RKF(I);
+    } else if (J == 1 && r <= 0.0f) {
         const std::string& mfb = c.MFB(I);
         if (mfb == "LL") {
             rk = c.RKL(I);
@@ -443,7 +455,7 @@ Reader::AfterPoints Reader::points(int I) {
     for (int J = 1; J <= maxp && c.KARTE == "30"; ++J) {
         p.marker = " ";
         p.remark = blanks(25);
-        if (IKONV == 1) nullen(3, 36, c.CARD);
+        if (IKONV == 1 && set.ikonv_point_zeros) nullen(3, 36, c.CARD);
 
         bool counted = false;
         if (!read_point(I, J, counted)) {

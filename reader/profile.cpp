@@ -29,7 +29,7 @@ Reader::ListEnd Reader::profile_list() {
     gap_reported_ = false;
 
     for (int I = 1; I <= maxprf; ++I) {
-        c.PLOTEX(I) = blanks(40);
+        c.PLOTEX(I) = blanks(static_cast<std::size_t>(set.plotex_len > 0 ? set.plotex_len : 0));
         c.ZETABS(I) = " ";
         c.IM1 = I > 1 ? I - 1 : 1;
         c.UL0L(I) = c.UL0L(c.IM1);
@@ -85,6 +85,8 @@ bool Reader::read_sa20(int I) {
     static const fmtrec::Format FCOORD("(2F15.3)");
     static const fmtrec::Format FSA20("(12X,I4,6F8.2,A2,I4,F7.2,1X,A2)");
     static const fmtrec::Format FSA20ONE("(A2,D10.0,I4,6F8.2,A2,I4,F7.2,1X,A2)");
+    static const fmtrec::Format FSA20W("(12X,I4,6F8.0,A2,I4,F7.0,1X,A2)");
+    static const fmtrec::Format FSA20ONEW("(A2,D10.0,I4,6F8.0,A2,I4,F7.0,1X,A2)");
     static const fmtrec::Format FDG03("(/,6X,'***** Fehler Profilpunktanzahl',' *****  DG03  *****')");
 
     ++sa20_count_;
@@ -98,7 +100,7 @@ bool Reader::read_sa20(int I) {
         // a read error of the record.
         st = station_;
         const fmtrec::Status s1 =
-            fmtrec::read(FSA20ONE, c.CARD,
+            fmtrec::read(set.whole_numbers ? FSA20ONEW : FSA20ONE, c.CARD,
                          {code, st, c.IPE(I), c.RLL(I), c.RLF(I), c.RLR(I), c.FP(I), c.UP(I), c.B(I),
                           fmtrec::text(tau, 2), c.IVZ(I), c.DEL(I), fmtrec::text(c.MFB(I), 2)});
         station_ = st;
@@ -126,7 +128,7 @@ bool Reader::read_sa20(int I) {
     }
 
     if (!set.sa20_one_pass &&
-        fmtrec::read(FSA20, c.CARD,
+        fmtrec::read(set.whole_numbers ? FSA20W : FSA20, c.CARD,
                      {c.IPE(I), c.RLL(I), c.RLF(I), c.RLR(I), c.FP(I), c.UP(I), c.B(I), fmtrec::text(tau, 2),
                       c.IVZ(I), c.DEL(I), fmtrec::text(c.MFB(I), 2)}) != fmtrec::Status::Ok) {
         // The branch index read before the faulty field is not checked on
@@ -243,6 +245,7 @@ void Reader::branch_bookkeeping(int I) {
 
 bool Reader::sa21_step(int I) {
     static const fmtrec::Format FSA21("(A2,10X,4F8.2,1X,A1,F6.2,2F8.2,F8.4,2I2)");
+    static const fmtrec::Format FSA21W("(A2,10X,4F8.0,1X,A1,F6.0,2F8.0,F8.0,2I2)");
     static const fmtrec::Format FERR21("(' Stat.',F10.2,' : ','DR01 : SA',A2,' fehlt')");
 
     if (c.KARTE != "21") {
@@ -274,7 +277,7 @@ bool Reader::sa21_step(int I) {
         nullen(48, 76, c.CARD);
     }
     std::string code, flag;
-    if (fmtrec::read(FSA21, c.CARD,
+    if (fmtrec::read(set.whole_numbers ? FSA21W : FSA21, c.CARD,
                      {code, c.Q(I), sa21_k_[0], sa21_k_[1], sa21_k_[2], fmtrec::text(flag, 1), c.ZETA(I), c.DKUK(I),
                       c.RHK(I), c.SJOD(I), c.IDP(I), c.IKD(I)}) != fmtrec::Status::Ok) {
         dl01(I);

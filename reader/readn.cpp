@@ -1,5 +1,6 @@
 // Line reader of the LWA file and the small text helpers of the record
 // readers.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,7 @@ void Reader::readn() {
     static const fmtrec::Format FCOMMENT("(/,1X,A,1X,A68,1X,A)");
     static const fmtrec::Format FINVALID("(/,6X,'***** unzulaessige Satzart ',A2,' ******  DR01  *****')");
     static const fmtrec::Format FREADERR("(/,3X,'***** LESEFEHLER BEI ',A,I6,' *****')");
+    static const fmtrec::Format FREADERRN("(/,A,'***** LESEFEHLER BEI ',A,I6,' *****')");
 
     // The line is read into a buffer kept between calls and then swapped
     // into CARD, so that neither string allocates once both have grown to
@@ -62,11 +64,13 @@ void Reader::readn() {
     thread_local std::string line;
     int errors = 0;
     int invalid = 0;
+    if (set.readn_result) c.IERROR = 0;
     for (;;) {
         ++c.IRECNR;
         wspio::InFile* in = u.in(c.IIN);
         if (in == nullptr || !in->getline(line)) {
             c.KARTE = "99";
+            if (set.readn_result) c.IERROR = 999;
             return;
         }
         c.CARD.swap(line);
@@ -109,8 +113,15 @@ void Reader::readn() {
 
         if (read_error) {
             ++errors;
-            u.put(c.IOUT, FREADERR, {set.readerr_word, c.IRECNR});
-            u.put(c.LERR, FREADERR, {set.readerr_word, c.IRECNR});
+            if (set.readn_result) ++c.IERROR;
+            if (set.readerr_indent == 3) {
+                u.put(c.IOUT, FREADERR, {set.readerr_word, c.IRECNR});
+                u.put(c.LERR, FREADERR, {set.readerr_word, c.IRECNR});
+            } else {
+                const std::string indent(static_cast<std::size_t>(std::max(set.readerr_indent, 0)), ' ');
+                u.put(c.IOUT, FREADERRN, {indent, set.readerr_word, c.IRECNR});
+                u.put(c.LERR, FREADERRN, {indent, set.readerr_word, c.IRECNR});
+            }
             if (errors >= set.readerr_limit) {
                 c.KARTE = "99";
                 return;

@@ -69,10 +69,12 @@ Reader::AfterStructures Reader::structures(int I) {
     // SA23: plot text and the lower and upper deck heights.
     if (c.KARTE == "23") {
         static const fmtrec::Format F("(A2,10X,2F8.2,2X,A40,6X,A4)");
+        static const fmtrec::Format FW("(A2,10X,2F8.0,2X,A40,6X,A4)");
         static const fmtrec::Format FLIST(
             "(/,7X,' DKUK ',8X,' DKOK ',2X,' PLOTT - TEXT',33X,'ART',/,4X,F8.2,6X,F8.2,4X,A40,4X,A4)");
-        if (fmtrec::read(F, c.CARD,
-                         {code, c.DKUK23(I), c.DKOK(I), fmtrec::text(c.PLOTEX(I), 40), fmtrec::text(c.KZNAM(I), 4)}) !=
+        const std::size_t plen = static_cast<std::size_t>(set.plotex_len > 0 ? set.plotex_len : 0);
+        if (fmtrec::read(set.whole_numbers ? FW : F, c.CARD,
+                         {code, c.DKUK23(I), c.DKOK(I), fmtrec::text(c.PLOTEX(I), plen), fmtrec::text(c.KZNAM(I), 4)}) !=
             fmtrec::Status::Ok) {
             dl01(I);
             return AfterStructures::Points;
@@ -84,6 +86,7 @@ Reader::AfterStructures Reader::structures(int I) {
     // SA22 or SA26: bridge deck, or vegetation correction values.
     if (c.KARTE == "22" || c.KARTE == "26") {
         static const fmtrec::Format F("(A2,18X,6F8.2)");
+        static const fmtrec::Format FW("(A2,18X,6F8.0)");
         static const fmtrec::Format FDECK(
             "(/,5X,A,4X,'E-TIEFE ',4X,'Tr-Abstand',4X,'WINKEL',/,14X,4F14.2)");
         static const fmtrec::Format FBAD(
@@ -92,7 +95,8 @@ Reader::AfterStructures Reader::structures(int I) {
             "(/,16X,3HPLL,6X,3HPLF,6X,3HPLR,6X,3HALL,5X,3HALF,5X,3HALR,/,11X,3F9.2,3F8.2,/)");
         const bool is22 = c.KARTE == "22";
         float p[6] = {0, 0, 0, 0, 0, 0};
-        if (fmtrec::read(F, c.CARD, {code, p[0], p[1], p[2], p[3], p[4], p[5]}) != fmtrec::Status::Ok) {
+        if (fmtrec::read(set.whole_numbers ? FW : F, c.CARD, {code, p[0], p[1], p[2], p[3], p[4], p[5]}) !=
+            fmtrec::Status::Ok) {
             dl01(I);
             return AfterStructures::Points;
         }
@@ -108,9 +112,10 @@ Reader::AfterStructures Reader::structures(int I) {
             if (c.IA > 0) u.put(c.IOUT, FDECK, {cp850("BRÜCKENPLATTE : Träger-Anzahl"), p[0], p[1], p[2], p[3]});
         } else {
             c.UL0L(I) = c.UL0F(I) = c.UL0R(I) = c.ALL(I) = c.ALF(I) = c.ALR(I) = 1.0f;
-            if (p[0] > 0.1f && p[0] < 1.0f) c.UL0L(I) = p[0];
-            if (p[1] > 0.1f && p[1] < 1.0f) c.UL0F(I) = p[1];
-            if (p[2] > 0.1f && p[2] < 1.0f) c.UL0R(I) = p[2];
+            const float vmin = set.veg_factor_min;
+            if (p[0] > vmin && p[0] < 1.0f) c.UL0L(I) = p[0];
+            if (p[1] > vmin && p[1] < 1.0f) c.UL0F(I) = p[1];
+            if (p[2] > vmin && p[2] < 1.0f) c.UL0R(I) = p[2];
             for (int k = 0; k < 3 && set.sa22_messages; ++k)
                 if (p[k] < 0.0f || p[k] > 1.0f) u.put(c.IOUT, FBAD, {p[k]});
             if (c.IA > 0) u.put(c.IOUT, FVEG, {c.UL0L(I), c.UL0F(I), c.UL0R(I), c.ALL(I), c.ALF(I), c.ALR(I)});
@@ -123,6 +128,7 @@ Reader::AfterStructures Reader::structures(int I) {
         case Route::Weir: return weir(I);
         case Route::SideWeir: {
             static const fmtrec::Format F("(A2,14X,6F8.2)");
+            static const fmtrec::Format FW("(A2,14X,6F8.0)");
             static const fmtrec::Format FLIST(
                 "(/,/,/,6X,'STREICHWEHR',/,/,6X,'WEHRLAENGE  L  = ',F8.2,2H M,8X,'UEBERFALLBEIWERT MUE = ',F6.3,/,"
                 "6X,'WEHRHOEHE   W  = ',F8.2,2H M,8X,'ABZWEIGVERLUST  ZETA = ',F6.3)");
@@ -132,7 +138,8 @@ Reader::AfterStructures Reader::structures(int I) {
                 structure_missing(I, "27");
                 return AfterStructures::NextProfile;
             }
-            if (fmtrec::read(F, c.CARD, {code, c.HKRO(I), c.SWL(I), c.SRMUE(I), c.SWW(I)}) != fmtrec::Status::Ok) {
+            if (fmtrec::read(set.whole_numbers ? FW : F, c.CARD, {code, c.HKRO(I), c.SWL(I), c.SRMUE(I), c.SWW(I)}) !=
+                fmtrec::Status::Ok) {
                 dl01(I);
                 return AfterStructures::Points;
             }
@@ -175,6 +182,7 @@ Reader::AfterStructures Reader::structures(int I) {
         }
         case Route::Culvert: {
             static const fmtrec::Format F("(A2,10X,A4,4X,7F8.2)");
+            static const fmtrec::Format FW("(A2,10X,A4,4X,7F8.0)");
             static const fmtrec::Format FLIST(
                 "(/,6X,'ARMCO-MAULPROFIL NR.',A4,' NACH ARMCO FIBEL 71',/,9X,3HSCO,6X,3HHCO,6X,3HRCO,5X,4HR1CO,5X,"
                 "4HR2CO,6X,3HBCO,4X,'FCRED',/,/,4X,8F9.3)");
@@ -183,7 +191,7 @@ Reader::AfterStructures Reader::structures(int I) {
                 return AfterStructures::Points;
             }
             std::string name;
-            if (fmtrec::read(F, c.CARD,
+            if (fmtrec::read(set.whole_numbers ? FW : F, c.CARD,
                              {code, fmtrec::text(name, 4), c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), c.R2CO(I), c.BCO(I),
                               c.FCRED(I)}) != fmtrec::Status::Ok) {
                 dl01(I);
@@ -198,11 +206,12 @@ Reader::AfterStructures Reader::structures(int I) {
         }
         case Route::Shape28: {
             static const fmtrec::Format F("(A2,10X,A4,8F8.2)");
+            static const fmtrec::Format FW("(A2,10X,A4,8F8.0)");
             const bool read28 = c.KARTE == "28";
             if (read28) {
                 std::string name;
                 float v7 = 0;
-                if (fmtrec::read(F, c.CARD,
+                if (fmtrec::read(set.whole_numbers ? FW : F, c.CARD,
                                  {code, fmtrec::text(name, 4), c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), c.R2CO(I),
                                   c.BCO(I), v7, c.FCRED(I)}) != fmtrec::Status::Ok) {
                     dl01(I);
@@ -231,6 +240,7 @@ Reader::AfterStructures Reader::shape_exit(int I, Route, bool weir_follows, bool
 
 Reader::AfterStructures Reader::weir(int I) {
     static const fmtrec::Format F("(A2,14X,6F8.2)");
+    static const fmtrec::Format FW("(A2,14X,6F8.0)");
     static const fmtrec::Format FHEAD70("(/,6X,6HHKRONE,5X,4HWEBE,5X,3HMUE,4X,'WHOEHE','   HUFER')");
     static const fmtrec::Format FHEAD("(/,6X,'HKRONE',5X,'WEBE',5X,'MUEW',5X,'MUEB')");
     static const fmtrec::Format FVAL("(3X,5F9.2)");
@@ -240,7 +250,8 @@ Reader::AfterStructures Reader::weir(int I) {
         return AfterStructures::Points;
     }
     std::string code;
-    if (fmtrec::read(F, c.CARD, {code, c.HKRU(I), c.BWU(I), c.RMU(I), c.WU(I), c.SWW(I)}) != fmtrec::Status::Ok) {
+    if (fmtrec::read(set.whole_numbers ? FW : F, c.CARD, {code, c.HKRU(I), c.BWU(I), c.RMU(I), c.WU(I), c.SWW(I)}) !=
+        fmtrec::Status::Ok) {
         dl01(I);
         return AfterStructures::Points;
     }
@@ -267,10 +278,13 @@ Reader::AfterStructures Reader::fill_height(int I) {
     static const fmtrec::Format FDG07(
         "(/,'***** Anzahl der Sonderprofile mit IDP=15 bzw. IDP=','25 ist zu gross ***** DG07 *****')");
     static const fmtrec::Format FROW("(A2,14X,6F8.2)");
+    static const fmtrec::Format FROWW("(A2,14X,6F8.0)");
     static const fmtrec::Format FMORE("(/,6X,'***** Es sollen mehr als',I6,' SA',A2,' eingelesen werden *****')");
     static const fmtrec::Format FECHO("(2X,A120)");
     static const fmtrec::Format FCOUNT(
         "(1X,F12.4,' : + + in SA',A2,' wurden',I4,' SA',A2,' angefordert, es liegen aber',I4,' vor')");
+    static const fmtrec::Format FCOUNT10(
+        "(1X,F10.4,' : + + in SA',A2,' wurden',I4,' SA',A2,' angefordert, es liegen aber',I4,' vor')");
     static const fmtrec::Format FHEAD(
         "(/,/,6X,'FESTWERTE ZUR LINEAREN INTERPOLATION DER PROFIL-','WERTE  IKD =  ',I6,/,/,9X,2HNR,7X,3HHKD,9X,"
         "3HBKD,9X,3HUKD,9X,3HFKD,/,/)");
@@ -312,7 +326,8 @@ Reader::AfterStructures Reader::fill_height(int I) {
             row.u = c.UKD(c.I6, K);
             row.f = c.FKD(c.I6, K);
         }
-        const fmtrec::Status st = fmtrec::read(FROW, c.CARD, {code, row.h, row.b, row.u, row.f});
+        const fmtrec::Status st =
+            fmtrec::read(set.whole_numbers ? FROWW : FROW, c.CARD, {code, row.h, row.b, row.u, row.f});
         if (stored) {
             c.HKD(c.I6, K) = row.h;
             c.BKD(c.I6, K) = row.b;
@@ -333,7 +348,7 @@ Reader::AfterStructures Reader::fill_height(int I) {
             readn();
         }
     } else if (count != requested_rows_) {
-        u.put(c.IOUT, FCOUNT, {c.STAT(I), "21", requested_rows_, "25", count});
+        u.put(c.IOUT, set.wide_fill_count_note ? FCOUNT : FCOUNT10, {c.STAT(I), "21", requested_rows_, "25", count});
         c.IKD(I) = requested_rows_ = count;
     }
 

@@ -110,6 +110,44 @@ struct ReaderSettings {
     // Start value of C8A (the point marked left) for every profile.
     int c8a_start = 1;
 
+    // readn keeps the result of each call in IERROR: 0, the number of read
+    // errors within the call, or 999 at the end of the file.
+    bool readn_result = false;
+    // Blanks before the read-error message of readn.
+    int readerr_indent = 3;
+    // The numeric fields of SA14 (SM), SA16, SA20 to SA29 and the SA30
+    // layouts are read without implied decimals (digits without a point
+    // are a whole number); stations and coordinates keep their layouts.
+    bool whole_numbers = false;
+    // SA14 holds seven output switches (columns 53-66, kept, no files
+    // opened; switches 1, 2 and 7 become 1 unless negative) and SM in
+    // columns 72-77 without implied decimals.
+    bool seven_switches = false;
+    // The SA15 listing shows RNY after its default (1.31 for 0 or less)
+    // instead of the value as written.
+    bool list_rny_default = false;
+    // An SA22/SA26 vegetation factor replaces its default 1.0 when it lies
+    // above this value and below 1.
+    float veg_factor_min = 0.1f;
+    // Characters of PLOTEX kept from the plot text of SA23 columns 31-70
+    // (the rightmost ones).
+    int plotex_len = 40;
+    // The count note of SA25 rows with the station in F12.4 (else F10.4).
+    bool wide_fill_count_note = true;
+    // IKONV 1 turns blanks into zeros in SA30 columns 3-36.
+    bool ikonv_point_zeros = true;
+    // In the layout of NHYD 4 to 8, coordinates that do not read make the
+    // point a read error (DL02).
+    bool veg_coords_required = false;
+    // A first point without roughness takes the zone K value of its
+    // profile (RKL, RKF or RKR by MFB, else RKF) without the factor 0.001.
+    bool first_point_zone_k = false;
+    // NHYD 4: the vegetation density and its check also for IDP 77.
+    bool sva_check_idp77 = false;
+    // The pass over the points after the profile checks runs for every
+    // profile kind (else not for the kinds 3 and above).
+    bool pass_all_kinds = false;
+
     ReaderSettings();
 };
 
