@@ -117,7 +117,8 @@ private:
     bool header();
     bool read_fields(erg::Layout layout, const std::string& l1, const std::string& l2,
                      const std::string& l3, erg::Block& b);
-    // Takes a station block; false when the reading of the file ends.
+    // Takes a station block: taken, the end of the reading (the next
+    // discharge run begins), or an unknown value name.
     enum class Take { Taken, End, Unknown };
     Take take(erg::Layout layout, const erg::Block& b);
     void aborted();
