@@ -465,7 +465,8 @@ void Run::draw_sheet() {
     const float w = 1.5f + s.XLEN + s.XT + s.XS + (frame ? 3.5f : 0.0f) + (frame ? 18.0f : c_.WSTAMP) + 0.0f;
     float h = (c_.ZMM - c_.BEZUGH) * c_.ZY + 10.0f + s.D1 + 1.5f * s.D2 + 2.0f +
               s.D1 * static_cast<float>(c_.IGEL + c_.IWSP);
-    bool finite_x = std::isfinite(w) && std::isfinite(w + 3.0f);
+    // The outer frame must fit the number fields of the drawing file.
+    bool finite_x = std::isfinite(w) && static_cast<double>(w) + 3.0 <= 999999999.99;
     for (int j = c_.IANF; j <= c_.IEND; ++j) finite_x = finite_x && std::isfinite(c_.P(j).XL);
     if (!finite_x) {
         tool_.err_list({"*** ZEICHNUNGSBREITE UNZULAESSIG ***"});

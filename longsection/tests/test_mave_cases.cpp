@@ -24,6 +24,7 @@ void run_case(const std::string& name, const std::string& drawing_file, int stat
     std::set<std::string> inputs;
     for (const auto& e : fs::directory_iterator(kData / name / "input")) inputs.insert(e.path().filename().string());
     EXPECT_EQ(wd.run(), status) << wd.stderr_text();
+    EXPECT_EQ(wd.stderr_text(), "");
 
     const fs::path exp = kData / name / "expected";
     EXPECT_EQ(wd.file("MAVE.ERR"), read_file(exp / "MAVE.ERR"));

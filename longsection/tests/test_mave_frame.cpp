@@ -47,7 +47,10 @@ struct Job {
         wd.put("MAVE.CTR", crlf(ctr));
         wd.put("TEST.STR", crlf(str));
         wd.put("TEST.LPO", crlf(lpo));
-        return wd.run();
+        const int status = wd.run();
+        // Nothing on the standard error (a sanitizer would report there).
+        EXPECT_EQ(wd.stderr_text(), "");
+        return status;
     }
     std::string err() const { return wd.file("MAVE.ERR"); }
     std::string log() const { return wd.file("MAVE.log"); }
@@ -455,4 +458,46 @@ TEST(MaveFrame, InvalidStructureCode) {
     EXPECT_EQ(r.err(), kErrHead + crlf({" " + wsp::cp850(" *** IDP unzulässig ***"),
                                         " Station    1000.0000000000000       IDP =           3"}));
     EXPECT_EQ(stations(r.entities()).size(), 4u);
+}
+
+// Values that make the sheet too wide or too high to be drawn end the run
+// with a message; the drawing file is the empty drawing.
+TEST(MaveFrame, HugeValues) {
+    struct Case {
+        std::size_t rec, col;
+        std::string value, msg;
+    };
+    const Case cases[] = {
+        {0, 51, " 1.0E+38", " *** ZEICHNUNGSBREITE UNZULAESSIG ***"},  // distance
+        {0, 51, "  1.0E30", " *** ZEICHNUNGSBREITE UNZULAESSIG ***"},
+        {0, 35, " 1.0E+38", " *** ZEICHNUNGSHOEHE .GT. 75 CM ***"},   // water level
+        {0, 11, "-1.0E+38", " *** ZEICHNUNGSHOEHE .GT. 75 CM ***"},   // ground: reference height far below
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        Job r;
+        r.lpo[c.rec] = splice(r.lpo[c.rec], c.col, c.value);
+        EXPECT_EQ(r.go(), 1);
+        EXPECT_EQ(r.err(), kErrHead + crlf({c.msg}));
+        EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+    }
+}
+
+// Files of garbage end the run cleanly with a message and a complete
+// drawing file.
+TEST(MaveFrame, GarbageFiles) {
+    std::string junk;
+    for (int i = 0; i < 4000; ++i) junk += static_cast<char>((i * 7919 + 13) % 256);
+    for (const char* which : {"STR", "LPO"}) {
+        SCOPED_TRACE(which);
+        Job r;
+        if (std::string(which) == "STR") {
+            r.str = {junk.substr(0, 1000), junk.substr(1000, 1000), junk.substr(2000)};
+        } else {
+            r.lpo = {junk.substr(0, 1000), junk.substr(1000, 1000), junk.substr(2000)};
+        }
+        EXPECT_EQ(r.go(), 1);
+        EXPECT_GT(r.err().size(), kErrHead.size());
+        EXPECT_TRUE(dxfcheck::readable((r.wd / "TEST.DXF").string()));
+    }
 }
