@@ -1,0 +1,149 @@
+// COMKURO: the data of the cross-section drawing KURO.
+//
+// KURO reads the profiles of one data file, either an LWA data set (through
+// its build of the input-data reader, KuroReader) or a plot-data file (QPO,
+// wspb29), and draws them side by side on DXF sheets: label bands below
+// each profile (waafel, verfel, schrift1, schrift2), the cross section
+// itself (quer), the water-level lines of chosen calculation variants
+// (wlin), frame, fold marks and title block (falt, stempel).
+//
+// One Kuro object holds everything a run shares: the common data model of
+// the reader (COMWSP), KURO's own areas (steering values, drawing widths,
+// water levels, chord points, per-point values of the plot-data file) and
+// the drawing state (hgsu::Plot). Arrays are 1-based and checked, like the
+// reader's; lengths are centimetres of the sheet, heights and positions
+// metres, all single precision.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "comwsp.hpp"
+#include "files.hpp"
+#include "hgsu.hpp"
+#include "tool.hpp"
+
+namespace kuro {
+
+// Unit numbers of the run.
+inline constexpr int UDXF = 11;  // drawing files (the plot state keeps the stream)
+inline constexpr int UERR = 12;  // KURO.ERR, also the reader's error unit
+inline constexpr int ULOG = 13;  // KURO.LOG
+inline constexpr int UCTR = 15;  // KURO.CTR
+inline constexpr int UERG = 16;  // KURO.ERG, the input listing of the reader
+inline constexpr int USTR = 7;   // steering file
+inline constexpr int UDAT = 8;   // data file
+
+// Limits of the drawing.
+inline constexpr int MAXPRF = 1000;  // profiles
+inline constexpr int MAXPTS = 1000;  // points per profile
+inline constexpr int MAXWSP = 15;    // water-level lines and variant slots
+inline constexpr int MAXGEL = 4;     // ground lines
+
+// The reader's data model with KURO's limits: 1000 profiles of 1000
+// points, 25 branch reaches, 20 fill-height tables of 20 rows.
+wsp::Limits limits();
+
+struct Kuro {
+    explicit Kuro(wspio::Units& units);
+
+    wspio::Units& u;
+    std::unique_ptr<wsp::Comwsp> cp;
+    wsp::Comwsp& c;
+    hgsu::Plot plt;
+
+    // ---- c0: steering values
+    int JPROF = 0;   // profiles per sheet
+    int IWSP = 0;    // water-level lines to draw (0 for an LWA data set)
+    int IGEL = 0;    // ground lines (1..4)
+    int IANF = 1;    // first and last profile to draw
+    int IEND = 0;
+    float FX = 0.0f;  // length scale 1:FX
+    float FY = 0.0f;  // height scale 1:FY
+    float BEZUGH = 0.0f;  // reference height of the drawing (m)
+    wsp::Arr1<int> NRLI;  // line type of each water-level line (30)
+    wsp::Arr1<int> NRPS;  // pens: 1..7 sheet parts, 11..10+IWSP water-level lines (30)
+
+    // ---- c7: texts
+    wsp::Arr1<std::string> NAMGEL;  // names of the ground lines (4 x 30)
+    wsp::Arr1<std::string> NAMWSP;  // names of the water-level lines (15 x 30)
+    wsp::Arr1<std::string> TEXTF;   // title texts (5 x 60)
+    char YSTEMP = ' ';              // title switch J/T/N
+    std::string NRABS = std::string(12, ' ');   // entry of the title block
+    std::string PLANNR = std::string(12, ' ');  // plan number
+    std::string DATUM = std::string(10, ' ');   // date dd.mm.yyyy
+
+    // ---- c8: per-profile drawing values
+    wsp::Arr1<int> LINVAR;   // variant number of each water-level line (15)
+    wsp::Arr1<int> GELLIN;   // index of each ground line (4)
+    wsp::Arr1<float> XPROF;  // drawing width of each profile (cm)
+    wsp::Arr2<float> ZWSP;   // water level per profile and variant slot (1000 x 15)
+    float ZX = 0.0f;         // cm of drawing per m across (100 / FX)
+    float ZY = 0.0f;         // cm of drawing per m of height (100 / FY)
+    wsp::Arr1<int> IVAR;     // variant number of each slot (15)
+
+    // ---- c9: style of the ground lines
+    wsp::Arr1<int> IGS;  // pen (4)
+    wsp::Arr1<int> IGL;  // line type (4)
+
+    // ---- c10: per-point values of the plot-data file
+    wsp::Arr2<int> IPAM, IREM, IDPM;
+    wsp::Arr2<float> RHKM;
+
+    // ---- kuk / kok: lower and upper chord points of each profile
+    wsp::Arr1<int> IKU, IKO;
+    wsp::Arr2<float> YUK, ZUK, YOK, ZOK;
+
+    // ---- c5: positions made relative to the profile's first point
+    wsp::Arr1<float> YRED;  // the position subtracted
+    wsp::Arr1<int> IYV;     // +1 when the last point lay right of the first, else -1
+
+    // ---- nread: height-system code of the plot-data file (0 for LWA data)
+    int IBK = 0;
+    int NRD = UERR;  // unit of the line readers' messages
+};
+
+// ------------------------------------------------------------- readers
+
+// Reads the plot-data file open on unit c.IIN into the data model
+// (IERROR 999 after a complete read, any other value after a failure).
+void wspb29(Kuro& k);
+
+// Reads the LWA data set open on unit c.IIN with KURO's build of the
+// input-data reader and prepares it for drawing.
+void wspda1p(Kuro& k);
+
+// ------------------------------------------------------ sheet routines
+// Column of one profile on the sheet (cm): see the run frame.
+struct Column {
+    int JP = 1;          // profile
+    int IGES = 1;        // ground lines
+    float XL1 = 0.0f;    // left edge of the label column
+    float XSFL = 8.0f;   // width of the label column
+    float XL2 = 0.0f;    // further width before the profile
+    float XLS = 0.0f;    // drawing width of the profile
+    float YGS = 0.0f;    // upper edge of the inner frame
+    float YLA = 0.0f;    // top of the label bands (verfel)
+    float YU1 = 1.8f;    // band rows
+    float YU2 = 1.8f;
+    float YU3 = 2.5f;    // base of the label bands
+    float YO1 = 3.2f;    // schrift1
+    float YO2 = 0.5f;
+    float XGS = 0.0f;    // right edge of the title-block column (schrift2)
+};
+
+void waafel(Kuro& k, const Column& col);
+void verfel(Kuro& k, const Column& col);
+void schrift1(Kuro& k, const Column& col);
+void schrift2(Kuro& k, const Column& col);
+void quer(Kuro& k, const Column& col);
+void wlin(Kuro& k, const Column& col);
+void falt(Kuro& k, float dina4h, float xsr, float ysr);
+void stempel(Kuro& k, int jp, int jps, float xgs, float xr3, float xr4, float ygs, float yu5);
+
+// ------------------------------------------------------------- run
+
+// The whole run of KURO in the working directory.
+void run();
+
+}  // namespace kuro

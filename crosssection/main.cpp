@@ -1,0 +1,6 @@
+// KURO: cross sections of an LWA data set or a plot-data file as DXF sheets.
+#include "comkuro.hpp"
+
+int main() {
+    return wsp::run_tool([] { kuro::run(); });
+}

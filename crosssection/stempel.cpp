@@ -1,0 +1,126 @@
+// Fold marks of the outer frame and the title block of a sheet.
+#include <cmath>
+#include <string>
+
+#include "comkuro.hpp"
+
+namespace kuro {
+
+namespace {
+
+// Marks of the 18.5 cm series whose x no longer fits a number field of the
+// drawing file would be left out of it anyway; the series stops there.
+constexpr double MAX_MARK_X = 999999999.99;
+
+}  // namespace
+
+// Fold marks: panels of 18.5 cm from the left edge, a last panel of 21 cm at
+// the right edge, and the height of the folded sheet at both side edges.
+void falt(Kuro& k, float dina4h, float xsr, float ysr) {
+    hgsu::Plot& p = k.plt;
+    p.laynr = 0;
+    auto mark = [&](float x1, float y1, float x2, float y2) {
+        p.plot(x1, y1, 3);
+        p.plot(x2, y2, 2);
+    };
+    mark(0.0f, dina4h, 0.2f, dina4h);
+    mark(0.0f, dina4h / 2.0f, 1.0f, dina4h / 2.0f);
+
+    const float xf = xsr - 21.0f - 18.5f;
+    const float q = std::trunc(xf / 18.5f);
+    const float xdif = xf - q * 18.5f;
+    // Number of the marks of the series (none for a sheet narrower than the
+    // two last panels, or one whose width is not a number).
+    long long ifg = 0;
+    if (std::isfinite(q)) {
+        const double n = static_cast<double>(q) + 1.0;
+        const double cap = MAX_MARK_X / 18.5;
+        ifg = n < 0.0 ? 0 : static_cast<long long>(n < cap ? n : cap);
+    }
+    for (long long n = 1; n <= ifg; ++n) {
+        const float x = 18.5f * static_cast<float>(n);
+        mark(x, 0.0f, x, 0.2f);
+    }
+    for (long long n = 1; n <= ifg; ++n) {
+        const float x = 18.5f * static_cast<float>(n);
+        mark(x, ysr, x, ysr - 0.2f);
+    }
+    if (xdif > 0.0f) {
+        const float x = 18.5f * (q + 1.0f) + xdif / 2.0f;
+        mark(x, 0.0f, x, 0.2f);
+        mark(x, ysr, x, ysr - 0.2f);
+    }
+    const float xl = xsr - 18.5f;
+    mark(xl, 0.0f, xl, 0.2f);
+    mark(xl, ysr, xl, ysr - 0.2f);
+    mark(xsr, dina4h, xsr - 0.2f, dina4h);
+}
+
+// Title block in the lower right corner of the sheet: frame and lines,
+// title texts, scales, entry, sheet and date.
+void stempel(Kuro& k, int jp, int jps, float xgs, float xr3, float xr4, float /*ygs*/, float yu5) {
+    hgsu::Plot& p = k.plt;
+    wsp::Comwsp& c = k.c;
+    const float xla = xgs - xr3 - xr4;
+
+    p.laynr = 6;
+    if (c.IDAT == 2) {
+        const float x = c.X(jp);
+        const float km = std::trunc(x / 1000.0f);
+        p.symbol(xla + 4.0f, yu5 + 18.0f, 0.5f, "PROFIL-Nr.", 0.0f, 0.0f, 10);
+        p.number(xla + 9.5f, yu5 + 18.0f, 0.5f, static_cast<float>(jps), 0.0f, -1);
+        p.symbol(xla + 4.0f, yu5 + 16.0f, 0.5f, "STATION ", 0.0f, 0.0f, 8);
+        p.number(xla + 9.5f, yu5 + 16.0f, 0.5f, km, 0.0f, -1);
+        p.symbol(xla + 10.0f, yu5 + 16.0f, 0.35f, "+", 0.0f, 0.0f, 1);
+        p.number(xla + 10.5f, yu5 + 16.0f, 0.5f, x - 1000.0f * km, 0.0f, 1);
+        p.symbol(xla + 13.0f, yu5 + 16.0f, 0.5f, "km", 0.0f, 0.0f, 2);
+    }
+
+    p.laynr = 7;
+    p.plot(xla, yu5, 3);
+    p.plot(xla, yu5 + 9.0f, 2);
+    p.plot(xgs, yu5 + 9.0f, 2);
+    p.plot(xgs, yu5 + 8.0f, 3);
+    p.plot(xla, yu5 + 8.0f, 2);
+    p.plot(xla, yu5 + 7.0f, 3);
+    p.plot(xgs, yu5 + 7.0f, 2);
+    p.plot(xgs, yu5 + 6.0f, 3);
+    p.plot(xla, yu5 + 6.0f, 2);
+    p.plot(xla, yu5 + 5.0f, 3);
+    p.plot(xgs, yu5 + 5.0f, 2);
+    p.plot(xgs, yu5, 3);
+    p.plot(xla, yu5, 2);
+    p.plot(xla + 8.0f, yu5, 3);
+    p.plot(xla + 8.0f, yu5 + 4.5f, 2);
+
+    const float h = 0.35f;
+    const std::string title = wsp::fixlen(k.TEXTF(1), 50);
+    const int nc = hgsu::delbla(title);
+    const float xt = xla + (xr3 - static_cast<float>(nc) * h) / 2.0f;
+    const float yt = yu5 + 8.3f;
+    p.symbol(xt, yt, h, title, 0.0f, 0.0f, nc);
+    p.symbol(xt + 0.08f * h, yt + 0.08f * h, h, title, 0.0f, 0.0f, nc);
+
+    p.symbol(xla + 1.0f, yu5 + 7.3f, h, wsp::fixlen(k.TEXTF(2), 50), 0.0f, 0.0f, 50);
+    p.symbol(xla + 1.0f, yu5 + 6.3f, h, wsp::fixlen(k.TEXTF(3), 50), 0.0f, 0.0f, 50);
+    p.symbol(xla + 1.0f, yu5 + 5.3f, h, wsp::fixlen(k.TEXTF(4), 50), 0.0f, 0.0f, 50);
+
+    float y = yu5 + 3.8f;
+    p.symbol(xla + 1.0f, y, h, "MASSSTAEBE", 0.0f, 0.0f, 10);
+    p.symbol(xla + 9.0f, y, h, "ANLAGE  : ", 0.0f, 0.0f, 10);
+    p.symbol(xla + 12.5f, y, h, wsp::fixlen(k.NRABS, 10), 0.0f, 0.0f, 10);
+
+    y = yu5 + 2.3f;
+    p.symbol(xla + 1.0f, y, h, "LAENGE 1 : ", 0.0f, 0.0f, 11);
+    p.number(xla + 4.85f, y, h, k.FX, 0.0f, 1);
+    p.symbol(xla + 9.0f, y, h, "BLATT   : ", 0.0f, 0.0f, 10);
+    p.number(xla + 13.2f, y, h, static_cast<float>(jp), 0.0f, -1);
+
+    y = yu5 + 1.1f;
+    p.symbol(xla + 1.0f, y, h, "HOEHE  1 : ", 0.0f, 0.0f, 11);
+    p.number(xla + 4.85f, y, h, k.FY, 0.0f, 1);
+    p.symbol(xla + 9.0f, y, h, "DATUM   : ", 0.0f, 0.0f, 10);
+    p.symbol(xla + 12.5f, y, h, k.DATUM, 0.0f, 0.0f, 10);
+}
+
+}  // namespace kuro

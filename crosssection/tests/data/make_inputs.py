@@ -1,0 +1,113 @@
+"""Writes the input files of KURO's end-to-end cases (data/<case>/input).
+
+Run with /usr/bin/python3 from this folder after changing a case. Lines end
+with CR LF as on the tools' home platform.
+"""
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def put(case, name, lines):
+    d = os.path.join(HERE, case, "input")
+    os.makedirs(d, exist_ok=True)
+    with open(os.path.join(d, name), "wb") as f:
+        for line in lines:
+            f.write(line.encode("latin-1") + b"\r\n")
+
+
+def cols(fields):
+    """A line with each text placed from its column (1-based)."""
+    s = []
+    for col, text in fields:
+        need = col - 1 + len(text)
+        if len(s) < need:
+            s += [" "] * (need - len(s))
+        for i, ch in enumerate(text):
+            s[col - 1 + i] = ch
+    return "".join(s)
+
+
+def ints(values, width=5):
+    return "".join(f"{v:{width}d}" for v in values)
+
+
+# ------------------------------------------------------------ plot data
+
+def qprof(st, wsp, q, ipa, ire, le, ife, y, z, ibk=0, idp=0, rhk=0.0, iku=0, iko=0, chord=None):
+    s = (f"{st:10.4f}{wsp:8.2f}{q:8.3f}{ipa:3d}{ire:3d}{le:3d}{ife:3d}{y:7.2f}{z:7.2f}"
+         f"{ibk:2d}{idp:2d}{rhk:8.2f}{iku:3d}{iko:3d}")
+    if chord:
+        s += "".join(f"{v:8.2f}" for v in chord)
+    return s
+
+
+def qpoint(st, y, z, i1=0, i2=0, ibk=0, idp=0, rhk=0.0, f1=0, f2=0, chord=None):
+    s = (f"{st:10.4f}" + " " * 16 + f"{i1:3d}{i2:3d}" + " " * 6 + f"{y:7.2f}{z:7.2f}"
+         f"{ibk:2d}{idp:2d}{rhk:8.2f}{f1:3d}{f2:3d}")
+    if chord:
+        s += "".join(f"{v:8.2f}" for v in chord)
+    return s
+
+
+def qvar(iva, st, wsp, q, first=False):
+    return ("IVA" if first else "   ") + " " * 6 + f"{iva:2d}{st:10.2f}{wsp:7.2f}{q:7.2f}"
+
+
+# ------------------------------------------------------------ steering
+
+def steering(data, jprof=2, ystemp="J", yrand="J", jwsp="J", idat=0,
+             fx=100.0, fy=100.0, tfak=1.0, bezugh=0.0, bezabs=0.0, stbreit=0.0,
+             sta=(0.0, 0.0), pens=(1, 2, 3, 4, 5, 6, 7), texts=("TEST", "Zeile 2", "Zeile 3", "Zeile 4"),
+             nrabs="A1", plannr="P1", datstr="", nblatt=0,
+             lines=((1, 5, 2, "WSP"),), grounds=((1, 3, 1, "GELAENDE"),), comments=True):
+    s = []
+    if comments:
+        s.append("C* Steuerdatei KURO")
+    s.append(cols([(1, "DATEI"), (11, data), (26, f"{jprof:5d}"), (40, ystemp), (50, yrand), (60, jwsp),
+                   (70, str(idat))]))
+    s.append(cols([(1, "MASSST"), (11, f"{fx:10.1f}{fy:10.1f}{tfak:10.1f}{bezugh:10.1f}{bezabs:10.1f}"
+                                      f"{stbreit:8.1f}")]))
+    s.append(cols([(1, "STATION"), (11, f"{sta[0]:10.2f}{sta[1]:10.2f}")]))
+    s.append(cols([(1, "STIFTE"), (11, ints(pens))]))
+    for t in texts:
+        s.append(cols([(1, "TEXT"), (11, t)]))
+    s.append(cols([(1, "STEMPEL"), (11, f"{nrabs:<10}{plannr:<10}{datstr:<10}"), (46, f"{nblatt:5d}")]))
+    s.append(cols([(1, "WSP"), (11, ints([len(lines)] + [l[0] for l in lines]))]))
+    if comments:
+        s.append("C* Stifte und Linienarten der Wasserspiegel")
+    s.append(cols([(1, "STIFT"), (16, ints([l[1] for l in lines]))]))
+    s.append(cols([(1, "LINIE"), (16, ints([l[2] for l in lines]))]))
+    for l in lines:
+        s.append(cols([(1, "NAME"), (11, l[3])]))
+    s.append(cols([(1, "GELAENDE"), (11, ints([len(grounds)] + [g[0] for g in grounds]))]))
+    s.append(cols([(1, "STIFT"), (16, ints([g[1] for g in grounds]))]))
+    s.append(cols([(1, "LINIE"), (16, ints([g[2] for g in grounds]))]))
+    for g in grounds:
+        s.append(cols([(1, "NAME"), (11, g[3])]))
+    return s
+
+
+def qpo_basic():
+    # Two profiles with rising and falling positions, the water levels of
+    # two variants (the second from a variant block).
+    q = [
+        qprof(100.0, 102.5, 10.0, 1, 4, 1, 4, 10.0, 105.0),
+        qpoint(100.0, 14.0, 101.0),
+        qpoint(100.0, 16.0, 101.0),
+        qpoint(100.0, 20.0, 105.0),
+        qprof(200.0, 103.0, 10.0, 1, 4, 1, 4, 30.0, 106.0),
+        qpoint(200.0, 26.0, 102.0),
+        qpoint(200.0, 24.0, 102.0),
+        qpoint(200.0, 20.0, 106.0),
+        qvar(3, 100.0, 102.0, 9.0, first=True),
+        qvar(3, 200.0, 102.8, 9.0),
+    ]
+    put("qpo_basic", "RIVER.QPO", q)
+    put("qpo_basic", "RIVER.STR",
+        steering("RIVER.QPO", sta=(100.0, 200.0), lines=((1, 5, 2, "WSP IST"), (3, 6, 3, "WSP PLAN"))))
+    put("qpo_basic", "KURO.CTR", ["RIVER.STR"])
+
+
+if __name__ == "__main__":
+    qpo_basic()

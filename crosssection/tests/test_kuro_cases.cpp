@@ -1,0 +1,47 @@
+// End-to-end runs of KURO on the cases of data/<case>/input: every file the
+// run writes is compared byte for byte with data/<case>/expected (drawings
+// from hand-written entity lists), every drawing is read by a real DXF
+// reader, and the inputs are left as they were.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "dxfcheck.hpp"
+#include "kuro_run.hpp"
+
+namespace {
+
+using namespace kuro_test;
+
+struct Case {
+    const char* name;
+    int status;  // exit status
+};
+
+class KuroCase : public ::testing::TestWithParam<Case> {};
+
+TEST_P(KuroCase, WritesTheExpectedFiles) {
+    const Case& k = GetParam();
+    WorkDir wd;
+    const std::set<std::string> inputs = copy_inputs(wd, k.name);
+    EXPECT_EQ(wd.run(), k.status) << read_file(wd / "stderr.txt");
+    expect_outputs(wd, k.name, inputs);
+    const fs::path in = fs::path(KURO_TEST_DATA) / k.name / "input";
+    for (const std::string& n : inputs) EXPECT_EQ(read_file(in / n), wd.get(n)) << n;
+    const std::vector<std::string> dxf = wd.drawings();
+    if (!dxf.empty()) {
+        EXPECT_TRUE(dxfcheck::readable(dxf));
+    }
+}
+
+const Case kCases[] = {
+    // Two profiles of a plot-data file on one sheet with a title block,
+    // the water levels of two variants (one from a variant block).
+    {"qpo_basic", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kuro, KuroCase, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
