@@ -67,3 +67,22 @@ TEST(MaveCases, Basic) { run_case("basic", "TEST.DXF", 0); }
 // 27 does not; the drawing file named in the control file, the steering
 // file found whatever the case of its name.
 TEST(MaveCases, BandsWithoutFrame) { run_case("bands", "BANDS.DXF", 0); }
+
+// The bundled example runs as it is: no message, a complete drawing with
+// its weir, bridge and section text.
+TEST(MaveCases, BundledExample) {
+    WorkDir wd;
+    wd.copy_from(MAVE_EXAMPLE);
+    EXPECT_EQ(wd.run(), 0) << wd.stderr_text();
+    EXPECT_EQ(wd.file("MAVE.ERR"), crlf({" Fehlermeldungen : ", " "}));
+    EXPECT_EQ(wd.file("MAVE.log"), crlf({std::string(24, ' ') + " ERSTELLEN VON LAENGSSCHNITTEN", "    DATEI BEISPIEL.DXF",
+                                         "    wird erstellt"}));
+    ASSERT_TRUE(dxfcheck::readable((wd / "BEISPIEL.DXF").string()));
+    const std::vector<std::string> e = compact_of((wd / "BEISPIEL.DXF").string());
+    int names = 0;
+    for (const std::string& l : e)
+        if (l.find("|WEHR OBERMUEHLE|") != std::string::npos || l.find("|STRASSENBRUECKE|") != std::string::npos ||
+            l.find("|STAUBEREICH|") != std::string::npos)
+            ++names;
+    EXPECT_EQ(names, 3);
+}
