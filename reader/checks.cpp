@@ -74,7 +74,9 @@ void Reader::profile_checks(int I) {
     if (station_mismatch_) {
         static const fmtrec::Format F(
             "(/,6X,'***** Stationsangaben stimmen nicht ueberein',' *****  DF06  *****',/,' SA20 = ',D10.3,3X,'SA30 = ',D10.3)");
-        u.put(c.IOUT, F, {sa20_station_, stat_mismatch_at_});
+        static const fmtrec::Format FE(
+            "(/,6X,'***** Stationsangaben stimmen nicht ueberein',' *****  DF06  *****',/,' SA20 = ',E10.3,3X,'SA30 = ',E10.3)");
+        u.put(c.IOUT, set.df06_e_format ? FE : F, {sa20_station_, stat_mismatch_at_});
         err_station(I, "DF04 : Stationsangaben in SA20 und SA30 stimmen nicht ueberein");
     }
 

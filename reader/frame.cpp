@@ -54,8 +54,8 @@ void Reader::missing_block(std::string_view code, bool to_err) {
 }
 
 void Reader::dl01(int I) {
-    static const fmtrec::Format F("(3X,'Station:',F10.3,'  *** Lesefehler SA',A2,' ***')");
-    const std::string code = c.KARTE;
+    static const fmtrec::Format F("(3X,'Station:',F10.3,'  *** Lesefehler SA',A,' ***')");
+    const std::string code = set.dl01_records.empty() ? c.KARTE : set.dl01_records;
     u.put(c.IOUT, F, {c.STAT(I), code});
     err_station(I, "DL01 : Lesefehler SA" + code);
     c.NPR = 0;
@@ -107,6 +107,7 @@ void Reader::wspein() {
             // The list ended without its end record: only the profiles read
             // are there, so IE says how many.
             c.IE = sa20_count_;
+            list_ended_by_end();
             return;
         }
         if (end == ListEnd::GiveUp) {
@@ -447,5 +448,6 @@ void Reader::end_of_list(int from) {
 }
 
 void Reader::end_of_list_profile(int) {}
+void Reader::list_ended_by_end() {}
 
 }  // namespace wsp

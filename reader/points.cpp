@@ -54,7 +54,8 @@ bool Reader::read_point(int I, int J, bool& counted) {
     static const fmtrec::Format FCOORD("(2F15.3)");
 
     PointRec& p = pt_;
-    const fmtrec::Format& fstat = (IKONV == 2 && set.ikonv_point_station) ? FSTAT4 : FSTAT0;
+    const fmtrec::Format& fstat =
+        ((IKONV == 2 && set.ikonv_point_station) || set.stations_four_decimals) ? FSTAT4 : FSTAT0;
     const bool r1 = point_rough_decimals() == 1;
     std::string rc;
     auto read_station = [&] {

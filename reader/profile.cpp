@@ -39,6 +39,7 @@ Reader::ListEnd Reader::profile_list() {
         c.ALF(I) = c.ALF(c.IM1);
         c.ALR(I) = c.ALR(c.IM1);
         if (missing_ >= 100) return ListEnd::GiveUp;
+        if (set.gap_once_per_profile) gap_reported_ = false;
         c.Q(I) = c.RKL(I) = c.RKF(I) = c.RKR(I) = 0.0f;
         station_mismatch_ = false;
 
@@ -49,7 +50,7 @@ Reader::ListEnd Reader::profile_list() {
             if (c.KARTE == "99") return ListEnd::EndOfData;
             if (!gap_reported_) {
                 // Before the first profile there is no station before: 0.
-                const float before = I > 1 ? c.STAT(I - 1) : 0.0f;
+                const float before = set.gap_station_current ? c.STAT(I) : I > 1 ? c.STAT(I - 1) : 0.0f;
                 missing_block("20", false);
                 u.put(c.LERR, FGAPERR, {before, "20"});
                 c.NPR = 0;
@@ -83,6 +84,7 @@ bool Reader::read_sa20(int I) {
     static const fmtrec::Format FSTAT0("(A2,D10.0)");
     static const fmtrec::Format FSTAT4("(A2,D10.4)");
     static const fmtrec::Format FCOORD("(2F15.3)");
+    static const fmtrec::Format FSA20ONE4("(A2,D10.4,I4,6F8.2,A2,I4,F7.2,1X,A2)");
     static const fmtrec::Format FSA20("(12X,I4,6F8.2,A2,I4,F7.2,1X,A2)");
     static const fmtrec::Format FSA20ONE("(A2,D10.0,I4,6F8.2,A2,I4,F7.2,1X,A2)");
     static const fmtrec::Format FSA20W("(12X,I4,6F8.0,A2,I4,F7.0,1X,A2)");
@@ -100,7 +102,7 @@ bool Reader::read_sa20(int I) {
         // a read error of the record.
         st = station_;
         const fmtrec::Status s1 =
-            fmtrec::read(set.whole_numbers ? FSA20ONEW : FSA20ONE, c.CARD,
+            fmtrec::read(set.whole_numbers ? FSA20ONEW : set.stations_four_decimals ? FSA20ONE4 : FSA20ONE, c.CARD,
                          {code, st, c.IPE(I), c.RLL(I), c.RLF(I), c.RLR(I), c.FP(I), c.UP(I), c.B(I),
                           fmtrec::text(tau, 2), c.IVZ(I), c.DEL(I), fmtrec::text(c.MFB(I), 2)});
         station_ = st;
@@ -116,7 +118,8 @@ bool Reader::read_sa20(int I) {
             c.HWP(I, 3) = hw;
         }
     }
-    const fmtrec::Format& fst = (IKONV == 2 && set.ikonv_station) ? FSTAT4 : FSTAT0;
+    const fmtrec::Format& fst =
+        ((IKONV == 2 && set.ikonv_station) || set.stations_four_decimals) ? FSTAT4 : FSTAT0;
     if (!set.sa20_one_pass && fmtrec::read(fst, c.CARD, {code, st}) == fmtrec::Status::Ok) {
         station_ = st;
         c.STAT(I) = to_real(station_);
@@ -140,7 +143,7 @@ bool Reader::read_sa20(int I) {
 
     c.STAT(I) = to_real(station_);
     sa20_station_ = station_;
-    c.C8B(I) = c.IPE(I);
+    if (set.c8b_from_ipe) c.C8B(I) = c.IPE(I);
     upcas2(tau);
     c.KZTAU(I) = (tau == "KK" || tau == " K") ? " K" : " 0";
     if (set.output_switches && c.IDAUS[7] == 2) c.KZTAU(I) = " K";
@@ -283,6 +286,7 @@ bool Reader::sa21_step(int I) {
         dl01(I);
         return false;
     }
+    ikd_read_ = c.IKD(I);
     char fl = flag.empty() ? ' ' : flag[0];
 
     if (IKONV == 3 && set.ikonv_kfactor)
@@ -323,6 +327,7 @@ bool Reader::sa21_step(int I) {
         if (c.IDP(I) >= 10 && c.IDP(I) <= 29) c.IKD(I) = 0;
         if (c.IDP(I) >= 30 && c.IDP(I) <= 49) c.IKD(I) = 5;
     }
+    kind_derived(I);
     readn();
 
     // Checks of the SA21 values.
@@ -407,6 +412,8 @@ bool Reader::sa21_step(int I) {
     if (c.IA > 0) sa21_listing(I);
     return true;
 }
+
+void Reader::kind_derived(int) {}
 
 void Reader::derive_flag(int I, char& flag) {
     if (c.IDP(I) == 55) flag = 'P';

@@ -244,7 +244,7 @@ Reader::AfterStructures Reader::weir(int I) {
     static const fmtrec::Format FHEAD70("(/,6X,6HHKRONE,5X,4HWEBE,5X,3HMUE,4X,'WHOEHE','   HUFER')");
     static const fmtrec::Format FHEAD("(/,6X,'HKRONE',5X,'WEBE',5X,'MUEW',5X,'MUEB')");
     static const fmtrec::Format FVAL("(3X,5F9.2)");
-    if (c.IKD(I) >= 75 && c.IKD(I) <= 77) return AfterStructures::Points;
+    if (c.IKD(I) >= set.weir_skip_ikd_min && c.IKD(I) <= 77) return AfterStructures::Points;
     if (c.KARTE != "29") {
         structure_missing(I, "29");
         return AfterStructures::Points;

@@ -148,6 +148,24 @@ struct ReaderSettings {
     // profile kind (else not for the kinds 3 and above).
     bool pass_all_kinds = false;
 
+    // The SA20 and SA30 stations are read with four implied decimals,
+    // whatever IKONV is.
+    bool stations_four_decimals = false;
+    // Each SA20 sets C8B (the point marked right) to its point count.
+    bool c8b_from_ipe = true;
+    // The record DL01 names ("SA" and this text); empty: the code of the
+    // line that does not read.
+    std::string dl01_records;
+    // No weir record SA29 is read for an IKD from this value up to 77.
+    int weir_skip_ikd_min = 75;
+    // DF06 prints the two stations in E10.3 (else D10.3).
+    bool df06_e_format = false;
+    // A line where an SA20 is expected is reported once for each profile
+    // (else once until the points of a profile have been checked), on the
+    // error file with the station of that profile (else of the one before).
+    bool gap_once_per_profile = false;
+    bool gap_station_current = false;
+
     ReaderSettings();
 };
 
@@ -196,6 +214,11 @@ protected:
     // End of the profile list: called for every profile I = 1..IE after the
     // bridge and RNY checks of that profile.
     virtual void end_of_list_profile(int I);
+    // After SA21 of profile I has given its kind and IKD (the IKD as read is
+    // ikd_read_): a variant may derive ityp_, prelim_ikd_ and IKD anew.
+    virtual void kind_derived(int I);
+    // The profile list ended with the end of the data ("99").
+    virtual void list_ended_by_end();
 
     // ------------------------------------------------------------------
     // Shared helpers of the coded-message frame (frame.cpp).
@@ -273,6 +296,7 @@ protected:
     float sa21_k_[3] = {0, 0, 0};    // SA21 K values as read (after the IKONV 3 factor)
     char sa21_flag_ = ' ';           // column 46 of the last SA21, completed
     int prelim_ikd_ = 0;             // IKD after its first correction (SA21 step 5)
+    int ikd_read_ = 0;               // IKD of the last SA21 as read
     int ityp_ = 0;                   // profile kind of the current profile
     float rny_read_ = 0;             // SA15 RNY as written (1.0E-06 m2/s)
     float cwr_read_ = 0;             // SA15 CWR as written (before its default)
@@ -323,7 +347,7 @@ protected:
     bool pt_valid(int I, long J) const { return c.Y.valid(I, J); }
     // Helpers of points.cpp.
     bool read_point(int I, int J, bool& counted);
-    void point_roughness(int I, int J);
+    virtual void point_roughness(int I, int J);
     void point_code(int I, int J);
     void continuation_page(int I);
 };
