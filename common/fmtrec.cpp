@@ -772,17 +772,19 @@ inline Shape simple_shape(const char* p, std::size_t len, std::size_t readable, 
         if (len > 0) std::memcpy(tmp, p, len);
         v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tmp));
     }
-    // One bit per column; the columns past the field count as blanks.
-    const unsigned in = (1u << len) - 1;
+    // The columns past the field read as blanks.
+    const __m128i blank = _mm_set1_epi8(' ');
+    const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kBytesBelow[len]));
+    v = _mm_or_si128(_mm_and_si128(in, v), _mm_andnot_si128(in, blank));
+    // One bit per column: digits, blanks, points, signs.
     const __m128i dv = _mm_sub_epi8(v, _mm_set1_epi8('0'));
     const __m128i isdig = _mm_cmpeq_epi8(_mm_min_epu8(dv, _mm_set1_epi8(9)), dv);
-    const unsigned D = unsigned(_mm_movemask_epi8(isdig)) & in;
-    const unsigned B = (unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')))) | ~in) & 0xFFFFu;
+    const unsigned D = unsigned(_mm_movemask_epi8(isdig));
+    const unsigned B = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blank)));
     if (B == 0xFFFFu) return Shape::Blank;
-    const unsigned P = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('.')))) & in;
-    const unsigned S = unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('-')),
-                                                               _mm_cmpeq_epi8(v, _mm_set1_epi8('+'))))) &
-                       in;
+    const unsigned P = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('.'))));
+    const unsigned S = unsigned(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('-')), _mm_cmpeq_epi8(v, _mm_set1_epi8('+')))));
     const unsigned N = D | P | S;
     if (D == 0 || (N | B) != 0xFFFFu) return Shape::Other;
     const int first = std::countr_zero(N);
@@ -822,7 +824,7 @@ inline Shape simple_shape(const char* p, std::size_t len, std::size_t readable, 
     const __m128i eights = _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(0x00012710));
     s.mant = std::uint64_t(std::uint32_t(_mm_cvtsi128_si32(eights))) * 100000000ULL +
              std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(eights, 4)));
-    s.neg = S != 0 && p[first] == '-';
+    s.neg = p[first] == '-';  // the first character of the number
     s.point = P != 0;
     return Shape::Number;
 }
@@ -853,10 +855,22 @@ inline Num finish_real(Shape shape, const Simple& sv, std::string_view f, int im
         out = T(0);
         return Num::Ok;
     }
-    T v{};
-    if (shape == Shape::Number && exact_scale(sv.mant, sv.point ? -sv.frac : -(long long)implied, v)) {
-        out = sv.neg ? -v : v;
-        return Num::Ok;
+    if (shape == Shape::Number) {
+        // The digits over a power of ten, both exact: one rounding.
+        const int scale = sv.point ? sv.frac : implied;
+        if constexpr (sizeof(T) == 8) {
+            if (sv.mant <= (1ULL << 53) && scale <= 22) {
+                const double v = double(sv.mant) / kPow10d[scale];
+                out = std::bit_cast<double>(std::bit_cast<std::uint64_t>(v) | (std::uint64_t(sv.neg) << 63));
+                return Num::Ok;
+            }
+        } else {
+            if (sv.mant <= (1ULL << 24) && scale <= 10) {
+                const float v = float(sv.mant) / kPow10f[scale];
+                out = std::bit_cast<float>(std::bit_cast<std::uint32_t>(v) | (std::uint32_t(sv.neg) << 31));
+                return Num::Ok;
+            }
+        }
     }
     return parse_real_general(f, implied, out);
 }
@@ -1258,29 +1272,40 @@ struct ReadSink {
     }
 };
 
+// A read whose items all have their field places in the plan: a loop over
+// the fields.
+[[gnu::noinline]] Status read_planned(const PlanField* pf, std::string_view record, const Target* items,
+                                      std::size_t n) {
+    const char* const rec = record.data();
+    const std::size_t size = record.size();
+    for (std::size_t k = 0; k < n; ++k, ++pf) {
+        const std::size_t off = pf->off;
+        const std::size_t w = std::size_t(pf->w);
+        std::string_view fld;
+        std::size_t readable = 0;
+        if (off < size) {
+            readable = size - off;
+            fld = std::string_view(rec + off, w < readable ? w : readable);
+        }
+        if (!read_field(pf->op, pf->d, w, fld, readable, items[k])) return Status::Error;
+    }
+    return Status::Ok;
+}
+
+[[gnu::noinline]] Status read_walked(const Format::Impl& im, std::string_view record, const Target* items,
+                                     std::size_t n, const MoreRecords& more) {
+    ReadSink sink{items, record, 0, &more, {}, Status::Ok};
+    walk(im, n, sink);
+    return sink.status;
+}
+
 Status read_items(const Format& f, std::string_view record, const Target* items, std::size_t n,
                   const MoreRecords& more) {
     try {
         const Format::Impl& im = f.impl();
-        if (n <= im.plan.size()) {
-            // Every item's field is at a known place of this record.
-            const PlanField* pf = im.plan.data();
-            const std::size_t size = record.size();
-            for (std::size_t k = 0; k < n; ++k, ++pf) {
-                const std::size_t w = std::size_t(pf->w);
-                std::string_view fld;
-                std::size_t readable = 0;
-                if (pf->off < size) {
-                    readable = size - pf->off;
-                    fld = std::string_view(record.data() + pf->off, std::min(w, readable));
-                }
-                if (!read_field(pf->op, pf->d, w, fld, readable, items[k])) return Status::Error;
-            }
-            return Status::Ok;
-        }
-        ReadSink sink{items, record, 0, &more, {}, Status::Ok};
-        walk(im, n, sink);
-        return sink.status;
+        // Every item's field at a known place of this record, or the walk.
+        if (n <= im.plan.size()) return read_planned(im.plan.data(), record, items, n);
+        return read_walked(im, record, items, n, more);
     } catch (...) {
         return Status::Error;
     }

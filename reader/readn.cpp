@@ -74,7 +74,12 @@ void Reader::readn() {
             return;
         }
         c.CARD.swap(line);
-        c.CARD.resize(120, ' ');
+        // Cut or blank-padded to 120 columns. The blanks are appended as a
+        // block of fixed length and the excess cut off: a fill of varying
+        // length is compiled into a slow string instruction.
+        static constexpr char kBlanks[121] = "                                                                                                                        ";
+        if (c.CARD.size() < 120) c.CARD.append(kBlanks, 120);
+        c.CARD.resize(120);
         if (c.KARTE.size() == 2) {
             c.KARTE[0] = c.CARD[0];
             c.KARTE[1] = c.CARD[1];
