@@ -1,0 +1,117 @@
+// The extension file: a heading line, then one surveyed point per line in
+// free format (NR, station, kind, RW, HW, z, y; decimal commas allowed).
+// Points of kind 11 are grouped into extension profiles by their station;
+// a line whose NR is 0 or negative ends the data.
+#include <cmath>
+#include <string>
+
+#include "fmtrec.hpp"
+#include "frame.hpp"
+#include "ostavin.hpp"
+
+namespace ostavin {
+
+Extension::Extension() {
+    ESTAT.assign(kMaxPrf, 0.0f);
+    EKENN.assign(kMaxPrf, 0);
+    NPE.assign(kMaxPrf, 0);
+    EY.assign(kMaxPrf, kMaxPts, 0.0f);
+    EZ.assign(kMaxPrf, kMaxPts, 0.0f);
+    open.assign(kMaxPrf, 0);
+    taken.assign(kMaxPrf, kMaxPts, 0);
+}
+
+void readerwline(wspio::Units& units, int unit, int& iend, int& ierr, std::string& line) {
+    ierr = 0;
+    std::string raw;
+    if (!units.getline(unit, raw)) {
+        iend = 1;
+        return;
+    }
+    line = conv::fixlen(raw, 120);
+    for (char& ch : line)
+        if (ch == ',') ch = '.';
+}
+
+namespace {
+
+// One point line read whole: NR, station, kind, RW, HW, z, y.
+struct PointLine {
+    int nr = 0;
+    float station = 0.0f;
+    int kind = 0;
+    double rw = 0.0, hw = 0.0;
+    float z = 0.0f, y = 0.0f;
+};
+
+// A line that does not hold the values asked for is a read error.
+bool read_whole(const std::string& line, PointLine& p) {
+    return conv::read_free(line, {p.nr, p.station, p.kind, p.rw, p.hw, p.z, p.y}) == fmtrec::Status::Ok;
+}
+
+}  // namespace
+
+void readerw(wspio::Units& units, wsp::Tool& tool, int unit, int& iend, int& ierr, Extension& ext, int msgno) {
+    std::string line(120, ' ');
+    int k = 1;
+    int j = 1;
+
+    // The read-error path: the data end, no extension profile is used.
+    auto read_error = [&] {
+        tool.err_list({"**** Lesefehler Datei ", msgno, " ****"});
+        tool.err_list({line});
+        ++ierr;
+        iend = 1;
+    };
+
+    // Heading, then the first point line (taken whatever its kind).
+    int e = 0;
+    readerwline(units, unit, iend, e, line);
+    readerwline(units, unit, iend, e, line);
+    PointLine p;
+    if (!read_whole(line, p)) return read_error();
+    ext.ESTAT(1) = p.station;
+    ext.EKENN(1) = p.kind;
+    ext.EZ(1, 1) = p.z;
+    ext.EY(1, 1) = p.y;
+    ext.NPE(1) = 1;
+
+    for (;;) {
+        readerwline(units, unit, iend, e, line);
+        if (iend > 0) break;
+        // NR, station and kind first; they are held apart from the tables
+        // (NR is the number of the point, not of a profile).
+        int nr = 0, kind = 0;
+        float station = 0.0f;
+        if (conv::read_free(line, {nr, station, kind}) != fmtrec::Status::Ok) return read_error();
+        if (nr <= 0) break;
+        if (kind != 11) continue;
+        if (std::fabs(station - ext.ESTAT(k)) < 0.05f) {
+            // The next point of the current profile.
+            if (j >= kMaxPts) return read_error();
+            ++j;
+            if (!read_whole(line, p)) return read_error();
+            ext.ESTAT(k) = p.station;
+            ext.EKENN(k) = p.kind;
+            ext.EZ(k, j) = p.z;
+            ext.EY(k, j) = p.y;
+            ext.NPE(k) = j;
+        } else {
+            // A new profile.
+            if (k >= kMaxPrf) return read_error();
+            ++k;
+            j = 1;
+            if (!read_whole(line, p)) return read_error();
+            ext.ESTAT(k) = p.station;
+            ext.EKENN(k) = p.kind;
+            ext.EZ(k, 1) = p.z;
+            ext.EY(k, 1) = p.y;
+            ext.NPE(k) = 1;
+        }
+    }
+    ext.NERW = k;
+    for (int m = 1; m <= k; ++m) ext.open(m) = ext.NPE(m);
+    iend = 1;
+}
+
+}  // namespace ostavin

@@ -1,0 +1,144 @@
+// The extension passes: every cross section of the data set takes, from the
+// extension profiles at its station (within 0.01), the points beyond its
+// last point (right pass) and then the points before its first point (left
+// pass), in the order of the extension file. A point of an extension
+// profile goes to one cross section only.
+#include <cmath>
+#include <string>
+
+#include "frame.hpp"
+#include "ostavin.hpp"
+
+namespace ostavin {
+
+namespace {
+
+// Profile kind as the writer sees it: IDP reduced by 10 while above 10 (at
+// most four times) below 50; IDP itself from 50 on.
+int writer_kind(int idp) {
+    int ityp = idp;
+    if (idp < 50)
+        for (int k = 0; k < 4; ++k)
+            if (ityp > 10) ityp -= 10;
+    return ityp;
+}
+
+// Profile I is written with point records and has at least one point, so
+// that it has a first and a last point to extend.
+bool extendable(const wsp::Comwsp& c, int I) {
+    const int idp = c.IDP(I);
+    if (!(idp > 54 || writer_kind(idp) < 3)) return false;
+    return c.IPE(I) >= 1 && c.IPE(I) <= c.lim.maxpts;
+}
+
+enum class Side { Right, Left };
+
+// Moves every per-point value of profile I from point `from` to point
+// `to`, and clears point `from`.
+void move_point(wsp::Comwsp& c, OstavinReader& rd, int I, int from, int to) {
+    c.Y(I, to) = c.Y(I, from);
+    c.Z(I, to) = c.Z(I, from);
+    c.RKST(I, to) = c.RKST(I, from);
+    c.SVA(I, to) = c.SVA(I, from);
+    c.dp(I, to) = c.dp(I, from);
+    c.AX(I, to) = c.AX(I, from);
+    c.AY(I, to) = c.AY(I, from);
+    c.RW(I, to) = c.RW(I, from);
+    c.HW(I, to) = c.HW(I, from);
+    c.KFLAG(I, to) = c.KFLAG(I, from);
+    rd.set_kzp(I, to, rd.kzp(I, from));
+    rd.set_kfile(I, to, rd.kfile(I, from));
+}
+
+// Clears the per-point values of point J of profile I (a new point).
+void clear_point(wsp::Comwsp& c, OstavinReader& rd, int I, int J) {
+    c.Y(I, J) = c.Z(I, J) = 0.0f;
+    c.RKST(I, J) = c.SVA(I, J) = c.dp(I, J) = c.AX(I, J) = c.AY(I, J) = 0.0f;
+    c.RW(I, J) = c.HW(I, J) = 0.0;
+    c.KFLAG(I, J) = 1;
+    rd.set_kzp(I, J, "  ");
+    rd.set_kfile(I, J, 0.0f);
+}
+
+// Adds point (y, z) to profile I on the given side; false when the profile
+// holds as many points as it can.
+bool add_point(wsp::Comwsp& c, OstavinReader& rd, int I, Side side, float y, float z) {
+    const int n = c.IPE(I);
+    if (n >= c.lim.maxpts) return false;
+    if (side == Side::Right) {
+        clear_point(c, rd, I, n + 1);
+    } else {
+        for (int J = n; J >= 1; --J) move_point(c, rd, I, J, J + 1);
+        clear_point(c, rd, I, 1);
+        // The marks and the bank indices follow their points.
+        if (c.C8A(I) >= 1) ++c.C8A(I);
+        if (c.C8B(I) >= 1) ++c.C8B(I);
+        if (c.LE(I) >= 2) ++c.LE(I);
+        if (c.IFE(I) >= 2) ++c.IFE(I);
+    }
+    const int J = side == Side::Right ? n + 1 : 1;
+    c.IPE(I) = n + 1;
+    c.Y(I, J) = y;
+    c.Z(I, J) = z;
+    return true;
+}
+
+void pass(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool, Side side) {
+    const int ie = std::min(c.IE, c.lim.maxprf);
+    if (ext.NERW <= 0 || ie <= 0) return;
+    // The scan of a profile ends at the first extension profile whose
+    // station lies beyond the profile's station in the direction of the
+    // data set (below it for falling stations, above it for rising ones).
+    const bool rising = c.STAT(1) < c.STAT(ie);
+    for (int I = 1; I <= ie; ++I) {
+        if (!extendable(c, I)) continue;
+        const float stat = c.STAT(I);
+        bool full_reported = false;
+        for (int k = so.first; so.step > 0 ? k <= so.last : k >= so.last; k += so.step) {
+            if (ext.open(k) <= 0) continue;
+            const float est = ext.ESTAT(k);
+            if (rising ? est > stat : est < stat) break;
+            const float diff = std::fabs(stat - est);
+            if (!(diff < 0.01f)) continue;
+            for (int j = 1; j <= ext.NPE(k); ++j) {
+                if (ext.taken(k, j)) continue;
+                const float y = ext.EY(k, j);
+                const int n = c.IPE(I);
+                const bool beyond = side == Side::Right ? y > c.Y(I, n) : y < c.Y(I, 1);
+                if (!beyond) continue;
+                if (!add_point(c, rd, I, side, y, ext.EZ(k, j))) {
+                    if (!full_reported) {
+                        tool.err_list({"**** Profil", stat, " : Punktanzahl zu gross ****"});
+                        tool.err(conv::limit_record("MAXPKT", c.lim.maxpts));
+                        full_reported = true;
+                    }
+                    continue;
+                }
+                ext.taken(k, j) = 1;
+                --ext.open(k);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+ScanOrder scan_order(const wsp::Comwsp& c, const Extension& ext) {
+    ScanOrder so{1, ext.NERW, 1};
+    const int ie = std::min(c.IE, c.lim.maxprf);
+    if (ext.NERW < 1 || ie < 1) return so;
+    const float s1 = c.STAT(1), se = c.STAT(ie);
+    const float e1 = ext.ESTAT(1), en = ext.ESTAT(ext.NERW);
+    if ((se < s1 && en > e1) || (s1 < se && en < e1)) so = ScanOrder{ext.NERW, 1, -1};
+    return so;
+}
+
+void extend_right(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool) {
+    pass(c, rd, ext, so, tool, Side::Right);
+}
+
+void extend_left(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool) {
+    pass(c, rd, ext, so, tool, Side::Left);
+}
+
+}  // namespace ostavin

@@ -1,0 +1,124 @@
+// Run frame of OSTAVIN: error and log files, the three names of
+// OSTAVIN.CTR, the data set through the reader, record SA40, the extension
+// file, the two passes, the writer and the end of the run.
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+
+#include "ostavin.hpp"
+
+namespace ostavin {
+
+namespace {
+
+std::string trimmed(std::string_view s) {
+    std::size_t n = s.size();
+    while (n > 0 && s[n - 1] == ' ') --n;
+    return std::string(s.substr(0, n));
+}
+
+// Whether two names lead to the same file (when it is created), letter
+// case aside.
+bool same_file(std::string_view a, std::string_view b) {
+    std::string pa = wspio::resolve_for_create(a).lexically_normal().generic_string();
+    std::string pb = wspio::resolve_for_create(b).lexically_normal().generic_string();
+    if (pa.empty() || pb.empty()) return false;
+    auto lower = [](std::string& s) {
+        for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    };
+    lower(pa);
+    lower(pb);
+    return pa == pb;
+}
+
+}  // namespace
+
+void run() {
+    wspio::Units units;
+    wsp::Tool tool("OSTAVIN", units, UERR, ULOG);
+
+    // Error file and log file.
+    if (!tool.open_err(wsp::blanks(18))) tool.fatal_list({"**** Error FEHLER-Datei ****"});
+    if (!tool.open_log()) tool.fatal_list({"****  Fehler beim Anlegen der Protokoll-DATEI ****"});
+    tool.log_list({"Datenerweiterung WSP-Daten im LWA-Format"});
+    tool.log_list({});
+
+    // The control file: the names of the input, extension and output file.
+    // It stays open (as an input of the run) until the run ends.
+    std::string names[3];
+    bool ctr_ok = wspio::exists("OSTAVIN.CTR") && units.open_in(UCTR, "OSTAVIN.CTR");
+    for (int k = 0; k < 3 && ctr_ok; ++k) {
+        std::string line;
+        if (!units.getline(UCTR, line)) ctr_ok = false;
+        names[k] = trimmed(wsp::fixlen(line, 120));
+    }
+    if (!ctr_ok) {
+        tool.err_list({"****  Datei OSTAVIN.CTR nicht gefunden ****"});
+        tool.fatal_list({"****  Name fuer WSP-Datei nicht definiert ****"});
+    }
+    const std::string& nwsp = names[0];
+    const std::string& nerw = names[1];
+    const std::string& nerg = names[2];
+    tool.log_list({"Name der WSP-Datei : ", nwsp});
+    tool.log_list({"Name der ERW-Datei : ", nerw});
+    tool.log_list({"Name der ERG-Datei : ", nerg});
+
+    if (!units.open_in(UWSP, nwsp)) tool.fatal_list({"*****  alte WSP-DATEI nicht lesbar *****"});
+    // The output is never opened on a file of the run: the open files are
+    // refused by the file layer, the extension file (opened later) here.
+    if (same_file(nerg, nerw) || !units.open_out(UOUT, nerg)) {
+        tool.log_list({"**** Error FEHLER-Datei ****"});
+        wsp::stop(1);
+    }
+
+    // The data set.
+    std::unique_ptr<wsp::Comwsp> cp = wsp::make_comwsp(limits());
+    wsp::Comwsp& c = *cp;
+    c.IIN = UWSP;
+    c.IOUT = UOUT;
+    c.LERR = UERR;
+    c.LOGF = ULOG;
+    c.IVZZ = 0;
+    auto reader = std::make_unique<OstavinReader>(c, units);
+    reader->readn();
+    reader->wspda1();
+    if (c.IVZZ > 0) reader->wspda3();
+
+    // Record 40 from the current line: its event text keeps its last four
+    // characters. Without an SA40 line the record stays empty.
+    wsp::Sa40 sa40;
+    if (c.KARTE == "40") wsp::read_sa40(c.CARD, sa40);
+    sa40.code = "40";
+    sa40.text = wsp::fixlen(sa40.text, 40).substr(36, 4);
+    tool.log_list({"Anzahl der Profile in WSP-Datei :", c.IE});
+
+    // The extension file is created empty when it does not exist.
+    if (!wspio::exists(nerw)) {
+        wspio::OutFile f;
+        if (f.open(nerw)) f.close();
+    }
+    if (!units.open_in(UERW, nerw)) tool.fatal_list({"*****  Fehler beim Anlegen der STR-DATEI *****"});
+    auto ext = std::make_unique<Extension>();
+    int iend = 0, ierr = 0;
+    const int msgno = 0;
+    readerw(units, tool, UERW, iend, ierr, *ext, msgno);
+    tool.log_list({"Anzahl der Profile in ERW-Datei :", ext->NERW});
+    units.close(UERW);
+    units.close(UWSP);
+
+    const ScanOrder so = scan_order(c, *ext);
+    extend_right(c, *reader, *ext, so, tool);
+    tool.log_list({" rechte Seite erweitert"});
+    extend_left(c, *reader, *ext, so, tool);
+    tool.log_list({" linke Seite erweitert"});
+
+    tool.log_list({"Neue Datei OSTAVIN.WSP wird erstellt"});
+    write_lwa(units, UOUT, c, *reader, sa40);
+    tool.log_list({"Ende Programm OSTAVIN "});
+    units.close(ULOG);
+    units.close(UERR);
+    units.close_all();
+}
+
+}  // namespace ostavin

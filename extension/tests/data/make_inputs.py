@@ -1,0 +1,160 @@
+#!/usr/bin/python3
+"""Writes the input files of the end-to-end cases (data/<case>/in/).
+
+LWA lines are put together field by field at their columns, so that the
+layout of every record can be read here."""
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def rec(code, *fields):
+    """One LWA line: the record code in columns 1-2, each (column, text)
+    placed from its 1-based column on; trailing blanks cut."""
+    s = [' '] * 120
+    s[0:2] = code
+    for col, txt in fields:
+        for i, ch in enumerate(txt):
+            s[col - 1 + i] = ch
+    return ''.join(s).rstrip()
+
+
+def r(text, w):
+    return text.rjust(w)
+
+
+def sa14(ia, nhyd, ie, digits='000', ikonv=0, sm=''):
+    f = [(3, r(str(ia), 2)), (5, r(str(nhyd), 2)), (9, r(str(ie), 4)), (22, digits)]
+    if ikonv:
+        f.append((29, r(str(ikonv), 4)))
+    if sm:
+        f.append((72, r(sm, 6)))
+    return rec('14', *f)
+
+
+def sa20(stat, ipe, rll='', rlf='', rlr='', tau='', ivz='', mfb=''):
+    return rec('20', (3, r(stat, 10)), (13, r(str(ipe), 4)), (17, r(rll, 8)), (25, r(rlf, 8)),
+               (33, r(rlr, 8)), (65, r(tau, 2)), (67, r(ivz, 4)), (79, r(mfb, 2)))
+
+
+def sa21(q='', kl='', kf='', kr='', flag='', dkuk='', rhk='', idp='', ikd=''):
+    return rec('21', (13, r(q, 8)), (21, r(kl, 8)), (29, r(kf, 8)), (37, r(kr, 8)), (46, flag),
+               (53, r(dkuk, 8)), (61, r(rhk, 8)), (77, r(idp, 2)), (79, r(ikd, 2)))
+
+
+def sa30(stat, y, z, code='', mark='', k='', rw='', hw=''):
+    return rec('30', (3, r(stat, 10)), (13, r(y, 12)), (25, r(z, 12)), (38, code), (40, mark),
+               (74, r(k, 7)), (81, r(rw, 15)), (96, r(hw, 15)))
+
+
+def write(case, name, lines, end='\r\n'):
+    d = os.path.join(HERE, case, 'in')
+    os.makedirs(d, exist_ok=True)
+    with open(os.path.join(d, name), 'w', newline='') as f:
+        for l in lines:
+            f.write(l + end)
+
+
+def ctr(case, wsp, erw, erg):
+    write(case, 'OSTAVIN.CTR', [wsp, erw, erg])
+
+
+# ---------------------------------------------------------------- basic
+# NHYD 3, no listing, stations falling in both files. Profile 12.700 takes
+# one point on the left (its banks move up by one), 12.300, 12.200 and
+# 12.100 take the points of the worked examples, in three file orders.
+def basic():
+    lwa = [
+        rec('10', (3, 'PROJEKT OSTAVIN')),
+        rec('11', (3, 'ABSCHNITT 1')),
+        rec('12', (3, 'VARIANTE 1')),
+        rec('13', (3, 'BASIS')),
+        sa14(0, 3, 4),
+        rec('15'),
+        sa20('12.700', 7, '100.00', '100.00', '100.00'),
+        sa21('5.00', '30.00', '30.00', '30.00'),
+        sa30('12.700', '0.000', '5.000', k='25.0'),
+        sa30('12.700', '2.000', '4.000'),
+        sa30('12.700', '4.000', '2.000', 'LU'),
+        sa30('12.700', '6.000', '1.000'),
+        sa30('12.700', '8.000', '2.000'),
+        sa30('12.700', '10.000', '4.000'),
+        sa30('12.700', '12.000', '5.000', 'RU'),
+        sa20('12.300', 3, '100.00', '100.00', '100.00'),
+        sa30('12.300', '0.000', '5.000'),
+        sa30('12.300', '5.000', '1.000'),
+        sa30('12.300', '10.000', '5.000'),
+        sa20('12.200', 3, '100.00', '100.00', '100.00'),
+        sa30('12.200', '0.000', '5.000'),
+        sa30('12.200', '5.000', '1.000'),
+        sa30('12.200', '10.000', '5.000'),
+        sa20('12.100', 3),
+        sa30('12.100', '0.000', '5.000'),
+        sa30('12.100', '5.000', '1.000'),
+        sa30('12.100', '10.000', '5.000'),
+        rec('40', (3, ' 1'), (5, ' 0'), (7, r('3.50', 8)), (40, 'HOCHWASSER 2002'), (76, 'L123')),
+        rec('91'), rec('94'), '99',
+    ]
+    write('basic', 'BASIS.WSP', lwa)
+    erw = [
+        'NR STATION ART RW HW Z Y',
+        '1 12.700 11 4500000.0 5800000.0 6.0 -3.0',
+        '2 12.700 11 0 0 4.5 11.0',
+        '3 12.305 11 0 0 6.0 -2.0',
+        '4 12.305 11 0 0 7.0 -4.0',
+        '5 12.305 11 0 0 6.5 12.0',
+        '6 12.305 11 0 0 7.5 14.0',
+        '7 12,195 11 0 0 6,5 12,0',
+        '8 12.200 12 0 0 9.9 30.0',
+        '9 12.200 11 0 0 7.5 14.0',
+        '10 12.205 11 0 0 6.0 -2.0',
+        '11 12.205 11 0 0 7.0 -4.0',
+        '12 12.100 11 0 0 7.0 -4.0',
+        '13 12.100 11 0 0 6.0 -2.0',
+        '14 12.100 11 0 0 6.5 12.0',
+        '15 12.100 11 0 0 7.5 14.0',
+        '0 0 0 0 0 0 0',
+        '16 12.100 11 0 0 9.0 30.0',
+    ]
+    write('basic', 'ERW.TXT', erw, end='\n')
+    ctr('basic', 'BASIS.WSP', 'ERW.TXT', 'NEU.WSP')
+
+
+# ------------------------------------------------------------- rejected
+# NHYD 1, no listing. A line coded 19 (no record code of this program), an
+# unreadable line, a profile of kind 7 whose SA28 is missing (its points
+# then stand where the next SA20 is expected), so that the data set is
+# rejected and skipped up to SA99: it is written all the same, with the
+# messages ahead of it and an empty SA40.
+def rejected():
+    lwa = [
+        rec('10', (3, 'PROJEKT ABGELEHNT')),
+        rec('11', (3, 'ABSCHNITT 2')),
+        rec('19', (3, 'NICHT FUER OSTAVIN')),
+        rec('12', (3, 'VARIANTE 2')),
+        'XY KEINE SATZART',
+        rec('13', (3, 'ABGELEHNT')),
+        sa14(0, 1, 3),
+        rec('15'),
+        sa20('12.300', 2, '50.00', '50.00', '50.00'),
+        sa21('4.00', '20.00', '20.00', '20.00'),
+        sa30('12.300', '0.000', '3.000', 'pa'),
+        sa30('12.300', '8.000', '3.000', 'pe'),
+        sa20('12.200', 2, '50.00', '50.00', '50.00'),
+        sa21(dkuk='3.00', idp='17'),
+        sa30('12.200', '0.000', '3.000'),
+        sa30('12.200', '8.000', '3.000'),
+        sa20('12.100', 2),
+        sa30('12.100', '0.000', '3.000'),
+        sa30('12.100', '8.000', '3.000'),
+        rec('40', (3, ' 1'), (5, ' 0'), (7, r('2.50', 8))),
+        rec('91'), rec('94'), '99',
+    ]
+    write('rejected', 'REJ.WSP', lwa)
+    write('rejected', 'REJ.ERW', ['KOPF', '1 50.0 11 0 0 1.0 -5.0'], end='\n')
+    ctr('rejected', 'REJ.WSP', 'REJ.ERW', 'REJ.NEU')
+
+
+if __name__ == '__main__':
+    basic()
+    rejected()

@@ -1,0 +1,60 @@
+// End-to-end cases: OSTAVIN runs in a temporary directory on the input
+// files of data/<case>/in, and every file it leaves there is compared byte
+// for byte with data/<case>/expected (written by hand from the record
+// layouts; LF line ends there, CR LF in the files written).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ostavin_run.hpp"
+
+namespace {
+
+using namespace ostavin_test;
+
+const fs::path kData = OSTAVIN_TEST_DATA;
+
+void run_case(const std::string& name, int status = 0) {
+    WorkDir wd;
+    wd.copy_from(kData / name / "in");
+    EXPECT_EQ(wd.run(), status) << wd.stderr_text();
+    expect_files(wd, kData / name / "expected", kData / name / "in");
+}
+
+// NHYD 3 without listing, stations falling in both files:
+// - 12.700 takes -3 on the left; its banks LU and RU move with their
+//   points (3 -> 4, 7 -> 8); 11 lies inside the profile and is not taken;
+// - 12.300 with extension 12.305 in the order -2, -4, 12, 14 becomes
+//   -4, -2, 0, 5, 10, 12, 14;
+// - 12.200 with extension 12.205 (its lines at 12.195, 12.200 and 12.205
+//   chain into one profile; a line of kind 12 between them and decimal
+//   commas) in the order 12, 14, -2, -4: the right pass takes 12 and 14,
+//   the left pass still takes -2 and -4;
+// - 12.100 in the order -4, -2, 12, 14: -2 is not below -4 and stays out;
+// - the line after NR 0 is not read;
+// - points without a K value write the value they took over (the zone
+//   value 30.0 of SA21, inherited by the profiles without SA21, or 25.0
+//   from the point before); new points write 0.0;
+// - SA40 keeps the last four characters of its text.
+TEST(OstavinCases, Basic) { run_case("basic"); }
+
+}  // namespace
+
+namespace {
+
+// A data set the reader rejects is extended and written all the same:
+// - a line coded 19 is an invalid record code here (DR01), a line coded
+//   "XY" a read error ("LESEFEHLER BEI SATZ" with its line number 5);
+// - profile 12.200 (IDP 17, kind 7) misses its SA28: DR01, the profile
+//   ends without points, and its two SA30 lines stand where the next SA20
+//   is expected (DR01 for SA20 with the station of that profile, 0.00, and
+//   one "*****" per line); the data set is rejected, the lines up to SA99
+//   are passed over, so no SA40 is read and record 40 is written empty;
+// - the point codes "pa" and "pe" are written as read; "PA" makes point 1
+//   the point marked left ("L"); no point is marked right;
+// - the kind-7 profile gets its record 28 with "MA" and no point records;
+// - the listing unit is the output file: the messages stand ahead of the
+//   records.
+TEST(OstavinCases, Rejected) { run_case("rejected"); }
+
+}  // namespace

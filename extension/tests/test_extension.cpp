@@ -1,0 +1,310 @@
+// The extension file reader and the extension passes, run in this process.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ostavin.hpp"
+#include "ostavin_run.hpp"
+
+namespace {
+
+using namespace ostavin_test;
+
+// Reads an extension file text; the error file's records come back too.
+struct ErwRead {
+    std::unique_ptr<ostavin::Extension> ext = std::make_unique<ostavin::Extension>();
+    std::string err;
+    int iend = 0, ierr = 0;
+};
+
+ErwRead read_erw(const std::string& text) {
+    WorkDir wd;
+    write_file(wd / "E.TXT", text);
+    ErwRead r;
+    {
+        wspio::Units u;
+        wsp::Tool tool("T", u, ostavin::UERR, ostavin::ULOG);
+        EXPECT_TRUE(u.open_out(ostavin::UERR, (wd / "ERR").string()));
+        EXPECT_TRUE(u.open_in(ostavin::UERW, (wd / "E.TXT").string()));
+        ostavin::readerw(u, tool, ostavin::UERW, r.iend, r.ierr, *r.ext, 0);
+        u.close_all();
+    }
+    r.err = read_file(wd / "ERR");
+    return r;
+}
+
+// The only data line is line 2: one profile with one point, whatever its
+// kind.
+TEST(OstavinErw, OneLine) {
+    ErwRead r = read_erw("KOPF\n7 105.00 12 1.0 2.0 3.5 -1.5\n");
+    EXPECT_EQ(r.ext->NERW, 1);
+    EXPECT_EQ(r.ext->NPE(1), 1);
+    EXPECT_EQ(r.ext->EKENN(1), 12);
+    EXPECT_FLOAT_EQ(r.ext->ESTAT(1), 105.0f);
+    EXPECT_FLOAT_EQ(r.ext->EZ(1, 1), 3.5f);
+    EXPECT_FLOAT_EQ(r.ext->EY(1, 1), -1.5f);
+    EXPECT_EQ(r.iend, 1);
+    EXPECT_EQ(r.err, "");
+}
+
+// Stations chained by steps below 0.05 make one profile with the station of
+// its last line; lines of kind 12 are passed over; decimal commas; NR 0
+// ends the data.
+TEST(OstavinErw, GroupingAndEnd) {
+    ErwRead r = read_erw(
+        "KOPF\n1 105.00 11 0 0 1,0 1,0\n2 105.03 12 0 0 9 9\n3 105.03 11 0 0 2.0 2.0\n4 105.06 11 0 0 3.0 3.0\n"
+        "5 106.00 11 0 0 4.0 4.0\n0 0 0 0 0 0 0\n6 106.00 11 0 0 5.0 5.0\n");
+    ASSERT_EQ(r.ext->NERW, 2);
+    EXPECT_FLOAT_EQ(r.ext->ESTAT(1), 105.06f);
+    EXPECT_EQ(r.ext->NPE(1), 3);
+    EXPECT_FLOAT_EQ(r.ext->EY(1, 1), 1.0f);
+    EXPECT_FLOAT_EQ(r.ext->EY(1, 2), 2.0f);
+    EXPECT_FLOAT_EQ(r.ext->EY(1, 3), 3.0f);
+    EXPECT_EQ(r.ext->NPE(2), 1);
+    EXPECT_EQ(r.err, "");
+}
+
+// A point number that does not index the tables: NR is the number of the
+// point, so profiles already read keep their stations.
+TEST(OstavinErw, PointNumbersAreNoProfileIndex) {
+    ErwRead r = read_erw("KOPF\n1 200.0 11 0 0 1 1\n1 100.0 11 0 0 2 2\n900 50.0 11 0 0 3 3\n");
+    ASSERT_EQ(r.ext->NERW, 3);
+    EXPECT_FLOAT_EQ(r.ext->ESTAT(1), 200.0f);
+    EXPECT_FLOAT_EQ(r.ext->ESTAT(2), 100.0f);
+    EXPECT_FLOAT_EQ(r.ext->ESTAT(3), 50.0f);
+}
+
+// Read errors: a line with fewer values than asked for, a value that is
+// no number, an empty file. The message with the number 0 and the line go
+// to the error file; no extension profile is used.
+TEST(OstavinErw, ReadErrors) {
+    struct Case {
+        std::string text, line;
+    };
+    const std::vector<Case> cases = {
+        {"KOPF\n1 10.0 11 0 0 1 1\n2 10.0 11 0 0 2\n", "2 10.0 11 0 0 2"},
+        {"KOPF\n1 10.0 11 0 0 1 1\n2 10.0 11 0 0 2 X\n", "2 10.0 11 0 0 2 X"},
+        {"KOPF\n1 10.0 11\n", "1 10.0 11"},
+        {"KOPF\n1 10.0 11 0 0 1 1\n2 zehn 11 0 0 2 2\n", "2 zehn 11 0 0 2 2"},
+        {"KOPF\n", "KOPF"},
+        {"", ""},
+    };
+    for (const Case& k : cases) {
+        ErwRead r = read_erw(k.text);
+        EXPECT_EQ(r.ext->NERW, 0) << k.text;
+        EXPECT_EQ(r.ierr, 1) << k.text;
+        EXPECT_EQ(r.err, crlf({" **** Lesefehler Datei            0  ****", " " + wsp::fixlen(k.line, 120)})) << k.text;
+    }
+}
+
+// The tables hold 500 profiles of 300 points: a 501st profile or a 301st
+// point of one profile is a read error of the file.
+TEST(OstavinErw, TableLimits) {
+    std::string many = "KOPF\n";
+    for (int k = 1; k <= 501; ++k) many += std::to_string(k) + " " + std::to_string(k) + ".0 11 0 0 1 1\n";
+    ErwRead r = read_erw(many);
+    EXPECT_EQ(r.ext->NERW, 0);
+    EXPECT_NE(r.err.find("501 501.0 11 0 0 1 1"), std::string::npos);
+
+    std::string wide = "KOPF\n";
+    for (int j = 1; j <= 300; ++j) wide += std::to_string(j) + " 5.0 11 0 0 1 " + std::to_string(j) + "\n";
+    ErwRead ok = read_erw(wide);
+    EXPECT_EQ(ok.ext->NERW, 1);
+    EXPECT_EQ(ok.ext->NPE(1), 300);
+    ErwRead over = read_erw(wide + "301 5.0 11 0 0 1 301\n");
+    EXPECT_EQ(over.ext->NERW, 0);
+}
+
+// ------------------------------------------------------------ passes
+
+struct PassRun {
+    std::unique_ptr<wsp::Comwsp> c = wsp::make_comwsp(ostavin::limits());
+    wspio::Units u;
+    std::unique_ptr<ostavin::OstavinReader> rd;
+    std::unique_ptr<ostavin::Extension> ext = std::make_unique<ostavin::Extension>();
+    std::unique_ptr<WorkDir> wd = std::make_unique<WorkDir>();
+    std::unique_ptr<wsp::Tool> tool;
+
+    PassRun() {
+        rd = std::make_unique<ostavin::OstavinReader>(*c, u);
+        tool = std::make_unique<wsp::Tool>("T", u, ostavin::UERR, ostavin::ULOG);
+        EXPECT_TRUE(u.open_out(ostavin::UERR, (*wd / "ERR").string()));
+    }
+    // Profile I at station `st` with the given y values (z = 1).
+    void profile(int I, float st, const std::vector<float>& ys) {
+        c->IE = std::max(c->IE, I);
+        c->STAT(I) = st;
+        c->IPE(I) = static_cast<int>(ys.size());
+        c->IFE(I) = c->IPE(I);
+        c->LE(I) = 1;
+        for (std::size_t j = 0; j < ys.size(); ++j) {
+            c->Y(I, static_cast<int>(j) + 1) = ys[j];
+            c->Z(I, static_cast<int>(j) + 1) = 1.0f;
+        }
+    }
+    void extension(int k, float st, const std::vector<float>& ys) {
+        ext->NERW = std::max(ext->NERW, k);
+        ext->ESTAT(k) = st;
+        ext->NPE(k) = static_cast<int>(ys.size());
+        ext->open(k) = ext->NPE(k);
+        for (std::size_t j = 0; j < ys.size(); ++j) {
+            ext->EY(k, static_cast<int>(j) + 1) = ys[j];
+            ext->EZ(k, static_cast<int>(j) + 1) = 2.0f;
+        }
+    }
+    void run() {
+        const ostavin::ScanOrder so = ostavin::scan_order(*c, *ext);
+        ostavin::extend_right(*c, *rd, *ext, so, *tool);
+        ostavin::extend_left(*c, *rd, *ext, so, *tool);
+        u.close_all();
+    }
+    std::vector<float> ys(int I) const {
+        std::vector<float> v;
+        for (int J = 1; J <= c->IPE(I); ++J) v.push_back(c->Y(I, J));
+        return v;
+    }
+    std::string err() const { return read_file(*wd / "ERR"); }
+};
+
+// The worked example: profile 12.300 with 0, 5, 10 and extension 12.305.
+TEST(OstavinPasses, WorkedExample) {
+    struct Case {
+        std::vector<float> ext, want;
+    };
+    const std::vector<Case> cases = {
+        {{-2, -4, 12, 14}, {-4, -2, 0, 5, 10, 12, 14}},
+        {{-4, -2, 12, 14}, {-4, 0, 5, 10, 12, 14}},
+        // The points the right pass took are not offered again; the left
+        // pass still takes the ones it did not.
+        {{12, 14, -2, -4}, {-4, -2, 0, 5, 10, 12, 14}},
+        {{3, 12, 11, 14}, {0, 5, 10, 12, 14}},
+    };
+    for (const Case& k : cases) {
+        PassRun p;
+        p.profile(1, 12.3f, {0, 5, 10});
+        p.extension(1, 12.305f, k.ext);
+        p.run();
+        EXPECT_EQ(p.ys(1), k.want);
+    }
+}
+
+// Stations 0.01 or more apart do not belong together.
+TEST(OstavinPasses, Tolerance) {
+    PassRun p;
+    p.profile(1, 12.3f, {0, 5, 10});
+    p.extension(1, 12.31f, {-2, 12});
+    p.run();
+    EXPECT_EQ(p.ys(1), (std::vector<float>{0, 5, 10}));
+    EXPECT_EQ(p.ext->open(1), 2);
+}
+
+// Banks and marks follow their points when points are put in front; the
+// per-point values move with their points; new points have none.
+TEST(OstavinPasses, BanksMoveWithTheirPoints) {
+    PassRun p;
+    p.profile(1, 5.0f, {0, 1, 2, 3, 4, 5, 6, 7});
+    p.c->LE(1) = 3;
+    p.c->IFE(1) = 7;
+    p.rd->set_kzp(1, 3, "LU");
+    p.rd->set_kzp(1, 7, "RU");
+    p.c->C8A(1) = 2;
+    p.c->C8B(1) = 6;
+    p.c->RKST(1, 1) = 25.0f;
+    p.rd->set_kfile(1, 1, 25.0f);
+    p.c->HW(1, 2) = 5800000.0;
+    p.extension(1, 5.0f, {-1});
+    p.run();
+    EXPECT_EQ(p.c->IPE(1), 9);
+    EXPECT_EQ(p.c->LE(1), 4);
+    EXPECT_EQ(p.c->IFE(1), 8);
+    EXPECT_EQ(p.rd->kzp(1, 4), "LU");
+    EXPECT_EQ(p.rd->kzp(1, 8), "RU");
+    EXPECT_EQ(p.rd->kzp(1, 3), "  ");
+    EXPECT_EQ(p.rd->kzp(1, 7), "  ");
+    EXPECT_EQ(p.c->C8A(1), 3);
+    EXPECT_EQ(p.c->C8B(1), 7);
+    EXPECT_FLOAT_EQ(p.rd->kfile(1, 2), 25.0f);
+    EXPECT_FLOAT_EQ(p.rd->kfile(1, 1), 0.0f);
+    EXPECT_FLOAT_EQ(p.c->RKST(1, 1), 0.0f);
+    EXPECT_DOUBLE_EQ(p.c->HW(1, 3), 5800000.0);
+    EXPECT_FLOAT_EQ(p.c->Y(1, 1), -1.0f);
+    EXPECT_FLOAT_EQ(p.c->Z(1, 1), 2.0f);
+}
+
+// Falling stations: an extension profile below the station ends the scan,
+// so a later one at the station is not visited. Rising stations scan
+// rising and end at the first extension profile above the station.
+TEST(OstavinPasses, ScanEnd) {
+    PassRun f;
+    f.profile(1, 20.0f, {0, 5});
+    f.profile(2, 10.0f, {0, 5});
+    f.extension(1, 25.0f, {7});
+    f.extension(2, 15.0f, {8});
+    f.extension(3, 20.0f, {9});
+    f.run();
+    EXPECT_EQ(f.ys(1), (std::vector<float>{0, 5}));
+    EXPECT_EQ(f.ext->open(3), 1);
+
+    PassRun r;
+    r.profile(1, 10.0f, {0, 5});
+    r.profile(2, 20.0f, {0, 5});
+    r.extension(1, 10.0f, {9});
+    r.extension(2, 20.0f, {-9});
+    r.run();
+    EXPECT_EQ(r.ys(1), (std::vector<float>{0, 5, 9}));
+    EXPECT_EQ(r.ys(2), (std::vector<float>{-9, 0, 5}));
+}
+
+// Stations running opposite ways in the two files: the extension profiles
+// are scanned from the last one.
+TEST(OstavinPasses, OppositeOrder) {
+    PassRun p;
+    p.profile(1, 30.0f, {0, 5});
+    p.profile(2, 20.0f, {0, 5});
+    p.profile(3, 10.0f, {0, 5});
+    p.extension(1, 10.0f, {7});
+    p.extension(2, 20.0f, {8});
+    p.extension(3, 30.0f, {9});
+    const ostavin::ScanOrder so = ostavin::scan_order(*p.c, *p.ext);
+    EXPECT_EQ(so.first, 3);
+    EXPECT_EQ(so.last, 1);
+    EXPECT_EQ(so.step, -1);
+    p.run();
+    EXPECT_EQ(p.ys(1), (std::vector<float>{0, 5, 9}));
+    EXPECT_EQ(p.ys(2), (std::vector<float>{0, 5, 8}));
+    EXPECT_EQ(p.ys(3), (std::vector<float>{0, 5, 7}));
+}
+
+// Profiles without point records (culvert shapes, fill-height tables) and
+// profiles without points are not extended.
+TEST(OstavinPasses, ProfilesWithoutPoints) {
+    PassRun p;
+    p.profile(1, 30.0f, {0, 5});
+    p.profile(2, 20.0f, {});
+    p.profile(3, 10.0f, {0, 0});
+    p.c->IDP(3) = 15;
+    p.extension(1, 20.0f, {9});
+    p.extension(2, 10.0f, {9});
+    p.run();
+    EXPECT_EQ(p.c->IPE(2), 0);
+    EXPECT_EQ(p.c->IPE(3), 2);
+}
+
+// A profile full to 300 points takes no more; it is reported once.
+TEST(OstavinPasses, ProfileFull) {
+    PassRun p;
+    std::vector<float> ys;
+    for (int j = 0; j < 299; ++j) ys.push_back(static_cast<float>(j));
+    p.profile(1, 1.0f, ys);
+    p.extension(1, 1.0f, {400, 401, -1});
+    p.run();
+    EXPECT_EQ(p.c->IPE(1), 300);
+    EXPECT_FLOAT_EQ(p.c->Y(1, 300), 400.0f);
+    EXPECT_EQ(p.ext->open(1), 2);
+    EXPECT_EQ(p.err(), crlf({" **** Profil   1.00000000      : Punktanzahl zu gross ****", " MAXPKT = 300",
+                             " **** Profil   1.00000000      : Punktanzahl zu gross ****", " MAXPKT = 300"}));
+}
+
+}  // namespace

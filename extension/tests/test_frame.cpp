@@ -1,0 +1,166 @@
+// The run frame: the control file, the files that cannot be opened, the
+// outputs that would replace a file of the run, and an extension file that
+// does not exist.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ostavin_run.hpp"
+
+namespace {
+
+using namespace ostavin_test;
+
+const fs::path kData = OSTAVIN_TEST_DATA;
+
+// The log of a run up to the three names.
+std::vector<std::string> log_head() { return {" Datenerweiterung WSP-Daten im LWA-Format", ""}; }
+
+std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<std::string> kNames = {" Name der WSP-Datei : BASIS.WSP", " Name der ERW-Datei : ERW.TXT",
+                                         " Name der ERG-Datei : NEU.WSP"};
+
+// The inputs of the basic case with another control file.
+void basic_inputs(const WorkDir& wd, const std::string& ctr) {
+    wd.copy_from(kData / "basic" / "in");
+    write_file(wd / "OSTAVIN.CTR", ctr);
+}
+
+TEST(OstavinFrame, NoControlFile) {
+    WorkDir wd;
+    EXPECT_EQ(wd.run(), 1);
+    EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), kErrHead + crlf({" ****  Datei OSTAVIN.CTR nicht gefunden ****",
+                                                               " ****  Name fuer WSP-Datei nicht definiert ****"}));
+    EXPECT_EQ(read_file(wd / "OSTAVIN.LOG"), crlf(log_head()));
+    EXPECT_EQ(wd.files({}).size(), 2u);  // no output file
+}
+
+// A control file of two lines reads as a missing one; so does an empty one.
+TEST(OstavinFrame, ShortControlFile) {
+    for (const std::string ctr : {"BASIS.WSP\r\nERW.TXT\r\n", ""}) {
+        WorkDir wd;
+        basic_inputs(wd, ctr);
+        EXPECT_EQ(wd.run(), 1);
+        EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"),
+                  kErrHead + crlf({" ****  Datei OSTAVIN.CTR nicht gefunden ****",
+                                   " ****  Name fuer WSP-Datei nicht definiert ****"}));
+        EXPECT_EQ(read_file(wd / "OSTAVIN.LOG"), crlf(log_head()));
+        EXPECT_FALSE(fs::exists(wd / "NEU.WSP"));
+    }
+}
+
+TEST(OstavinFrame, MissingInput) {
+    WorkDir wd;
+    write_file(wd / "OSTAVIN.CTR", "NICHTDA.WSP\r\nERW.TXT\r\nNEU.WSP\r\n");
+    EXPECT_EQ(wd.run(), 1);
+    EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), kErrHead + crlf({" *****  alte WSP-DATEI nicht lesbar *****"}));
+    EXPECT_EQ(read_file(wd / "OSTAVIN.LOG"),
+              crlf(with(log_head(), {" Name der WSP-Datei : NICHTDA.WSP", " Name der ERW-Datei : ERW.TXT",
+                                     " Name der ERG-Datei : NEU.WSP"})));
+    EXPECT_FALSE(fs::exists(wd / "NEU.WSP"));
+    EXPECT_FALSE(fs::exists(wd / "ERW.TXT"));
+}
+
+// Names are used up to their last non-blank character and found without
+// regard to letter case.
+TEST(OstavinFrame, NamesTrimmedAndCaseless) {
+    WorkDir wd;
+    basic_inputs(wd, "basis.wsp      \r\nerw.txt\r\nNEU.WSP   \r\n");
+    EXPECT_EQ(wd.run(), 0) << wd.stderr_text();
+    const std::string want = read_file(kData / "basic" / "expected" / "NEU.WSP");
+    EXPECT_EQ(read_file(wd / "NEU.WSP"), to_crlf(want));
+    const std::string log = read_file(wd / "OSTAVIN.LOG");
+    EXPECT_NE(log.find(" Name der WSP-Datei : basis.wsp\r\n"), std::string::npos);
+    EXPECT_NE(log.find(" Name der ERW-Datei : erw.txt\r\n"), std::string::npos);
+}
+
+// An output that names a file of the run is refused with the message for
+// an output that cannot be opened (in the log file), and the file keeps its
+// bytes.
+TEST(OstavinFrame, OutputNamesAFileOfTheRun) {
+    for (const std::string target : {"BASIS.WSP", "erw.txt", "ERW.TXT", "OSTAVIN.CTR", "ostavin.log", "OSTAVIN.ERR"}) {
+        WorkDir wd;
+        basic_inputs(wd, "BASIS.WSP\r\nERW.TXT\r\n" + target + "\r\n");
+        const std::string wsp = read_file(wd / "BASIS.WSP");
+        const std::string erw = read_file(wd / "ERW.TXT");
+        const std::string ctr = read_file(wd / "OSTAVIN.CTR");
+        EXPECT_EQ(wd.run(), 1) << target;
+        EXPECT_EQ(read_file(wd / "BASIS.WSP"), wsp) << target;
+        EXPECT_EQ(read_file(wd / "ERW.TXT"), erw) << target;
+        EXPECT_EQ(read_file(wd / "OSTAVIN.CTR"), ctr) << target;
+        EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), kErrHead) << target;
+        EXPECT_EQ(read_file(wd / "OSTAVIN.LOG"),
+                  crlf(with(log_head(), {" Name der WSP-Datei : BASIS.WSP", " Name der ERW-Datei : ERW.TXT",
+                                         " Name der ERG-Datei : " + target, " **** Error FEHLER-Datei ****"})))
+            << target;
+    }
+}
+
+// An output in a directory that does not exist cannot be opened.
+TEST(OstavinFrame, OutputCannotBeOpened) {
+    WorkDir wd;
+    basic_inputs(wd, "BASIS.WSP\r\nERW.TXT\r\nNIRGENDS\\NEU.WSP\r\n");
+    EXPECT_EQ(wd.run(), 1);
+    EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), kErrHead);
+    const std::string log = read_file(wd / "OSTAVIN.LOG");
+    const std::string last = " Name der ERG-Datei : NIRGENDS\\NEU.WSP\r\n **** Error FEHLER-Datei ****\r\n";
+    ASSERT_GE(log.size(), last.size());
+    EXPECT_EQ(log.substr(log.size() - last.size()), last);
+}
+
+// An extension file that does not exist is created empty. It has no point
+// line: the read error of the extension file is reported with the (blank)
+// line, no extension profile is used, and the data set is written as it
+// was read.
+TEST(OstavinFrame, ExtensionFileCreated) {
+    WorkDir wd;
+    basic_inputs(wd, "BASIS.WSP\r\nNEUERW.TXT\r\nNEU.WSP\r\n");
+    EXPECT_EQ(wd.run(), 0) << wd.stderr_text();
+    EXPECT_TRUE(fs::exists(wd / "NEUERW.TXT"));
+    EXPECT_EQ(read_file(wd / "NEUERW.TXT"), "");
+    EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"),
+              kErrHead + crlf({" **** Lesefehler Datei            0  ****", " " + std::string(120, ' ')}));
+    const std::string log = read_file(wd / "OSTAVIN.LOG");
+    EXPECT_NE(log.find(" Anzahl der Profile in ERW-Datei :           0\r\n"), std::string::npos);
+    // The profiles keep their points: 7, 3, 3 and 3.
+    const std::string out = read_file(wd / "NEU.WSP");
+    for (const std::string rec20 : {"20      12.7   7", "20      12.3   3", "20      12.2   3", "20      12.1   3"})
+        EXPECT_NE(out.find("\r\n" + rec20), std::string::npos) << rec20;
+}
+
+// An extension file that cannot be opened (here a directory).
+TEST(OstavinFrame, ExtensionFileCannotBeOpened) {
+    WorkDir wd;
+    basic_inputs(wd, "BASIS.WSP\r\nERWDIR\r\nNEU.WSP\r\n");
+    fs::create_directory(wd / "ERWDIR");
+    EXPECT_EQ(wd.run(), 1);
+    EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), kErrHead + crlf({" *****  Fehler beim Anlegen der STR-DATEI *****"}));
+}
+
+// The error file cannot be opened: the message goes to the standard error.
+TEST(OstavinFrame, ErrorFileCannotBeOpened) {
+    WorkDir wd;
+    basic_inputs(wd, "BASIS.WSP\r\nERW.TXT\r\nNEU.WSP\r\n");
+    fs::create_directory(wd / "OSTAVIN.ERR");
+    EXPECT_EQ(wd.run(), 1);
+    EXPECT_NE(wd.stderr_text().find("**** Error FEHLER-Datei ****"), std::string::npos);
+    EXPECT_FALSE(fs::exists(wd / "NEU.WSP"));
+}
+
+TEST(OstavinFrame, LogFileCannotBeOpened) {
+    WorkDir wd;
+    basic_inputs(wd, "BASIS.WSP\r\nERW.TXT\r\nNEU.WSP\r\n");
+    fs::create_directory(wd / "OSTAVIN.LOG");
+    EXPECT_EQ(wd.run(), 1);
+    EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"),
+              kErrHead + crlf({" ****  Fehler beim Anlegen der Protokoll-DATEI ****"}));
+    EXPECT_FALSE(fs::exists(wd / "NEU.WSP"));
+}
+
+}  // namespace

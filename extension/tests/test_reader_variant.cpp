@@ -1,0 +1,440 @@
+// OSTAVIN's build of the input-data reader, run in this process on small
+// LWA data sets: the settings and hooks by which it differs from the
+// reference reader.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ostavin.hpp"
+#include "ostavin_run.hpp"
+
+namespace {
+
+using namespace ostavin_test;
+using ostavin::OstavinReader;
+
+// A line with texts put at given columns (1-based); trailing blanks cut.
+struct Line {
+    std::string s = std::string(120, ' ');
+    Line(std::string_view code) { s.replace(0, code.size(), code); }
+    Line& at(std::size_t col, std::string_view text) {
+        s.replace(col - 1, text.size(), text);
+        return *this;
+    }
+    Line& rj(std::size_t col, std::size_t width, std::string_view text) {
+        return at(col + width - text.size(), text);
+    }
+    operator std::string() const {
+        std::string r = s;
+        r.erase(r.find_last_not_of(' ') + 1);
+        return r;
+    }
+};
+
+// The records of a file written with CR LF.
+std::vector<std::string> records(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t e = text.find("\r\n", pos);
+        if (e == std::string::npos) e = text.size();
+        out.push_back(text.substr(pos, e - pos));
+        pos = e + 2;
+    }
+    return out;
+}
+
+bool has(const std::vector<std::string>& recs, const std::string& r) {
+    return std::find(recs.begin(), recs.end(), r) != recs.end();
+}
+
+bool contains(const std::vector<std::string>& recs, const std::string& part) {
+    return std::any_of(recs.begin(), recs.end(), [&](const std::string& r) { return r.find(part) != std::string::npos; });
+}
+
+struct Read {
+    std::unique_ptr<wsp::Comwsp> c;
+    std::unique_ptr<wspio::Units> u;
+    std::unique_ptr<OstavinReader> rd;
+    std::vector<std::string> out, err, log;
+};
+
+// Reads the LWA lines as OSTAVIN does: readn, wspda1, wspda3 when IVZZ is
+// above 0; listing on unit 13, error file on 19, log on 24.
+Read read_lwa(const std::vector<std::string>& lines) {
+    WorkDir wd;
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    write_file(wd / "IN.WSP", text);
+    Read r;
+    r.c = wsp::make_comwsp(ostavin::limits());
+    r.u = std::make_unique<wspio::Units>();
+    EXPECT_TRUE(r.u->open_in(ostavin::UWSP, (wd / "IN.WSP").string()));
+    EXPECT_TRUE(r.u->open_out(ostavin::UOUT, (wd / "OUT").string()));
+    EXPECT_TRUE(r.u->open_out(ostavin::UERR, (wd / "ERR").string()));
+    EXPECT_TRUE(r.u->open_out(ostavin::ULOG, (wd / "LOG").string()));
+    wsp::Comwsp& c = *r.c;
+    c.IIN = ostavin::UWSP;
+    c.IOUT = ostavin::UOUT;
+    c.LERR = ostavin::UERR;
+    c.LOGF = ostavin::ULOG;
+    r.rd = std::make_unique<OstavinReader>(c, *r.u);
+    r.rd->readn();
+    r.rd->wspda1();
+    if (c.IVZZ > 0) r.rd->wspda3();
+    r.u->close_all();
+    r.out = records(read_file(wd / "OUT"));
+    r.err = records(read_file(wd / "ERR"));
+    r.log = records(read_file(wd / "LOG"));
+    return r;
+}
+
+// Header records SA10 to SA15: SA14 with IA, NHYD, IE and the digits of
+// columns 22-24; SA15 blank.
+std::vector<std::string> head(int ia, int nhyd, int ie, const std::string& digits = "000") {
+    return {Line("10").at(3, "P"), Line("11").at(3, "A"), Line("12").at(3, "V"), Line("13").at(3, "D"),
+            Line("14").rj(3, 2, std::to_string(ia)).rj(5, 2, std::to_string(nhyd)).rj(9, 4, std::to_string(ie)).at(22, digits),
+            Line("15")};
+}
+
+std::string sa20(const std::string& stat, int ipe, const std::string& dist = "10.00") {
+    return Line("20").rj(3, 10, stat).rj(13, 4, std::to_string(ipe)).rj(17, 8, dist).rj(25, 8, dist).rj(33, 8, dist);
+}
+
+std::string sa21(const std::string& idp = "", const std::string& ikd = "", const std::string& dkuk = "") {
+    return Line("21").rj(13, 8, "5.00").rj(21, 8, "30.00").rj(29, 8, "30.00").rj(37, 8, "30.00").rj(53, 8, dkuk)
+        .rj(77, 2, idp).rj(79, 2, ikd);
+}
+
+std::string sa30(const std::string& stat, const std::string& y, const std::string& z, const std::string& code = "",
+                 const std::string& k = "") {
+    Line l("30");
+    l.rj(3, 10, stat).rj(13, 12, y).rj(25, 12, z).at(38, code);
+    if (!k.empty()) l.rj(74, 7, k);
+    return l;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::string kEnd = "40";
+
+// ------------------------------------------------------------ line reader
+
+// Code 19 is not a record code here: reported and passed over. 17, 18, 31,
+// 32 and DD lines are passed over silently; "XY" is a read error with the
+// line number.
+TEST(OstavinReader, RecordCodes) {
+    Read r = read_lwa(std::vector<std::string>{Line("10").at(3, "P"), Line("19").at(3, "X"), Line("17"), Line("18"),
+                                               Line("31"), Line("32"), Line("DD"), "XY", Line("11").at(3, "A")} +
+                      std::vector<std::string>{Line("12").at(3, "V"), Line("13").at(3, "D"),
+                                               Line("14").rj(5, 2, "1").rj(9, 4, "2"), Line("15"), sa20("2.000", 2),
+                                               sa21(), sa30("2.000", "0.000", "1.000"),
+                                               sa30("2.000", "1.000", "1.000"), sa20("1.000", 2),
+                                               sa30("1.000", "0.000", "1.000"), sa30("1.000", "1.000", "1.000"), kEnd});
+    const std::vector<std::string> want = {"", "      ***** unzulaessige Satzart 19 ******  DR01  *****", "",
+                                           "   ***** LESEFEHLER BEI SATZ     8 *****"};
+    EXPECT_EQ(r.out, want);
+    EXPECT_EQ(r.err, want);
+    EXPECT_EQ(r.c->NPR, 1);
+    EXPECT_EQ(r.c->A91, wsp::fixlen("A", 60));
+}
+
+// --------------------------------------------------------- header records
+
+TEST(OstavinReader, Sa14Values) {
+    // Blank digits in columns 22-24 give IDAT 300; SM above 2.0 becomes 2.0.
+    Read r = read_lwa({Line("10"), Line("11"), Line("12"), Line("13"),
+                       Line("14").rj(5, 2, "1").rj(9, 4, "2").rj(72, 6, "250"), Line("15"), sa20("2.000", 2), sa21(),
+                       sa30("2.000", "0.000", "1.000"), sa30("2.000", "1.000", "1.000"), sa20("1.000", 1),
+                       sa30("1.000", "0.000", "1.000"), kEnd});
+    EXPECT_EQ(r.c->IDAT, 300);
+    EXPECT_FLOAT_EQ(r.c->SM, 2.0f);
+    EXPECT_EQ(r.c->KZEIL, 67);
+    // SM 0.5 with an SA15 becomes 1.0.
+    Read s = read_lwa({Line("10"), Line("11"), Line("12"), Line("13"),
+                       Line("14").rj(5, 2, "1").rj(9, 4, "2").rj(72, 6, "50"), Line("15"), sa20("2.000", 1), sa21(),
+                       sa30("2.000", "0.000", "1.000"), kEnd});
+    EXPECT_FLOAT_EQ(s.c->SM, 1.0f);
+}
+
+// IE above 500: DG01, IE 500, rejected; after the list IE is the number read.
+TEST(OstavinReader, TooManyProfilesRequested) {
+    Read r = read_lwa(head(0, 1, 700) + std::vector<std::string>{sa20("2.000", 1), sa21(),
+                                                                 sa30("2.000", "0.000", "1.000"), kEnd});
+    EXPECT_TRUE(has(r.err, "      ***** IE nicht zulaessig *****  DG01  *****"));
+    EXPECT_EQ(r.c->NPR, 0);
+    EXPECT_EQ(r.c->IE, 1);
+    EXPECT_TRUE(has(r.out, "  : + + in SA14 wurden500 SA20 angefordert, es liegen aber  1 vor + +"));
+}
+
+// Without SA15: DR01 for SA15, not rejected, the SA15 values stay 0 and
+// RNY is written as 0.
+TEST(OstavinReader, NoSa15) {
+    std::vector<std::string> h = head(0, 1, 2);
+    h.pop_back();
+    Read r = read_lwa(h + std::vector<std::string>{sa20("2.000", 1), sa21(), sa30("2.000", "0.000", "1.000"),
+                                                   sa20("1.000", 1), sa30("1.000", "0.000", "1.000"), kEnd});
+    EXPECT_TRUE(has(r.err, "      ***** SA15 fehlt ******  DR01  *****"));
+    EXPECT_EQ(r.c->NPR, 1);
+    EXPECT_EQ(r.c->EPSH, 0.0f);
+    EXPECT_EQ(r.c->CWR, 0.0f);
+    EXPECT_EQ(r.rd->rny_input(), 0.0f);
+}
+
+// SA15 with a blank RNY: the listing shows 1.310, the model holds 1.31E-06;
+// SA16 with FAKLHGR 0.005 keeps 5.0 (the listing shows the four values as
+// read and the FFMAX in force).
+TEST(OstavinReader, Sa15AndSa16Listing) {
+    std::vector<std::string> h = head(5, 2, 2);
+    h.push_back(Line("16").rj(3, 8, "3.00").rj(27, 8, "0.005").rj(35, 8, "9.00"));
+    Read r = read_lwa(h + std::vector<std::string>{sa20("2.000", 1), sa21(), sa30("2.000", "0.000", "1.000"),
+                                                   sa20("1.000", 1), sa30("1.000", "0.000", "1.000"), kEnd});
+    EXPECT_TRUE(has(r.out, "      0.00      0.00    0.00    0.00   0.005   0.010    0.00     1.310   1.50"));
+    EXPECT_FLOAT_EQ(r.c->RNY, 1.31e-6f);
+    EXPECT_FLOAT_EQ(r.rd->rny_input(), 1.31f);
+    EXPECT_TRUE(has(r.out, "         3.00     0.00     0.00     0.00  5000.00"));
+    EXPECT_FLOAT_EQ(r.c->DHWMAX, 3.0f);
+    EXPECT_FLOAT_EQ(r.c->FAKLHGR, 5.0f);
+    EXPECT_FLOAT_EQ(r.c->FFMAX, 5000.0f);
+    // The page header: ABSCHNITT in the second title line.
+    EXPECT_TRUE(has(r.out, "      ABSCHNITT    " + wsp::fixlen("A", 60)));
+    EXPECT_TRUE(contains(r.out, "      PROGRAMM OSTAVIN"));
+}
+
+// ------------------------------------------------------------ profiles
+
+// SA20: the station reads with four implied decimals; KZTAU; C8B is not
+// set from the point count; the coordinates of columns 81-110 are read.
+TEST(OstavinReader, Sa20Fields) {
+    Read r = read_lwa(head(0, 1, 3) +
+                      std::vector<std::string>{Line(sa20("125000", 1)).at(65, "kk").at(81, "     4500000.0").at(96, "     5800000.0"),
+                                               sa21(), sa30("12.5", "0.000", "1.000"),
+                                               Line(sa20("12.4", 1)).at(65, "XY"), sa30("12.4", "0.000", "1.000"),
+                                               sa20("12.3", 1), sa30("12.3", "0.000", "1.000"), kEnd});
+    EXPECT_FLOAT_EQ(r.c->STAT(1), 12.5f);
+    EXPECT_EQ(r.c->KZTAU(1), " K");
+    EXPECT_EQ(r.c->KZTAU(2), " 0");
+    EXPECT_EQ(r.c->C8B(1), 0);
+    EXPECT_EQ(r.c->C8A(1), 0);
+    EXPECT_EQ(r.c->NPR, 1);
+}
+
+// A branch index above 20 gives DG05 and rejects the data set.
+TEST(OstavinReader, BranchIndexAbove20) {
+    Read r = read_lwa(head(0, 1, 2) + std::vector<std::string>{sa20("2.000", 1), sa21(), sa30("2.000", "0.000", "1.000"),
+                                                               Line(sa20("1.000", 1)).rj(67, 4, "25"),
+                                                               sa30("1.000", "0.000", "1.000"), kEnd});
+    EXPECT_TRUE(contains(r.err, "DG05 : unzul"));
+    EXPECT_EQ(r.c->IVZ(2), 0);
+    EXPECT_EQ(r.c->NPR, 0);
+}
+
+// Columns 23-24 "11" are not the profile-number mode of this program (it
+// tests both digits together): the heading shows STATION with km and m.
+TEST(OstavinReader, ModeDigitsTogether) {
+    Read r = read_lwa(head(5, 1, 2, "011") + std::vector<std::string>{sa20("1200.000", 1), sa21(),
+                                                                      sa30("1200.000", "0.000", "1.000"),
+                                                                      sa20("1100.000", 1), sa30("1100.000", "0.000", "1.000"), kEnd});
+    EXPECT_TRUE(contains(r.out, "      STATION       1 + 200.00  KM"));
+    EXPECT_FALSE(contains(r.out, "PROFIL-NR."));
+    Read p = read_lwa(head(5, 1, 2, "001") + std::vector<std::string>{sa20("1200.000", 1), sa21(),
+                                                                      sa30("1200.000", "0.000", "1.000"),
+                                                                      sa20("1100.000", 1), sa30("1100.000", "0.000", "1.000"), kEnd});
+    EXPECT_TRUE(has(p.out, "      PROFIL-NR.  1200.00      0"));
+}
+
+// SA21: the kind, IKD and the structure selector of this program.
+TEST(OstavinReader, KindAndTableSelector) {
+    // IDP 33 with a blank IKD: IKD 5, no mouth profile, SA29 right after SA21.
+    // IDP 72 with IKD 75: an SA29 is expected (and missing here).
+    // IDP 30 (circle, IKD 5): SA29, then the profile ends without points.
+    // IDP 0 with IKD 50: IKD stays as read.
+    Read r = read_lwa(head(5, 1, 5) +
+                      std::vector<std::string>{sa20("5.000", 2), sa21("", "50"), sa30("5.000", "0.000", "1.000"),
+                                               sa30("5.000", "1.000", "1.000"),
+                                               sa20("4.000", 0), sa21("33", "", "3.00"),
+                                               Line("29").rj(17, 8, "4.00").rj(25, 8, "2.00"),
+                                               sa20("3.000", 2), sa21("72", "75"), sa30("3.000", "0.000", "1.000"),
+                                               sa30("3.000", "1.000", "1.000"),
+                                               sa20("2.000", 0), sa21("30", "", "3.00"), Line("29").rj(17, 8, "4.50"),
+                                               sa20("1.000", 2), sa30("1.000", "0.000", "1.000"),
+                                               sa30("1.000", "1.000", "1.000"), kEnd});
+    EXPECT_EQ(r.c->IKD(1), 50);
+    EXPECT_EQ(r.c->IKD(2), 5);
+    EXPECT_FLOAT_EQ(r.c->HKRU(2), 4.0f);
+    EXPECT_FLOAT_EQ(r.c->DKOK(2), 4.0f);
+    EXPECT_FALSE(contains(r.out, "MAULPROFIL"));
+    EXPECT_TRUE(has(r.err, " Stat.      3.00 : DR01 : SA29 fehlt"));
+    EXPECT_FLOAT_EQ(r.c->HKRU(4), 4.5f);
+    EXPECT_FALSE(contains(r.out, "KREISPROFIL"));
+    EXPECT_FALSE(contains(r.err, "SA20 fehlt"));
+    EXPECT_EQ(r.c->IE, 5);
+}
+
+// SA28 of an ARMCO super span (kind 9): W1 = 80 and W2 = 62 whatever the
+// record holds; the points follow.
+TEST(OstavinReader, ArmcoSuperSpan) {
+    Read r = read_lwa(head(5, 1, 2) +
+                      std::vector<std::string>{sa20("2.000", 1), sa21(), sa30("2.000", "0.000", "1.000"),
+                                               sa20("1.000", 2), sa21("19", "", "3.00"),
+                                               Line("28").at(13, "A123").rj(17, 8, "1.000").rj(25, 8, "2.000")
+                                                   .rj(33, 8, "3.000").rj(41, 8, "4.000").rj(49, 8, "5.000")
+                                                   .rj(57, 8, "6.000").rj(65, 8, "7.000").rj(73, 8, "0.900"),
+                                               sa30("1.000", "0.000", "1.000"), sa30("1.000", "1.000", "1.000"), kEnd});
+    const std::vector<std::string> want = {"",
+                                           "      ARMCO-SUPER-SPAN NR. A123 NACH ARMCO FIBEL 1984",
+                                           "",
+                                           "         SCO      HCO      R1      R2      W1      W2       FCRED",
+                                           "",
+                                           "        1.000    2.000    3.000    4.000   80.000   62.000    0.900"};
+    auto it = std::search(r.out.begin(), r.out.end(), want.begin(), want.end());
+    EXPECT_NE(it, r.out.end());
+    EXPECT_FLOAT_EQ(r.c->BCO(2), 80.0f);
+    EXPECT_FLOAT_EQ(r.c->SWW(2), 62.0f);
+    EXPECT_EQ(r.c->IPE(2), 2);
+    EXPECT_EQ(r.c->NPR, 1);
+}
+
+// -------------------------------------------------------------- points
+
+TEST(OstavinReader, PointRoughness) {
+    // NHYD 5: K 150.0 gives RKST 0.15; the K value in the file's unit stays
+    // 150. A point without K takes the one before.
+    Read r = read_lwa(head(0, 5, 2) + std::vector<std::string>{sa20("2.000", 2), sa21(),
+                                                               sa30("2.000", "0.000", "1.000", "", "150.0"),
+                                                               sa30("2.000", "1.000", "1.000"), sa20("1.000", 1),
+                                                               sa30("1.000", "0.000", "1.000", "", "1500"), kEnd});
+    EXPECT_FLOAT_EQ(r.c->RKST(1, 1), 0.15f);
+    EXPECT_FLOAT_EQ(r.rd->kfile(1, 1), 150.0f);
+    EXPECT_FLOAT_EQ(r.c->RKST(1, 2), 0.15f);
+    EXPECT_FLOAT_EQ(r.rd->kfile(1, 2), 150.0f);
+    // Without a point, 1500 reads as 150.0 (one implied decimal).
+    EXPECT_FLOAT_EQ(r.rd->kfile(2, 1), 150.0f);
+    EXPECT_EQ(r.c->NPR, 1);
+
+    // NHYD 3, first point without K and MFB "LL": RKST = RKL of the profile.
+    Read s = read_lwa(head(0, 3, 2) + std::vector<std::string>{
+                                          sa20("2.000", 1), Line(sa21()).rj(21, 8, "22.00"), sa30("2.000", "0.000", "1.000"),
+                                          Line(sa20("1.000", 1)).at(79, "LL"), sa30("1.000", "0.000", "1.000"), kEnd});
+    EXPECT_FLOAT_EQ(s.c->RKST(2, 1), 22.0f);
+    EXPECT_FLOAT_EQ(s.rd->kfile(2, 1), 22.0f);
+}
+
+// Point codes are kept as read; "LF" is no point code here (DS04, not
+// rejected); a left bank marked twice rejects.
+TEST(OstavinReader, PointCodes) {
+    Read r = read_lwa(head(0, 1, 2) + std::vector<std::string>{sa20("2.000", 3), sa21(),
+                                                               sa30("2.000", "0.000", "1.000", "pa"),
+                                                               sa30("2.000", "1.000", "1.000", "LF"),
+                                                               sa30("2.000", "2.000", "1.000", "pe"), sa20("1.000", 1),
+                                                               sa30("1.000", "0.000", "1.000"), kEnd});
+    EXPECT_EQ(r.rd->kzp(1, 1), "pa");
+    EXPECT_EQ(r.rd->kzp(1, 2), "LF");
+    EXPECT_EQ(r.rd->kzp(1, 3), "pe");
+    EXPECT_EQ(r.c->C8A(1), 1);
+    EXPECT_EQ(r.c->IRE(1), 3);
+    EXPECT_TRUE(has(r.err, " Stat.      2.00 : DS04 : Fehler Punktmarkierung bei y =    1.00"));
+    EXPECT_EQ(r.c->NPR, 1);
+
+    // A left bank on point 1 does not count as a first marking.
+    Read s = read_lwa(head(0, 1, 2) + std::vector<std::string>{sa20("2.000", 4), sa21(),
+                                                               sa30("2.000", "0.000", "1.000", "LU"),
+                                                               sa30("2.000", "1.000", "1.000", "LU"),
+                                                               sa30("2.000", "2.000", "1.000", "LU"),
+                                                               sa30("2.000", "3.000", "1.000"), sa20("1.000", 1),
+                                                               sa30("1.000", "0.000", "1.000"), kEnd});
+    EXPECT_TRUE(has(s.err, " Stat.      2.00 : DS04 : linkes Ufer doppelt markiert"));
+    EXPECT_TRUE(has(s.err, " Stat.      2.00 : DS04 : Fehler Punktmarkierung bei y =    2.00"));
+    EXPECT_EQ(s.c->LE(1), 2);
+    EXPECT_EQ(s.c->NPR, 0);
+}
+
+// IPE 10 with 12 SA30 lines: the note on the log only, IPE 12, IRE and IFE
+// keep the 10 requested.
+TEST(OstavinReader, MorePointsThanRequested) {
+    std::vector<std::string> l = head(0, 1, 2);
+    l.push_back(sa20("2.000", 10));
+    l.push_back(sa21());
+    for (int j = 0; j < 12; ++j) l.push_back(sa30("2.000", std::to_string(j) + ".000", "1.000"));
+    l.push_back(sa20("1.000", 1));
+    l.push_back(sa30("1.000", "0.000", "1.000"));
+    l.push_back(kEnd);
+    Read r = read_lwa(l);
+    EXPECT_EQ(r.log, std::vector<std::string>{"     2.0000 : + + in SA20 wurden  10 SA30 angefordert, es liegen aber  12 vor"});
+    EXPECT_FALSE(contains(r.out, "angefordert"));
+    EXPECT_EQ(r.c->IPE(1), 12);
+    EXPECT_EQ(r.c->IRE(1), 10);
+    EXPECT_EQ(r.c->IFE(1), 10);
+}
+
+// NHYD 4 and IDP 77: SVA is the density from dp, ax and ay, not the value
+// of columns 66-73.
+TEST(OstavinReader, Idp77UnderNhyd4) {
+    auto veg = [](const std::string& y, const std::string& dp, const std::string& ax, const std::string& ay) {
+        return std::string(Line(sa30("1.000", y, "1.000", "", "100.0")).rj(50, 8, dp).rj(58, 8, ax).rj(66, 8, ay));
+    };
+    Read r = read_lwa(head(0, 4, 2) + std::vector<std::string>{sa20("2.000", 1), sa21(), veg("0.000", "", "", "2.5"),
+                                                               sa20("1.000", 2), sa21("77"),
+                                                               veg("0.000", "0.05", "0.5", "0.5"),
+                                                               veg("1.000", "", "", "3.0"), kEnd});
+    EXPECT_FLOAT_EQ(r.c->SVA(1, 1), 2.5f);
+    EXPECT_FLOAT_EQ(r.c->SVA(2, 1), 0.2f);
+    EXPECT_FLOAT_EQ(r.c->SVA(2, 2), 3.0f);
+}
+
+// A point station off the SA20 station: DF06 prints both in E10.3.
+TEST(OstavinReader, StationMismatch) {
+    Read r = read_lwa(head(0, 1, 2) + std::vector<std::string>{sa20("12.300", 2), sa21(),
+                                                               sa30("12.300", "0.000", "1.000"),
+                                                               sa30("12.400", "1.000", "1.000"), sa20("1.000", 1),
+                                                               sa30("1.000", "0.000", "1.000"), kEnd});
+    EXPECT_TRUE(has(r.out, " SA20 =  0.123E+02   SA30 =  0.124E+02"));
+    EXPECT_EQ(r.c->NPR, 1);
+}
+
+// The data end inside the profile list: DF09, the data set is not accepted.
+TEST(OstavinReader, UnexpectedEnd) {
+    Read r = read_lwa(head(0, 1, 2) + std::vector<std::string>{sa20("2.000", 2), sa21(), sa30("2.000", "0.000", "1.000"),
+                                                               sa30("2.000", "1.000", "1.000")});
+    const std::vector<std::string> block = {"", "      ***** Unerwartetes Ende des Datensatzes *****  DF09  *****"};
+    EXPECT_EQ(r.out, block);
+    EXPECT_EQ(r.err, block);
+    EXPECT_EQ(r.c->NPR, 0);
+    EXPECT_EQ(r.c->IE, 1);
+}
+
+// Network table: 20 SA50 lines are all taken; a 21st gives DG17 with 20
+// and is copied into the listing.
+TEST(OstavinReader, NetworkLines) {
+    auto data = [](int nlines) {
+        std::vector<std::string> l = head(0, 1, 3);
+        l.push_back(sa20("3.000", 1));
+        l.push_back(sa21());
+        l.push_back(sa30("3.000", "0.000", "1.000"));
+        l.push_back(Line(sa20("2.000", 1)).rj(67, 4, "20"));
+        l.push_back(sa30("2.000", "0.000", "1.000"));
+        l.push_back(sa20("1.000", 1));
+        l.push_back(sa30("1.000", "0.000", "1.000"));
+        for (int m = 1; m <= nlines; ++m) l.push_back(Line("50").rj(3, 3, std::to_string(m)));
+        l.push_back(kEnd);
+        return l;
+    };
+    Read r20 = read_lwa(data(20));
+    EXPECT_EQ(r20.c->IVZZ, 20);
+    EXPECT_FALSE(contains(r20.out, "eingelesen werden"));
+    Read r21 = read_lwa(data(21));
+    EXPECT_TRUE(has(r21.out, "      ***** Es sollen mehr als    20SA50 eingelesen werden"));
+    EXPECT_TRUE(has(r21.out, "     50 21" + std::string(75, ' ')));
+    EXPECT_TRUE(has(r21.err, " SA50             : DG17 : Anzahl der SA50 zu gross"));
+    EXPECT_EQ(r21.c->KARTE, "40");
+}
+
+}  // namespace
