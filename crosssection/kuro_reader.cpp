@@ -164,6 +164,15 @@ void KuroReader::sa29_read(int I) {
 
 bool KuroReader::point_side_codes() const { return false; }
 
+// A point code that is not known ("LF" and "RF" included) rejects the data
+// set here; the message (DS04) follows when the code is taken.
+void KuroReader::point_read(int, int, const PointRec& p) {
+    std::string code = p.code;
+    wsp::upcas2(code);
+    if (code != "  " && code != "PA" && code != "LU" && code != "LB" && code != "RU" && code != "RB" && code != "PE")
+        c.NPR = 0;
+}
+
 // The count of point records differs from SA20: the note goes to the log
 // only; the indices are corrected as in the reference.
 void KuroReader::point_count_note(int I, int given, int count) {

@@ -33,6 +33,7 @@ protected:
     void sa28_read(int I, const std::string& type_name, float v7) override;
     void sa29_read(int I) override;
     bool point_side_codes() const override;
+    void point_read(int I, int J, const PointRec& p) override;
     void point_count_note(int I, int given, int count) override;
     void end_of_list_profile(int I) override;
 
