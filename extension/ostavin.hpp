@@ -137,6 +137,14 @@ void extend_left(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOr
 
 // ---------------------------------------------------------- the writer
 
+// Shape class of a profile as the writer sees it: IDP reduced by 10 while
+// above 10 (at most four times) below 50, IDP itself from 50 on.
+int shape_class(int idp);
+// Whether a profile of this IDP is written with its point records: IDP
+// above 54, shape classes below 3, and the ARMCO super span (class 9),
+// whose points the reader reads as well.
+bool has_point_records(int idp);
+
 // Writes the data set as an LWA file to unit `unit`: records 10 to 16, the
 // profiles with their records 20 to 30, the network table, record 40 and
 // the end lines. A negative bed slope SJOD is set to 0 on the way.

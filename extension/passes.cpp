@@ -13,21 +13,10 @@ namespace ostavin {
 
 namespace {
 
-// Profile kind as the writer sees it: IDP reduced by 10 while above 10 (at
-// most four times) below 50; IDP itself from 50 on.
-int writer_kind(int idp) {
-    int ityp = idp;
-    if (idp < 50)
-        for (int k = 0; k < 4; ++k)
-            if (ityp > 10) ityp -= 10;
-    return ityp;
-}
-
 // Profile I is written with point records and has at least one point, so
 // that it has a first and a last point to extend.
 bool extendable(const wsp::Comwsp& c, int I) {
-    const int idp = c.IDP(I);
-    if (!(idp > 54 || writer_kind(idp) < 3)) return false;
+    if (!has_point_records(c.IDP(I))) return false;
     return c.IPE(I) >= 1 && c.IPE(I) <= c.lim.maxpts;
 }
 

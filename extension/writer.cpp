@@ -10,10 +10,6 @@
 
 namespace ostavin {
 
-namespace {
-
-// Shape class of a profile: IDP reduced by 10 while above 10 (at most four
-// times) below 50, IDP itself from 50 on.
 int shape_class(int idp) {
     int ityp = idp;
     if (idp < 50)
@@ -21,6 +17,13 @@ int shape_class(int idp) {
             if (ityp > 10) ityp -= 10;
     return ityp;
 }
+
+bool has_point_records(int idp) {
+    const int ityp = shape_class(idp);
+    return idp > 54 || ityp < 3 || ityp == 9;
+}
+
+namespace {
 
 void header(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader& rd) {
     static const fmtrec::Format F10("(A2,A60)");
@@ -114,21 +117,21 @@ void profile(wspio::Units& u, int unit, wsp::Comwsp& c, const OstavinReader& rd,
     if (c.SJOD(I) < 0.0f) c.SJOD(I) = 0.0f;
     u.put(unit, F21,
           {"21", st, c.Q(I), c.RKL(I), c.RKF(I), c.RKR(I), c.ZETA(I), c.DKUK(I), c.RHK(I), c.SJOD(I), idp, c.IKD(I)});
-    // A weir of IDP 71 to 74 gets its full SA29 below; its crest height is
-    // not written twice.
-    const bool weir_record = (idp >= 71 && idp <= 74) && I != 1;
-    if (c.DKOK(I) > 0.0f) {
-        u.put(unit, F21, {"23", st, c.DKUK(I), c.DKOK(I)});
-        if (!weir_record) u.put(unit, F29, {"29", st, c.DKOK(I), c.BWU(I), c.RMU(I), c.WU(I)});
-    }
+    if (c.DKOK(I) > 0.0f) u.put(unit, F21, {"23", st, c.DKUK(I), c.DKOK(I)});
     if (ityp == 4)
         u.put(unit, F24, {"24", st, c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), c.R2CO(I), c.BCO(I), c.FCRED(I)});
     if (ityp >= 7 && ityp <= 9)
         u.put(unit, F28,
               {"28", st, "MA", c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), c.R2CO(I), c.BCO(I), c.SWW(I), c.FCRED(I)});
     if (idp == 70 && I != 1) u.put(unit, F27, {"27", st, c.HKRO(I), c.SWL(I), c.SRMUE(I), c.SWW(I)});
-    if (weir_record) u.put(unit, F27, {"29", st, c.HKRU(I), c.BWU(I), c.RMU(I), c.WU(I), c.SWW(I)});
-    if (idp > 54 || ityp < 3) points(u, unit, c, rd, I);
+    // One weir record, after the shape records, where the reader looks for
+    // it: the full one of a weir IDP 71 to 74, else the one that carries
+    // the deck height DKOK.
+    if ((idp >= 71 && idp <= 74) && I != 1)
+        u.put(unit, F27, {"29", st, c.HKRU(I), c.BWU(I), c.RMU(I), c.WU(I), c.SWW(I)});
+    else if (c.DKOK(I) > 0.0f)
+        u.put(unit, F29, {"29", st, c.DKOK(I), c.BWU(I), c.RMU(I), c.WU(I)});
+    if (has_point_records(idp)) points(u, unit, c, rd, I);
 }
 
 }  // namespace

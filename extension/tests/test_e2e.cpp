@@ -58,3 +58,27 @@ namespace {
 TEST(OstavinCases, Rejected) { run_case("rejected"); }
 
 }  // namespace
+
+namespace {
+
+// NHYD 4 with the input listing and profile numbers (SA14 columns 23-24
+// "01"), stations rising in both files:
+// - the page header carries ABSCHNITT and the program line of OSTAVIN; the
+//   SA15 listing shows RNY 1.310 for a blank field; SA16 with FAKLHGR 0.005
+//   lists the value read and keeps 5.0; the profile headings print the
+//   profile number in F8.2, the point lines their station in 2X,F8.2;
+// - profile 1 with coordinates on its first point writes coordinates for
+//   all its points; its points carry the ks values of columns 74-80
+//   (150.0, listed as RKST x 1000); it takes 6.0 on the right (a new point:
+//   SVA 0, K 0, coordinates 0); the log gets the DG13 note of its pass;
+// - profile 2 (IDP 77) lists both heads and its SVA from dp, ax, ay (0.20),
+//   not the 0.5 of columns 66-73, and writes SVA only; "PA" marks point 1;
+// - profile 3, an ARMCO super span, lists W1 80 and W2 62, writes them in
+//   its record 28 and keeps its points; the marks "l" and "R" follow their
+//   points when -1.0 is put in front. With rising stations the scan passes
+//   the extension profile below it (1.0, one point still open) and reaches
+//   the one at 3.0;
+// - SA40 with all its fields, the text's last four characters "  AB".
+TEST(OstavinCases, Listing) { run_case("listing"); }
+
+}  // namespace

@@ -155,6 +155,51 @@ def rejected():
     ctr('rejected', 'REJ.WSP', 'REJ.ERW', 'REJ.NEU')
 
 
+# -------------------------------------------------------------- listing
+# NHYD 4 with the input listing (five profiles a page) and profile numbers
+# (columns 23-24 "01"), stations rising: a plain profile with coordinates,
+# an IDP 77 profile (SVA from the vegetation values), an ARMCO super span
+# with its points; the extension appends a point to the first profile and
+# puts one in front of the last.
+def veg30(stat, y, z, code='', mark='', dp='', ax='', ay='', k='', rw='', hw=''):
+    return rec('30', (3, r(stat, 10)), (13, r(y, 12)), (25, r(z, 12)), (38, code), (40, mark),
+               (50, r(dp, 8)), (58, r(ax, 8)), (66, r(ay, 8)), (74, r(k, 7)), (81, r(rw, 15)), (96, r(hw, 15)))
+
+
+def listing():
+    lwa = [
+        rec('10', (3, 'PROJEKT LISTE')),
+        rec('11', (3, 'ABSCHNITT L')),
+        rec('12', (3, 'VARIANTE L')),
+        rec('13', (3, 'LISTE')),
+        sa14(5, 4, 3, digits='001'),
+        rec('15'),
+        rec('16', (3, r('3.00', 8)), (27, r('0.005', 8)), (35, r('9.00', 8))),
+        sa20('1.000', 2, '10.00', '10.00', '10.00'),
+        sa21('5.00', '30.00', '30.00', '30.00'),
+        veg30('1.000', '0.000', '2.000', ay='2.500', k='150.0', rw='4500000.000', hw='5800000.000'),
+        veg30('1.000', '4.000', '2.000', dp='0.050', ax='0.500', ay='0.500'),
+        sa20('2.000', 2, '10.00', '10.00', '10.00'),
+        sa21(idp='77'),
+        veg30('2.000', '0.000', '3.000', 'PA', dp='0.050', ax='0.500', ay='0.500', k='100.0'),
+        veg30('2.000', '6.000', '3.000', 'PE', ay='3.000'),
+        sa20('3.000', 2),
+        sa21(dkuk='3.00', idp='19'),
+        rec('28', (13, 'A123'), (17, r('1.000', 8)), (25, r('2.000', 8)), (33, r('3.000', 8)), (41, r('4.000', 8)),
+            (49, r('5.000', 8)), (57, r('6.000', 8)), (65, r('7.000', 8)), (73, r('0.900', 8))),
+        veg30('3.000', '0.000', '1.000', mark='l', k='200.0'),
+        veg30('3.000', '3.000', '1.000', mark='R'),
+        rec('40', (3, ' 2'), (5, ' 3'), (7, r('101.25', 8)), (23, r('0.00125', 10)), (35, '1'), (38, '12'),
+            (40, 'ABFLUSS HQ100'), (78, 'AB')),
+        '99',
+    ]
+    write('listing', 'LISTE.WSP', lwa)
+    write('listing', 'LISTE.ERW', ['NR STATION ART RW HW Z Y', '1 1.0 11 0 0 2.5 6.0', '2 1.0 11 0 0 9.0 2.0',
+                                   '3 3.0 11 0 0 1.5 -1.0'], end='\n')
+    ctr('listing', 'LISTE.WSP', 'LISTE.ERW', 'LISTE.NEU')
+
+
 if __name__ == '__main__':
     basic()
     rejected()
+    listing()
