@@ -82,3 +82,21 @@ namespace {
 TEST(OstavinCases, Listing) { run_case("listing"); }
 
 }  // namespace
+
+namespace {
+
+// NHYD 2 without listing, the records of the writer:
+// - SL of 1234567 is written without decimals (F8.0);
+// - profile 6.0 with the banks on its points 1 and 2 takes -5 in front:
+//   the bank codes stay with their points;
+// - a branch reach (IVZ 1) with a side weir (IDP 70: record 27) and a weir
+//   (IDP 72: records 23 and one full record 29); its network line is
+//   written back (record 50);
+// - a culvert of kind 4 (IDP 34, IKD 1) with its SA24 and SA29: records
+//   23, 24 and 29, no point records; a kind-7 shape (IDP 17): record 28
+//   "MA" with its seventh value, no point records;
+// - the last profile takes 15 on the right; the profiles without point
+//   records are not extended.
+TEST(OstavinCases, Structures) { run_case("structures"); }
+
+}  // namespace
