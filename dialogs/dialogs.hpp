@@ -1,0 +1,46 @@
+// The three dialog windows.
+#pragma once
+
+#include <string>
+
+#include "frontend.hpp"
+
+namespace dlg {
+
+class FocusBox;
+
+// PARVEX_dlg: comparison of variants; its parameter file (*.VTA) is copied
+// into VGL.CTR in the current directory when the focus leaves the text box.
+class ParvexDialog final : public FrontEnd {
+public:
+    explicit ParvexDialog(Platform& platform, QWidget* parent = nullptr);
+    ~ParvexDialog() override;
+    const std::string& parameter_file() const { return parameter_; }
+
+private:
+    void copy_parameters(const std::string& name);
+
+    std::string parameter_;
+    FocusBox* box_ = nullptr;
+};
+
+// TOLBRIN_dlg: check lists; its parameter file (*.CTA) is copied into
+// PRF.CTR in the program directory right after the file-open box.
+class TolbrinDialog final : public FrontEnd {
+public:
+    explicit TolbrinDialog(Platform& platform, QWidget* parent = nullptr);
+    const std::string& parameter_file() const { return parameter_; }
+
+private:
+    void copy_parameters();
+
+    std::string parameter_;
+};
+
+// GOLMIRA_dlg: result lists and bank-full discharges.
+class GolmiraDialog final : public FrontEnd {
+public:
+    explicit GolmiraDialog(Platform& platform, QWidget* parent = nullptr);
+};
+
+}  // namespace dlg

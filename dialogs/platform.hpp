@@ -1,0 +1,54 @@
+// What the dialogs take from the platform: the program directory, the
+// start of another program without waiting, a modal message box and the
+// file-open box. The windows use it through this interface only, so that
+// tests can see which programs would be started and answer the boxes.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace dlg {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    // The directory that holds the running program, without a trailing
+    // separator (bytes of the file system's names).
+    virtual std::string program_dir() = 0;
+    // Starts argv[0] with the arguments argv[1...] as a program of its own,
+    // in the current directory, and returns at once; no shell is involved.
+    // False when the program cannot be started.
+    virtual bool start(const std::vector<std::string>& argv) = 0;
+    // A modal message box with the text and an OK button; returns after OK.
+    virtual void message(QWidget* parent, const QString& text) = 0;
+    // The file-open box: title, start directory (empty: where the platform's
+    // box starts by default), filter list as pairs "text|pattern|text|...".
+    // The chosen file name, empty when the user cancelled.
+    virtual std::string choose_file(QWidget* parent, const QString& title,
+                                    const std::string& start_dir, const QString& filter) = 0;
+};
+
+// The platform as Qt offers it.
+class QtPlatform final : public Platform {
+public:
+    std::string program_dir() override;
+    bool start(const std::vector<std::string>& argv) override;
+    void message(QWidget* parent, const QString& text) override;
+    std::string choose_file(QWidget* parent, const QString& title, const std::string& start_dir,
+                            const QString& filter) override;
+};
+
+// A filter list "PARVEX (*.VTA)|*.VTA|Alle Dateien (*.*)|*.*" as the name
+// filters of Qt's file box: one per pair, the pattern in parentheses after
+// the text unless the text shows it already.
+QStringList name_filters(const QString& filter);
+
+// Names as bytes of the file system and back.
+QString to_qt(const std::string& bytes);
+std::string from_qt(const QString& text);
+
+}  // namespace dlg

@@ -1,0 +1,98 @@
+// Helpers of the window tests: the Qt application on the offscreen
+// platform, and a platform that records what the windows ask of it.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <deque>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "fonts.hpp"
+#include "platform.hpp"
+#include "testfiles.hpp"
+
+// Readable QStrings in the messages of failed tests.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace dlgtest {
+
+// The one Qt application of a test program, on the offscreen platform.
+inline QApplication& app() {
+    static QApplication* a = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "dialog_tests";
+        static char* argv[] = {name, nullptr};
+        QApplication* created = new QApplication(argc, argv);
+        QApplication::setApplicationName("dialog_tests");
+        dlg::add_font_substitutes();
+        return created;
+    }();
+    return *a;
+}
+
+struct Choice {
+    QString title;
+    std::string start_dir;
+    QString filter;
+};
+
+// Records the programs started, the messages shown and the file-open boxes
+// asked for; answers the boxes with the names queued in `answers` (an empty
+// name is a cancel).
+class FakePlatform final : public dlg::Platform {
+public:
+    explicit FakePlatform(std::string dir) : dir(std::move(dir)) {}
+
+    std::string program_dir() override { return dir; }
+    bool start(const std::vector<std::string>& argv) override {
+        started.push_back(argv);
+        return start_works && !argv.empty() && !argv.front().empty();
+    }
+    void message(QWidget*, const QString& text) override { messages.push_back(text); }
+    std::string choose_file(QWidget*, const QString& title, const std::string& start_dir,
+                            const QString& filter) override {
+        choices.push_back({title, start_dir, filter});
+        if (answers.empty()) return {};
+        std::string a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+
+    std::string dir;
+    bool start_works = true;
+    std::vector<std::vector<std::string>> started;
+    std::vector<QString> messages;
+    std::vector<Choice> choices;
+    std::deque<std::string> answers;
+};
+
+}  // namespace dlgtest
+
+#include <QTest>
+#include <QWidget>
+#include <memory>
+
+namespace dlgtest {
+
+// A dialog window shown and active, as the user sees it after start-up.
+template <class Dialog>
+std::unique_ptr<Dialog> open_window(FakePlatform& platform) {
+    app();
+    auto w = std::make_unique<Dialog>(platform);
+    w->show();
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    return w;
+}
+
+// A click with the left mouse button on the control of that name.
+inline void click(QWidget& window, const char* name) {
+    QWidget* c = window.findChild<QWidget*>(name);
+    ASSERT_NE(c, nullptr) << name;
+    QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, c->rect().center());
+}
+
+}  // namespace dlgtest

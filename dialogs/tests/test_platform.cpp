@@ -1,0 +1,100 @@
+// The platform as Qt offers it: programs really started, without a shell,
+// without waiting, in the current directory.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "dialogs.hpp"
+#include "dlgtest.hpp"
+
+using namespace dlgtest;
+
+namespace {
+
+// Waits until the file exists (the started program runs on its own).
+bool appears(const fs::path& p) {
+    for (int k = 0; k < 200; ++k) {
+        if (fs::exists(p)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// Qt's process start with a program directory of the test's choosing.
+class RealStart final : public dlg::Platform {
+public:
+    explicit RealStart(std::string dir) : dir_(std::move(dir)) {}
+    std::string program_dir() override { return dir_; }
+    bool start(const std::vector<std::string>& argv) override { return real_.start(argv); }
+    void message(QWidget*, const QString& text) override { messages.push_back(text); }
+    std::string choose_file(QWidget*, const QString&, const std::string&, const QString&) override { return {}; }
+    std::vector<QString> messages;
+
+private:
+    std::string dir_;
+    dlg::QtPlatform real_;
+};
+
+TEST(QtPlatform, ProgramDirIsThatOfTheRunningProgram) {
+    app();
+    dlg::QtPlatform p;
+    EXPECT_EQ(fs::path(p.program_dir()), fs::canonical("/proc/self/exe").parent_path());
+}
+
+TEST(QtPlatform, ArgumentsReachTheProgramUntouched) {
+    app();
+    TempDir d;
+    const std::string odd = d.str() + "/a b; touch x $(touch y) `touch z` \"q\" * .txt";
+    dlg::QtPlatform p;
+    ASSERT_TRUE(p.start({"touch", odd}));
+    EXPECT_TRUE(appears(odd));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::vector<std::string> made;
+    for (const auto& e : fs::directory_iterator(d.path())) made.push_back(e.path().string());
+    EXPECT_EQ(made, std::vector<std::string>{odd});
+}
+
+TEST(QtPlatform, ProgramsThatCannotStart) {
+    app();
+    dlg::QtPlatform p;
+    EXPECT_FALSE(p.start({}));
+    EXPECT_FALSE(p.start({""}));
+    EXPECT_FALSE(p.start({"/nicht/vorhanden/PARVEX"}));
+}
+
+TEST(QtPlatform, DialogShowsAFileWithBlanksInItsName) {
+    app();
+    TempDir prog, work;
+    InDir here(work.path());
+    write_file(prog / "KOPF.TXT", "K1\r\nK2\r\nK3\r\nK4\r\ntouch\r\n");
+    write_file(prog / "GOLMIRA.CTR", "WSP-DateiMein Bach; rm -rf x.WSP\r\nERG-DateiB.ERG\r\nAusgabe  B\r\n");
+    RealStart platform(prog.str());
+    dlg::GolmiraDialog w(platform);
+    w.show();
+    click(w, "WSP");
+    EXPECT_TRUE(appears(prog / "Mein Bach; rm -rf x.WSP"));
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(read_file(prog / "GOLMIRA_DLG.LOG"),
+              crlf({"Mein Bach; rm -rf x.WSP", "B.ERG", "B", "Anzeigen, Ergebnisliste touch " + prog.str() + "/Mein Bach; rm -rf x.WSP"}));
+}
+
+TEST(QtPlatform, ToolRunsInTheCurrentDirectory) {
+    app();
+    TempDir prog, work;
+    InDir here(work.path());
+    write_file(prog / "KOPF.TXT", "K1\r\nK2\r\nK3\r\nK4\r\ntouch\r\n");
+    write_file(prog / "PARVEX.CTR", "");
+    // A stand-in for the tool that leaves a file where it runs.
+    write_file(prog / "PARVEX", "#!/bin/sh\necho lief > PARVEX.LOG\n");
+    fs::permissions(prog / "PARVEX", fs::perms::owner_all);
+    RealStart platform(prog.str());
+    dlg::ParvexDialog w(platform);
+    w.show();
+    click(w, "Auswerte");
+    EXPECT_TRUE(appears(work / "PARVEX.LOG"));
+    EXPECT_FALSE(fs::exists(prog / "PARVEX.LOG"));
+    EXPECT_EQ(platform.messages, std::vector<QString>{QString::fromUtf8("*** Auswerteprogramm läuft ***")});
+}
+
+}  // namespace
