@@ -74,12 +74,12 @@ private:
     // A file that cannot be opened or read at its start.
     [[noreturn]] void unreadable(std::string_view name) {
         static const fmtrec::Format F("(/,/,5X,'***** DATEI ',A60,/,10X,'NICHT LESBAR *****')");
-        u.put(UERR, F, {name});
+        u.put(UERR, F, {wsp::fixlen(name, 60)});
         fail();
     }
-    // A steering record that does not read.
-    [[noreturn]] void bad_record(int n) {
-        static const fmtrec::Format F("('*** Datenzeile',I3,' in *.STR fehlt oder falsch ***')");
+    // A steering record that does not read (n: its number as text).
+    [[noreturn]] void bad_record(std::string_view n) {
+        static const fmtrec::Format F("('*** Datenzeile ',A,' in *.STR fehlt oder falsch ***')");
         u.put(UERR, F, {n});
         fail();
     }
@@ -87,15 +87,15 @@ private:
     // Next line of the steering file that is no comment ("C*"); false at its
     // end (the message is written).
     bool readq(std::string& card);
-    // Record n of the steering file into `card`; the run ends at its end.
-    void record(int n, std::string& card) {
+    // The next record of the steering file into `card`; the run ends at
+    // the end of the file.
+    void record(std::string& card) {
         if (!readq(card)) fail();
-        (void)n;
     }
     // Reads the first `count` integers of a line in the layout (nX,10I5)
     // starting at column `first` (1-based); the run ends when one of them
-    // is not a number.
-    void ints(int n, const std::string& card, int first, int count, std::vector<int>& out);
+    // is not a number (record n).
+    void ints(std::string_view n, const std::string& card, int first, int count, std::vector<int>& out);
 
     void steering();
     void read_data();
@@ -107,7 +107,7 @@ private:
     wsp::Tool& tool;
 
     std::string NAMPLO;  // steering-file name (control file, line 1)
-    std::string NAMERG;  // data-file name (steering record 1)
+    std::string NAMERG;  // data-file name (steering record 1, columns 11-25; 60 characters)
     char YRAND = ' ';    // frame switch
     char JWSP = ' ';     // water-level switch
     int idat_digit = 0;  // record 1, column 70
@@ -135,7 +135,7 @@ bool Frame::readq(std::string& card) {
     }
 }
 
-void Frame::ints(int n, const std::string& card, int first, int count, std::vector<int>& out) {
+void Frame::ints(std::string_view n, const std::string& card, int first, int count, std::vector<int>& out) {
     out.assign(static_cast<std::size_t>(std::max(count, 0)), 0);
     for (int i = 0; i < count; ++i) {
         const std::size_t col = static_cast<std::size_t>(first - 1 + 5 * i);
@@ -191,6 +191,7 @@ void Frame::steering() {
                      {fmtrec::text(NAMERG, 15), k.JPROF, fmtrec::text(ystemp, 1), fmtrec::text(yrand, 1),
                       fmtrec::text(jwsp, 1), idat_digit}) != fmtrec::Status::Ok)
         unreadable(NAMPLO);
+    NAMERG = wsp::fixlen(NAMERG, 60);
     k.YSTEMP = ystemp[0];
     YRAND = yrand[0];
     JWSP = jwsp[0];
@@ -213,78 +214,79 @@ void Frame::steering() {
     tool.log_list({"  Namen : ", pronam + "???.DXF"});
 
     // Record 2: scales, text factor, reference height, depth, title width.
-    record(2, card);
+    record(card);
     int digit70 = 0;
     if (fmtrec::read(F2, card, {k.FX, k.FY, TFAK, k.BEZUGH, BEZABS, STBREIT, digit70}) != fmtrec::Status::Ok)
-        bad_record(2);
+        bad_record("2");
     // Record 3: station range.
-    record(3, card);
-    if (fmtrec::read(F3, card, {STAANF, STAEND}) != fmtrec::Status::Ok) bad_record(3);
+    record(card);
+    if (fmtrec::read(F3, card, {STAANF, STAEND}) != fmtrec::Status::Ok) bad_record("3");
     // Record 4: pens of the sheet parts; columns 11-13 must be blank.
-    record(4, card);
+    record(card);
     if (card.compare(10, 3, "   ") != 0)
         fail_records({"*** Datenzeile 4 in *.STR fehlt oder falsch ***", "    Zuordnung der Plot-Stiftnummern pruefen"});
-    ints(4, card, 11, 7, v);
+    ints("4", card, 11, 7, v);
     for (int i = 1; i <= 7; ++i) k.NRPS(i) = v[static_cast<std::size_t>(i - 1)];
     // Records 5 to 8: title texts.
     for (int i = 1; i <= 4; ++i) {
-        record(4 + i, card);
+        record(card);
         std::string text;
-        if (fmtrec::read(F5, card, {fmtrec::text(text, 50)}) != fmtrec::Status::Ok) bad_record(4 + i);
+        static const char* const numbers[4] = {"5", "6", "7", "8"};
+        if (fmtrec::read(F5, card, {fmtrec::text(text, 50)}) != fmtrec::Status::Ok) bad_record(numbers[i - 1]);
         k.TEXTF(i) = wsp::fixlen(text, 60);
     }
     // Record 9: entry, plan number, date, sheet number.
-    record(9, card);
+    record(card);
     std::string nrabs, plannr, datstr;
     if (fmtrec::read(F9, card, {fmtrec::text(nrabs, 10), fmtrec::text(plannr, 10), fmtrec::text(datstr, 10), NBLATT}) !=
         fmtrec::Status::Ok)
-        bad_record(9);
+        bad_record("9");
     k.NRABS = wsp::fixlen(nrabs, 12);
     k.PLANNR = wsp::fixlen(plannr, 12);
     if (datstr[0] != ' ' || datstr[1] != ' ') k.DATUM = datstr;
 
     // Records 10 to 13: the water-level lines.
-    record(10, card);
-    ints(10, card, 11, 1, v);
+    record(card);
+    ints("10", card, 11, 1, v);
     k.IWSP = v[0];
     const int nw = std::clamp(k.IWSP, 0, 9);
-    ints(10, card, 16, nw, v);
+    ints("10", card, 16, nw, v);
     for (int i = 1; i <= nw; ++i) k.LINVAR(i) = v[static_cast<std::size_t>(i - 1)];
-    record(11, card);
-    ints(11, card, 16, nw, v);
+    record(card);
+    ints("11", card, 16, nw, v);
     for (int i = 1; i <= nw; ++i) k.NRPS(10 + i) = v[static_cast<std::size_t>(i - 1)];
-    record(12, card);
-    ints(12, card, 16, nw, v);
+    record(card);
+    ints("12", card, 16, nw, v);
     for (int i = 1; i <= nw; ++i) k.NRLI(i) = v[static_cast<std::size_t>(i - 1)];
     if (k.IWSP > MAXWSP) fail_records({"ANZAHL DER WSP-LINIEN GROESSER MAXWSP"});
     if (k.IWSP < 0 || k.IWSP > 9)
         fail_records({"*** Datenzeile 10 in *.STR fehlt oder falsch ***", "    Anzahl der WSP-Linien pruefen"});
     for (int i = 1; i <= k.IWSP; ++i) {
-        record(13, card);
+        record(card);
         std::string name;
-        if (fmtrec::read(F13, card, {fmtrec::text(name, 30)}) != fmtrec::Status::Ok) bad_record(13);
+        if (fmtrec::read(F13, card, {fmtrec::text(name, 30)}) != fmtrec::Status::Ok) bad_record("13");
         k.NAMWSP(i) = name;
     }
 
     // Records 14 to 17: the ground lines.
-    record(14, card);
-    ints(14, card, 11, 1, v);
+    record(card);
+    ints("14", card, 11, 1, v);
     k.IGEL = v[0];
     if (k.IGEL < 1) fail_records({wsp::cp850("*** Anzahl der Geländelinien < 1 ***")});
     const int ng = std::min(k.IGEL, MAXGEL);
-    ints(14, card, 16, ng, v);
+    ints("14", card, 16, ng, v);
     for (int i = 1; i <= ng; ++i) k.GELLIN(i) = v[static_cast<std::size_t>(i - 1)];
-    record(15, card);
-    ints(15, card, 16, ng, v);
+    record(card);
+    ints("15", card, 16, ng, v);
     for (int i = 1; i <= ng; ++i) k.IGS(i) = v[static_cast<std::size_t>(i - 1)];
-    record(16, card);
-    ints(16, card, 16, ng, v);
+    record(card);
+    ints("16", card, 16, ng, v);
     for (int i = 1; i <= ng; ++i) k.IGL(i) = v[static_cast<std::size_t>(i - 1)];
     if (k.IGEL > MAXGEL) fail_records({wsp::cp850("*** Anzahl der Geländelinien > MAXGEL ***")});
     for (int i = 1; i <= k.IGEL; ++i) {
-        record(17, card);
+        record(card);
         std::string name;
-        if (fmtrec::read(F13, card, {fmtrec::text(name, 30)}) != fmtrec::Status::Ok) bad_record(17);
+        if (fmtrec::read(F13, card, {fmtrec::text(name, 30)}) != fmtrec::Status::Ok) bad_record("17");
         k.NAMGEL(i) = name;
     }
 

@@ -8,9 +8,10 @@ namespace kuro {
 
 namespace {
 
-// Marks of the 18.5 cm series whose x no longer fits a number field of the
-// drawing file would be left out of it anyway; the series stops there.
-constexpr double MAX_MARK_X = 999999999.99;
+// The series of fold marks ends 1 km from the left edge: a sheet made that
+// wide by faulty data would otherwise get a mark every 18.5 cm over its
+// whole width (millions of them).
+constexpr double MAX_MARK_X = 100000.0;
 
 }  // namespace
 

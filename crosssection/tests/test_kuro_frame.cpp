@@ -1,0 +1,402 @@
+// KURO's run frame, run as a program: the control and steering files and
+// their failures, the data file and its readers' failures, the limits, the
+// range of profiles, the sheets (files, names, heights, frame, titles) and
+// garbled input.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "dxfcheck.hpp"
+#include "kuro_run.hpp"
+#include "comwsp.hpp"
+#include "tool.hpp"
+
+namespace {
+
+using namespace kuro_test;
+
+std::string cols(std::initializer_list<std::pair<int, std::string>> fields) {
+    std::string s;
+    for (const auto& [col, text] : fields) {
+        const std::size_t at = static_cast<std::size_t>(col - 1);
+        if (s.size() < at + text.size()) s.resize(at + text.size(), ' ');
+        s.replace(at, text.size(), text);
+    }
+    return s;
+}
+std::string i5(std::initializer_list<int> v) {
+    std::string s;
+    char b[16];
+    for (int x : v) {
+        std::snprintf(b, sizeof b, "%5d", x);
+        s += b;
+    }
+    return s;
+}
+std::string f(double v, int w, int d) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%*.*f", w, d, v);
+    return b;
+}
+
+// The records of a steering file.
+struct Steering {
+    std::string data = "RIVER.QPO";
+    int jprof = 2;
+    std::string ystemp = "J", yrand = "J", jwsp = "J";
+    int idat = 0;
+    double fx = 100, fy = 100, bezugh = 0, bezabs = 0, stbreit = 0;
+    double sta = 0, ste = 0;
+    std::string pens = i5({1, 2, 3, 4, 5, 6, 7});
+    std::string datstr;
+    int nblatt = 0;
+    std::string wsp = i5({1, 1});
+    std::string wsp_pens = i5({5});
+    std::string wsp_types = i5({2});
+    int wsp_names = 1;
+    std::string gel = i5({1, 1});
+    int gel_names = 1;
+
+    std::vector<std::string> lines() const {
+        std::vector<std::string> s;
+        s.push_back(cols({{1, "DATEI"}, {11, data}, {26, f(jprof, 5, 0)}, {40, ystemp}, {50, yrand}, {60, jwsp},
+                          {70, std::to_string(idat)}}));
+        s.push_back(cols({{1, "MASSST"},
+                          {11, f(fx, 10, 1) + f(fy, 10, 1) + f(1, 10, 1) + f(bezugh, 10, 1) + f(bezabs, 10, 1) +
+                                   f(stbreit, 8, 1)}}));
+        s.push_back(cols({{1, "STATION"}, {11, f(sta, 10, 2) + f(ste, 10, 2)}}));
+        s.push_back(cols({{1, "STIFTE"}, {11, pens}}));
+        for (const char* t : {"TEST", "Zeile 2", "Zeile 3", "Zeile 4"}) s.push_back(cols({{1, "TEXT"}, {11, t}}));
+        s.push_back(cols({{1, "STEMPEL"}, {11, "A1        P1        "}, {31, datstr}, {46, f(nblatt, 5, 0)}}));
+        s.push_back(cols({{1, "WSP"}, {11, wsp}}));
+        s.push_back(cols({{1, "STIFT"}, {16, wsp_pens}}));
+        s.push_back(cols({{1, "LINIE"}, {16, wsp_types}}));
+        for (int i = 0; i < wsp_names; ++i) s.push_back(cols({{1, "NAME"}, {11, "WSP"}}));
+        s.push_back(cols({{1, "GELAENDE"}, {11, gel}}));
+        s.push_back(cols({{1, "STIFT"}, {16, i5({3, 3, 3, 3})}}));
+        s.push_back(cols({{1, "LINIE"}, {16, i5({1, 1, 1, 1})}}));
+        for (int i = 0; i < gel_names; ++i) s.push_back(cols({{1, "NAME"}, {11, "GELAENDE"}}));
+        return s;
+    }
+};
+
+// A plot-data profile of three points at the station, lowest point z0.
+std::vector<std::string> qpo_profile(double st, double z0 = 100.0, double top = 5.0) {
+    auto prof = [&](double y, double z) {
+        char b[120];
+        std::snprintf(b, sizeof b, "%10.4f%8.2f%8.3f%3d%3d%3d%3d%7.2f%7.2f%2d%2d%8.2f%3d%3d", st, z0 + 1.0, 10.0, 1, 3, 1,
+                      3, y, z, 0, 0, 0.0, 0, 0);
+        return std::string(b);
+    };
+    auto pt = [&](double y, double z) {
+        char b[120];
+        std::snprintf(b, sizeof b, "%10.4f%16s%3d%3d%6s%7.2f%7.2f%2d%2d%8.2f%3d%3d", st, "", 0, 0, "", y, z, 0, 0, 0.0,
+                      0, 0);
+        return std::string(b);
+    };
+    return {prof(0.0, z0 + top), pt(4.0, z0), pt(8.0, z0 + top)};
+}
+
+std::vector<std::string> qpo(int n, double z0 = 100.0, double top = 5.0) {
+    std::vector<std::string> d;
+    for (int i = 1; i <= n; ++i) {
+        const auto p = qpo_profile(100.0 * i, z0, top);
+        d.insert(d.end(), p.begin(), p.end());
+    }
+    return d;
+}
+
+// A working directory with the control file, the steering file and the
+// data file.
+void setup(const WorkDir& wd, const Steering& st, const std::vector<std::string>& data) {
+    wd.put("KURO.CTR", crlf_lines({"RIVER.STR"}));
+    wd.put("RIVER.STR", crlf_lines(st.lines()));
+    wd.put(st.data.empty() ? std::string("RIVER.QPO") : st.data, crlf_lines(data));
+}
+
+const std::string kErrHead = " Fehlermeldungen : \r\n \r\n";
+const std::string kLogHead = "  ERSTELLEN VON QUERPROFILEN  \r\n  1. 1.2026\r\n";
+const std::string kEnd = "   ENDE KURO \r\n";
+
+std::string f2(const std::string& name) {
+    return "\r\n\r\n     ***** DATEI " + wsp::fixlen(name, 60) + "\r\n          NICHT LESBAR *****\r\n";
+}
+
+// ------------------------------------------------------------- failures
+
+TEST(KuroFrame, ControlAndSteeringFileFailures) {
+    struct Case {
+        const char* what;
+        bool ctr;
+        std::vector<std::string> ctr_lines;
+        bool str;
+        std::vector<std::string> str_lines;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"no control file", false, {}, false, {}, f2("KURO.CTR")},
+        {"empty control file", true, {}, false, {}, f2("KURO.CTR")},
+        {"steering file missing", true, {"  NIX.STR"}, false, {}, f2("  NIX.STR")},
+        {"steering file of comments only", true, {"RIVER.STR"}, true, {"C* nur Kommentar"},
+         "\r\n      **** UNERWARTETES ENDE DATEI RIVER.STR    ****\r\n *** ENDE IN UP READQ ****\r\n" +
+             f2("RIVER.STR")},
+        {"record 1 not readable", true, {"RIVER.STR"}, true, {cols({{11, "RIVER.QPO"}, {26, "  two"}})},
+         f2("RIVER.STR")},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        WorkDir wd;
+        if (t.ctr) wd.put("KURO.CTR", crlf_lines(t.ctr_lines));
+        if (t.str) wd.put("RIVER.STR", crlf_lines(t.str_lines));
+        EXPECT_EQ(wd.run(), 1);
+        EXPECT_EQ(wd.get("KURO.ERR"), kErrHead + t.err);
+        EXPECT_EQ(wd.get("KURO.LOG"), kLogHead + kEnd);
+        EXPECT_EQ(wd.get("KURO.ERG"), "");
+        EXPECT_TRUE(wd.drawings().empty());
+    }
+}
+
+TEST(KuroFrame, SteeringRecordFailures) {
+    struct Case {
+        const char* what;
+        Steering st;
+        std::string err;
+    };
+    std::vector<Case> cases;
+    auto add = [&](const char* what, auto change, std::string err) {
+        Steering st;
+        change(st);
+        cases.push_back({what, st, std::move(err)});
+    };
+    add("pens in columns 11-13", [](Steering& s) { s.pens = "  1" + i5({2, 3, 4, 5, 6, 7}); },
+        "*** Datenzeile 4 in *.STR fehlt oder falsch ***\r\n    Zuordnung der Plot-Stiftnummern pruefen\r\n");
+    add("sixteen water-level lines",
+        [](Steering& s) {
+            s.wsp = i5({16, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+            s.wsp_names = 0;
+        },
+        "ANZAHL DER WSP-LINIEN GROESSER MAXWSP\r\n");
+    add("ten water-level lines do not fit their record",
+        [](Steering& s) { s.wsp = i5({10, 1, 1, 1, 1, 1, 1, 1, 1, 1}); },
+        "*** Datenzeile 10 in *.STR fehlt oder falsch ***\r\n    Anzahl der WSP-Linien pruefen\r\n");
+    add("no ground line", [](Steering& s) { s.gel = i5({0}); },
+        wsp::cp850("*** Anzahl der Geländelinien < 1 ***") + "\r\n");
+    add("five ground lines", [](Steering& s) { s.gel = i5({5, 1, 2, 3, 4, 5}); },
+        wsp::cp850("*** Anzahl der Geländelinien > MAXGEL ***") + "\r\n");
+    add("a line type that is no number", [](Steering& s) { s.wsp_types = "    x"; },
+        "*** Datenzeile 12 in *.STR fehlt oder falsch ***\r\n");
+    add("no profiles per sheet", [](Steering& s) { s.jprof = 0; }, "*** Anzahl der Profile je Blatt < 1 ***\r\n");
+    add("length scale 1:0", [](Steering& s) { s.fx = 0; },
+        "*** Datenzeile 2 in *.STR fehlt oder falsch ***\r\n    Massstaebe pruefen\r\n");
+    add("steering file ends before the ground-line names", [](Steering& s) { s.gel_names = 0; },
+        "\r\n      **** UNERWARTETES ENDE DATEI RIVER.STR    ****\r\n *** ENDE IN UP READQ ****\r\n");
+    add("no data file named", [](Steering& s) { s.data = ""; }, " **** NAME ERGEBNISDATEI FEHLT ****\r\n");
+    add("data file missing", [](Steering& s) { s.data = "OTHER.QPO"; }, f2("OTHER.QPO"));
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        WorkDir wd;
+        setup(wd, t.st, qpo(2));
+        if (t.st.data == "OTHER.QPO") std::filesystem::remove(wd / "OTHER.QPO");
+        EXPECT_EQ(wd.run(), 1);
+        EXPECT_EQ(wd.get("KURO.ERR"), kErrHead + t.err);
+        const std::string log = wd.get("KURO.LOG");
+        EXPECT_EQ(log.substr(0, kLogHead.size()), kLogHead);
+        EXPECT_EQ(log.substr(log.size() - kEnd.size()), kEnd);
+        EXPECT_TRUE(wd.drawings().empty());
+    }
+}
+
+TEST(KuroFrame, DataFileFailures) {
+    const std::string qpo_msg = "      ***** LESEFEHLER Datei *.QPO *****\r\n";
+    const std::string wsp_msg = "      ***** LESEFEHLER Datei *.WSP *****\r\n";
+    // A plot-data file whose second line does not read.
+    {
+        WorkDir wd;
+        std::vector<std::string> d = qpo(2);
+        d[1].replace(40, 4, "x.yz");
+        setup(wd, Steering(), d);
+        EXPECT_EQ(wd.run(), 1);
+        EXPECT_EQ(wd.get("KURO.ERR"), kErrHead + qpo_msg + qpo_msg);
+        const std::string log = wd.get("KURO.LOG");
+        EXPECT_EQ(log.substr(log.size() - (2 * qpo_msg.size() + kEnd.size())), qpo_msg + qpo_msg + kEnd);
+        EXPECT_TRUE(wd.drawings().empty());
+    }
+    // An LWA data set asked for, but the file is none: ten invalid record
+    // codes end in "EE"; the messages of the reader and the frame's own.
+    {
+        WorkDir wd;
+        Steering st;
+        st.jwsp = "N";
+        std::vector<std::string> d(12, "77 keine LWA-Datei");
+        d.insert(d.begin(), "10Projekt");
+        setup(wd, st, d);
+        EXPECT_EQ(wd.run(), 1);
+        std::string dr01;
+        for (int n = 0; n < 10; ++n) dr01 += "\r\n      ***** unzulaessige Satzart 77 ******  DR01  *****\r\n";
+        const std::string err = wd.get("KURO.ERR");
+        EXPECT_EQ(err.substr(0, kErrHead.size() + dr01.size()), kErrHead + dr01);
+        EXPECT_EQ(err.substr(err.size() - wsp_msg.size()), wsp_msg);
+        EXPECT_TRUE(wd.drawings().empty());
+    }
+}
+
+TEST(KuroFrame, DrawingTooHigh) {
+    // Lowest point 100, highest 220 at 1:100: far more than 120 cm.
+    WorkDir wd;
+    setup(wd, Steering(), qpo(2, 100.0, 120.0));
+    EXPECT_EQ(wd.run(), 1);
+    EXPECT_EQ(wd.get("KURO.ERR"), kErrHead + "ZEICHNUNGSHOEHE zu hoch (> 120 CM)\r\n");
+    // The sheet begun is still a complete (empty) drawing.
+    ASSERT_EQ(wd.drawings().size(), 1u);
+    EXPECT_TRUE(dxfcheck::readable(wd.drawings()));
+    EXPECT_TRUE(dxfcheck::read_entities(wd.drawings()[0]).empty());
+}
+
+// ---------------------------------------------------------------- sheets
+
+TEST(KuroFrame, SheetsOfThreeProfiles) {
+    WorkDir wd;
+    Steering st;
+    st.data = "ab";
+    st.jprof = 3;
+    st.idat = 2;
+    st.nblatt = 4;
+    st.sta = 300.0;   // the third profile
+    st.ste = 5000.0;  // no such station: up to the last
+    setup(wd, st, qpo(9));
+    EXPECT_EQ(wd.run(), 0) << wd.get("KURO.ERR");
+    const std::vector<std::string> files = wd.drawings();
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(std::filesystem::path(files[0]).filename().string(), "ab___001.DXF");
+    EXPECT_EQ(std::filesystem::path(files[2]).filename().string(), "ab___003.DXF");
+    EXPECT_TRUE(dxfcheck::readable(files));
+    const std::string log = wd.get("KURO.LOG");
+    EXPECT_NE(log.find("  PRONAM : ab   \r\n   Namen : ab___???.DXF\r\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("  Station     300.00\r\n   FILE = ab___001.DXF wird erstellt\r\n"), std::string::npos);
+    EXPECT_NE(log.find("  Station     600.00\r\n   FILE = ab___002.DXF wird erstellt\r\n"), std::string::npos);
+    EXPECT_NE(log.find("  Station     900.00\r\n   FILE = ab___003.DXF wird erstellt\r\n"), std::string::npos);
+    int sheet = 0;
+    for (const std::string& path : files) {
+        ++sheet;
+        SCOPED_TRACE(path);
+        const auto es = dxfcheck::read_entities(path);
+        ASSERT_FALSE(es.empty());
+        // Sheets 1 and 2 end with a line of length 0 at the origin.
+        const bool zero = es.back().type == "POLYLINE" && es.back().vertices.size() == 2 &&
+                          es.back().vertices[0].at(10) == "0.00" && es.back().vertices[0].at(20) == "0.00" &&
+                          es.back().vertices[1].at(10) == "0.00" && es.back().vertices[1].at(20) == "0.00";
+        EXPECT_EQ(zero, sheet < 3);
+        // Profiles of the sheet (one "ABSTAND" row each); above the title
+        // block the sheet number (from 5) and the station of the sheet's
+        // last profile.
+        int rows = 0;
+        std::vector<std::string> title;
+        for (const auto& e : es) {
+            if (e.type != "TEXT") continue;
+            if (e.at(1) == "ABSTAND") ++rows;
+            if (e.at(8) == "LAY6") title.push_back(e.at(1));
+        }
+        const char* sheets[3] = {"5", "6", "7"};
+        const char* last[3] = {"500.0", "800.0", "900.0"};
+        EXPECT_EQ(rows, sheet < 3 ? 3 : 1);
+        EXPECT_EQ(title, (std::vector<std::string>{"PROFIL-Nr.", sheets[sheet - 1], "STATION ", "0", "+",
+                                                   last[sheet - 1], "km"}));
+    }
+}
+
+TEST(KuroFrame, NoFrameAndTitleTexts) {
+    WorkDir wd;
+    Steering st;
+    st.yrand = "n";
+    st.ystemp = "t";
+    st.jprof = 5;
+    setup(wd, st, qpo(1));
+    EXPECT_EQ(wd.run(), 0) << wd.get("KURO.ERR");
+    ASSERT_EQ(wd.drawings().size(), 1u);
+    const auto es = dxfcheck::read_entities(wd.drawings()[0]);
+    // Without frame the first entity is the band line of the first profile
+    // from x 1.5.
+    ASSERT_EQ(es.front().type, "POLYLINE");
+    EXPECT_EQ(es.front().vertices[0].at(10), "1.50");
+    EXPECT_EQ(es.front().vertices[0].at(20), "2.50");
+    std::vector<std::string> tail;
+    for (std::size_t i = es.size() - 6; i < es.size(); ++i) tail.push_back(es[i].at(10) + "," + es[i].at(20) + " " + es[i].at(1));
+    // Title texts at the top left, scales because STBREIT is 0; the sheet
+    // height 28.7 puts the inner frame's top at 29.2.
+    EXPECT_EQ(tail, (std::vector<std::string>{"1.50,26.20 " + wsp::fixlen("Zeile 2", 50),
+                                              "1.50,25.20 " + wsp::fixlen("Zeile 3", 50), "1.50,24.20 MDL 1 : ",
+                                              "4.70,24.20 100.0", "1.50,23.20 MDH 1 : ", "4.70,23.20 100.0"}));
+}
+
+TEST(KuroFrame, SheetHeights) {
+    struct Case {
+        double top;     // height of the banks above the lowest point
+        const char* y;  // top of the inner frame
+    };
+    // Lowest point 100.5 at 1:100: reference height 99, one water-level
+    // line: drawing height (100.5 + top - 99) + 8.2 + 3.8 + 1.8 + 1.8, the
+    // sheet height 28.7, 41.0, 58.4, 83.1 or the drawing height itself.
+    const Case cases[] = {{11.0, "29.20"}, {13.0, "41.50"}, {40.0, "58.90"}, {60.0, "83.60"}, {70.0, "87.60"}};
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.top);
+        WorkDir wd;
+        setup(wd, Steering(), qpo(1, 100.5, t.top));
+        EXPECT_EQ(wd.run(), 0) << wd.get("KURO.ERR");
+        ASSERT_EQ(wd.drawings().size(), 1u);
+        const auto es = dxfcheck::read_entities(wd.drawings()[0]);
+        // The inner frame's first line runs from (2.5, 0.5) up to its top.
+        bool found = false;
+        for (const auto& e : es)
+            if (e.type == "POLYLINE" && e.at(62) == "     2") {
+                EXPECT_EQ(e.vertices[1].at(20), t.y);
+                found = true;
+                break;
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
+// ---------------------------------------------------------- garbled input
+
+TEST(KuroFrame, GarbledDataEndsCleanly) {
+    std::mt19937 rng(4711);
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        WorkDir wd;
+        Steering st;
+        st.jwsp = round % 2 ? "N" : "J";
+        std::vector<std::string> d = round % 2 ? std::vector<std::string>{"10P", "11Z", "12V", "13T",
+                                                                         "14 1 1   3", "15"}
+                                               : qpo(3);
+        // Lines of random bytes (printable and not), and random columns
+        // of valid lines overwritten.
+        for (int n = 0; n < 30; ++n) {
+            std::string line;
+            const int len = static_cast<int>(rng() % 110);
+            for (int i = 0; i < len; ++i) {
+                char ch = static_cast<char>(rng() % 256);
+                if (ch == '\n' || ch == '\r') ch = ' ';
+                line += ch;
+            }
+            if (round % 2) line = std::string(rng() % 2 ? "20" : "30") + line;
+            d.push_back(line);
+        }
+        for (std::string& l : d)
+            if (rng() % 3 == 0 && l.size() > 20) l[rng() % l.size()] = static_cast<char>('0' + rng() % 10);
+        setup(wd, st, d);
+        const int rc = wd.run();
+        EXPECT_TRUE(rc == 0 || rc == 1) << rc;
+        EXPECT_TRUE(wd.get("stderr.txt").empty()) << wd.get("stderr.txt");
+        const std::vector<std::string> dxf = wd.drawings();
+        if (!dxf.empty()) {
+            EXPECT_TRUE(dxfcheck::readable(dxf));
+        }
+        const std::string log = wd.get("KURO.LOG");
+        EXPECT_EQ(log.substr(log.size() - kEnd.size()), kEnd);
+    }
+}
+
+}  // namespace
