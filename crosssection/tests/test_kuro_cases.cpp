@@ -39,6 +39,9 @@ const Case kCases[] = {
     // Two profiles of a plot-data file on one sheet with a title block,
     // the water levels of two variants (one from a variant block).
     {"qpo_basic", 0},
+    // An LWA data set: bank and end marks, a bridge with its lower chord
+    // from DKUK, a circle profile; no frame, no title block, profile numbers.
+    {"lwa_bridge", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kuro, KuroCase, ::testing::ValuesIn(kCases),

@@ -109,5 +109,46 @@ def qpo_basic():
     put("qpo_basic", "KURO.CTR", ["RIVER.STR"])
 
 
+# ------------------------------------------------------------ LWA data
+
+def lwa(code, fields):
+    return cols([(1, code)] + list(fields))
+
+
+def lwa_bridge():
+    # An LWA data set: an ordinary profile with start, bank and end codes
+    # inside it, a bridge whose lower chord comes from DKUK, a circle
+    # profile; a comment, a deactivated line and a bed-load record on the way.
+    d = [
+        lwa("10", [(3, "Projekt Bruecke")]),
+        lwa("11", [(3, "Zustand Ist")]),
+        lwa("12", [(3, "Variante 1")]),
+        lwa("13", [(3, "Titel")]),
+        lwa("CC", [(3, "Plan Bruecke")]),
+        lwa("14", [(3, " 0"), (5, " 1"), (9, "   3"), (22, "000")]),
+        lwa("15", []),
+        lwa("19", [(3, "bed load, not read")]),
+        lwa("20", [(3, "    300.00"), (13, "   7"), (17, "   10.00   10.00   10.00"), (71, "   9.00")]),
+        lwa("21", [(13, "   10.00"), (21, "   30.00   30.00   30.00")]),
+    ]
+    for y, z, code in ((20, 106, "  "), (22, 104, "PA"), (24, 101, "LU"), (28, 101, "RU"), (30, 104, "PE"),
+                       (32, 106, "  ")):
+        d.append(lwa("30", [(3, "    300.00"), (13, f"{y:12.3f}"), (25, f"{z:12.3f}"), (38, code)]))
+    d.append("DD deactivated")
+    d.append(lwa("20", [(3, "    200.00"), (13, "   4"), (17, "   10.00   10.00   10.00")]))
+    d.append(lwa("21", [(13, "   10.00"), (21, "   30.00   30.00   30.00"), (53, "  105.00"), (77, " 1")]))
+    for y, z in ((50, 104), (46, 100), (44, 100), (40, 104)):
+        d.append(lwa("30", [(3, "    200.00"), (13, f"{y:12.3f}"), (25, f"{z:12.3f}")]))
+    d.append(lwa("20", [(3, "    100.00"), (13, "   0"), (17, "   10.00   10.00   10.00")]))
+    d.append(lwa("21", [(13, "   10.00"), (21, "   30.00   30.00   30.00"), (53, "  101.50"), (61, "    0.50"),
+                        (77, "10")]))
+    d.append(lwa("40", []))
+    put("lwa_bridge", "BRUECKE.WSP", d)
+    put("lwa_bridge", "BRUECKE.STR",
+        steering("BRUECKE.WSP", jprof=3, ystemp="N", yrand="N", jwsp="N", idat=1, stbreit=5.0))
+    put("lwa_bridge", "KURO.CTR", ["BRUECKE.STR"])
+
+
 if __name__ == "__main__":
     qpo_basic()
+    lwa_bridge()
