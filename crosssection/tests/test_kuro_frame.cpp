@@ -359,6 +359,18 @@ TEST(KuroFrame, SheetHeights) {
     }
 }
 
+// -------------------------------------------------------------- example
+
+TEST(KuroFrame, BundledExampleRuns) {
+    WorkDir wd;
+    for (const auto& e : std::filesystem::directory_iterator(KURO_EXAMPLE))
+        std::filesystem::copy_file(e.path(), wd / e.path().filename().string());
+    EXPECT_EQ(wd.run(), 0) << wd.get("KURO.ERR");
+    EXPECT_EQ(wd.get("KURO.ERR"), kErrHead);
+    ASSERT_EQ(wd.drawings().size(), 2u);
+    EXPECT_TRUE(dxfcheck::readable(wd.drawings()));
+}
+
 // ---------------------------------------------------------- garbled input
 
 TEST(KuroFrame, GarbledDataEndsCleanly) {
