@@ -359,6 +359,23 @@ TEST(KuroFrame, SheetHeights) {
     }
 }
 
+TEST(KuroFrame, DrawingNeverReplacesAnInput) {
+    // The data file is named like the first drawing file: the drawing is
+    // refused (reported), the data file stays as it was.
+    WorkDir wd;
+    Steering st;
+    st.data = "ab___001.DXF";
+    const std::vector<std::string> d = qpo(2);
+    setup(wd, st, d);
+    EXPECT_EQ(wd.run(), 0);
+    EXPECT_EQ(wd.get("ab___001.DXF"), crlf_lines(d));
+    EXPECT_EQ(wd.get("KURO.ERR"), kErrHead + "   **** FEHLER ERGEBNISDATEI ****\r\n");
+    const std::string log = wd.get("KURO.LOG");
+    EXPECT_NE(log.find("   FILE = ab___001.DXF wird erstellt\r\n   **** FEHLER ERGEBNISDATEI ****\r\n"),
+              std::string::npos)
+        << log;
+}
+
 // -------------------------------------------------------------- example
 
 TEST(KuroFrame, BundledExampleRuns) {
