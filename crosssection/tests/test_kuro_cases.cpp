@@ -42,6 +42,10 @@ const Case kCases[] = {
     // An LWA data set: bank and end marks, a bridge with its lower chord
     // from DKUK, a circle profile; no frame, no title block, profile numbers.
     {"lwa_bridge", 0},
+    // One profile per sheet (two files): a special profile and a bridge
+    // with lower and upper chord at 1:50 height, the reference height
+    // lowered by the depth on the second sheet, title texts.
+    {"qpo_structures", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kuro, KuroCase, ::testing::ValuesIn(kCases),

@@ -149,6 +149,29 @@ def lwa_bridge():
     put("lwa_bridge", "KURO.CTR", ["BRUECKE.STR"])
 
 
+def qpo_structures():
+    # One profile per sheet: a special profile (code 15) kept at its
+    # positions, then a bridge (code 12) with two lower-chord points and an
+    # upper chord; title texts instead of a title block, dashed ground line,
+    # height scale 1:50 and a depth below the lowest point.
+    q = [
+        qprof(10.0, 99.5, 10.0, 1, 3, 1, 3, 2.0, 100.0, ibk=2, idp=15, rhk=1.0),
+        qpoint(10.0, 3.0, 99.0, ibk=2),
+        qpoint(10.0, 4.0, 100.0, ibk=2),
+        qprof(20.0, 100.0, 10.0, 1, 4, 1, 4, 0.0, 102.0, ibk=2, idp=12, rhk=0.5, iku=2, iko=1,
+              chord=(1.0, 100.5, 0.0, 101.5)),
+        qpoint(20.0, 2.0, 99.0, ibk=2, f1=1, chord=(5.0, 100.4, 0.0, 0.0)),
+        qpoint(20.0, 4.0, 99.0, ibk=2),
+        qpoint(20.0, 6.0, 102.0, ibk=2, f2=1, chord=(0.0, 0.0, 6.0, 101.6)),
+    ]
+    put("qpo_structures", "STRUK.QPO", q)
+    put("qpo_structures", "STRUK.STR",
+        steering("STRUK.QPO", jprof=1, ystemp="T", fy=50.0, bezabs=2.0, lines=((1, 2, 1, "WSP"),),
+                 grounds=((1, 3, 2, "GELAENDE"),), comments=False))
+    put("qpo_structures", "KURO.CTR", ["STRUK.STR"])
+
+
 if __name__ == "__main__":
     qpo_basic()
     lwa_bridge()
+    qpo_structures()
