@@ -1,0 +1,206 @@
+// GOLMIRA: result lists of one run of the water-surface calculation.
+//
+// The run has three parts that meet only through files in the working
+// directory:
+//   1. the result file (".ERG") is read station block by station block over
+//      all discharge runs; for every block the matching profile of the LWA
+//      file gives the bank heights, the widths of the water surface, the
+//      marks and the branch number; one record per block goes into the list
+//      per discharge (".WKM");
+//   2. the list per discharge becomes the station list ("statlist.lis"),
+//      the list per profile (".ueb") and the spreadsheet table (".XLX");
+//   3. the list per profile gives the bank-full discharge of every profile
+//      (".MAX").
+// The file names come from "GOLMIRA.CTR" (or "~~temp.CTR"); the header file
+// KOPF.TXT is searched for in three places.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files.hpp"
+#include "tool.hpp"
+
+namespace golmira {
+
+// Fixed unit numbers. Part 2 and part 3 reuse numbers of part 1 whose files
+// are closed by then.
+inline constexpr int kUnitResult = 1;    // result file
+inline constexpr int kUnitLwa = 2;       // LWA file
+inline constexpr int kUnitStations = 4;  // statlist.lis
+inline constexpr int kUnitWkm = 7;       // list per discharge, written
+inline constexpr int kUnitLog = 13;
+inline constexpr int kUnitErr = 14;
+inline constexpr int kUnitWkmIn = 16;    // list per discharge, read by part 2
+inline constexpr int kUnitKopf = 17;     // header file
+inline constexpr int kUnitUeb = 17;      // list per profile, written by part 2
+inline constexpr int kUnitCtr = 18;      // control file
+inline constexpr int kUnitXlx = 18;      // spreadsheet table
+inline constexpr int kUnitUebIn = 21;    // list per profile, read by part 3
+inline constexpr int kUnitMax = 27;      // bank-full discharges
+
+inline constexpr std::size_t kNameLen = 60;
+inline constexpr int kMaxPoints = 1000;     // points of one profile
+inline constexpr int kMaxDischarges = 99;   // discharges of one station
+inline constexpr int kMaxBranch = 99;       // branch numbers 0 to 99
+
+// ---------------------------------------------------------------- texts
+
+// s cut or blank-padded to n characters.
+std::string fixlen(std::string_view s, std::size_t n);
+// s without trailing blanks.
+std::string_view trim_right(std::string_view s);
+// The character in column col (1-based) of s; blank beyond its end.
+char col(std::string_view s, std::size_t c);
+
+// --------------------------------------------------------------- the run
+
+struct Run {
+    explicit Run(std::string prefix);
+    wspio::Units u;
+    wsp::Tool tool;
+
+    std::string title;         // 60 characters, handed to every part
+    std::string typ = "LU";    // bank-point mode: "LU" or "PA"
+    std::string prefix;        // first 8 characters of the command line
+    std::string inname;        // LWA file, 60 characters
+    std::string resname;       // result file, 60 characters
+    std::string outname;       // output name, 60 characters
+    std::string base;          // base name of the lists, trimmed
+
+    bool old_layout = false;   // an older-layout block was read
+    bool ueb_written = false;  // part 2 created the list per profile
+    bool failed = false;       // a failure was reported and the run went on
+
+    // The inputs of the run (control file, header file, result file, LWA
+    // file): no list is ever written over one of them, also when it is
+    // closed by then.
+    std::vector<std::filesystem::path> inputs;
+    void keep_input(int unit);
+    // Creates an output on a unit; false when the name resolves to an input
+    // of the run or the file cannot be created.
+    bool open_output(int unit, std::string_view name);
+};
+
+// The header file: the first of "KOPF.TXT" in the working directory,
+// "\BERGAN\KOPF.TXT" under the root, and the prefix (8 characters as
+// given) followed by "\WSP\KOPF.TXT" ("\MORVA\WSP\KOPF.TXT" under the root
+// when the prefix holds nothing above the blank) that names an existing
+// plain file. `root` is the root of the drive ("" for the file system's
+// root). The prefix only says where to look: the name is only ever opened
+// for reading, and only a plain file counts (no directory, device or pipe).
+std::optional<std::string> find_header(std::string_view prefix, std::string_view root = "");
+
+// The command prefix: the first 8 characters of the command-line arguments
+// (the program name not among them), joined by one blank, blank-padded.
+std::string command_prefix(int argc, char** argv);
+
+// The base name of the lists: the output name without trailing blanks, cut
+// before its first "." when that is not in column 1.
+std::string base_name(std::string_view outname);
+
+// End of run after a failure: the log gets a blank record and the closing
+// line, the run ends with status 1.
+[[noreturn]] void end_of_run(Run& r);
+
+// ---------------------------------------------------------- station lookup
+
+// One point of a profile as the lookup reads it.
+struct Point {
+    float y = 0.f, z = 0.f;
+    std::string code = "  ";  // point code, columns 38-39
+    char marker = ' ';        // column 40
+};
+
+// What the lookup gives for one station block.
+struct Banks {
+    float ULI = 0.f, URE = 0.f;  // bank heights
+    float BLI = 0.f, BRE = 0.f;  // widths of the water surface
+    char MARKL = ' ', MARKR = ' ';
+    int IVZ = 0;                 // branch number
+};
+
+// The lowest point of the bank range, kept from call to call.
+struct Lowest {
+    int JTIEF = 0;
+    float YTIEF = 0.f;
+};
+
+// Bank heights, widths and marks of an ordinary profile of at least one
+// point for the water level W in the bank-point mode typ.
+void profile_banks(const std::vector<Point>& pts, std::string_view typ, float W, Lowest& low, Banks& b);
+
+// Tolerance of a profile station for a result station.
+float profile_tolerance(float stat);
+
+// The reader of the profile records of the LWA file (unit 2): it goes on
+// from where its previous call stopped.
+class Lookup {
+public:
+    explicit Lookup(Run& r) : r_(r) {}
+    // Fills b for the result station `station` and the water level W.
+    // False when the station is not in the LWA file (reported in the error
+    // file; the run is then marked failed).
+    bool datwsp(float W, float station, Banks& b);
+
+private:
+    bool next(std::string& line);               // end of the file: false
+    void next_in_profile(std::string& line);  // the end of the file is fatal
+    [[noreturn]] void unreadable(std::string_view line);
+
+    Run& r_;
+    Lowest low_;
+    float last_stat_ = 0.f;  // columns 3-12 of the last line that read
+    std::vector<Point> pts_;
+};
+
+// ---------------------------------------------------------------- part 1
+
+// A station block of the result file as GOLMIRA reads it.
+struct Block {
+    float km = 0.f, m = 0.f;  // kilometre and metres
+    float W = 0.f;            // water level
+    float Q = 0.f;            // discharge
+    float D = 0.f;            // water depth
+    float FROU = 0.f;         // Froude number
+};
+enum class BlockKind { A, B, Old };
+
+// The kind of a block from its station line and the line after it; nullopt
+// when the station line is none.
+std::optional<BlockKind> block_kind(std::string_view station_line, std::string_view second);
+// Reads the fields of a block: 0 when all read, else the line (1: the
+// station line, 2: the line after it) with a field that does not read.
+int read_block(BlockKind k, std::string_view station_line, std::string_view second, Block& b);
+// The station in metres: kilometre rounded to a whole number (halves away
+// from zero) times 1000 plus the metres, rounded to 0.001.
+float station_of(float km, float m);
+
+// One record of the list per discharge.
+std::string wkm_record(float station, const Block& b, const Banks& k);
+
+// Reads the result file and writes the list per discharge.
+void list_per_discharge(Run& r);
+
+// ---------------------------------------------------------------- part 2
+
+// Tolerance of a station-list value for the stations of the WKM list.
+float list_tolerance(float L);
+
+// Station list, list per profile and spreadsheet table from the WKM list.
+void wueber(Run& r);
+
+// ---------------------------------------------------------------- part 3
+
+// Bank-full discharges from the list per profile.
+void aus(Run& r);
+
+// ------------------------------------------------------------------ run
+
+// The whole run; argc/argv give the command prefix.
+void run(int argc, char** argv);
+
+}  // namespace golmira

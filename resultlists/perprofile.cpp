@@ -1,0 +1,281 @@
+// Part 2 of the run: from the list per discharge (".WKM") the station list
+// ("statlist.lis": the distinct stations in ascending order), the list per
+// profile (".ueb": every discharge of a station with water level, depth,
+// widths and marks, and a legend of the marks) and the spreadsheet table
+// (".XLX": one row of water levels per station, one column per discharge).
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "fmtrec.hpp"
+#include "golmira.hpp"
+
+namespace golmira {
+
+float list_tolerance(float L) {
+    if (L <= 9999.0f) return 0.01f;
+    if (L <= 99999.0f) return 0.1f;
+    return 1.0f;
+}
+
+namespace {
+
+// One record of the list per discharge (the branch number is not needed).
+struct Rec {
+    float S = 0.f, Q = 0.f, W = 0.f, ULI = 0.f, URE = 0.f, D = 0.f, BLI = 0.f, BRE = 0.f, FROU = 0.f;
+    std::string over_l, over_r, MARKL, MARKR;
+};
+
+bool read_rec(std::string_view line, Rec& x) {
+    static const fmtrec::Format F("(F10.2,F6.2,2F7.2,A2,F7.2,A2,F7.2,2X,A,F6.2,F7.2,1X,A,F6.2)");
+    return fmtrec::read(F, line,
+                        {x.S, x.Q, x.W, x.ULI, fmtrec::text(x.over_l, 2), x.URE, fmtrec::text(x.over_r, 2), x.D,
+                         fmtrec::text(x.MARKL, 1), x.BLI, x.BRE, fmtrec::text(x.MARKR, 1), x.FROU}) ==
+           fmtrec::Status::Ok;
+}
+
+bool read_station(std::string_view line, float& s) {
+    static const fmtrec::Format F("(F10.2)");
+    return fmtrec::read(F, line, {s}) == fmtrec::Status::Ok;
+}
+
+char first_char(const std::string& s) { return s.empty() ? ' ' : s[0]; }
+
+// The records of the list per discharge, read one after the other; each
+// record is also decoded once with the full record layout (records that do
+// not read have no value there).
+struct WkmList {
+    std::vector<std::string> lines;
+    std::vector<std::optional<Rec>> recs;
+    std::size_t cur = 0;
+    bool next(std::string& s) {
+        if (cur >= lines.size()) return false;
+        s = lines[cur++];
+        return true;
+    }
+    // Passes over the "~" records and the record after them (the head).
+    bool past_head() {
+        std::string s;
+        do {
+            if (!next(s)) return false;
+        } while (first_char(s) == '~');
+        return true;
+    }
+};
+
+class PerProfile {
+public:
+    explicit PerProfile(Run& r) : r_(r) {}
+    void run();
+
+private:
+    bool build_station_list(WkmList& w);
+    bool find_start(WkmList& w, float& L);
+    bool next_value(float& L);
+    void station(const WkmList& w, float L, bool first);
+    void legend();
+    void close_all();
+    void list_failure();
+
+    Run& r_;
+};
+
+void PerProfile::close_all() {
+    for (int unit : {kUnitStations, kUnitWkmIn, kUnitUeb, kUnitXlx}) r_.u.close(unit);
+}
+
+void PerProfile::list_failure() {
+    r_.tool.log_list({" Fehler bei Erstellen der Stationsliste"});
+    r_.tool.log_list({" Vermutl. zuviele Fehlermeldungen in der *.ERG"});
+    r_.tool.log_list({});
+    r_.tool.err_list({" Fehler bei Erstellen der Stationsliste"});
+    r_.failed = true;
+    close_all();
+}
+
+bool PerProfile::build_station_list(WkmList& w) {
+    static const fmtrec::Format F("(F10.2,62X,I4)");
+    std::string rec;
+    if (!w.past_head() || !w.next(rec)) return false;
+    float P = 0.f;  // the pending station
+    if (!read_station(rec, P)) return false;
+    float last = P;  // the station read last
+    int B = 0;       // branch number of the last record read
+    std::array<bool, kMaxBranch + 1> seen{};
+
+    while (w.next(rec)) {
+        float S = 0.f;
+        int N = 0;
+        if (fmtrec::read(F, rec, {S, N}) != fmtrec::Status::Ok) {
+            r_.tool.err_list({"Abbruch bei Station:", last});
+            r_.tool.log_list({"Abbruch bei Station:", last});
+            continue;
+        }
+        last = S;
+        if (N < 0 || N > kMaxBranch) {
+            // The table of branches seen holds the numbers 0 to 99.
+            r_.tool.err_list({"Zweignummer unzulaessig:", N, " Station:", S});
+            r_.tool.log_list({"Zweignummer unzulaessig:", N, " Station:", S});
+            r_.failed = true;
+            continue;
+        }
+        bool take = false;
+        if (N == B) {
+            take = true;
+        } else if (!seen[static_cast<std::size_t>(N)]) {
+            seen[static_cast<std::size_t>(N)] = true;
+            if (N > B)
+                take = true;
+            else
+                P = S - 0.001f;  // the branch begins just below its first station
+        }
+        B = N;
+        if (take && S > P) {
+            r_.u.list(kUnitStations, {P});
+            P = S;
+        }
+    }
+    r_.u.list(kUnitStations, {P});
+    return true;
+}
+
+bool PerProfile::next_value(float& L) {
+    // The next line of the station list that reads as a value; false at
+    // the end of the list.
+    wspio::InFile* f = r_.u.in(kUnitStations);
+    std::string line;
+    while (f != nullptr && f->getline(line))
+        if (fmtrec::read_list(line, {L}) == fmtrec::Status::Ok) return true;
+    return false;
+}
+
+bool PerProfile::find_start(WkmList& w, float& L) {
+    w.cur = 0;
+    std::string rec;
+    if (!w.next(rec)) return false;
+    if (!next_value(L)) return false;
+    for (;;) {
+        if (!w.past_head() || !w.next(rec)) return false;
+        float S = 0.f;
+        if (read_station(rec, S) && std::fabs(L - S) < list_tolerance(L)) return true;
+        if (!next_value(L)) return false;
+    }
+}
+
+void PerProfile::station(const WkmList& w, float L, bool first) {
+    static const fmtrec::Format FNONE("(F10.2,A)");
+    static const fmtrec::Format F1("(F10.2,2F8.2,F6.2,2X,A2,F6.2,A2,F8.2,1X,A1,2F8.2,1X,A1,F6.2)");
+    static const fmtrec::Format F2("(26X,F6.2,2X,A2,F6.2,A2,F8.2,1X,A1,2F8.2,1X,A1,F6.2)");
+    static const fmtrec::Format FHEAD("(A8,1(30F8.2))");
+    static const fmtrec::Format FROW("(30F8.2)");
+
+    r_.tool.log_list({"Station :", L});
+    std::vector<Rec> got;
+    const float tol = list_tolerance(L);
+    for (const std::optional<Rec>& rec : w.recs) {
+        if (!rec) continue;
+        const Rec& x = *rec;
+        if (!(std::fabs(L - x.S) < tol) || !(x.Q > 0.f)) continue;
+        if (static_cast<int>(got.size()) >= kMaxDischarges) {
+            r_.tool.log_list({"Maximal ", kMaxDischarges, " Abfluesse auszuwerten"});
+            r_.tool.log_list({wsp::cp850("Ende der WSP-Datei kueürzen(40er Karten)")});
+            r_.tool.log_list({r_.title});
+            r_.tool.err_list({"Maximal ", kMaxDischarges, " Abfluesse auszuwerten"});
+            wsp::stop(1);
+        }
+        got.push_back(x);
+    }
+
+    if (got.empty()) {
+        r_.u.put(kUnitUeb, FNONE, {L, " Keine Auswertung, da ohne Durchfluss"});
+    } else {
+        const Rec& last = got.back();
+        for (std::size_t k = 0; k < got.size(); ++k) {
+            const Rec& x = got[k];
+            if (k == 0)
+                r_.u.put(kUnitUeb, F1,
+                         {L, last.ULI, last.URE, x.Q, x.over_l, x.W, x.over_r, x.D, x.MARKL, x.BLI, x.BRE, x.MARKR,
+                          x.FROU});
+            else
+                r_.u.put(kUnitUeb, F2,
+                         {x.Q, x.over_l, x.W, x.over_r, x.D, x.MARKL, x.BLI, x.BRE, x.MARKR, x.FROU});
+        }
+    }
+
+    if (first) {
+        std::vector<fmtrec::Item> head{fmtrec::Item("Station")};
+        for (const Rec& x : got) head.emplace_back(x.Q);
+        r_.u.put(kUnitXlx, FHEAD, head);
+    }
+    std::vector<fmtrec::Item> row{fmtrec::Item(L)};
+    for (const Rec& x : got) row.emplace_back(x.W);
+    r_.u.put(kUnitXlx, FROW, row);
+}
+
+void PerProfile::legend() {
+    static const fmtrec::Format FA("(A)");
+    for (const char* rec : {" ", "##:   Bedeutung der Markierungen", "      --------------------------",
+                            "      *  : Ausuferung", "      d  : Durchlass", "      u  : ueberfluteter Durchlass",
+                            "      ~  : sehr flache Neigung des Vorlandes",
+                            "      >  : Ueberflutung ueber Profil hinaus", " "})
+        r_.u.put(kUnitUeb, FA, {rec});
+}
+
+void PerProfile::run() {
+    const std::string wkm = r_.base + ".WKM";
+    if (!r_.u.open_in(kUnitWkmIn, wkm)) {
+        r_.tool.err_list({"**** FEHLER ERGEBNISDATEI WKM ****"});
+        r_.failed = true;
+        return;
+    }
+    WkmList w;
+    {
+        std::string line;
+        wspio::InFile* f = r_.u.in(kUnitWkmIn);
+        while (f->getline(line)) w.lines.push_back(line);
+        for (const std::string& l : w.lines) {
+            Rec x;
+            w.recs.push_back(read_rec(l, x) ? std::optional<Rec>(std::move(x)) : std::nullopt);
+        }
+    }
+
+    if (!r_.open_output(kUnitUeb, r_.base + ".ueb") || !r_.open_output(kUnitXlx, r_.base + ".XLX")) {
+        r_.tool.err_list({"**** FEHLER ERGEBNISDATEI ****"});
+        r_.failed = true;
+        close_all();
+        return;
+    }
+    r_.ueb_written = true;
+    r_.u.put(kUnitUeb, "~");
+    r_.u.put(kUnitUeb, "~");
+    r_.u.put(kUnitUeb, "  Station    Uf-li   Uf-re   Q  ue-li WSP ue-r W-Tiefe   li  Breite re  Froude");
+
+    if (!r_.open_output(kUnitStations, "statlist.lis")) {
+        r_.tool.err_list({" Fehler bei Erstellen der Stationsliste"});
+        r_.tool.log_list({" Fehler bei Erstellen der Stationsliste"});
+        r_.failed = true;
+        close_all();
+        return;
+    }
+    const bool built = build_station_list(w);
+    // The station list is read back from its start.
+    r_.u.close(kUnitStations);
+    if (!built || !r_.u.open_in(kUnitStations, "statlist.lis")) return list_failure();
+
+    float L = 0.f;
+    if (!find_start(w, L)) return list_failure();
+    bool first = true;
+    for (;;) {
+        station(w, L, first);
+        first = false;
+        if (!next_value(L)) break;
+    }
+    legend();
+    close_all();
+}
+
+}  // namespace
+
+void wueber(Run& r) { PerProfile(r).run(); }
+
+}  // namespace golmira

@@ -1,0 +1,340 @@
+#!/usr/bin/python3
+# Writes the expected outputs of GOLMIRA's end-to-end cases into
+# <case>/expected/. Every record is written out by hand from the inputs of
+# make_fixtures.py and the rules of the lists; the numbers worked out are
+# noted beside them (single-precision arithmetic, printed rounded).
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from fixtures import write  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def out(case, name, records):
+    d = os.path.join(HERE, case, 'expected')
+    os.makedirs(d, exist_ok=True)
+    write(os.path.join(d, name), records)
+
+
+def fresh(case):
+    d = os.path.join(HERE, case, 'expected')
+    if os.path.isdir(d):
+        shutil.rmtree(d)
+
+
+def pad(s, n):
+    return s.ljust(n)[:n]
+
+
+ERR_HEAD = [' Fehlermeldungen : ', '']
+LOG_START = ['  AUSWERTUNG von WSP-ERGEBNISSEN ', '', '  Ausgabedateien : *.WKM, *.UEB , *.MAX , *.XLX', '']
+END = ['', '         ENDE GOLMIRA']
+WKM_HEAD = ['~', '~', '   Station   Q     WSP    U-li     U-re  W-Tiefe   li  Breite re  Froude  IVZ']
+UEB_HEAD = ['~', '~', '  Station    Uf-li   Uf-re   Q  ue-li WSP ue-r W-Tiefe   li  Breite re  Froude']
+LEGEND = [' ', '##:   Bedeutung der Markierungen', '      --------------------------', '      *  : Ausuferung',
+          '      d  : Durchlass', '      u  : ueberfluteter Durchlass',
+          '      ~  : sehr flache Neigung des Vorlandes', '      >  : Ueberflutung ueber Profil hinaus', ' ']
+MAX_HEAD = ['~', '~', '  Station    Uf-li   Uf-re  Qmax       WSP     Tiefe', ' ']
+INPUT_ERROR = [' **** FEHLER EINGABEDATEI ****', '      pruefen, ob verfuegbar']
+
+
+def log_names(lwa, erg):
+    return ['  Datei-Namen aus GOLMIRA.CTR :', '  ' + pad(lwa, 60), '  ' + pad(erg, 60), '']
+
+
+def log_found(lwa, erg):
+    return [' Eingabedaten gefunden, Datei: ' + pad(lwa, 60), ' Ergebnisse gefunden, Datei: ' + pad(erg, 60)]
+
+
+def log_results(base):
+    return ['  Ende dritter Teil', '', '  Ergebnisdateien :',
+            '  ' + base + '*.WKM(Profile fuer jeden Abfluss, mit Wassertiefe!',
+            '  ' + base + '*.UEB (Abfluesse fuer jedes Profil mit Ueberlast)',
+            '  ' + base + '*.MAX (bordvoller Abfluss pro Profil)',
+            '  ' + base + '*.XLX (Laengsschnittdaten fuer Excel)']
+
+
+# ------------------------------------------------------------------ basic
+# Profile 100 (mode LU): banks at LU (104.00) and PE (106.50), lowest point
+# 3 (y 20, z 100). Profile 200: culvert, soffit 103.50. Profile 300: banks
+# LU 103.00, PE 104.00 replaced by the "R" marker of point 5 (103.00);
+# flat bottom of points 3 and 4: lowest point y (10 + 15) / 2 = 12.5.
+def basic():
+    c = 'basic'
+    fresh(c)
+    out(c, 'GOLMIRA.ERR', ERR_HEAD)
+    wkm = WKM_HEAD + [
+        # 100, W 102.00: right 100 -> 104.5 over 10 m, s 0.45: 20 + 2 / 0.45 = 24.44, width 4.44;
+        # left 104 -> 100, s -0.4: 20 - 5 = 15, width 5.00
+        '    100.00 10.00 102.00 104.00   106.50     2.00     5.00   4.44    0.40   0',
+        '    200.00 10.00 102.00 103.50   103.50     0.50  d  0.00   0.00 d  0.30   0',
+        # 300, W 101.50: right 101 -> 103 over 5 m, s 0.4: 15 + 1.25 = 16.25, width 3.75;
+        # left 103 -> 101: 10 - 1.25 = 8.75, width 3.75
+        '    300.00 10.00 101.50 103.00   103.00     0.50     3.75   3.75    0.50   0',
+        # 100, W 104.20 above LU: right 20 + 4.2 / 0.45 = 29.33 (9.33); left on the segment
+        # 106 -> 104 (s -0.2): 10 - 0.2 / 0.2 = 9.00, width 11.00
+        '    100.00 20.00 104.20 104.00** 106.50     4.20    11.00   9.33    0.41   0',
+        '    200.00 20.00 103.00 103.50   103.50     1.00  d  0.00   0.00 d  0.31   0',
+        # 300, W 102.60: 15 + 1.6 / 0.4 = 19.00 (6.50); 10 - 4 = 6.00 (6.50)
+        '    300.00 20.00 102.60 103.00   103.00     1.60     6.50   6.50    0.51   0',
+        # 100, W 105.00: right 104.5 -> 106.5 (s 0.2): 30 + 2.5 = 32.5 (12.50); left 10 - 5 = 5 (15.00)
+        '    100.00 30.00 105.00 104.00** 106.50     5.00    15.00  12.50    0.42   0',
+        '    200.00 30.00 104.50 103.50** 103.50**   2.50  d  0.00   0.00 d  0.32   0',
+        # 300, W 103.40 above both banks: right 103 -> 104 (s 0.2): 20 + 2 = 22 (9.50);
+        # left 105 -> 103 (s -0.4): 5 - 1 = 4 (8.50)
+        '    300.00 30.00 103.40 103.00** 103.00**   2.40     8.50   9.50    0.52   0',
+    ]
+    out(c, 'BSP.WKM', wkm)
+    out(c, 'BSP.ueb', UEB_HEAD + [
+        '    100.00  104.00  106.50 10.00    102.00      2.00      5.00    4.44    0.40',
+        '                           20.00  **104.20      4.20     11.00    9.33    0.41',
+        '                           30.00  **105.00      5.00     15.00   12.50    0.42',
+        '    200.00  103.50  103.50 10.00    102.00      0.50 d    0.00    0.00 d  0.30',
+        '                           20.00    103.00      1.00 d    0.00    0.00 d  0.31',
+        '                           30.00  **104.50**    2.50 d    0.00    0.00 d  0.32',
+        '    300.00  103.00  103.00 10.00    101.50      0.50      3.75    3.75    0.50',
+        '                           20.00    102.60      1.60      6.50    6.50    0.51',
+        '                           30.00  **103.40**    2.40      8.50    9.50    0.52',
+    ] + LEGEND)
+    out(c, 'BSP.XLX', [' Station   10.00   20.00   30.00',
+                       '  100.00  102.00  104.20  105.00',
+                       '  200.00  102.00  103.00  104.50',
+                       '  300.00  101.50  102.60  103.40'])
+    out(c, 'statlist.lis', ['   100.000000    ', '   200.000000    ', '   300.000000    '])
+    out(c, 'BSP.MAX', MAX_HEAD + [
+        # 100: left bank 104.00 passed between 10 (102.00) and 20 (104.20):
+        # 10 + 10 / 2.2 * 2 = 19.09; depth 2 + 2.2 / 2.2 * 2 = 4.00
+        '    100.00  104.00  106.50  19.09    104.00     4.00',
+        # 200: both banks 103.50 between 20 (103.00) and 30 (104.50):
+        # 20 + 10 / 1.5 * 0.5 = 23.33; depth 1 + 1.5 / 1.5 * 0.5 = 1.50
+        '    200.00  103.50  103.50  23.33    103.50     1.50',
+        # 300: both banks 103.00 between 20 (102.60) and 30 (103.40):
+        # 20 + 10 / 0.8 * 0.4 = 25.00; depth 1.6 + 0.8 / 0.8 * 0.4 = 2.00
+        '    300.00  103.00  103.00  25.00    103.00     2.00',
+    ])
+    out(c, 'GOLMIRA.LOG', LOG_START + log_names('BSP.LWA', 'BSP.ERG') + log_found('BSP.LWA', 'BSP.ERG') + [
+        '  Ende erster Teil',
+        ' Station :   100.000000    ', ' Station :   200.000000    ', ' Station :   300.000000    ',
+        '', '  Ende zweiter Teil',
+        ' Neue Station    100.00  104.00  106.50',
+        ' Neue Station    200.00  103.50  103.50',
+        ' Neue Station    300.00  103.00  103.00',
+    ] + log_results('BSP') + END)
+
+
+# ---------------------------------------------------------------- layouts
+# Mode PA. Profile 12345.50: banks PA (point 2, 104.00) and PE (point 5,
+# 102.00); lowest point 3 (y 10); limit points of the water line PA and PE.
+# Profile 12400.00 (no SA21): banks PA 105.00 replaced by the "L" marker of
+# point 4 (102.50) and PE 106.00; vertical steps at y 0 and y 20.
+def layouts():
+    c = 'layouts'
+    fresh(c)
+    out(c, 'ERGEBNIS.WKM', WKM_HEAD + [
+        # W 101.50: right on 101 -> 102 over 20 m, s 0.05 < 0.1: 20 + 10 = 30, width 20.00, "~";
+        # left on 104 -> 100 over 10 m: 10 - 1.5 / 0.4 = 6.25, width 3.75
+        '  12345.50100.00 101.50 104.00   102.00     1.50     3.75  20.00 ~  0.30   0',
+        # W 101.00: right 100 -> 102.5 (s 0.25): 10 + 4 = 14 (4.00); left 102 -> 100: 10 - 5 = 5 (5.00)
+        '  12400.00100.00 101.00 102.50   106.00     1.00     5.00   4.00    0.25   0',
+        # older layout, W 102.50 above PE (102.00): ">", to the last point 45 - 10 = 35.00;
+        # left 10 - 2.5 / 0.4 = 3.75, width 6.25
+        '  12345.50200.00 102.50 104.00   102.00**   2.50     6.25  35.00 >  0.35   0',
+        # W 103.00 above the left bank 102.50: right on the step at y 20 (10.00),
+        # left on the step at y 0 (10.00)
+        '  12400.00200.00 103.00 102.50** 106.00     3.00    10.00  10.00    0.33   0',
+        # discharge 1250.00 too wide for F6.2; W 104.50 above PA and PE: "<" (10 - (-5) = 15.00)
+        '  12345.50****** 104.50 104.00** 102.00**   4.50  < 15.00  35.00 >  0.40   0',
+        ' ABBRUCH RECHNUNG',
+        '  12400.00****** 105.00 102.50** 106.00     5.00    10.00  10.00    0.41   0',
+    ])
+    # The records of the third run do not read (discharge field); the abort
+    # record stops nothing but gives its message.
+    out(c, 'ERGEBNIS.ueb', UEB_HEAD + [
+        '  12345.50  104.00  102.00100.00    101.50      1.50      3.75   20.00 ~  0.30',
+        '                          200.00    102.50**    2.50      6.25   35.00 >  0.35',
+        '  12400.00  102.50  106.00100.00    101.00      1.00      5.00    4.00    0.25',
+        '                          200.00  **103.00      3.00     10.00   10.00    0.33',
+    ] + LEGEND)
+    out(c, 'ERGEBNIS.XLX', [' Station  100.00  200.00',
+                            '12345.50  101.50  102.50',
+                            '12400.00  101.00  103.00'])
+    out(c, 'statlist.lis', ['   12345.5000    ', '   12400.0000    '])
+    out(c, 'ERGEBNIS.MAX', MAX_HEAD + [
+        # right bank 102.00 between 100 (101.50) and 200 (102.50): 100 + 100 * 0.5 = 150.00;
+        # depth 1.5 + 1 * 0.5 = 2.00
+        '  12345.50  104.00  102.00 150.00    102.00     2.00',
+        # left bank 102.50 between 100 (101.00) and 200 (103.00): 100 + 50 * 1.5 = 175.00;
+        # depth 1 + 1 * 1.5 = 2.50
+        '  12400.00  102.50  106.00 175.00    102.50     2.50',
+    ])
+    out(c, 'GOLMIRA.ERR', ERR_HEAD + [' Abbruch bei Station:   12345.5000    '])
+    out(c, 'GOLMIRA.LOG', LOG_START + log_names('LAUF.LWA', 'LAUF.ERG') + log_found('LAUF.LWA', 'LAUF.ERG') + [
+        '      In *.ERG ist die Rechnung abgebrochen',
+        '        1250.00 war der letzte Abfluss',
+        '     pruefen, ob Auswertung sinnvoll moeglich',
+        '  Ende erster Teil',
+        ' Abbruch bei Station:   12345.5000    ',
+        ' Station :   12345.5000    ', ' Station :   12400.0000    ',
+        '', '  Ende zweiter Teil',
+        ' Neue Station  12345.50  104.00  102.00',
+        ' Neue Station  12400.00  102.50  106.00',
+    ] + log_results('ERGEBNIS') + [
+        '', ' Rechnung mit aelterer Version als TALVO', ' Achtung : Ergebnisformat hat sich geaendert', '',
+    ] + END)
+
+
+# --------------------------------------------------------------- notfound
+# Station 250 is searched for six times over the file; the line read last
+# without error is the "99" line (station field blank: 0). The station is
+# 250 rounded to 0.001 in single precision: 250000 * 0.001 = 250.000015.
+def notfound():
+    c = 'notfound'
+    fresh(c)
+    out(c, 'BSP.WKM', WKM_HEAD + [
+        '    100.00 10.00 102.00 104.00   106.50     2.00     5.00   4.44    0.40   0',
+        '    300.00 10.00 101.50 103.00   103.00     0.50     3.75   3.75    0.50   0',
+    ])
+    out(c, 'GOLMIRA.ERR', ERR_HEAD + [' Stat nicht gefunden:   250.000015    '] * 4 + [
+        ' Vergleich:               statwsp               station     station - statwsp',
+        ' Vergleich:          0.0000000000        250.0000152588        250.0000152588',
+    ])
+    # one discharge per station: the bank is never reached (" >>")
+    out(c, 'BSP.MAX', MAX_HEAD + ['    100.00  104.00  106.50  10.00    102.00 >>  2.00',
+                                  '    300.00  103.00  103.00  10.00    101.50 >>  0.50'])
+    out(c, 'GOLMIRA.LOG', LOG_START + log_names('BSP.LWA', 'BSP.ERG') + log_found('BSP.LWA', 'BSP.ERG') + [
+        '  Ende erster Teil', ' Station :   100.000000    ', ' Station :   300.000000    ',
+        '', '  Ende zweiter Teil',
+        ' Neue Station    100.00  104.00  106.50', ' Neue Station    300.00  103.00  103.00',
+    ] + log_results('BSP') + END)
+
+
+# ------------------------------------------------------------------ tilde
+# Output name ".x": the whole name is the base name. Three control records:
+# mode LU. The header file is ..\PROJ1\WSP\KOPF.TXT.
+def tilde():
+    c = 'tilde'
+    fresh(c)
+    out(c, 'GOLMIRA.ERR', ERR_HEAD)
+    out(c, '.X.WKM', WKM_HEAD + ['    300.00 10.00 101.50 103.00   103.00     0.50     3.75   3.75    0.50   0'])
+    out(c, '.X.ueb', UEB_HEAD + ['    300.00  103.00  103.00 10.00    101.50      0.50      3.75    3.75    0.50'] +
+        LEGEND)
+    out(c, '.X.XLX', [' Station   10.00', '  300.00  101.50'])
+    out(c, '.X.MAX', MAX_HEAD + ['    300.00  103.00  103.00  10.00    101.50 >>  0.50'])
+    out(c, 'statlist.lis', ['   300.000000    '])
+    out(c, 'GOLMIRA.LOG', LOG_START + log_names('BSP.LWA', 'BSP.ERG') + log_found('BSP.LWA', 'BSP.ERG') + [
+        '  Ende erster Teil', ' Station :   300.000000    ', '', '  Ende zweiter Teil',
+        ' Neue Station    300.00  103.00  103.00',
+    ] + log_results('.X') + END)
+
+
+# --------------------------------------------------------------- failures
+def failures():
+    names = log_names('BSP.LWA', 'BSP.ERG')
+
+    fresh('no_kopf')
+    out('no_kopf', 'GOLMIRA.ERR', ERR_HEAD + [' **** FEHLER DATEI KOPF.TXT ****', '      pruefen, ob verfuegbar'])
+    out('no_kopf', 'GOLMIRA.LOG', END)
+
+    control = [' **** FEHLER STEUERDATEI ****', '      pruefen, ob GOLMIRA.CTR verfuegbar']
+    fresh('no_ctr')
+    out('no_ctr', 'GOLMIRA.ERR', ERR_HEAD + control)
+    out('no_ctr', 'GOLMIRA.LOG', LOG_START + ['         ENDE GOLMIRA'])
+    fresh('short_ctr')
+    out('short_ctr', 'GOLMIRA.ERR', ERR_HEAD + control)
+    out('short_ctr', 'GOLMIRA.LOG', LOG_START + END)
+
+    fresh('no_result')
+    out('no_result', 'GOLMIRA.ERR', ERR_HEAD + INPUT_ERROR)
+    out('no_result', 'GOLMIRA.LOG', LOG_START + log_names('BSP.LWA', 'FEHLT.ERG') + END)
+    fresh('no_lwa')
+    out('no_lwa', 'GOLMIRA.ERR', ERR_HEAD + INPUT_ERROR)
+    out('no_lwa', 'GOLMIRA.LOG', LOG_START + log_names('FEHLT.LWA', 'BSP.ERG') + END)
+
+    # the list per discharge would replace the result file: refused, the
+    # result file stays as it was
+    fresh('wkm_is_input')
+    out('wkm_is_input', 'GOLMIRA.ERR', ERR_HEAD + [' **** FEHLER ERGEBNISDATEI ****', '      pruefen, ob verfuegbar'])
+    out('wkm_is_input', 'GOLMIRA.LOG', LOG_START + log_names('BSP.LWA', 'BSP.WKM') +
+        [' Eingabedaten gefunden, Datei: ' + pad('BSP.LWA', 60)] + END)
+    with open(os.path.join(HERE, 'wkm_is_input', 'in', 'BSP.WKM'), 'rb') as f:
+        kept = f.read()
+    with open(os.path.join(HERE, 'wkm_is_input', 'expected', 'BSP.WKM'), 'wb') as f:
+        f.write(kept)
+
+    # the list per profile would replace the LWA file: part 2 stops, part 3
+    # writes the head of the list of bank-full discharges only
+    fresh('ueb_is_input')
+    out('ueb_is_input', 'GOLMIRA.ERR', ERR_HEAD + [' **** FEHLER ERGEBNISDATEI ****'])
+    out('ueb_is_input', 'BSP.WKM',
+        WKM_HEAD + ['    100.00 10.00 102.00 104.00   106.50     2.00     5.00   4.44    0.40   0'])
+    out('ueb_is_input', 'BSP.MAX', MAX_HEAD)
+    out('ueb_is_input', 'GOLMIRA.LOG', LOG_START + log_names('BSP.UEB', 'BSP.ERG') +
+        log_found('BSP.UEB', 'BSP.ERG') + ['  Ende erster Teil', '', '  Ende zweiter Teil'] +
+        log_results('BSP') + END)
+    with open(os.path.join(HERE, 'ueb_is_input', 'in', 'BSP.ueb'), 'rb') as f:
+        kept = f.read()
+    with open(os.path.join(HERE, 'ueb_is_input', 'expected', 'BSP.ueb'), 'wb') as f:
+        f.write(kept)
+
+    # error file blocked: the message goes to the standard output (the
+    # directory in its place stays)
+    fresh('err_blocked')
+    out('err_blocked', 'KOPF.TXT', ['Wasserwirtschaftsamt Musterstadt', 'Musterbach Ausbau', 'Projekt 4711',
+                                    'Bearbeiter', 'notepad.exe'])
+
+    fresh('log_blocked')
+    out('log_blocked', 'GOLMIRA.ERR', ERR_HEAD + [' **** LOG-File nicht zu oeffnen ****'])
+    fresh('log_full')
+    out('log_full', 'GOLMIRA.ERR', ERR_HEAD + [' **** FEHLER LOG-DATEI ****'])
+
+    one = ['    100.00 10.00 102.00 104.00   106.50     2.00     5.00   4.44    0.40   0']
+    fresh('lwa_ends')
+    out('lwa_ends', 'BSP.WKM', WKM_HEAD + one)
+    out('lwa_ends', 'GOLMIRA.ERR', ERR_HEAD + [' **** FEHLER EINGABEDATEI ****', '      Daten unvollstaendig: BSP.LWA'])
+    out('lwa_ends', 'GOLMIRA.LOG', LOG_START + names + log_found('BSP.LWA', 'BSP.ERG') + END)
+
+    fresh('lwa_garbled')
+    out('lwa_garbled', 'BSP.WKM', WKM_HEAD)
+    out('lwa_garbled', 'GOLMIRA.ERR', ERR_HEAD + [' **** FEHLER EINGABEDATEI ****', '      Lesefehler in BSP.LWA',
+                                                  '30    100.00      20.000    x100.000    '])
+    out('lwa_garbled', 'GOLMIRA.LOG', LOG_START + names + log_found('BSP.LWA', 'BSP.ERG') + END)
+
+    # 100 rounded to 0.001 in single precision: 100000 * 0.001 = 100.000008
+    fresh('lwa_points')
+    out('lwa_points', 'BSP.WKM', WKM_HEAD)
+    out('lwa_points', 'GOLMIRA.ERR', ERR_HEAD + [' *** Punktanzahl unzulaessig ***', ' MAXPKT = 1000',
+                                                 ' Station:   100.000008    '])
+    out('lwa_points', 'GOLMIRA.LOG', LOG_START + names + log_found('BSP.LWA', 'BSP.ERG') + END)
+
+    # nothing found: the station list cannot be built
+    fresh('no_results')
+    out('no_results', 'BSP.WKM', WKM_HEAD)
+    out('no_results', 'BSP.ueb', UEB_HEAD)
+    out('no_results', 'BSP.XLX', [])
+    out('no_results', 'statlist.lis', [])
+    out('no_results', 'BSP.MAX', MAX_HEAD)
+    out('no_results', 'GOLMIRA.ERR', ERR_HEAD + ['  Fehler bei Erstellen der Stationsliste'])
+    out('no_results', 'GOLMIRA.LOG', LOG_START + names + [' Eingabedaten gefunden, Datei: ' + pad('BSP.LWA', 60)] + [
+        '  Ende erster Teil', '  Fehler bei Erstellen der Stationsliste',
+        '  Vermutl. zuviele Fehlermeldungen in der *.ERG', '', '', '  Ende zweiter Teil',
+    ] + log_results('BSP') + END)
+
+    # a block whose water level field is asterisks is left out
+    fresh('block_bad')
+    out('block_bad', 'BSP.WKM',
+        WKM_HEAD + ['    300.00 10.00 101.50 103.00   103.00     0.50     3.75   3.75    0.50   0'])
+    out('block_bad', 'GOLMIRA.ERR', ERR_HEAD + [
+        '      *****     interner Lesefehler     *****',
+        pad('     0 + 200.00********      8.00     30.0    18.00    20.00    40.00     2.00   0.010   102.20  '
+            '0.300   1.100   1', 132)])
+    out('block_bad', 'BSP.MAX', MAX_HEAD + ['    300.00  103.00  103.00  10.00    101.50 >>  0.50'])
+
+
+CASES = {'basic': basic, 'layouts': layouts, 'notfound': notfound, 'tilde': tilde, 'failures': failures}
+
+if __name__ == '__main__':
+    for name in (sys.argv[1:] or CASES):
+        CASES[name]()

@@ -1,0 +1,199 @@
+#!/usr/bin/python3
+# Writes the input files of GOLMIRA's end-to-end cases into <case>/in/.
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from fixtures import (block_a, block_b, block_old, ctr, erg_head, erg_tail, lwa_head, lwa_tail,  # noqa: E402
+                      page_head, sa20, sa21, sa30, write)
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+KOPF = ['Wasserwirtschaftsamt Musterstadt', 'Musterbach Ausbau', 'Projekt 4711', 'Bearbeiter', 'notepad.exe']
+
+
+def case_dir(name):
+    d = os.path.join(HERE, name, 'in')
+    if os.path.isdir(d):
+        shutil.rmtree(d)
+    os.makedirs(d)
+    return d
+
+
+def out(case, name, lines, crlf=True):
+    path = os.path.join(HERE, case, 'in', name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    write(path, lines, crlf)
+
+
+# Three profiles of one branch: an ordinary one, a culvert, one with a flat
+# bottom and a right-bank marker.
+def lwa_three():
+    recs = lwa_head()
+    recs.append('CC  Profil 1: Bankpunkte LU und PE')
+    recs += [sa20(100.0, 5), sa21()]
+    recs += [sa30(100.0, 0, 106.0, 'PA'), sa30(100.0, 10, 104.0, 'LU'), sa30(100.0, 20, 100.0),
+             sa30(100.0, 30, 104.5, 'RU'), sa30(100.0, 40, 106.5, 'PE')]
+    recs += [sa20(200.0, 3), sa21(dkuk=103.5, idp='13')]
+    recs += [sa30(200.0, 0, 104.0, 'PA'), 'DD' + sa30(200.0, 5, 101.0)[2:], sa30(200.0, 5, 101.0),
+             sa30(200.0, 10, 104.0, 'PE')]
+    recs += [sa20(300.0, 6), sa21(idp='55')]
+    recs += [sa30(300.0, 0, 105.0, 'PA'), sa30(300.0, 5, 103.0, 'LU'), sa30(300.0, 10, 101.0),
+             sa30(300.0, 15, 101.0), sa30(300.0, 20, 103.0, 'RU', 'R'), sa30(300.0, 25, 104.0, 'PE')]
+    return recs + lwa_tail()
+
+
+RUNS = [  # discharge; per station 100, 200, 300: water level, depth, Froude number
+    (10.0, [(102.00, 2.00, 0.400), (102.00, 0.50, 0.300), (101.50, 0.50, 0.500)]),
+    (20.0, [(104.20, 4.20, 0.410), (103.00, 1.00, 0.310), (102.60, 1.60, 0.510)]),
+    (30.0, [(105.00, 5.00, 0.420), (104.50, 2.50, 0.320), (103.40, 2.40, 0.520)]),
+]
+
+
+def basic():
+    c = 'basic'
+    case_dir(c)
+    out(c, 'KOPF.TXT', KOPF)
+    out(c, 'GOLMIRA.CTR', ctr('BSP.LWA', 'bsp.erg', 'bsp.x', 'LU'))
+    out(c, 'BSP.LWA', lwa_three())
+    erg = erg_head() + page_head()
+    (q1, s1), (q2, s2), (q3, s3) = RUNS
+    # run 1, a warning of two lines between the second and third block
+    erg += block_a(0, 100.0, s1[0][0], q1, s1[0][1], s1[0][2])
+    erg += block_a(0, 200.0, s1[1][0], q1, s1[1][1], s1[1][2])
+    erg += [' ++++ WARNUNG: Grenztiefe unterschritten !!!', '       + Fortsetzung der Warnung']
+    erg += block_a(0, 300.0, s1[2][0], q1, s1[2][1], s1[2][2])
+    # run 2, a deactivated line and a one-line warning
+    erg += block_a(0, 100.0, s2[0][0], q2, s2[0][1], s2[0][2])
+    erg += [' DD    +  ausgeblendet']
+    erg += block_a(0, 200.0, s2[1][0], q2, s2[1][1], s2[1][2])
+    erg += [' ++++ WARNUNG: Fliesswechsel']
+    erg += block_a(0, 300.0, s2[2][0], q2, s2[2][1], s2[2][2])
+    # run 3 on a new page
+    erg += page_head()
+    for k, st in enumerate((100.0, 200.0, 300.0)):
+        erg += block_a(0, st, s3[k][0], q3, s3[k][1], s3[k][2])
+    erg += erg_tail()
+    out(c, 'bsp.erg', erg)
+
+
+# Mode PA, layouts B and the older layout, stations above 10 km, an
+# aborted calculation, a discharge too wide for its field.
+def lwa_layouts():
+    recs = lwa_head()
+    recs += [sa20(12345.5, 6), 'dd' + sa20(12345.5, 6)[2:], sa21(),
+             '23        102.00  103.00  Bruecke']
+    recs += [sa30(12345.5, -5, 103.0), sa30(12345.5, 0, 104.0, 'PA'), sa30(12345.5, 10, 100.0),
+             sa30(12345.5, 20, 101.0), sa30(12345.5, 40, 102.0, 'PE'), sa30(12345.5, 45, 106.0)]
+    # no SA21 record; a vertical step on both sides, a marker "L"
+    recs += [sa20(12400.0, 5)]
+    recs += [sa30(12400.0, 0, 105.0, 'PA'), sa30(12400.0, 0, 102.0), sa30(12400.0, 10, 100.0),
+             sa30(12400.0, 20, 102.5, '  ', 'L'), sa30(12400.0, 20, 106.0, 'PE')]
+    return recs + lwa_tail()
+
+
+def layouts():
+    c = 'layouts'
+    case_dir(c)
+    out(c, 'KOPF.TXT', KOPF)
+    out(c, 'GOLMIRA.CTR', ctr('lauf.lwa', 'lauf.erg', 'ergebnis', 'PA'))
+    out(c, 'lauf.lwa', lwa_layouts(), crlf=False)
+    erg = erg_head() + page_head()
+    erg += block_b(12, 345.50, 101.50, 100.0, 1.50, 0.300)
+    erg += block_b(12, 400.00, 101.00, 100.0, 1.00, 0.250)
+    erg += block_old(12, 345.5, 102.50, 200.0, 2.50, 0.350)
+    erg += block_old(12, 400.0, 103.00, 200.0, 3.00, 0.330)
+    b = block_b(12, 345.50, 104.50, 1250.0, 4.50, 0.400)
+    b[1] = b[1][:7] + '+' + b[1][8:]  # "+" in column 8 too: still layout B
+    erg += b
+    erg += [' rechnung abgebrochen bei station 12.400']
+    erg += block_b(12, 400.00, 105.00, 1250.0, 5.00, 0.410)
+    erg += erg_tail()
+    out(c, 'lauf.erg', erg)
+
+
+# A result station that the LWA file does not hold.
+def notfound():
+    c = 'notfound'
+    case_dir(c)
+    out(c, 'KOPF.TXT', KOPF)
+    out(c, 'GOLMIRA.CTR', ctr('BSP.LWA', 'BSP.ERG', 'BSP', 'LU'))
+    out(c, 'BSP.LWA', lwa_three())
+    erg = erg_head() + page_head()
+    erg += block_a(0, 100.0, 102.00, 10.0, 2.00, 0.400)
+    erg += block_a(0, 250.0, 101.00, 10.0, 1.00, 0.350)
+    erg += block_a(0, 300.0, 101.50, 10.0, 0.50, 0.500)
+    erg += erg_tail()
+    out(c, 'BSP.ERG', erg)
+
+
+# "~~temp.CTR" with three records, the header file found through the
+# command prefix (a directory named KOPF.TXT does not count).
+def tilde():
+    c = 'tilde'
+    d = case_dir(c)
+    os.makedirs(os.path.join(d, 'PROJ1', 'WSP'))
+    os.makedirs(os.path.join(d, 'work', 'KOPF.TXT'))
+    out(c, 'PROJ1/WSP/kopf.txt', KOPF)
+    out(c, 'work/KOPF.TXT/leer', ['kein Kopf'])
+    out(c, 'work/~~temp.CTR', ctr('bsp.lwa', 'bsp.erg', '.x'))
+    out(c, 'work/bsp.lwa', lwa_three())
+    erg = erg_head() + page_head()
+    erg += block_a(0, 300.0, 101.50, 10.0, 0.50, 0.500)
+    erg += erg_tail()
+    out(c, 'work/bsp.erg', erg)
+
+
+def small_erg():
+    return erg_head() + page_head() + block_a(0, 100.0, 102.00, 10.0, 2.00, 0.400) + erg_tail()
+
+
+def frame_case(c, files):
+    case_dir(c)
+    for name, lines in files.items():
+        out(c, name, lines)
+
+
+def failures():
+    std = {'KOPF.TXT': KOPF, 'BSP.LWA': lwa_three(), 'BSP.ERG': small_erg()}
+    ctr_std = ctr('BSP.LWA', 'BSP.ERG', 'BSP')
+    frame_case('no_kopf', {'GOLMIRA.CTR': ctr_std, 'BSP.LWA': lwa_three(), 'BSP.ERG': small_erg()})
+    frame_case('no_ctr', dict(std))
+    frame_case('short_ctr', dict(std, **{'GOLMIRA.CTR': ctr_std[:2]}))
+    frame_case('no_result', dict(std, **{'GOLMIRA.CTR': ctr('BSP.LWA', 'FEHLT.ERG', 'BSP')}))
+    frame_case('no_lwa', dict(std, **{'GOLMIRA.CTR': ctr('FEHLT.LWA', 'BSP.ERG', 'BSP')}))
+    # the result file has the name of the list per discharge
+    frame_case('wkm_is_input', {'KOPF.TXT': KOPF, 'BSP.LWA': lwa_three(), 'BSP.WKM': small_erg(),
+                                'GOLMIRA.CTR': ctr('BSP.LWA', 'bsp.wkm', 'bsp')})
+    # the LWA file has the name of the list per profile
+    frame_case('ueb_is_input', {'KOPF.TXT': KOPF, 'BSP.ueb': lwa_three(), 'BSP.ERG': small_erg(),
+                                'GOLMIRA.CTR': ctr('BSP.UEB', 'BSP.ERG', 'BSP')})
+    frame_case('err_blocked', dict(std, **{'GOLMIRA.CTR': ctr_std, 'GOLMIRA.ERR/leer': ['x']}))
+    frame_case('log_blocked', dict(std, **{'GOLMIRA.CTR': ctr_std, 'GOLMIRA.LOG/leer': ['x']}))
+    frame_case('log_full', dict(std, **{'GOLMIRA.CTR': ctr_std}))
+    # the LWA file ends inside the points of the third profile
+    frame_case('lwa_ends', dict(std, **{'GOLMIRA.CTR': ctr_std, 'BSP.LWA': lwa_three()[:-5],
+                                        'BSP.ERG': erg_head() + page_head() +
+                                        block_a(0, 100.0, 102.00, 10.0, 2.00, 0.400) +
+                                        block_a(0, 300.0, 101.50, 10.0, 0.50, 0.500)}))
+    lwa = lwa_three()
+    k = lwa.index(sa30(100.0, 20, 100.0))
+    lwa[k] = lwa[k][:28] + 'x' + lwa[k][29:]
+    frame_case('lwa_garbled', dict(std, **{'GOLMIRA.CTR': ctr_std, 'BSP.LWA': lwa}))
+    lwa = lwa_three()
+    lwa[lwa.index(sa20(100.0, 5))] = sa20(100.0, 1001)
+    frame_case('lwa_points', dict(std, **{'GOLMIRA.CTR': ctr_std, 'BSP.LWA': lwa}))
+    # no "ERGEBNISSE" line: nothing to list
+    frame_case('no_results', dict(std, **{'GOLMIRA.CTR': ctr_std, 'BSP.ERG': erg_head()[:-1] + erg_tail()}))
+    # a water level field of asterisks
+    bad = block_a(0, 200.0, 102.00, 10.0, 0.50, 0.300)
+    bad[1] = bad[1][:15] + '********' + bad[1][23:]
+    frame_case('block_bad', dict(std, **{'GOLMIRA.CTR': ctr_std, 'BSP.ERG': erg_head() + page_head() + bad +
+                                         block_a(0, 300.0, 101.50, 10.0, 0.50, 0.500)}))
+
+
+CASES = {'basic': basic, 'layouts': layouts, 'notfound': notfound, 'tilde': tilde, 'failures': failures}
+
+if __name__ == '__main__':
+    for name in (sys.argv[1:] or CASES):
+        CASES[name]()

@@ -1,0 +1,149 @@
+// End-to-end runs of GOLMIRA: each case copies data/<case>/in into a fresh
+// directory, runs the program there (in its subdirectory `work` when the
+// case says so) and compares every file of data/<case>/expected with the
+// file of that name the run left, byte for byte. The inputs are written by
+// data/make_fixtures.py, the expected files by hand in
+// data/make_expected.py.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+// The first differing line of two texts, for the failure message.
+std::string first_difference(const std::string& want, const std::string& got) {
+    std::istringstream a(want), b(got);
+    std::string la, lb;
+    for (int n = 1;; ++n) {
+        const bool ea = !std::getline(a, la), eb = !std::getline(b, lb);
+        if (ea && eb) return "(same lines)";
+        if (ea || eb || la != lb)
+            return "line " + std::to_string(n) + "\n  want: [" + (ea ? "<end>" : la) + "]\n  got:  [" +
+                   (eb ? "<end>" : lb) + "]";
+    }
+}
+
+std::string quoted(const std::string& s) {
+    std::string r = "'";
+    for (char ch : s) {
+        if (ch == '\'')
+            r += "'\\''";
+        else
+            r += ch;
+    }
+    return r + "'";
+}
+
+struct Case {
+    const char* name;
+    int status;                       // exit status of the run
+    std::vector<const char*> absent;  // files the run must not leave
+    const char* args = "";            // command line (already quoted)
+    const char* workdir = "";         // subdirectory the run works in
+    const char* stdout_text = "";     // what the run writes to standard output
+    bool log_full = false;            // the log file is a link to /dev/full
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class Golmira : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Golmira, Outputs) {
+    const Case& k = GetParam();
+    const char* bin = std::getenv("WSP_BIN");
+    ASSERT_NE(bin, nullptr) << "WSP_BIN is not set";
+    const fs::path data = fs::path(GOLMIRA_DATA) / k.name;
+    ASSERT_TRUE(fs::is_directory(data / "in")) << data;
+
+    const fs::path dir = fs::temp_directory_path() /
+                         ("golmira_e2e_" + std::string(k.name) + "_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(data / "in", dir, fs::copy_options::recursive);
+    const fs::path work = dir / k.workdir;
+    if (k.log_full) {
+        if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+        fs::create_symlink("/dev/full", work / "GOLMIRA.LOG");
+    }
+
+    const std::string cmd = "cd " + quoted(work.string()) + " && SOURCE_DATE_EPOCH=1767225600 " +
+                            quoted((fs::path(bin) / "GOLMIRA").string()) + " " + k.args +
+                            " > stdout.txt 2> stderr.txt";
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc)) << rc;
+    EXPECT_EQ(WEXITSTATUS(rc), k.status) << slurp(work / "stderr.txt");
+    EXPECT_EQ(slurp(work / "stdout.txt"), k.stdout_text);
+    EXPECT_EQ(slurp(work / "stderr.txt"), "");
+
+    int compared = 0;
+    for (const auto& e : fs::directory_iterator(data / "expected")) {
+        const fs::path got = work / e.path().filename();
+        ASSERT_TRUE(fs::is_regular_file(got)) << "missing output " << got.filename();
+        const std::string want = slurp(e.path()), have = slurp(got);
+        EXPECT_TRUE(want == have) << e.path().filename() << ": " << first_difference(want, have);
+        ++compared;
+    }
+    EXPECT_GT(compared, 0) << "nothing compared";
+    for (const char* a : k.absent) EXPECT_FALSE(fs::exists(work / a)) << a << " should not exist";
+
+    if (!::testing::Test::HasFailure()) fs::remove_all(dir);
+}
+
+std::string name_of(const ::testing::TestParamInfo<Case>& info) {
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+}
+
+const Case kCases[] = {
+    // Three discharge runs over three profiles (ordinary, culvert, flat
+    // bottom with a bank marker) in mode LU; warnings, a deactivated line,
+    // a page head between the runs.
+    {"basic", 0, {}},
+    // Mode PA, layout B, the older layout, km above 10, an aborted
+    // calculation, discharges too wide for the list, "~", "<" and ">" marks.
+    {"layouts", 0, {}},
+    // A result station missing from the LWA file.
+    {"notfound", 1, {}},
+    // "~~temp.CTR" with three records; KOPF.TXT through the command prefix.
+    {"tilde", 0, {}, "'..\\PROJ1'", "work"},
+    // Failures of the run frame.
+    {"no_kopf", 1, {"BSP.WKM"}},
+    {"no_ctr", 1, {"BSP.WKM"}},
+    {"short_ctr", 1, {"BSP.WKM"}},
+    {"no_result", 1, {"BSP.WKM"}},
+    {"no_lwa", 1, {"BSP.WKM"}},
+    {"wkm_is_input", 1, {"BSP.ueb", "BSP.MAX"}},
+    {"ueb_is_input", 1, {"BSP.XLX"}},
+    {"err_blocked", 1, {"GOLMIRA.LOG", "BSP.WKM"}, "", "", " **** Error FEHLER-Datei ****\n"},
+    {"log_blocked", 1, {"BSP.WKM"}},
+    {"log_full", 1, {"BSP.WKM"}, "", "", "", true},
+    // Faults of the LWA file and of the result file.
+    {"lwa_ends", 1, {"BSP.ueb"}},
+    {"lwa_garbled", 1, {"BSP.ueb"}},
+    {"lwa_points", 1, {"BSP.ueb"}},
+    {"no_results", 1, {}},
+    {"block_bad", 1, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Golmira, ::testing::ValuesIn(kCases), name_of);
+
+}  // namespace

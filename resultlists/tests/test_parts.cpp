@@ -1,0 +1,392 @@
+// Tests of part 2 (station list, list per profile, spreadsheet table) and
+// part 3 (bank-full discharges), each run on a list written here by hand;
+// every expected record is worked out by hand from the rules of the lists.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "golmira.hpp"
+#include "tool.hpp"
+
+namespace fs = std::filesystem;
+using namespace golmira;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+void write_lines(const fs::path& p, const std::vector<std::string>& lines) {
+    std::ofstream f(p, std::ios::binary);
+    for (const std::string& l : lines) f << l << "\r\n";
+}
+
+std::string crlf(const std::vector<std::string>& lines) {
+    std::string r;
+    for (const std::string& l : lines) r += l + "\r\n";
+    return r;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<std::string> kErrHead = {" Fehlermeldungen : ", ""};
+const std::vector<std::string> kWkmHead = {
+    "~", "~", "   Station   Q     WSP    U-li     U-re  W-Tiefe   li  Breite re  Froude  IVZ"};
+const std::vector<std::string> kUebHead = {
+    "~", "~", "  Station    Uf-li   Uf-re   Q  ue-li WSP ue-r W-Tiefe   li  Breite re  Froude"};
+const std::vector<std::string> kLegend = {
+    " ", "##:   Bedeutung der Markierungen", "      --------------------------", "      *  : Ausuferung",
+    "      d  : Durchlass", "      u  : ueberfluteter Durchlass", "      ~  : sehr flache Neigung des Vorlandes",
+    "      >  : Ueberflutung ueber Profil hinaus", " "};
+const std::vector<std::string> kMaxHead = {"~", "~", "  Station    Uf-li   Uf-re  Qmax       WSP     Tiefe", " "};
+
+// A record of the list per discharge from its field texts (inputs only).
+std::string wkm(const char* st10, const char* q6, const char* w7, const char* ml2, const char* mr2, const char* d7,
+                const char* markl, const char* bli6, const char* bre7, const char* markr, const char* fr6,
+                const char* ivz4 = "   0") {
+    return std::string(st10) + q6 + w7 + " 102.00" + ml2 + " 103.00" + mr2 + d7 + "  " + markl + bli6 + bre7 + " " +
+           markr + fr6 + ivz4;
+}
+// A record with a station and a branch number only (all other fields blank).
+std::string wkm_short(const char* st10, const char* ivz4) { return std::string(st10) + std::string(62, ' ') + ivz4; }
+
+// A number k of at most two digits with two zero decimals, right-aligned.
+std::string num(int k, std::size_t w) {
+    std::string s = std::to_string(k) + ".00";
+    return std::string(w - s.size(), ' ') + s;
+}
+
+class Parts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_ = fs::current_path();
+        dir_ = fs::temp_directory_path() /
+               ("golmira_parts_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::current_path(dir_);
+        run_ = std::make_unique<golmira::Run>(std::string(8, ' '));
+        ASSERT_TRUE(run_->tool.open_err(""));
+        ASSERT_TRUE(run_->tool.open_log());
+        run_->base = "T";
+    }
+    void TearDown() override {
+        run_.reset();
+        fs::current_path(old_);
+        if (!HasFailure()) fs::remove_all(dir_);
+    }
+    // Runs part 2 on the list per discharge `lines`; true when it ends the
+    // run (status 1).
+    bool part2(const std::vector<std::string>& lines) {
+        write_lines(dir_ / "T.WKM", lines);
+        return stops([&] { wueber(*run_); });
+    }
+    bool part3(const std::vector<std::string>& ueb) {
+        write_lines(dir_ / "T.ueb", ueb);
+        run_->ueb_written = true;
+        return stops([&] { aus(*run_); });
+    }
+    template <class F>
+    bool stops(F f) {
+        bool stopped = false;
+        try {
+            f();
+        } catch (const wsp::ToolExit& e) {
+            EXPECT_EQ(e.status, 1);
+            stopped = true;
+        }
+        run_->u.close_all();
+        return stopped;
+    }
+    std::string file(const char* name) { return slurp(dir_ / name); }
+
+    fs::path old_, dir_;
+    std::unique_ptr<golmira::Run> run_;
+};
+
+}  // namespace
+
+// ------------------------------------------------------------------ part 2
+
+// A station without discharge, stations told apart by the tolerances (0.01
+// up to 9999 m, 0.1 above), an aborted calculation in the middle.
+TEST_F(Parts, StationsTolerancesAbort) {
+    const std::string r400 = wkm("    400.00", "  0.00", " 100.00", "  ", "  ", "   0.00", " ", "  0.00", "   0.00", " ",
+                                 "  0.00");
+    EXPECT_FALSE(part2(kWkmHead + std::vector<std::string>{
+        r400,
+        wkm("   9999.00", " 10.00", " 101.00", "  ", "  ", "   1.00", " ", "  2.00", "   3.00", " ", "  0.50"),
+        wkm("   9999.02", " 10.00", " 101.20", "  ", "  ", "   1.20", " ", "  2.00", "   3.00", " ", "  0.50"),
+        wkm("  12345.05", " 10.00", " 101.40", "  ", "  ", "   1.40", " ", "  2.00", "   3.00", " ", "  0.50"),
+        wkm("  12345.10", " 10.00", " 101.60", "  ", "  ", "   1.60", " ", "  2.00", "   3.00", " ", "  0.50"),
+        " ABBRUCH RECHNUNG",
+        r400,
+        wkm("   9999.00", " 20.00", " 102.10", "**", "  ", "   2.10", "~", "  2.50", "   3.50", ">", "  0.60"),
+        wkm("   9999.02", " 20.00", " 102.30", "**", "  ", "   2.30", " ", "  2.50", "   3.50", " ", "  0.60"),
+        wkm("  12345.05", " 20.00", " 102.50", "**", "  ", "   2.50", " ", "  2.50", "   3.50", " ", "  0.60"),
+        wkm("  12345.10", " 20.00", " 102.70", "**", "  ", "   2.70", " ", "  2.50", "   3.50", " ", "  0.60"),
+    }));
+    // The stations in ascending order; 9999.02 and 12345.05 are single
+    // precision values.
+    EXPECT_EQ(file("statlist.lis"), crlf({"   400.000000    ", "   9999.00000    ", "   9999.01953    ",
+                                         "   12345.0498    ", "   12345.0996    "}));
+    EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + std::vector<std::string>{" Abbruch bei Station:   12345.0996    "}));
+    EXPECT_EQ(file("GOLMIRA.LOG"),
+              crlf({" Abbruch bei Station:   12345.0996    ", " Station :   400.000000    ",
+                    " Station :   9999.00000    ", " Station :   9999.01953    ", " Station :   12345.0498    ",
+                    " Station :   12345.0996    "}));
+    // 9999.00 takes no record of 9999.02 (0.02 apart, tolerance 0.01 up to
+    // 9999 m); 12345.05 and 12345.10 are within 0.1 of each other: both
+    // stations get all four records.
+    const std::vector<std::string> s12345 = {
+        "                           10.00    101.60      1.60      2.00    3.00    0.50",
+        "                           20.00  **102.50      2.50      2.50    3.50    0.60",
+        "                           20.00  **102.70      2.70      2.50    3.50    0.60"};
+    EXPECT_EQ(file("T.ueb"),
+              crlf(kUebHead +
+                   std::vector<std::string>{
+                       "    400.00 Keine Auswertung, da ohne Durchfluss",
+                       "   9999.00  102.00  103.00 10.00    101.00      1.00      2.00    3.00    0.50",
+                       "                           20.00  **102.10      2.10 ~    2.50    3.50 >  0.60",
+                       // 9999.02 is above 9999.0: tolerance 0.1, the records of 9999.00 belong too
+                       "   9999.02  102.00  103.00 10.00    101.00      1.00      2.00    3.00    0.50",
+                       "                           10.00    101.20      1.20      2.00    3.00    0.50",
+                       "                           20.00  **102.10      2.10 ~    2.50    3.50 >  0.60",
+                       "                           20.00  **102.30      2.30      2.50    3.50    0.60",
+                       "  12345.05  102.00  103.00 10.00    101.40      1.40      2.00    3.00    0.50"} +
+                   s12345 +
+                   std::vector<std::string>{
+                       "  12345.10  102.00  103.00 10.00    101.40      1.40      2.00    3.00    0.50"} +
+                   s12345 + kLegend));
+    // The first station has no discharge: the head is "Station" alone.
+    EXPECT_EQ(file("T.XLX"), crlf({" Station", "  400.00", " 9999.00  101.00  102.10", " 9999.02  101.00  101.20  102.10  102.30",
+                                   "12345.05  101.40  101.60  102.50  102.70",
+                                   "12345.10  101.40  101.60  102.50  102.70"}));
+    EXPECT_FALSE(run_->failed);
+}
+
+// Branch numbers: a new higher branch is taken, a new lower one replaces the
+// pending station by one just below its first station, a branch seen before
+// is passed over; a branch number beyond 99 is reported.
+TEST_F(Parts, Branches) {
+    EXPECT_FALSE(part2(kWkmHead + std::vector<std::string>{
+        wkm_short("    100.00", "   0"), wkm_short("    200.00", "   0"), wkm_short("    300.00", "   0"),
+        wkm_short("    150.00", "   2"), wkm_short("    250.00", "   2"), wkm_short("    350.00", "   2"),
+        wkm_short("    120.00", "   1"), wkm_short("    130.00", "   1"), wkm_short("    400.00", "   0"),
+        wkm_short("    500.00", "   0"), wkm_short("    160.00", "   2"), wkm_short("    600.00", "   0"),
+        wkm_short("    700.00", "   0"), wkm_short("    800.00", " 120"), wkm_short("    900.00", "   0")}));
+    // 120 - 0.001 and 400 - 0.001 in single precision
+    EXPECT_EQ(file("statlist.lis"),
+              crlf({"   100.000000    ", "   200.000000    ", "   300.000000    ", "   119.999001    ",
+                    "   399.998993    ", "   500.000000    ", "   700.000000    ", "   900.000000    "}));
+    const std::string bad = " Zweignummer unzulaessig:         120  Station:   800.000000    ";
+    EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + std::vector<std::string>{bad}));
+    EXPECT_EQ(file("GOLMIRA.LOG"),
+              crlf({bad, " Station :   100.000000    ", " Station :   200.000000    ", " Station :   300.000000    ",
+                    " Station :   119.999001    ", " Station :   399.998993    ", " Station :   500.000000    ",
+                    " Station :   700.000000    ", " Station :   900.000000    "}));
+    std::vector<std::string> ueb = kUebHead;
+    for (const char* s : {"    100.00", "    200.00", "    300.00", "    120.00", "    400.00", "    500.00",
+                          "    700.00", "    900.00"})
+        ueb.push_back(std::string(s) + " Keine Auswertung, da ohne Durchfluss");
+    EXPECT_EQ(file("T.ueb"), crlf(ueb + kLegend));
+    EXPECT_EQ(file("T.XLX"), crlf({" Station", "  100.00", "  200.00", "  300.00", "  120.00", "  400.00", "  500.00",
+                                   "  700.00", "  900.00"}));
+    EXPECT_TRUE(run_->failed);
+}
+
+// The first station-list value that matches the first data record (two
+// records further for every value that does not) is where the lists begin.
+TEST_F(Parts, StartAtTheFirstMatchingValue) {
+    EXPECT_FALSE(part2(kWkmHead + std::vector<std::string>{wkm_short("    500.00", "   0"), wkm_short("    100.00", "   1"),
+                                                           wkm_short("     50.00", "   0"), wkm_short("     60.00", "   0"),
+                                                           wkm_short("     70.00", "   0")}));
+    EXPECT_EQ(file("statlist.lis"), crlf({"   49.9990005    ", "   60.0000000    ", "   70.0000000    "}));
+    EXPECT_EQ(file("GOLMIRA.LOG"), crlf({" Station :   70.0000000    "}));
+    EXPECT_EQ(file("T.ueb"), crlf(kUebHead + std::vector<std::string>{"     70.00 Keine Auswertung, da ohne Durchfluss"} +
+                                  kLegend));
+    EXPECT_EQ(file("T.XLX"), crlf({" Station", "   70.00"}));
+}
+
+// Thirty-one discharges: 30 values to a record of the table; a water level
+// of 1000.00 does not fit the list per profile.
+TEST_F(Parts, ThirtyOneDischarges) {
+    std::vector<std::string> w = kWkmHead;
+    for (int k = 1; k <= 31; ++k) {
+        const std::string q = num(k, 6), wl = k == 31 ? "1000.00" : num(100 + k, 7);
+        w.push_back(wkm("    100.00", q.c_str(), wl.c_str(), "  ", "  ", "   1.00", " ", "  2.00", "   3.00", " ",
+                        "  0.50"));
+    }
+    EXPECT_FALSE(part2(w));
+    std::vector<std::string> ueb = kUebHead;
+    ueb.push_back("    100.00  102.00  103.00  1.00    101.00      1.00      2.00    3.00    0.50");
+    for (int k = 2; k <= 31; ++k)
+        ueb.push_back(std::string(26, ' ') + num(k, 6) + "    " + (k == 31 ? "******" : num(100 + k, 6)) +
+                      "      1.00      2.00    3.00    0.50");
+    EXPECT_EQ(file("T.ueb"), crlf(ueb + kLegend));
+    std::string head = " Station", row = "  100.00";
+    for (int k = 1; k <= 30; ++k) head += num(k, 8);
+    for (int k = 1; k <= 29; ++k) row += num(100 + k, 8);
+    EXPECT_EQ(file("T.XLX"), crlf({head, "   31.00", row, "  130.00 1000.00"}));
+}
+
+// The hundredth discharge of a station stops the run.
+TEST_F(Parts, HundredDischargesStop) {
+    std::vector<std::string> w = kWkmHead;
+    for (int k = 1; k <= 100; ++k)
+        w.push_back(wkm("    100.00", " 10.00", " 101.00", "  ", "  ", "   1.00", " ", "  2.00", "   3.00", " ", "  0.50"));
+    EXPECT_TRUE(part2(w));
+    EXPECT_EQ(file("GOLMIRA.LOG"),
+              crlf({" Station :   100.000000    ", " Maximal           99  Abfluesse auszuwerten",
+                    " Ende der WSP-Datei kue\x81rzen(40er Karten)",
+                    "     GOLMIRA Auswertung von WSP-Ergebnislisten               "}));
+    EXPECT_EQ(file("GOLMIRA.ERR"),
+              crlf(kErrHead + std::vector<std::string>{" Maximal           99  Abfluesse auszuwerten"}));
+}
+
+// Lists that give no station list end part 2 without a legend.
+TEST_F(Parts, NoStationList) {
+    const std::vector<std::vector<std::string>> lists = {
+        kWkmHead,                                    // no data record
+        {"~", "~"},                                  // not even a head
+        kWkmHead + std::vector<std::string>{" ABBRUCH RECHNUNG", wkm_short("    100.00", "   0")},
+    };
+    for (const auto& l : lists) {
+        run_->u.close_all();
+        ASSERT_TRUE(run_->tool.open_err(""));
+        ASSERT_TRUE(run_->tool.open_log());
+        EXPECT_FALSE(part2(l));
+        EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + std::vector<std::string>{"  Fehler bei Erstellen der Stationsliste"}));
+        EXPECT_EQ(file("GOLMIRA.LOG"), crlf({"  Fehler bei Erstellen der Stationsliste",
+                                             "  Vermutl. zuviele Fehlermeldungen in der *.ERG", ""}));
+        EXPECT_EQ(file("T.ueb"), crlf(kUebHead));
+        EXPECT_TRUE(run_->failed);
+    }
+}
+
+TEST_F(Parts, StationListCannotBeCreated) {
+    fs::create_directories(dir_ / "statlist.lis");
+    EXPECT_FALSE(part2(kWkmHead + std::vector<std::string>{wkm_short("    100.00", "   0")}));
+    EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + std::vector<std::string>{"  Fehler bei Erstellen der Stationsliste"}));
+    EXPECT_EQ(file("GOLMIRA.LOG"), crlf({"  Fehler bei Erstellen der Stationsliste"}));
+    EXPECT_EQ(file("T.ueb"), crlf(kUebHead));
+    EXPECT_TRUE(run_->failed);
+}
+
+TEST_F(Parts, ListPerDischargeMissing) {
+    EXPECT_FALSE(stops([&] { wueber(*run_); }));
+    EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + std::vector<std::string>{" **** FEHLER ERGEBNISDATEI WKM ****"}));
+    EXPECT_FALSE(fs::exists(dir_ / "T.ueb"));
+    EXPECT_TRUE(run_->failed);
+}
+
+// ------------------------------------------------------------------ part 3
+
+namespace {
+
+// A first record and a continuation record of the list per profile (inputs).
+std::string first(const char* st, const char* q, const char* ml, const char* w, const char* mr, const char* d) {
+    return std::string(st) + "  101.00  102.00" + q + "  " + ml + w + mr + d + "      0.00    0.00    0.50";
+}
+std::string cont(const char* q, const char* ml, const char* w, const char* mr, const char* d) {
+    return std::string(26, ' ') + q + "  " + ml + w + mr + d + "      0.00    0.00    0.50";
+}
+
+}  // namespace
+
+TEST_F(Parts, BankFullKinds) {
+    EXPECT_FALSE(part3(kUebHead + std::vector<std::string>{
+        // left bank 101.00 reached between 10 (100.50) and 20 (101.50)
+        first("    100.00", " 10.00", "  ", "100.50", "  ", "    1.00"),
+        cont(" 20.00", "**", "101.50", "  ", "    2.00"), cont(" 30.00", "**", "102.50", "**", "    3.00"),
+        // both banks marked at the second discharge: the lower one, 101.00
+        first("    200.00", " 10.00", "  ", "100.50", "  ", "    1.00"),
+        cont(" 20.00", "**", "102.50", "**", "    2.00"),
+        // a mark at the first discharge
+        first("    300.00", " 10.00", "**", "101.50", "  ", "    1.00"),
+        cont(" 20.00", "**", "102.00", "  ", "    1.50"),
+        // never reached, the next station follows
+        first("    400.00", " 10.00", "  ", "100.00", "  ", "    0.50"),
+        cont(" 20.00", "  ", "100.40", "  ", "    0.90"),
+        "    500.00 Keine Auswertung, da ohne Durchfluss",
+        // the same water level on both sides of the bank
+        first("    600.00", " 10.00", "  ", "101.00", "  ", "    1.00"),
+        cont(" 20.00", "**", "101.00", "  ", "    1.20"),
+        // never reached, a station without discharge follows
+        first("    700.00", " 10.00", "  ", "100.00", "  ", "    0.50"),
+        "    710.00 Keine Auswertung, da ohne Durchfluss",
+        // water levels of 1000 m and more print as asterisks
+        first("    800.00", " 10.00", "  ", "******", "  ", "    1.00"),
+        first("    900.00", " 10.00", "  ", "100.00", "  ", "    0.50"),
+        cont(" 20.00", "  ", "******", "  ", "    1.00"),
+        // the last station: never reached at the blank record of the legend
+        first("    950.00", " 10.00", "  ", "100.00", "  ", "    0.50"),
+    } + kLegend));
+    EXPECT_EQ(file("T.MAX"),
+              crlf(kMaxHead + std::vector<std::string>{
+                                  // 10 + 10 / 1.0 * 0.5 = 15.00; 1 + 1 / 1.0 * 0.5 = 1.50
+                                  "    100.00  101.00  102.00  15.00    101.00     1.50",
+                                  // 10 + 10 / 2.0 * 0.5 = 12.50; 1 + 1 / 2.0 * 0.5 = 1.25
+                                  "    200.00  101.00  102.00  12.50    101.00     1.25",
+                                  "    300.00  101.00  102.00  10.00    101.50 <<  1.00",
+                                  "    400.00  101.00  102.00  20.00    100.40 >>  0.90",
+                                  "    500.00 Keine Auswertung, da ohne Durchfluss",
+                                  // no rise of the water level: the first discharge above
+                                  "    600.00  101.00  102.00  20.00    101.00     1.20",
+                                  "    700.00  101.00  102.00  10.00    100.00 >>  0.50",
+                                  "    710.00 Keine Auswertung, da ohne Durchfluss",
+                                  "    800.00  101.00  102.00 Keine Auswertung",
+                                  "    900.00  101.00  102.00 Keine Auswertung",
+                                  "    950.00  101.00  102.00  10.00    100.00 >>  0.50",
+                              }));
+    std::vector<std::string> log;
+    for (const char* s : {"100", "200", "300", "400", "600", "700", "800", "900", "950"})
+        log.push_back(std::string(" Neue Station    ") + s + ".00  101.00  102.00");
+    EXPECT_EQ(file("GOLMIRA.LOG"), crlf(log));
+    EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead));
+}
+
+// Sixty stations that count (bank-full or never reached): the page break
+// comes before the record of the 59th; a station of the kind "above at
+// once" does not count.
+TEST_F(Parts, PageBreak) {
+    std::vector<std::string> ueb = kUebHead, want = kMaxHead;
+    for (int k = 1; k <= 60; ++k) {
+        const std::string st = num(k * 10, 10);
+        ueb.push_back(first(st.c_str(), " 10.00", "  ", "100.00", "  ", "    0.50"));
+        if (k == 59) want = want + std::vector<std::string>{" ", " ", " ", " ", " ", "~", kMaxHead[2], " "};
+        want.push_back(st + "  101.00  102.00  10.00    100.00 >>  0.50");
+        if (k == 30) {
+            ueb.push_back(first("    305.00", " 10.00", "**", "101.50", "  ", "    1.00"));
+            want.push_back("    305.00  101.00  102.00  10.00    101.50 <<  1.00");
+        }
+    }
+    EXPECT_FALSE(part3(ueb + kLegend));
+    EXPECT_EQ(file("T.MAX"), crlf(want));
+}
+
+TEST_F(Parts, NoListPerProfileOfThisRun) {
+    // A list left by an earlier run is not read.
+    write_lines(dir_ / "T.ueb", kUebHead + std::vector<std::string>{first("    100.00", " 10.00", "  ", "100.00", "  ", "    0.50")});
+    EXPECT_FALSE(stops([&] { aus(*run_); }));
+    EXPECT_EQ(file("T.MAX"), crlf(kMaxHead));
+    // A list with nothing after its head.
+    EXPECT_FALSE(part3(kUebHead));
+    EXPECT_EQ(file("T.MAX"), crlf(kMaxHead));
+    EXPECT_FALSE(part3({"~", "~"}));
+    EXPECT_EQ(file("T.MAX"), crlf(kMaxHead));
+}

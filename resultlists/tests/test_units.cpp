@@ -1,0 +1,540 @@
+// Unit tests of GOLMIRA's pieces: station of a result block, block kinds
+// and columns, base name, command prefix, header-file search, tolerances,
+// banks, widths and marks of a profile, and the station lookup in an LWA
+// file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fmtrec.hpp"
+#include "golmira.hpp"
+#include "tool.hpp"
+
+namespace fs = std::filesystem;
+using namespace golmira;
+
+namespace {
+
+std::string f2(float v) {
+    static const fmtrec::Format F("(F12.3)");
+    return fmtrec::write(F, {v}).at(0);
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+void write_lines(const fs::path& p, const std::vector<std::string>& lines) {
+    std::ofstream f(p, std::ios::binary);
+    for (const std::string& l : lines) f << l << "\r\n";
+}
+
+std::string crlf(const std::vector<std::string>& lines) {
+    std::string r;
+    for (const std::string& l : lines) r += l + "\r\n";
+    return r;
+}
+
+// A fresh working directory for one test; the old one comes back after it.
+class InTempDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_ = fs::current_path();
+        dir_ = fs::temp_directory_path() /
+               ("golmira_unit_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::current_path(dir_);
+    }
+    void TearDown() override {
+        fs::current_path(old_);
+        if (!HasFailure()) fs::remove_all(dir_);
+    }
+    fs::path old_, dir_;
+};
+
+}  // namespace
+
+// ------------------------------------------------------------- station
+
+TEST(Station, KilometreRoundedAndMetres) {
+    struct C {
+        float km, m;
+        const char* want;
+    };
+    const C cases[] = {
+        // 12 km + 345.50 m; 12345500 * 0.001 in single precision
+        {12.f, 345.5f, "   12345.501"},
+        {0.f, 99.99f, "      99.990"},
+        {1.5f, 0.f, "    2000.000"},   // halves away from zero
+        {-0.5f, 10.f, "    -990.000"},  // -1 km + 10 m
+        {2.4f, 0.f, "    2000.000"},
+        {0.f, 12.3456f, "      12.346"},  // rounded to 0.001
+        {99999.f, 0.f, "99999000.000"},  // largest F5.0: no overflow
+    };
+    for (const C& c : cases) EXPECT_EQ(f2(station_of(c.km, c.m)), c.want) << c.km << " " << c.m;
+}
+
+TEST(Blocks, KindByPlusColumns) {
+    const std::string plus8 = "       +";
+    const std::string plus15 = "              +";
+    const std::string both = "       +      +";
+    const std::string second_blank = "          ";
+    const std::string second_b = "               123.4";
+    EXPECT_EQ(block_kind(plus8, second_blank), BlockKind::A);
+    EXPECT_EQ(block_kind(plus15, second_b), BlockKind::B);
+    EXPECT_EQ(block_kind(plus15, second_blank), BlockKind::Old);
+    EXPECT_EQ(block_kind(both, second_b), BlockKind::B);  // "+" in 8 and 15: layout B
+    EXPECT_FALSE(block_kind("  no station", second_b).has_value());
+}
+
+TEST(Blocks, FieldsOfTheThreeLayouts) {
+    Block b;
+    // layout A: km 2-6, m 9-15, W 16-23, Froude 96-102; discharge 6-15, depth 16-23
+    std::string a1 = "    12 + 345.50  101.25" + std::string(72, ' ') + "  0.456";
+    std::string a2 = "         30.00    2.25";
+    ASSERT_EQ(read_block(BlockKind::A, a1, a2, b), 0);
+    EXPECT_EQ(f2(b.km), "      12.000");
+    EXPECT_EQ(f2(b.m), "     345.500");
+    EXPECT_EQ(f2(b.W), "     101.250");
+    EXPECT_EQ(f2(b.FROU), "       0.456");
+    EXPECT_EQ(f2(b.Q), "      30.000");
+    EXPECT_EQ(f2(b.D), "       2.250");
+    // layout B: a kilometre of four digits in columns 10-13 is read whole
+    std::string b1 = "         1234 +  45.50   101.25" + std::string(74, ' ') + "   0.456";
+    std::string b2 = "                30.00     2.25";
+    ASSERT_EQ(read_block(BlockKind::B, b1, b2, b), 0);
+    EXPECT_EQ(f2(station_of(b.km, b.m)), " 1234045.500");
+    EXPECT_EQ(f2(b.Q), "      30.000");
+    EXPECT_EQ(f2(b.D), "       2.250");
+    // older layout: discharge on the station line, depth in 36-42 of the second
+    std::string o1 = "           12 +  345.5   200.00     102.50" + std::string(63, ' ') + "   0.350";
+    std::string o2 = "              +                       2.50";
+    ASSERT_EQ(read_block(BlockKind::Old, o1, o2, b), 0);
+    EXPECT_EQ(f2(b.Q), "     200.000");
+    EXPECT_EQ(f2(b.W), "     102.500");
+    EXPECT_EQ(f2(b.D), "       2.500");
+    EXPECT_EQ(f2(b.FROU), "       0.350");
+    // a field that is no number
+    EXPECT_EQ(read_block(BlockKind::A, "    12 + 345.50********", a2, b), 1);
+    EXPECT_EQ(read_block(BlockKind::A, a1, "         **.**", b), 2);
+}
+
+TEST(Lists, WkmRecordColumns) {
+    Block b;
+    b.Q = 1250.f;  // too wide: asterisks
+    b.W = 1000.5f;
+    b.D = 1.5f;
+    b.FROU = 0.25f;
+    Banks k;
+    k.ULI = 1000.f;
+    k.URE = 1001.f;
+    k.BLI = 3.f;
+    k.BRE = 4.f;
+    k.MARKL = '~';
+    k.MARKR = '>';
+    k.IVZ = 7;
+    EXPECT_EQ(wkm_record(12345.5f, b, k),
+              "  12345.50******1000.501000.00**1001.00     1.50  ~  3.00   4.00 >  0.25   7");
+}
+
+// ---------------------------------------------------------- names, prefix
+
+TEST(Names, BaseName) {
+    EXPECT_EQ(base_name(fixlen("proj.x", 60)), "proj");
+    EXPECT_EQ(base_name(fixlen(".x", 60)), ".x");  // a point in column 1 keeps the whole name
+    EXPECT_EQ(base_name(fixlen("a.b.c", 60)), "a");
+    EXPECT_EQ(base_name(fixlen("ohne", 60)), "ohne");
+    EXPECT_EQ(base_name(fixlen("dir\\name.ext", 60)), "dir\\name");
+    EXPECT_EQ(base_name(std::string(60, ' ')), "");
+}
+
+TEST(Names, CommandPrefix) {
+    char p0[] = "GOLMIRA", p1[] = "..\\PROJ1", p2[] = "C:\\", p3[] = "X", p4[] = "C:\\MORVA\\mehr";
+    char* a1[] = {p0, p1};
+    char* a2[] = {p0, p2, p3};
+    char* a3[] = {p0};
+    char* a4[] = {p0, p4};
+    EXPECT_EQ(command_prefix(2, a1), "..\\PROJ1");
+    EXPECT_EQ(command_prefix(3, a2), "C:\\ X   ");  // the arguments joined by a blank
+    EXPECT_EQ(command_prefix(1, a3), "        ");
+    EXPECT_EQ(command_prefix(2, a4), "C:\\MORVA");  // only 8 characters count
+}
+
+// ------------------------------------------------------- header search
+
+class Header : public InTempDir {};
+
+TEST_F(Header, SearchOrder) {
+    const std::string root = (dir_ / "root").string();
+    fs::create_directories(dir_ / "root" / "BERGAN");
+    fs::create_directories(dir_ / "root" / "MORVA" / "WSP");
+    fs::create_directories(dir_ / "PROJ1" / "WSP");
+    fs::create_directories(dir_ / "work");
+    fs::current_path(dir_ / "work");
+
+    // nothing anywhere
+    EXPECT_FALSE(find_header("..\\PROJ1", root).has_value());
+    // the prefix names the directory of WSP\KOPF.TXT
+    write_lines(dir_ / "PROJ1" / "WSP" / "kopf.txt", {"a", "b"});
+    EXPECT_EQ(find_header("..\\PROJ1", root), "..\\PROJ1\\WSP\\KOPF.TXT");
+    // a blank prefix, or one of control characters only, looks under MORVA
+    EXPECT_FALSE(find_header("        ", root).has_value());
+    write_lines(dir_ / "root" / "MORVA" / "WSP" / "KOPF.TXT", {"a", "b"});
+    EXPECT_EQ(find_header("        ", root), root + "\\MORVA\\WSP\\KOPF.TXT");
+    EXPECT_EQ(find_header(std::string("\x01\t      ", 8), root), root + "\\MORVA\\WSP\\KOPF.TXT");
+    // \BERGAN\KOPF.TXT comes before the prefix
+    write_lines(dir_ / "root" / "BERGAN" / "KOPF.TXT", {"a", "b"});
+    EXPECT_EQ(find_header("..\\PROJ1", root), root + "\\BERGAN\\KOPF.TXT");
+    // and KOPF.TXT in the working directory before everything
+    write_lines(dir_ / "work" / "KOPF.TXT", {"a", "b"});
+    EXPECT_EQ(find_header("..\\PROJ1", root), "KOPF.TXT");
+}
+
+TEST_F(Header, OnlyPlainFilesCount) {
+    const std::string root = (dir_ / "root").string();
+    fs::create_directories(dir_ / "root");
+    // a directory and a pipe named KOPF.TXT are passed over (a pipe would
+    // block the run)
+    fs::create_directories(dir_ / "KOPF.TXT");
+    fs::create_directories(dir_ / "P" / "WSP");
+    ASSERT_EQ(::mkfifo((dir_ / "P" / "WSP" / "KOPF.TXT").c_str(), 0600), 0);
+    EXPECT_FALSE(find_header("P       ", root).has_value());
+    // a prefix shorter than 8 characters keeps its blanks in the name
+    fs::create_directories(dir_ / "ab" / "WSP");
+    write_lines(dir_ / "ab" / "WSP" / "KOPF.TXT", {"a", "b"});
+    EXPECT_FALSE(find_header("ab      ", root).has_value());
+    fs::create_directories(dir_ / "ab      " / "WSP");
+    write_lines(dir_ / "ab      " / "WSP" / "KOPF.TXT", {"a", "b"});
+    EXPECT_EQ(find_header("ab      ", root), "ab      \\WSP\\KOPF.TXT");
+}
+
+// ---------------------------------------------------------- tolerances
+
+TEST(Tolerance, ProfileAndList) {
+    EXPECT_EQ(profile_tolerance(9999.0f), 0.05f);
+    EXPECT_EQ(profile_tolerance(9999.5f), 0.09f);
+    EXPECT_EQ(profile_tolerance(99999.0f), 0.09f);
+    EXPECT_EQ(profile_tolerance(99999.5f), 0.5f);
+    EXPECT_EQ(list_tolerance(9999.0f), 0.01f);
+    EXPECT_EQ(list_tolerance(9999.5f), 0.1f);
+    EXPECT_EQ(list_tolerance(99999.0f), 0.1f);
+    EXPECT_EQ(list_tolerance(99999.5f), 1.0f);
+}
+
+// ------------------------------------------------------ banks and widths
+
+namespace {
+
+Point P(float y, float z, const char* code = "  ", char marker = ' ') {
+    Point p;
+    p.y = y;
+    p.z = z;
+    p.code = code;
+    p.marker = marker;
+    return p;
+}
+
+struct BankCase {
+    const char* what;
+    std::vector<Point> pts;
+    const char* typ;
+    float W;
+    // ULI, URE, BLI, BRE (F12.3), marks, lowest point
+    const char* uli;
+    const char* ure;
+    const char* bli;
+    const char* bre;
+    char markl, markr;
+    int jtief;
+    const char* ytief;
+};
+
+}  // namespace
+
+TEST(Banks, Table) {
+    const BankCase cases[] = {
+        // Mode LU, points PA LU RU PE: left bank at LU, right bank at PE; a
+        // marker "L" between them moves the left bank height.
+        {"LU banks, marker L",
+         {P(0, 106, "PA"), P(10, 104, "LU"), P(20, 100), P(25, 103, "  ", 'L'), P(30, 104.5f, "RU"),
+          P(40, 106.5f, "PE")},
+         "LU", 102.f, "     103.000", "     106.500", "       5.000", "       3.333", ' ', ' ', 3, "      20.000"},
+        // Mode PA: banks at PA and PE; above PE the right width goes to the
+        // last point of the profile, not to PE.
+        {"PA banks, water above PE",
+         {P(-10, 110), P(0, 104, "PA"), P(10, 100), P(20, 102, "PE"), P(30, 110)},
+         "PA", 103.f, "     104.000", "     102.000", "       7.500", "      20.000", ' ', '>', 3, "      10.000"},
+        // Mode PA: above PA the left width goes to the first point.
+        {"PA, water above PA",
+         {P(-10, 110), P(0, 104, "PA"), P(10, 100), P(20, 106, "PE"), P(30, 110)},
+         "PA", 105.f, "     104.000", "     106.000", "      20.000", "       8.333", '<', ' ', 3, "      10.000"},
+        // A segment rising 0.05 over 1.0: interpolated, mark "~".
+        {"flat foreland",
+         {P(0, 105), P(10, 100), P(11, 101), P(31, 102), P(40, 106)},
+         "LU", 101.5f, "     105.000", "     106.000", "       3.000", "      11.000", ' ', '~', 2, "      10.000"},
+        // A vertical step at the water line on both sides: the water line is
+        // the step's position.
+        {"vertical steps",
+         {P(0, 105), P(0, 101), P(10, 100), P(20, 101.5f), P(20, 106)},
+         "LU", 102.f, "     105.000", "     106.000", "      10.000", "      10.000", ' ', ' ', 3, "      10.000"},
+        // A flat bottom of three points: the middle of the last two.
+        {"flat bottom",
+         {P(0, 105), P(10, 100), P(20, 100), P(30, 100.005f), P(40, 105)},
+         "LU", 101.f, "     105.000", "     105.000", "      17.000", "       6.992", ' ', ' ', 4, "      25.000"},
+        // Any other mode: the first and the last point are the banks.
+        {"other mode",
+         {P(0, 105, "PA"), P(10, 104, "LU"), P(20, 100), P(30, 104, "RU"), P(40, 107, "PE")},
+         "lu", 101.f, "     105.000", "     107.000", "       2.500", "       2.500", ' ', ' ', 3, "      20.000"},
+        // Water below every point: no width on either side.
+        {"dry",
+         {P(0, 105), P(10, 100), P(20, 105)},
+         "LU", 99.f, "     105.000", "     105.000", "       0.000", "       0.000", ' ', ' ', 2, "      10.000"},
+        // The water level exactly at a flat bottom: the level segment on the
+        // left is under water to its far end (mark "~").
+        {"water at a flat bottom",
+         {P(0, 105), P(10, 100), P(20, 100), P(30, 105)},
+         "LU", 100.f, "     105.000", "     105.000", "       5.000", "       5.000", '~', ' ', 3, "      15.000"},
+        // The lowest point is the right limit point and the water stands at
+        // its height: no crossing on either side, no width.
+        {"lowest point at the end",
+         {P(0, 105), P(10, 102), P(20, 100)},
+         "LU", 100.f, "     105.000", "     100.000", "       0.000", "       0.000", ' ', ' ', 3, "      20.000"},
+        // PE before PA in mode PA: an empty bank range; the PA point stands
+        // for the lowest point.
+        {"empty bank range",
+         {P(0, 105, "PE"), P(10, 100), P(20, 104, "PA"), P(30, 106)},
+         "PA", 103.f, "     104.000", "     105.000", "       0.000", "       0.000", ' ', ' ', 3, "      20.000"},
+        // A single point.
+        {"one point", {P(5, 100)}, "LU", 101.f, "     100.000", "     100.000", "       0.000", "       0.000", '<',
+         '>', 1, "       5.000"},
+        // A height of 1.0E6 at the first point: no point before it to take
+        // the middle with.
+        {"height 1.0E6", {P(5, 1.0e6f), P(6, 2.0e6f)}, "LU", 0.f, " 1000000.000", " 2000000.000", "       0.000",
+         "       0.000", ' ', ' ', 1, "       5.000"},
+    };
+    for (const BankCase& c : cases) {
+        Lowest low;
+        low.JTIEF = 77;  // left from an earlier profile
+        low.YTIEF = 77.f;
+        Banks b;
+        profile_banks(c.pts, c.typ, c.W, low, b);
+        EXPECT_EQ(f2(b.ULI), c.uli) << c.what;
+        EXPECT_EQ(f2(b.URE), c.ure) << c.what;
+        EXPECT_EQ(f2(b.BLI), c.bli) << c.what;
+        EXPECT_EQ(f2(b.BRE), c.bre) << c.what;
+        EXPECT_EQ(b.MARKL, c.markl) << c.what;
+        EXPECT_EQ(b.MARKR, c.markr) << c.what;
+        EXPECT_EQ(low.JTIEF, c.jtief) << c.what;
+        EXPECT_EQ(f2(low.YTIEF), c.ytief) << c.what;
+    }
+}
+
+// ------------------------------------------------------- station lookup
+
+namespace {
+
+// An LWA record in its columns (inputs only).
+std::string sa20(const char* stat10, int ipe, int ivz) {
+    static const fmtrec::Format F("('20',A10,I4,48X,2X,I4)");
+    return fmtrec::write(F, {stat10, ipe, ivz}).at(0);
+}
+std::string sa21(const char* dkuk8, const char* idp2) {
+    std::string r = "21" + std::string(50, ' ') + dkuk8 + std::string(16, ' ') + idp2 + " 0";
+    return r;
+}
+std::string sa30(const char* y12, const char* z12, const char* code = "  ", const char* marker = " ") {
+    return std::string("30") + "    100.00" + y12 + z12 + " " + code + marker;
+}
+
+class LookupTest : public InTempDir {
+protected:
+    void start(const std::vector<std::string>& lwa, const char* typ = "LU") {
+        write_lines(dir_ / "T.LWA", lwa);
+        run_ = std::make_unique<golmira::Run>(std::string(8, ' '));
+        ASSERT_TRUE(run_->tool.open_err(""));
+        ASSERT_TRUE(run_->tool.open_log());
+        run_->typ = typ;
+        run_->inname = fixlen("T.LWA", kNameLen);
+        ASSERT_TRUE(run_->u.open_in(kUnitLwa, "T.LWA"));
+        look_ = std::make_unique<Lookup>(*run_);
+    }
+    std::string err() {
+        run_->u.close_all();
+        return slurp(dir_ / "GOLMIRA.ERR");
+    }
+    std::unique_ptr<golmira::Run> run_;
+    std::unique_ptr<Lookup> look_;
+};
+
+std::vector<std::string> tolerance_lwa() {
+    // three profiles of two points, told apart by their branch numbers
+    std::vector<std::string> r = {"10Toleranzen", "CC Kommentar"};
+    const char* stats[] = {"   9999.00", "  10000.00", " 100000.00"};
+    for (int k = 0; k < 3; ++k) {
+        r.push_back(sa20(stats[k], 2, k + 1));
+        r.push_back(sa30("       0.000", "     105.000"));
+        r.push_back(sa30("      10.000", "     100.000"));
+    }
+    r.push_back("99");
+    return r;
+}
+
+}  // namespace
+
+TEST_F(LookupTest, TolerancesByStation) {
+    start(tolerance_lwa());
+    struct C {
+        float station;
+        int ivz;  // 0: not found
+    };
+    const C cases[] = {
+        {9999.04f, 1}, {10000.08f, 2}, {100000.4f, 3},  // within 0.05, 0.09, 0.5
+        {9999.07f, 0}, {10000.10f, 0}, {100000.6f, 0},  // just beyond
+        {99999.6f, 3},                                    // 0.4 below 100000
+    };
+    for (const C& c : cases) {
+        Banks b;
+        const bool found = look_->datwsp(101.f, c.station, b);
+        EXPECT_EQ(found, c.ivz != 0) << c.station;
+        if (found) {
+            EXPECT_EQ(b.IVZ, c.ivz) << c.station;
+        }
+    }
+    EXPECT_TRUE(run_->failed);
+    // Three stations not found: each gives four messages (third to sixth
+    // pass) and the comparison with the "99" line read last (station 0).
+    const std::string e = err();
+    std::string want = crlf({" Fehlermeldungen : ", ""});
+    const char* stations[] = {"   9999.07031    ", "   10000.0996    ", "   100000.602    "};
+    const char* cmp[] = {
+        " Vergleich:          0.0000000000       9999.0703125000       9999.0703125000",
+        " Vergleich:          0.0000000000      10000.0996093750      10000.0996093750",
+        " Vergleich:          0.0000000000     100000.6015625000     100000.6015625000",
+    };
+    for (int k = 0; k < 3; ++k) {
+        for (int n = 0; n < 4; ++n) want += crlf({std::string(" Stat nicht gefunden:") + stations[k]});
+        want += crlf({" Vergleich:               statwsp               station     station - statwsp", cmp[k]});
+    }
+    EXPECT_EQ(e, want);
+}
+
+TEST_F(LookupTest, NextRunAfterOneRewindWithoutMessage) {
+    start(tolerance_lwa());
+    Banks b;
+    for (float s : {9999.0f, 10000.0f, 100000.0f, 9999.0f, 10000.0f}) EXPECT_TRUE(look_->datwsp(101.f, s, b)) << s;
+    EXPECT_FALSE(run_->failed);
+    EXPECT_EQ(err(), crlf({" Fehlermeldungen : ", ""}));
+}
+
+TEST_F(LookupTest, ProfileRecords) {
+    start({
+        // a culvert (code 13): soffit as both banks, the points passed over
+        // with the deactivated lines among them
+        sa20("    100.00", 3, 4), "dd deaktiviert", sa21("  103.50", "13"), sa30("       0.000", "     104.000"),
+        "DD" + sa30("       5.000", "     101.000").substr(2), sa30("       5.000", "     101.000"),
+        sa30("      10.000", "     104.000"),
+        // code 55: an ordinary profile; one structure record before its points,
+        // a "23" and a "DD" line between two points
+        sa20("    200.00", 3, 5), sa21("  103.50", "55"), "23  Bruecke", sa30("       0.000", "     104.000"),
+        "23  Bruecke", "DD  aus", sa30("      10.000", "     100.000"), sa30("      20.000", "     104.000"),
+        // no SA21 record; station without a decimal point (three implied decimals)
+        sa20("    300000", 2, 6), sa30("       0.000", "     103.000"), sa30("      10.000", "     100.000"),
+        // code 66 and a code beginning with 6: ordinary
+        sa20("    400.00", 2, 7), sa21("  103.50", "66"), sa30("       0.000", "     103.000"),
+        sa30("       8.000", "     101.000"),
+        "99",
+    });
+    Banks b;
+    ASSERT_TRUE(look_->datwsp(103.f, 100.f, b));
+    EXPECT_EQ(f2(b.ULI), "     103.500");
+    EXPECT_EQ(f2(b.URE), "     103.500");
+    EXPECT_EQ(b.MARKL, 'd');
+    EXPECT_EQ(b.MARKR, 'd');
+    EXPECT_EQ(f2(b.BLI), "       0.000");
+    EXPECT_EQ(f2(b.BRE), "       0.000");
+    EXPECT_EQ(b.IVZ, 4);
+
+    ASSERT_TRUE(look_->datwsp(102.f, 200.f, b));
+    EXPECT_EQ(f2(b.ULI), "     104.000");
+    EXPECT_EQ(f2(b.URE), "     104.000");
+    EXPECT_EQ(f2(b.BLI), "       5.000");  // 10 - 2 / 0.4
+    EXPECT_EQ(f2(b.BRE), "       5.000");
+    EXPECT_EQ(b.MARKL, ' ');
+    EXPECT_EQ(b.IVZ, 5);
+
+    ASSERT_TRUE(look_->datwsp(101.f, 300.f, b));
+    EXPECT_EQ(f2(b.ULI), "     103.000");
+    EXPECT_EQ(f2(b.URE), "     100.000");
+    EXPECT_EQ(f2(b.BLI), "       3.333");  // 10 - 1 / 0.3
+    EXPECT_EQ(b.MARKR, '>');
+    EXPECT_EQ(b.IVZ, 6);
+
+    ASSERT_TRUE(look_->datwsp(102.f, 400.f, b));
+    EXPECT_EQ(f2(b.ULI), "     103.000");
+    EXPECT_EQ(b.MARKL, ' ');
+    EXPECT_EQ(b.MARKR, '>');
+    EXPECT_EQ(b.IVZ, 7);
+    EXPECT_EQ(err(), crlf({" Fehlermeldungen : ", ""}));
+}
+
+TEST_F(LookupTest, FaultsOfTheProfileEndTheRun) {
+    struct C {
+        const char* what;
+        std::vector<std::string> lwa;
+        std::vector<std::string> msg;
+    };
+    const C cases[] = {
+        {"points beyond the limit",
+         {sa20("    100.00", 1001, 0), sa21("    0.00", " 0"), sa30("       0.000", "     104.000"), "99"},
+         {" *** Punktanzahl unzulaessig ***", " MAXPKT = 1000", " Station:   100.000000    "}},
+        {"no points",
+         {sa20("    100.00", 0, 0), sa21("    0.00", " 0"), sa30("       0.000", "     104.000"), "99"},
+         {" *** Punktanzahl unzulaessig ***", " MAXPKT = 1000", " Station:   100.000000    "}},
+        {"file ends in the points",
+         {sa20("    100.00", 3, 0), sa21("    0.00", " 0"), sa30("       0.000", "     104.000")},
+         {" **** FEHLER EINGABEDATEI ****", "      Daten unvollstaendig: T.LWA"}},
+        {"file ends after the SA20 record", {sa20("    100.00", 3, 0)},
+         {" **** FEHLER EINGABEDATEI ****", "      Daten unvollstaendig: T.LWA"}},
+        {"a culvert's points end early",
+         {sa20("    100.00", 9999, 0), sa21("  102.00", "14"), sa30("       0.000", "     104.000"), "99"},
+         {" **** FEHLER EINGABEDATEI ****", "      Daten unvollstaendig: T.LWA"}},
+        {"height no number",
+         {sa20("    100.00", 2, 0), sa30("       0.000", "     104.000"), sa30("      10.000", "     1x4.000"), "99"},
+         {" **** FEHLER EINGABEDATEI ****", "      Lesefehler in T.LWA",
+          sa30("      10.000", "     1x4.000")}},
+        {"a comment line among the points",
+         {sa20("    100.00", 2, 0), sa30("       0.000", "     104.000"), "CC Kommentar", "99"},
+         {" **** FEHLER EINGABEDATEI ****", "      Lesefehler in T.LWA", "CC Kommentar"}},
+        {"soffit no number",
+         {sa20("    100.00", 2, 0), sa21("  10x.00", "12"), "99"},
+         {" **** FEHLER EINGABEDATEI ****", "      Lesefehler in T.LWA", sa21("  10x.00", "12")}},
+    };
+    for (const C& c : cases) {
+        fs::remove(dir_ / "GOLMIRA.ERR");
+        start(c.lwa);
+        Banks b;
+        try {
+            look_->datwsp(101.f, 100.f, b);
+            ADD_FAILURE() << c.what << ": the run goes on";
+        } catch (const wsp::ToolExit& e) {
+            EXPECT_EQ(e.status, 1) << c.what;
+        }
+        std::vector<std::string> want = {" Fehlermeldungen : ", ""};
+        want.insert(want.end(), c.msg.begin(), c.msg.end());
+        EXPECT_EQ(err(), crlf(want)) << c.what;
+        EXPECT_EQ(slurp(dir_ / "GOLMIRA.LOG"), crlf({"", "         ENDE GOLMIRA"})) << c.what;
+        run_.reset();
+    }
+}
