@@ -1,8 +1,9 @@
-// Part 3 of the run: the bank-full discharge of every profile. The list per
-// profile is read station by station; the discharge at which the water
-// level reaches the bank that is overflowed first is interpolated linearly
-// between the last discharge below it and the first one above it. One
-// record per station goes into the list of bank-full discharges (".MAX").
+// The third part of the run: the bank-full discharge of every profile. The
+// list per profile is read station by station; the discharge at which the
+// water level reaches the bank that is overflowed first is interpolated
+// linearly between the last discharge below it and the first one above it.
+// One record per station goes into the list of bank-full discharges
+// (".MAX").
 #include "ergfile.hpp"
 #include "fmtrec.hpp"
 #include "golmira.hpp"

@@ -1,7 +1,7 @@
-// Part 1 of the run: the result file is read station block by station
-// block over all its discharge runs, every block is matched to its profile
-// of the LWA file, and the list per discharge (".WKM") gets one record per
-// block.
+// The first part of the run: the result file is read station block by
+// station block over all its discharge runs, every block is matched to its
+// profile of the LWA file, and the list per discharge (".WKM") gets one
+// record per block.
 #include <cmath>
 
 #include "ergfile.hpp"

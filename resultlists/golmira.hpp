@@ -26,8 +26,8 @@
 
 namespace golmira {
 
-// Fixed unit numbers. Part 2 and part 3 reuse numbers of part 1 whose files
-// are closed by then.
+// Fixed unit numbers. The second and the third part reuse numbers of the
+// first part whose files are closed by then.
 inline constexpr int kUnitResult = 1;    // result file
 inline constexpr int kUnitLwa = 2;       // LWA file
 inline constexpr int kUnitStations = 4;  // statlist.lis

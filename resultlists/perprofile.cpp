@@ -1,8 +1,9 @@
-// Part 2 of the run: from the list per discharge (".WKM") the station list
-// ("statlist.lis": the distinct stations in ascending order), the list per
-// profile (".ueb": every discharge of a station with water level, depth,
-// widths and marks, and a legend of the marks) and the spreadsheet table
-// (".XLX": one row of water levels per station, one column per discharge).
+// The second part of the run: from the list per discharge (".WKM") the
+// station list ("statlist.lis": the distinct stations in ascending order),
+// the list per profile (".ueb": every discharge of a station with water
+// level, depth, widths and marks, and a legend of the marks) and the
+// spreadsheet table (".XLX": one row of water levels per station, one
+// column per discharge).
 #include <array>
 #include <cmath>
 #include <optional>
