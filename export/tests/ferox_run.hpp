@@ -4,78 +4,42 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "testkit.hpp"
+
 namespace ferox_test {
 
 namespace fs = std::filesystem;
 
-inline std::string read_file(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-inline void write_file(const fs::path& p, const std::string& bytes) {
-    std::ofstream f(p, std::ios::binary);
-    f << bytes;
-}
+using testkit::read_file;
+using testkit::write_file;
 
 // Lines written as the tools write them: each followed by CR LF.
-inline std::string crlf(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const std::string& l : lines) s += l + "\r\n";
-    return s;
-}
+inline std::string crlf(const std::vector<std::string>& lines) { return testkit::crlf_lines(lines); }
 
 // A fresh, empty working directory for one run.
-class WorkDir {
+class WorkDir : public testkit::TempDir {
 public:
-    WorkDir() {
-        std::string tmpl = (fs::temp_directory_path() / "ferox-XXXXXX").string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed");
-        dir_ = buf.data();
-    }
-    ~WorkDir() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    const fs::path& path() const { return dir_; }
-    fs::path operator/(const std::string& name) const { return dir_ / name; }
+    WorkDir() : TempDir("ferox") {}
 
     // Runs FEROX here with the argument text (as a shell word list);
     // returns its exit status.
     int run(const std::string& args) const {
-        const char* bin = std::getenv("WSP_BIN");
-        const std::string exe = (fs::path(bin ? bin : ".") / "FEROX").string();
-        const std::string cmd = "cd '" + dir_.string() + "' && '" + exe + "' " + args + " 2>stderr.txt";
-        const int rc = std::system(cmd.c_str());
-        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        return testkit::run_in(path(), testkit::quoted(testkit::bin_path("FEROX")) + " " + args + " 2>stderr.txt");
     }
-    std::string stderr_text() const { return read_file(dir_ / "stderr.txt"); }
+    std::string stderr_text() const { return read_file(path() / "stderr.txt"); }
 
     // Every regular file here but the ones named, with its bytes.
-    std::map<std::string, std::string> files(const std::set<std::string>& except) const {
-        std::map<std::string, std::string> r;
-        for (const auto& e : fs::directory_iterator(dir_)) {
-            const std::string n = e.path().filename().string();
-            if (!e.is_regular_file() || except.count(n) || n == "stderr.txt") continue;
-            r[n] = read_file(e.path());
-        }
-        return r;
+    std::map<std::string, std::string> files(std::set<std::string> except) const {
+        except.insert("stderr.txt");
+        return testkit::file_contents(path(), except);
     }
-
-private:
-    fs::path dir_;
 };
 
 // The listing's page header carries a program line of the reader's own
