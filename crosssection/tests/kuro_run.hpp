@@ -15,16 +15,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "testkit.hpp"
 
 #ifndef KURO_TEST_DATA
 #error "KURO_TEST_DATA must name the test data folder"
@@ -37,32 +36,16 @@ namespace kuro_test {
 
 namespace fs = std::filesystem;
 
-inline std::string read_file(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-inline void write_file(const fs::path& p, const std::string& bytes) {
-    std::ofstream f(p, std::ios::binary);
-    f << bytes;
-}
+using testkit::expect_same;
+using testkit::first_difference;
+using testkit::read_file;
+using testkit::write_file;
 
 // Each LF becomes CR LF.
-inline std::string crlf(const std::string& text) {
-    std::string s;
-    for (char ch : text) {
-        if (ch == '\n') s += '\r';
-        s += ch;
-    }
-    return s;
-}
+inline std::string crlf(const std::string& text) { return testkit::to_crlf(text); }
 
 // Lines joined, each followed by CR LF.
-inline std::string crlf_lines(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const std::string& l : lines) s += l + "\r\n";
-    return s;
-}
+using testkit::crlf_lines;
 
 inline std::vector<std::string> split(const std::string& s, char sep) {
     std::vector<std::string> out;
@@ -172,73 +155,30 @@ inline std::string dxf_file(const std::string& list) {
 }
 
 // A fresh, empty working directory for one run.
-class WorkDir {
+class WorkDir : public testkit::TempDir {
 public:
-    WorkDir() {
-        std::string tmpl = (fs::temp_directory_path() / "kuro-XXXXXX").string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed");
-        dir_ = buf.data();
-    }
-    ~WorkDir() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    const fs::path& path() const { return dir_; }
-    fs::path operator/(const std::string& name) const { return dir_ / name; }
+    WorkDir() : TempDir("kuro") {}
 
-    void put(const std::string& name, const std::string& bytes) const { write_file(dir_ / name, bytes); }
-    std::string get(const std::string& name) const { return read_file(dir_ / name); }
-    bool has(const std::string& name) const { return fs::exists(dir_ / name); }
+    void put(const std::string& name, const std::string& bytes) const { write_file(path() / name, bytes); }
+    std::string get(const std::string& name) const { return read_file(path() / name); }
+    bool has(const std::string& name) const { return fs::exists(path() / name); }
 
     // Runs KURO here; returns its exit status.
-    int run() const {
-        const char* bin = std::getenv("WSP_BIN");
-        const std::string exe = (fs::path(bin ? bin : ".") / "KURO").string();
-        const std::string cmd = "cd '" + dir_.string() + "' && '" + exe + "' 2>stderr.txt";
-        const int rc = std::system(cmd.c_str());
-        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    }
+    int run() const { return testkit::run_in(path(), testkit::quoted(testkit::bin_path("KURO")) + " 2>stderr.txt"); }
 
     // Names of the regular files here, but the ones given.
-    std::set<std::string> names(const std::set<std::string>& except = {}) const {
-        std::set<std::string> r;
-        for (const auto& e : fs::directory_iterator(dir_)) {
-            const std::string n = e.path().filename().string();
-            if (e.is_regular_file() && !except.count(n) && n != "stderr.txt") r.insert(n);
-        }
-        return r;
+    std::set<std::string> names(std::set<std::string> except = {}) const {
+        except.insert("stderr.txt");
+        return testkit::regular_files(path(), except);
     }
     // Paths of the drawing files written here, in name order.
     std::vector<std::string> drawings() const {
         std::vector<std::string> r;
         for (const std::string& n : names())
-            if (n.size() > 4 && n.compare(n.size() - 4, 4, ".DXF") == 0) r.push_back((dir_ / n).string());
+            if (n.size() > 4 && n.compare(n.size() - 4, 4, ".DXF") == 0) r.push_back((path() / n).string());
         return r;
     }
-
-private:
-    fs::path dir_;
 };
-
-// Line n (1-based) where two texts first differ, for a readable failure.
-inline std::string first_difference(const std::string& a, const std::string& b) {
-    std::istringstream sa(a), sb(b);
-    std::string la, lb;
-    for (int n = 1;; ++n) {
-        const bool ga = static_cast<bool>(std::getline(sa, la));
-        const bool gb = static_cast<bool>(std::getline(sb, lb));
-        if (!ga && !gb) return "same lines, different bytes";
-        if (ga != gb || la != lb)
-            return "line " + std::to_string(n) + ": expected '" + (ga ? la : "<end>") + "', got '" +
-                   (gb ? lb : "<end>") + "'";
-    }
-}
-
-inline void expect_same(const std::string& what, const std::string& expected, const std::string& actual) {
-    EXPECT_TRUE(expected == actual) << what << ": " << first_difference(expected, actual);
-}
 
 // Copies the inputs of data/<name>/input into the working directory and
 // returns their names.
