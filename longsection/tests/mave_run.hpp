@@ -10,38 +10,31 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "dxfcheck.hpp"
+#include "testkit.hpp"
 
 namespace mave_test {
 
 namespace fs = std::filesystem;
 
+// The bytes of a file; "<missing>" when it cannot be read.
 inline std::string read_file(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    if (!f) return "<missing>";
-    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    if (!std::ifstream(p, std::ios::binary)) return "<missing>";
+    return testkit::read_file(p);
 }
 
-inline void write_file(const fs::path& p, const std::string& bytes) {
-    std::ofstream f(p, std::ios::binary);
-    f << bytes;
-}
+using testkit::write_file;
 
 // Lines each followed by CR LF, as the tools write them.
-inline std::string crlf(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const std::string& l : lines) s += l + "\r\n";
-    return s;
-}
+inline std::string crlf(const std::vector<std::string>& lines) { return testkit::crlf_lines(lines); }
 
 inline std::string pad(std::string s, std::size_t n) {
     s.resize(std::max(n, s.size()), ' ');
@@ -167,45 +160,21 @@ inline bool contains_run(const std::vector<std::string>& all, const std::vector<
 }
 
 // A fresh, empty working directory for one run.
-class WorkDir {
+class WorkDir : public testkit::TempDir {
 public:
-    WorkDir() {
-        std::string tmpl = (fs::temp_directory_path() / "mave-XXXXXX").string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed");
-        dir_ = buf.data();
-    }
-    ~WorkDir() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    WorkDir(const WorkDir&) = delete;
-    WorkDir& operator=(const WorkDir&) = delete;
+    WorkDir() : TempDir("mave") {}
 
-    const fs::path& path() const { return dir_; }
-    fs::path operator/(const std::string& name) const { return dir_ / name; }
-    std::string file(const std::string& name) const { return read_file(dir_ / name); }
-    void put(const std::string& name, const std::string& bytes) const { write_file(dir_ / name, bytes); }
+    std::string file(const std::string& name) const { return read_file(path() / name); }
+    void put(const std::string& name, const std::string& bytes) const { write_file(path() / name, bytes); }
 
     // Copies every file of a folder here.
-    void copy_from(const fs::path& dir) const {
-        for (const auto& e : fs::directory_iterator(dir))
-            if (e.is_regular_file()) fs::copy_file(e.path(), dir_ / e.path().filename(), fs::copy_options::overwrite_existing);
-    }
+    void copy_from(const fs::path& dir) const { TempDir::copy_from(dir, fs::copy_options::overwrite_existing); }
 
     // Runs MAVE here; returns its exit status.
     int run() const {
-        const char* bin = std::getenv("WSP_BIN");
-        const std::string exe = (fs::path(bin ? bin : ".") / "MAVE").string();
-        const std::string cmd = "cd '" + dir_.string() + "' && '" + exe + "' </dev/null >stdout.txt 2>stderr.txt";
-        const int rc = std::system(cmd.c_str());
-        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        return testkit::run_in(path(), testkit::quoted(testkit::bin_path("MAVE")) + " </dev/null >stdout.txt 2>stderr.txt");
     }
-    std::string stderr_text() const { return read_file(dir_ / "stderr.txt"); }
-
-private:
-    fs::path dir_;
+    std::string stderr_text() const { return read_file(path() / "stderr.txt"); }
 };
 
 }  // namespace mave_test
