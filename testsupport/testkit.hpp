@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -97,6 +98,14 @@ inline std::set<std::string> regular_files(const fs::path& dir, const std::set<s
         const std::string n = e.path().filename().string();
         if (e.is_regular_file() && !except.count(n)) r.insert(n);
     }
+    return r;
+}
+
+// Names of all entries of a directory, sorted.
+inline std::vector<std::string> list_dir(const fs::path& dir) {
+    std::vector<std::string> r;
+    for (const auto& e : fs::directory_iterator(dir)) r.push_back(e.path().filename().string());
+    std::sort(r.begin(), r.end());
     return r;
 }
 

@@ -14,44 +14,24 @@
 #include <vector>
 
 #include "files.hpp"
+#include "testkit.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void spit(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+std::string slurp(const fs::path& p) { return testkit::read_file(p); }
+void spit(const fs::path& p, const std::string& bytes) { testkit::write_file(p, bytes); }
 
 // Names of the entries of a directory, sorted.
-std::vector<std::string> entries(const fs::path& dir) {
-    std::vector<std::string> r;
-    for (const auto& e : fs::directory_iterator(dir)) r.push_back(e.path().filename().string());
-    std::sort(r.begin(), r.end());
-    return r;
-}
+std::vector<std::string> entries(const fs::path& dir) { return testkit::list_dir(dir); }
 
+// Every test runs in a fresh temporary directory of its own.
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        old_ = fs::current_path();
-        std::string tmpl = (fs::temp_directory_path() / "wsp_files_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        fs::current_path(dir_);
-    }
-    void TearDown() override {
-        fs::current_path(old_);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    fs::path old_, dir_;
+    testkit::TempDir tmp_{"wsp_files"};
+    testkit::InDir in_{tmp_.path()};
+    const fs::path& dir_ = tmp_.path();
 };
 
 std::vector<std::string> all_lines(wspio::InFile& f) {

@@ -11,36 +11,21 @@
 
 #include "files.hpp"
 #include "fmtrec.hpp"
+#include "testkit.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string slurp(const fs::path& p) { return testkit::read_file(p); }
+void spit(const fs::path& p, const std::string& bytes) { testkit::write_file(p, bytes); }
 
-void spit(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
+// Every test runs in a fresh temporary directory of its own.
 class FilesFmtTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        old_ = fs::current_path();
-        std::string tmpl = (fs::temp_directory_path() / "wsp_filesfmt_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        fs::current_path(dir_);
-    }
-    void TearDown() override {
-        fs::current_path(old_);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    fs::path old_, dir_;
+    testkit::TempDir tmp_{"wsp_filesfmt"};
+    testkit::InDir in_{tmp_.path()};
+    const fs::path& dir_ = tmp_.path();
 };
 
 TEST_F(FilesFmtTest, FormattedAndListDirectedRecords) {

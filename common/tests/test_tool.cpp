@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit.hpp"
 #include "tool.hpp"
 
 namespace fs = std::filesystem;
@@ -177,22 +178,12 @@ TEST(DateText, DayMonthYear) {
 
 // ---------------------------------------------------------- runs of a tool
 
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string slurp(const fs::path& p) { return testkit::read_file(p); }
 
 class ProbeRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "wsp_tool_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    testkit::TempDir tmp_{"wsp_tool"};
+    const fs::path& dir_ = tmp_.path();
 
     // Runs the probe in the temporary directory; its standard error goes to
     // "stderr.txt" there. Returns the exit status.
@@ -222,8 +213,6 @@ protected:
         }
         return r;
     }
-
-    fs::path dir_;
 };
 
 const std::string kErrHead = " Fehlermeldungen : \r\n \r\n";
