@@ -7,37 +7,23 @@
 #include <string_view>
 #include <vector>
 
+#include "testkit.hpp"
+
 namespace convtest {
 
 namespace fs = std::filesystem;
 
 // A fresh directory under the system's temporary directory, removed with
 // everything in it when the object goes away.
-class TempDir {
+class TempDir : public testkit::TempDir {
 public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-    fs::path operator/(std::string_view name) const { return path_ / std::string(name); }
-
-private:
-    fs::path path_;
+    TempDir() : testkit::TempDir("wspconv") {}
 };
 
 // Makes `dir` the working directory until the object goes away.
-class ScopedCwd {
-public:
-    explicit ScopedCwd(const fs::path& dir);
-    ~ScopedCwd();
-    ScopedCwd(const ScopedCwd&) = delete;
-    ScopedCwd& operator=(const ScopedCwd&) = delete;
+using ScopedCwd = testkit::InDir;
 
-private:
-    fs::path old_;
-};
-
+// The bytes of a file that must be there (throws when it cannot be read).
 std::string read_file(const fs::path& p);
 void write_file(const fs::path& p, std::string_view bytes);
 
