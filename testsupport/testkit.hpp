@@ -135,6 +135,16 @@ inline void expect_same(const std::string& what, const std::string& want, const 
     EXPECT_TRUE(want == got) << what << ": " << first_difference(want, got);
 }
 
+// An empty directory of the given name (with the process id) under the
+// system's temporary directory; the caller removes it (kept when a test
+// fails, to look at).
+inline fs::path fresh_dir(const std::string& name) {
+    const fs::path dir = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
 // A fresh, empty directory under the system's temporary directory, removed
 // with everything in it when the object goes away.
 class TempDir {

@@ -4,42 +4,23 @@
 // byte for byte. The expected files are written by hand
 // (data/make_expected.py) from the inputs (data/make_fixtures.py).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "testkit.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+std::string slurp(const fs::path& p) { return testkit::read_file(p); }
 
-// The first differing line of two texts, for the failure message.
-std::string first_difference(const std::string& want, const std::string& got) {
-    std::istringstream a(want), b(got);
-    std::string la, lb;
-    for (int n = 1;; ++n) {
-        const bool ea = !std::getline(a, la), eb = !std::getline(b, lb);
-        if (ea && eb) return "(same lines)";
-        if (ea || eb || la != lb)
-            return "line " + std::to_string(n) + "\n  want: [" + (ea ? "<end>" : la) + "]\n  got:  [" +
-                   (eb ? "<end>" : lb) + "]";
-    }
-}
-
-std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+std::string quoted(const fs::path& p) { return testkit::quoted(p.string()); }
 
 struct Case {
     const char* name;
@@ -60,10 +41,7 @@ TEST_P(Parvex, Outputs) {
     const fs::path data = fs::path(PARVEX_DATA) / k.name;
     ASSERT_TRUE(fs::is_directory(data / "in")) << data;
 
-    const fs::path dir = fs::temp_directory_path() /
-                         ("parvex_e2e_" + std::string(k.name) + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = testkit::fresh_dir("parvex_e2e_" + std::string(k.name));
     // A directory among the inputs stands in place of a file of its name.
     fs::copy(data / "in", dir, fs::copy_options::recursive);
     if (k.long_result) {
@@ -75,11 +53,10 @@ TEST_P(Parvex, Outputs) {
     }
 
     // The date of the page footers: 01.01.2026.
-    const std::string cmd = "cd " + quoted(dir) + " && SOURCE_DATE_EPOCH=1767225600 " +
-                            quoted(fs::path(bin) / "PARVEX") + " > stdout.txt 2> stderr.txt";
-    const int rc = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(rc)) << rc;
-    EXPECT_EQ(WEXITSTATUS(rc), k.status) << slurp(dir / "stderr.txt");
+    const int status = testkit::run_in(dir, "SOURCE_DATE_EPOCH=1767225600 " + quoted(fs::path(bin) / "PARVEX") +
+                                                " > stdout.txt 2> stderr.txt");
+    ASSERT_NE(status, -1) << "the run did not end normally";
+    EXPECT_EQ(status, k.status) << slurp(dir / "stderr.txt");
     EXPECT_EQ(slurp(dir / "stdout.txt"), "");
     EXPECT_EQ(slurp(dir / "stderr.txt"), k.stderr_text);
 
@@ -88,7 +65,7 @@ TEST_P(Parvex, Outputs) {
         const fs::path got = dir / e.path().filename();
         ASSERT_TRUE(fs::is_regular_file(got)) << "missing output " << got.filename();
         const std::string want = slurp(e.path()), have = slurp(got);
-        EXPECT_TRUE(want == have) << e.path().filename() << ": " << first_difference(want, have);
+        testkit::expect_same(e.path().filename().string(), want, have);
         ++compared;
     }
     EXPECT_GT(compared, 0) << "nothing compared";
