@@ -1,36 +1,10 @@
 # Helpers to lay out fixed-column fixture lines (LWA records, result-file
 # blocks) for the TOLBRIN tests. Lines are written with CR LF.
 import os
+import sys
 
-
-class L:
-    """A line of fixed columns; put(col, text) places text at 1-based col."""
-
-    def __init__(self, n=132):
-        self.c = [' '] * n
-
-    def put(self, col, text):
-        for k, ch in enumerate(text):
-            self.c[col - 1 + k] = ch
-        return self
-
-    def s(self):
-        return ''.join(self.c).rstrip()
-
-
-def f(x, w, d):
-    return ('%*.*f' % (w, d, x))
-
-
-def i(x, w):
-    return '%*d' % (w, x)
-
-
-def write(path, lines):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'wb') as fh:
-        for ln in lines:
-            fh.write(ln.encode('latin-1') + b'\r\n')
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'testsupport'))
+from fixcols import L, f, i, write  # noqa: E402,F401
 
 
 def block_a(km, m, v):

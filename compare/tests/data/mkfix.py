@@ -1,36 +1,10 @@
 # Helpers that lay out the fixed columns of the PARVEX fixture files
 # (result files, control files). Lines are written with CR LF.
 import os
+import sys
 
-
-class L:
-    """A line of fixed columns; put(col, text) places text at 1-based col."""
-
-    def __init__(self, n=132):
-        self.c = [' '] * n
-
-    def put(self, col, text):
-        for k, ch in enumerate(text):
-            self.c[col - 1 + k] = ch
-        return self
-
-    def s(self):
-        return ''.join(self.c).rstrip()
-
-
-def f(x, w, d):
-    return '%*.*f' % (w, d, x)
-
-
-def i(x, w):
-    return '%*d' % (w, x)
-
-
-def write(path, lines):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'wb') as fh:
-        for ln in lines:
-            fh.write((ln.encode('latin-1') if isinstance(ln, str) else ln) + b'\r\n')
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'testsupport'))
+from fixcols import L, f, i, write  # noqa: E402,F401
 
 
 DEFAULTS = dict(Q=100.0, QL=10.0, QF=80.0, QR=10.0, RKL=20.0, RKF=30.0, RKR=20.0, BL=9.0, BF=18.0,
