@@ -5,51 +5,21 @@
 // data/make_fixtures.py, the expected files by hand in
 // data/make_expected.py.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "testkit.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
-// The first differing line of two texts, for the failure message.
-std::string first_difference(const std::string& want, const std::string& got) {
-    std::istringstream a(want), b(got);
-    std::string la, lb;
-    for (int n = 1;; ++n) {
-        const bool ea = !std::getline(a, la), eb = !std::getline(b, lb);
-        if (ea && eb) return "(same lines)";
-        if (ea || eb || la != lb)
-            return "line " + std::to_string(n) + "\n  want: [" + (ea ? "<end>" : la) + "]\n  got:  [" +
-                   (eb ? "<end>" : lb) + "]";
-    }
-}
-
-std::string quoted(const std::string& s) {
-    std::string r = "'";
-    for (char ch : s) {
-        if (ch == '\'')
-            r += "'\\''";
-        else
-            r += ch;
-    }
-    return r + "'";
-}
+std::string slurp(const fs::path& p) { return testkit::read_file(p); }
 
 struct Case {
     const char* name;
@@ -72,10 +42,7 @@ TEST_P(Golmira, Outputs) {
     const fs::path data = fs::path(GOLMIRA_DATA) / k.name;
     ASSERT_TRUE(fs::is_directory(data / "in")) << data;
 
-    const fs::path dir = fs::temp_directory_path() /
-                         ("golmira_e2e_" + std::string(k.name) + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const fs::path dir = testkit::fresh_dir("golmira_e2e_" + std::string(k.name));
     fs::copy(data / "in", dir, fs::copy_options::recursive);
     const fs::path work = dir / k.workdir;
     if (k.log_full) {
@@ -83,12 +50,11 @@ TEST_P(Golmira, Outputs) {
         fs::create_symlink("/dev/full", work / "GOLMIRA.LOG");
     }
 
-    const std::string cmd = "cd " + quoted(work.string()) + " && SOURCE_DATE_EPOCH=1767225600 " +
-                            quoted((fs::path(bin) / "GOLMIRA").string()) + " " + k.args +
-                            " > stdout.txt 2> stderr.txt";
-    const int rc = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(rc)) << rc;
-    EXPECT_EQ(WEXITSTATUS(rc), k.status) << slurp(work / "stderr.txt");
+    const int status = testkit::run_in(work, "SOURCE_DATE_EPOCH=1767225600 " +
+                                                 testkit::quoted((fs::path(bin) / "GOLMIRA").string()) + " " +
+                                                 k.args + " > stdout.txt 2> stderr.txt");
+    ASSERT_NE(status, -1) << "the run did not end normally";
+    EXPECT_EQ(status, k.status) << slurp(work / "stderr.txt");
     EXPECT_EQ(slurp(work / "stdout.txt"), k.stdout_text);
     EXPECT_EQ(slurp(work / "stderr.txt"), "");
 
@@ -97,7 +63,7 @@ TEST_P(Golmira, Outputs) {
         const fs::path got = work / e.path().filename();
         ASSERT_TRUE(fs::is_regular_file(got)) << "missing output " << got.filename();
         const std::string want = slurp(e.path()), have = slurp(got);
-        EXPECT_TRUE(want == have) << e.path().filename() << ": " << first_difference(want, have);
+        testkit::expect_same(e.path().filename().string(), want, have);
         ++compared;
     }
     EXPECT_GT(compared, 0) << "nothing compared";

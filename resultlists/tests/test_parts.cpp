@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "golmira.hpp"
+#include "testkit.hpp"
 #include "tool.hpp"
 
 namespace fs = std::filesystem;
@@ -19,23 +20,13 @@ using namespace golmira;
 
 namespace {
 
-std::string slurp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+std::string slurp(const fs::path& p) { return testkit::read_file(p); }
 
 void write_lines(const fs::path& p, const std::vector<std::string>& lines) {
-    std::ofstream f(p, std::ios::binary);
-    for (const std::string& l : lines) f << l << "\r\n";
+    testkit::write_file(p, testkit::crlf_lines(lines));
 }
 
-std::string crlf(const std::vector<std::string>& lines) {
-    std::string r;
-    for (const std::string& l : lines) r += l + "\r\n";
-    return r;
-}
+std::string crlf(const std::vector<std::string>& lines) { return testkit::crlf_lines(lines); }
 
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());

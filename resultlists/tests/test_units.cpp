@@ -15,6 +15,7 @@
 
 #include "fmtrec.hpp"
 #include "golmira.hpp"
+#include "testkit.hpp"
 #include "tool.hpp"
 
 namespace fs = std::filesystem;
@@ -27,23 +28,13 @@ std::string f2(float v) {
     return fmtrec::write(F, {v}).at(0);
 }
 
-std::string slurp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+std::string slurp(const fs::path& p) { return testkit::read_file(p); }
 
 void write_lines(const fs::path& p, const std::vector<std::string>& lines) {
-    std::ofstream f(p, std::ios::binary);
-    for (const std::string& l : lines) f << l << "\r\n";
+    testkit::write_file(p, testkit::crlf_lines(lines));
 }
 
-std::string crlf(const std::vector<std::string>& lines) {
-    std::string r;
-    for (const std::string& l : lines) r += l + "\r\n";
-    return r;
-}
+std::string crlf(const std::vector<std::string>& lines) { return testkit::crlf_lines(lines); }
 
 // A fresh working directory for one test; the old one comes back after it.
 class InTempDir : public ::testing::Test {
