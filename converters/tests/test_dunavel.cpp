@@ -77,34 +77,18 @@ private:
 // file per profile and one boundary section per flow variant; the reader's
 // test driver accepts the data set (NPR 1) and stops at the first SA40.
 void read_back(const DunavelRun& r, const char* lwa, int profiles, int variants) {
-    TempDir dir;
-    write_file(dir / "MODEL.WSP", r.file(lwa));
-    std::string console;
-    ASSERT_EQ(convtest::run_tool_in(dir.path(), convtest::tool_path("FEROX"), &console, {"MODEL BACH-IST"}), 0)
-        << console;
-    std::istringstream err(read_file(dir / "FEROX.ERR"));
-    std::string line;
-    int err_lines = 0;
-    while (std::getline(err, line)) ++err_lines;
-    EXPECT_EQ(err_lines, 2) << read_file(dir / "FEROX.ERR");
-    for (int i = 1; i <= profiles; ++i) {
-        const std::string name = "MODEL" + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i) + ".PRF";
-        EXPECT_TRUE(fs::exists(dir / name)) << name;
-    }
-    const std::string reach = read_file(dir / "MODEL.STR");
-    int sections = 0;
-    for (std::size_t p = reach.find("\nQ-WERTE"); p != std::string::npos; p = reach.find("\nQ-WERTE", p + 1))
-        ++sections;
-    EXPECT_EQ(sections, variants);
-
-    std::string state;
-    ASSERT_EQ(convtest::run_tool_in(dir.path(), convtest::tool_path("wsp_reader_driver"), &state,
-                                    {"MODEL.WSP", "drv.lst", "drv.err", "drv.log"}),
-              0);
-    std::string ie = std::to_string(profiles);
-    ie.insert(0, 5 - ie.size(), ' ');
-    EXPECT_EQ(state.substr(0, 24), "NPR= 1 KARTE=40 IE=" + ie) << state;
-    EXPECT_EQ(read_file(dir / "drv.err"), "");
+    convtest::read_back_lwa(r.file(lwa), profiles, std::nullopt, [&](const fs::path& dir) {
+        std::istringstream err(read_file(dir / "FEROX.ERR"));
+        std::string line;
+        int err_lines = 0;
+        while (std::getline(err, line)) ++err_lines;
+        EXPECT_EQ(err_lines, 2) << read_file(dir / "FEROX.ERR");
+        const std::string reach = read_file(dir / "MODEL.STR");
+        int sections = 0;
+        for (std::size_t p = reach.find("\nQ-WERTE"); p != std::string::npos; p = reach.find("\nQ-WERTE", p + 1))
+            ++sections;
+        EXPECT_EQ(sections, variants);
+    });
 }
 
 // ---------------------------------------------------------------- results

@@ -29,4 +29,27 @@ int run_tool_in(const fs::path& dir, const std::string& program, std::string* ou
     return status;
 }
 
+void read_back_lwa(const std::string& lwa, int profiles, const std::optional<std::string>& ferox_err,
+                   const std::function<void(const fs::path&)>& after_ferox) {
+    TempDir dir;
+    write_file(dir / "MODEL.WSP", lwa);
+    std::string console;
+    ASSERT_EQ(run_tool_in(dir.path(), tool_path("FEROX"), &console, {"MODEL BACH-IST"}), 0) << console;
+    if (ferox_err) EXPECT_EQ(read_file(dir / "FEROX.ERR"), *ferox_err);
+    for (int i = 1; i <= profiles; ++i) {
+        const std::string name = "MODEL" + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i) + ".PRF";
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+    }
+    if (after_ferox) after_ferox(dir.path());
+
+    std::string state;
+    ASSERT_EQ(run_tool_in(dir.path(), tool_path("wsp_reader_driver"), &state,
+                          {"MODEL.WSP", "drv.lst", "drv.err", "drv.log"}),
+              0);
+    std::string ie = std::to_string(profiles);
+    if (ie.size() < 5) ie.insert(0, 5 - ie.size(), ' ');
+    EXPECT_EQ(state.substr(0, 24), "NPR= 1 KARTE=40 IE=" + ie) << state;
+    EXPECT_EQ(read_file(dir / "drv.err"), "");
+}
+
 }  // namespace convtest

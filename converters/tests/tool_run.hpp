@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,5 +40,14 @@ std::string tool_path(std::string_view name);
 // error go to `out` when given.
 int run_tool_in(const fs::path& dir, const std::string& program, std::string* out = nullptr,
                 const std::vector<std::string>& args = {});
+
+// Reads an LWA file back through the suite's reader: FEROX converts it (as
+// MODEL.WSP) and writes one profile file per profile; the reader's test
+// driver accepts the data set (NPR 1) and stops at the first SA40 after
+// `profiles` profiles, without a message. FEROX's error file must hold
+// `ferox_err` when it is given; `after_ferox` looks at the directory after
+// FEROX's run.
+void read_back_lwa(const std::string& lwa, int profiles, const std::optional<std::string>& ferox_err,
+                   const std::function<void(const fs::path&)>& after_ferox = {});
 
 }  // namespace convtest

@@ -79,22 +79,7 @@ private:
 // Reads an LWA file back through the suite's reader: FEROX converts it
 // without a message in its error file into one profile file per profile,
 // and the reader's test driver accepts the data set (NPR 1).
-void read_back(const std::string& lwa, int profiles) {
-    TempDir dir;
-    write_file(dir / "MODEL.WSP", lwa);
-    std::string console;
-    ASSERT_EQ(convtest::run_tool_in(dir.path(), convtest::tool_path("FEROX"), &console, {"MODEL BACH-IST"}), 0)
-        << console;
-    EXPECT_EQ(read_file(dir / "FEROX.ERR"), crlf(kErrHead));
-    for (int i = 1; i <= profiles; ++i)
-        EXPECT_TRUE(fs::exists(dir / ("MODEL00" + std::to_string(i) + ".PRF"))) << i;
-    std::string state;
-    ASSERT_EQ(convtest::run_tool_in(dir.path(), convtest::tool_path("wsp_reader_driver"), &state,
-                                    {"MODEL.WSP", "drv.lst", "drv.err", "drv.log"}),
-              0);
-    EXPECT_EQ(state.substr(0, 24), "NPR= 1 KARTE=40 IE=    " + std::to_string(profiles)) << state;
-    EXPECT_EQ(read_file(dir / "drv.err"), "");
-}
+void read_back(const std::string& lwa, int profiles) { convtest::read_back_lwa(lwa, profiles, crlf(kErrHead)); }
 
 // ---------------------------------------------------------------- results
 

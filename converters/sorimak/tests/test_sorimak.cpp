@@ -62,24 +62,7 @@ private:
 // profile; the reader's test driver accepts the data set (NPR 1) and stops
 // at the SA40.
 void read_back(const SorimakRun& r, const char* lwa, int profiles) {
-    TempDir dir;
-    write_file(dir / "MODEL.WSP", r.file(lwa));
-    std::string console;
-    ASSERT_EQ(convtest::run_tool_in(dir.path(), convtest::tool_path("FEROX"), &console, {"MODEL BACH-IST"}), 0)
-        << console;
-    EXPECT_EQ(read_file(dir / "FEROX.ERR"), crlf(kErrHead));
-    for (int i = 1; i <= profiles; ++i) {
-        const std::string name = "MODEL" + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i) + ".PRF";
-        EXPECT_TRUE(fs::exists(dir / name)) << name;
-    }
-    std::string state;
-    ASSERT_EQ(convtest::run_tool_in(dir.path(), convtest::tool_path("wsp_reader_driver"), &state,
-                                    {"MODEL.WSP", "drv.lst", "drv.err", "drv.log"}),
-              0);
-    std::string ie = std::to_string(profiles);
-    ie.insert(0, 5 - ie.size(), ' ');
-    EXPECT_EQ(state.substr(0, 24), "NPR= 1 KARTE=40 IE=" + ie) << state;
-    EXPECT_EQ(read_file(dir / "drv.err"), "");
+    convtest::read_back_lwa(r.file(lwa), profiles, crlf(kErrHead));
 }
 
 // ---------------------------------------------------------------- results
