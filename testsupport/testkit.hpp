@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -143,6 +144,32 @@ inline fs::path fresh_dir(const std::string& name) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
+}
+
+// Compares every file of `expected_dir` with the file of that name in `dir`,
+// byte for byte (none when there is no such folder); returns how many were
+// compared.
+inline int expect_files_as_in(const fs::path& expected_dir, const fs::path& dir) {
+    int compared = 0;
+    if (!fs::is_directory(expected_dir)) return compared;
+    for (const auto& e : fs::directory_iterator(expected_dir)) {
+        const std::string name = e.path().filename().string();
+        if (!fs::is_regular_file(dir / name)) {
+            ADD_FAILURE() << "missing output " << name;
+            continue;
+        }
+        expect_same(name, read_file(e.path()), read_file(dir / name));
+        ++compared;
+    }
+    return compared;
+}
+
+// A test name of a case name: every character but letters and digits
+// becomes '_'.
+inline std::string case_name(std::string name) {
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
 }
 
 // A fresh, empty directory under the system's temporary directory, removed

@@ -47,27 +47,14 @@ TEST_P(Tolbrin, Outputs) {
     EXPECT_EQ(status, k.status) << slurp(dir / "stderr.txt");
     EXPECT_EQ(slurp(dir / "stdout.txt"), k.stdout_text ? k.stdout_text : "");
 
-    int compared = 0;
-    if (fs::is_directory(data / "expected"))
-        for (const auto& e : fs::directory_iterator(data / "expected")) {
-            const fs::path got = dir / e.path().filename();
-            ASSERT_TRUE(fs::exists(got)) << "missing output " << got.filename();
-            const std::string want = slurp(e.path()), have = slurp(got);
-            testkit::expect_same(e.path().filename().string(), want, have);
-            ++compared;
-        }
+    const int compared = testkit::expect_files_as_in(data / "expected", dir);
     EXPECT_TRUE(compared > 0 || k.stdout_text != nullptr) << "nothing compared";
     for (const char* a : k.absent) EXPECT_FALSE(fs::exists(dir / a)) << a << " should not exist";
 
     if (!::testing::Test::HasFailure()) fs::remove_all(dir);
 }
 
-std::string name_of(const ::testing::TestParamInfo<Case>& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-}
+std::string name_of(const ::testing::TestParamInfo<Case>& info) { return testkit::case_name(info.param.name); }
 
 const Case kCases[] = {
     // Hydraulic columns, layout A, three tables, banks, edges, bridge.

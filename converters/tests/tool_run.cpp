@@ -35,7 +35,9 @@ void read_back_lwa(const std::string& lwa, int profiles, const std::optional<std
     write_file(dir / "MODEL.WSP", lwa);
     std::string console;
     ASSERT_EQ(run_tool_in(dir.path(), tool_path("FEROX"), &console, {"MODEL BACH-IST"}), 0) << console;
-    if (ferox_err) EXPECT_EQ(read_file(dir / "FEROX.ERR"), *ferox_err);
+    if (ferox_err) {
+        EXPECT_EQ(read_file(dir / "FEROX.ERR"), *ferox_err);
+    }
     for (int i = 1; i <= profiles; ++i) {
         const std::string name = "MODEL" + std::string(i < 10 ? "00" : i < 100 ? "0" : "") + std::to_string(i) + ".PRF";
         EXPECT_TRUE(fs::exists(dir / name)) << name;

@@ -58,26 +58,14 @@ TEST_P(Golmira, Outputs) {
     EXPECT_EQ(slurp(work / "stdout.txt"), k.stdout_text);
     EXPECT_EQ(slurp(work / "stderr.txt"), "");
 
-    int compared = 0;
-    for (const auto& e : fs::directory_iterator(data / "expected")) {
-        const fs::path got = work / e.path().filename();
-        ASSERT_TRUE(fs::is_regular_file(got)) << "missing output " << got.filename();
-        const std::string want = slurp(e.path()), have = slurp(got);
-        testkit::expect_same(e.path().filename().string(), want, have);
-        ++compared;
-    }
+    const int compared = testkit::expect_files_as_in(data / "expected", work);
     EXPECT_GT(compared, 0) << "nothing compared";
     for (const char* a : k.absent) EXPECT_FALSE(fs::exists(work / a)) << a << " should not exist";
 
     if (!::testing::Test::HasFailure()) fs::remove_all(dir);
 }
 
-std::string name_of(const ::testing::TestParamInfo<Case>& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-}
+std::string name_of(const ::testing::TestParamInfo<Case>& info) { return testkit::case_name(info.param.name); }
 
 const Case kCases[] = {
     // Three discharge runs over three profiles (ordinary, culvert, flat
