@@ -1,5 +1,6 @@
 #include "files.hpp"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -86,15 +87,17 @@ bool is_dir(const fs::path& p) {
 std::optional<std::string> find_in_dir(const fs::path& dir, const std::string& part) {
     if (part == "..") return part;
     if (exists_at(dir / part)) return part;
-    std::error_code ec;
-    fs::directory_iterator it(dir, ec);
-    if (ec) return std::nullopt;
+    // The entries are compared as the directory lists them (no path object
+    // per entry): this scan runs for every file created anew.
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return std::nullopt;
     std::optional<std::string> best;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        if (ec) break;
-        std::string entry = it->path().filename().string();
-        if (same_ignoring_case(entry, part) && (!best || entry < *best)) best = std::move(entry);
+    while (const struct dirent* e = ::readdir(d)) {
+        const std::string_view entry(e->d_name);
+        if (entry == "." || entry == "..") continue;
+        if (same_ignoring_case(entry, part) && (!best || entry < std::string_view(*best))) best = std::string(entry);
     }
+    ::closedir(d);
     return best;
 }
 
@@ -353,12 +356,14 @@ void OutFile::put(std::string_view record) {
 
 void OutFile::put(const fmtrec::Format& f, std::initializer_list<fmtrec::Item> items) {
     if (!fp_) return;
-    for (const std::string& r : fmtrec::write(f, items)) put(r);
+    fmtrec::write_append(buf_, "\r\n", f, items);
+    if (buf_.size() >= kOutBuffer) spill();
 }
 
 void OutFile::put(const fmtrec::Format& f, const std::vector<fmtrec::Item>& items) {
     if (!fp_) return;
-    for (const std::string& r : fmtrec::write(f, items)) put(r);
+    fmtrec::write_append(buf_, "\r\n", f, items);
+    if (buf_.size() >= kOutBuffer) spill();
 }
 
 void OutFile::list(std::initializer_list<fmtrec::Item> items) {

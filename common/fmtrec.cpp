@@ -516,34 +516,45 @@ bool real_to_int(double v, long long& out) {
 
 // -------------------------------------------------------- formatted output
 
+// Writes the records into one string: the current record is the tail of
+// `out` from `start` on. `Ender` closes a record; the next one begins at
+// the end of `out` then.
+template <class Ender>
 struct WriteSink {
     const Item* items;
-    std::vector<std::string>& recs;
-    std::string cur;
-    std::size_t pos = 0;
+    std::string& out;
+    Ender& ender;
+    std::size_t start;
+    std::size_t pos = 0;  // column in the current record
     Field field;
 
-    WriteSink(const Item* it, std::vector<std::string>& r) : items(it), recs(r) {}
+    WriteSink(const Item* it, std::string& o, Ender& e) : items(it), out(o), ender(e), start(o.size()) {}
 
+    // Blanks up to the current column (after an nX).
+    void pad() {
+        const std::size_t have = out.size() - start;
+        if (pos > have) out.append(pos - have, ' ');
+    }
+    void done() { pos = out.size() - start; }
     void put(std::string_view s) {
-        if (pos > cur.size()) cur.append(pos - cur.size(), ' ');
-        cur.append(s);
-        pos = cur.size();
+        pad();
+        out.append(s);
+        done();
     }
     void put_right(std::string_view s, int w) {
-        if (pos > cur.size()) cur.append(pos - cur.size(), ' ');
+        pad();
         if (s.size() > std::size_t(w)) {
-            cur.append(std::size_t(w), '*');
+            out.append(std::size_t(w), '*');
         } else {
-            cur.append(std::size_t(w) - s.size(), ' ');
-            cur.append(s);
+            out.append(std::size_t(w) - s.size(), ' ');
+            out.append(s);
         }
-        pos = cur.size();
+        done();
     }
     void stars(int w) {
-        if (pos > cur.size()) cur.append(pos - cur.size(), ' ');
-        cur.append(std::size_t(w), '*');
-        pos = cur.size();
+        pad();
+        out.append(std::size_t(w), '*');
+        done();
     }
 
     bool literal(const std::string& s) {
@@ -555,8 +566,8 @@ struct WriteSink {
         return true;
     }
     bool next_record() {
-        recs.push_back(std::move(cur));
-        cur.clear();
+        ender(out);
+        start = out.size();
         pos = 0;
         return true;
     }
@@ -596,12 +607,42 @@ struct WriteSink {
     }
 };
 
+// Records into a vector: each finished record moves out of the buffer.
+struct ToVector {
+    std::vector<std::string>& recs;
+    void operator()(std::string& out) {
+        recs.push_back(std::move(out));
+        out.clear();
+    }
+};
+
 std::vector<std::string> write_items(const Format& f, const Item* items, std::size_t n) {
     std::vector<std::string> recs;
-    WriteSink sink(items, recs);
+    std::string cur;
+    ToVector ender{recs};
+    WriteSink<ToVector> sink(items, cur, ender);
     walk(f.impl(), n, sink);
-    recs.push_back(std::move(sink.cur));
+    recs.push_back(std::move(cur));
     return recs;
+}
+
+// Records appended to one buffer, each followed by a line end.
+struct ToBuffer {
+    std::string_view eol;
+    void operator()(std::string& out) { out.append(eol); }
+};
+
+void append_items(std::string& out, std::string_view eol, const Format& f, const Item* items, std::size_t n) {
+    const std::size_t before = out.size();
+    try {
+        ToBuffer ender{eol};
+        WriteSink<ToBuffer> sink(items, out, ender);
+        walk(f.impl(), n, sink);
+        out.append(eol);
+    } catch (...) {
+        out.resize(before);  // nothing of a failed write stays in the buffer
+        throw;
+    }
 }
 
 // ------------------------------------------------------ list-directed output
@@ -1427,6 +1468,13 @@ std::vector<std::string> write(const Format& f, std::initializer_list<Item> item
 }
 std::vector<std::string> write(const Format& f, const std::vector<Item>& items) {
     return write_items(f, items.data(), items.size());
+}
+
+void write_append(std::string& out, std::string_view eol, const Format& f, std::initializer_list<Item> items) {
+    append_items(out, eol, f, items.begin(), items.size());
+}
+void write_append(std::string& out, std::string_view eol, const Format& f, const std::vector<Item>& items) {
+    append_items(out, eol, f, items.data(), items.size());
 }
 
 std::string list(std::initializer_list<Item> items) { return list_items(items.begin(), items.size()); }

@@ -102,6 +102,12 @@ private:
 std::vector<std::string> write(const Format& f, std::initializer_list<Item> items);
 std::vector<std::string> write(const Format& f, const std::vector<Item>& items);
 
+// The same records appended to `out`, each followed by `eol` (the file
+// layer's buffered form of write). When the write throws, `out` is left as
+// it was.
+void write_append(std::string& out, std::string_view eol, const Format& f, std::initializer_list<Item> items);
+void write_append(std::string& out, std::string_view eol, const Format& f, const std::vector<Item>& items);
+
 // List-directed ("free-form") output of one record, byte for byte as
 // gfortran's WRITE(u,*) writes it: the leading blank, its field widths for
 // integers, REAL(4) and REAL(8) values, its separators between numbers and
