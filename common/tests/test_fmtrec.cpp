@@ -43,6 +43,13 @@ TEST_P(WriteTable, GivesTheRecords) {
     const WriteCase& c = GetParam();
     Format f(c.format);
     EXPECT_EQ(joined(fmtrec::write(f, c.items)), c.expected) << c.format;
+    // The appending form gives the same records, each followed by the line
+    // end, behind what the buffer held.
+    std::string out = "before\r\n";
+    fmtrec::write_append(out, "\r\n", f, c.items);
+    std::string want = "before\r\n";
+    for (const std::string& r : fmtrec::write(f, c.items)) want += r + "\r\n";
+    EXPECT_EQ(out, want) << c.format;
 }
 
 const WriteCase kWriteCases[] = {
@@ -175,6 +182,12 @@ TEST(FmtrecWrite, TextForANumberAndNumberForAnAAreRefused) {
     static const Format fa("(A5)");
     EXPECT_THROW(fmtrec::write(fi, {"ab"}), std::invalid_argument);
     EXPECT_THROW(fmtrec::write(fa, {5}), std::invalid_argument);
+    // A refused write leaves the buffer as it was, also after records it
+    // had already finished.
+    static const Format f2("(I3,/,I5)");
+    std::string out = "kept\n";
+    EXPECT_THROW(fmtrec::write_append(out, "\n", f2, {7, "ab"}), std::invalid_argument);
+    EXPECT_EQ(out, "kept\n");
 }
 
 TEST(FmtrecWrite, FormatIsReusableAndCopyable) {
