@@ -68,7 +68,7 @@ void FocusBox::focusOutEvent(QFocusEvent* e) {
     if (inside_window(e) && on_focus_out) on_focus_out();
 }
 
-QFont make_font(FontSpec f) {
+QFont make_font(FontChoice f) {
     QFont font(QString::fromUtf8(f.family));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(f.points);
@@ -80,13 +80,13 @@ QFont make_font(FontSpec f) {
 
 // ------------------------------------------------------------- window
 
-FrontEnd::FrontEnd(const DialogSpec& spec, Platform& platform, QWidget* parent)
-    : QWidget(parent), platform_(platform), spec_(spec) {
-    setObjectName(QString::fromUtf8(spec.window_name));
-    setWindowTitle(QString::fromUtf8(spec.title));
-    setFont(make_font(spec.font));
-    resize(px(spec.size.width), px(spec.size.height));
-    names_.assign(static_cast<std::size_t>(spec.file_names), std::string());
+FrontEnd::FrontEnd(const DialogLayout& layout, Platform& platform, QWidget* parent)
+    : QWidget(parent), platform_(platform), layout_(layout) {
+    setObjectName(QString::fromUtf8(layout.window_name));
+    setWindowTitle(QString::fromUtf8(layout.title));
+    setFont(make_font(layout.font));
+    resize(px(layout.size.width), px(layout.size.height));
+    names_.assign(static_cast<std::size_t>(layout.file_names), std::string());
 }
 
 FrontEnd::~FrontEnd() { log_.close(); }
@@ -96,13 +96,13 @@ int FrontEnd::px(int twips) const {
     return static_cast<int>(std::lround(twips * static_cast<double>(dpi) / 1440.0));
 }
 
-void FrontEnd::place(QWidget* w, const char* name, Twips at, std::optional<FontSpec> font) {
+void FrontEnd::place(QWidget* w, const char* name, Twips at, std::optional<FontChoice> font) {
     w->setObjectName(QString::fromUtf8(name));
     w->setGeometry(px(at.left), px(at.top), px(at.width), px(at.height));
     if (font) w->setFont(make_font(*font));
 }
 
-ClickLabel* FrontEnd::add_label(const char* name, const char* caption, Twips at, std::optional<FontSpec> font,
+ClickLabel* FrontEnd::add_label(const char* name, const char* caption, Twips at, std::optional<FontChoice> font,
                                 std::function<void()> on_click) {
     ClickLabel* l = new ClickLabel(this);
     place(l, name, at, font);
@@ -115,7 +115,7 @@ ClickLabel* FrontEnd::add_label(const char* name, const char* caption, Twips at,
     return l;
 }
 
-QPushButton* FrontEnd::add_button(const char* name, const char* caption, Twips at, std::optional<FontSpec> font) {
+QPushButton* FrontEnd::add_button(const char* name, const char* caption, Twips at, std::optional<FontChoice> font) {
     QPushButton* b = new QPushButton(QString::fromUtf8(caption), this);
     place(b, name, at, font);
     b->setAutoDefault(false);
@@ -123,7 +123,7 @@ QPushButton* FrontEnd::add_button(const char* name, const char* caption, Twips a
     return b;
 }
 
-QPushButton* FrontEnd::add_picture_button(const char* name, Twips at, std::optional<FontSpec> font) {
+QPushButton* FrontEnd::add_picture_button(const char* name, Twips at, std::optional<FontChoice> font) {
     QPushButton* b = add_button(name, "", at, font);
     b->setIcon(QIcon(folder_picture()));
     b->setIconSize(QSize(16, 16));
@@ -144,8 +144,8 @@ void FrontEnd::message(const QString& text) { platform_.message(this, text); }
 
 void FrontEnd::start_up() {
     program_dir_ = platform_.program_dir();
-    if (!log_.create(in_dir(program_dir_, spec_.log_name)))
-        message(QString("*** Datei %1 kann nicht geschrieben werden ***").arg(spec_.log_name));
+    if (!log_.create(in_dir(program_dir_, layout_.log_name)))
+        message(QString("*** Datei %1 kann nicht geschrieben werden ***").arg(layout_.log_name));
 
     ItemReader kopf;
     if (!kopf.open(in_dir(program_dir_, "KOPF.TXT"))) {
@@ -157,19 +157,19 @@ void FrontEnd::start_up() {
     // the file does not hold reads as empty.
     std::string item;
     for (int k = 0; k < 4; ++k) kopf.next(item);
-    if (spec_.viewer_whole_line)
+    if (layout_.viewer_whole_line)
         kopf.rest_of_line(viewer_);
     else
         kopf.next(viewer_);
 
     ItemReader control;
-    if (!control.open(in_dir(program_dir_, spec_.control_name))) {
-        message(QString("*** Datei %1 nicht gefunden ***").arg(spec_.control_name));
+    if (!control.open(in_dir(program_dir_, layout_.control_name))) {
+        message(QString("*** Datei %1 nicht gefunden ***").arg(layout_.control_name));
         base_dir_ = program_dir_;
         return;
     }
     // Label in the first nine characters of an item, the file name after it.
-    names_.assign(static_cast<std::size_t>(spec_.file_names), std::string());
+    names_.assign(static_cast<std::size_t>(layout_.file_names), std::string());
     for (std::string& name : names_) {
         control.next(item);
         if (item.size() > 9) name = item.substr(9);
@@ -186,12 +186,12 @@ void FrontEnd::show_path(const std::string& path, bool logs) {
 }
 
 void FrontEnd::start_tool() {
-    const std::string program = in_dir(program_dir_, spec_.tool);
+    const std::string program = in_dir(program_dir_, layout_.tool);
     if (!platform_.start({program})) {
         cannot_start(program);
         return;
     }
-    if (spec_.message_after_start) message(QString::fromUtf8("*** Auswerteprogramm läuft ***"));
+    if (layout_.message_after_start) message(QString::fromUtf8("*** Auswerteprogramm läuft ***"));
 }
 
 void FrontEnd::cannot_start(const std::string& command) {

@@ -26,7 +26,7 @@ struct Twips {
     int left, top, width, height;
 };
 
-struct FontSpec {
+struct FontChoice {
     const char* family;
     double points;
 };
@@ -56,11 +56,11 @@ protected:
 };
 
 // What one dialog is.
-struct DialogSpec {
+struct DialogLayout {
     const char* window_name;  // object name of the window
     const char* title;        // window title
     Twips size;               // inner size (left and top unused)
-    FontSpec font;            // window font
+    FontChoice font;            // window font
     const char* log_name;     // the dialog's log in the program directory
     const char* control_name; // the tool's control file there
     int file_names;           // file names read from it
@@ -82,17 +82,17 @@ public:
     int px(int twips) const;
 
 protected:
-    FrontEnd(const DialogSpec& spec, Platform& platform, QWidget* parent);
+    FrontEnd(const DialogLayout& layout, Platform& platform, QWidget* parent);
 
     // A label at its place; font: none for the window font. With a click
     // action when `on_click` is given.
-    ClickLabel* add_label(const char* name, const char* caption, Twips at, std::optional<FontSpec> font,
+    ClickLabel* add_label(const char* name, const char* caption, Twips at, std::optional<FontChoice> font,
                           std::function<void()> on_click = {});
-    QPushButton* add_button(const char* name, const char* caption, Twips at, std::optional<FontSpec> font);
+    QPushButton* add_button(const char* name, const char* caption, Twips at, std::optional<FontChoice> font);
     // The button with the 16 x 16 picture and the tooltip "Fächendatei".
-    QPushButton* add_picture_button(const char* name, Twips at, std::optional<FontSpec> font);
+    QPushButton* add_picture_button(const char* name, Twips at, std::optional<FontChoice> font);
     template <class Box>
-    Box* add_text_box(const char* name, Twips at, std::optional<FontSpec> font) {
+    Box* add_text_box(const char* name, Twips at, std::optional<FontChoice> font) {
         Box* b = new Box(this);
         place(b, name, at, font);
         b->setText(" ");
@@ -118,12 +118,12 @@ protected:
     std::vector<std::string> names_;
 
 private:
-    void place(QWidget* w, const char* name, Twips at, std::optional<FontSpec> font);
+    void place(QWidget* w, const char* name, Twips at, std::optional<FontChoice> font);
     void cannot_start(const std::string& command);
 
-    DialogSpec spec_;
+    DialogLayout layout_;
 };
 
-QFont make_font(FontSpec f);
+QFont make_font(FontChoice f);
 
 }  // namespace dlg

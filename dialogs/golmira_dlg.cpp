@@ -8,17 +8,17 @@ namespace dlg {
 
 namespace {
 
-const FontSpec kSansSerif18{"MS Sans Serif", 18};
-const FontSpec kNarrow14{"Arial Narrow", 14.25};
+const FontChoice kSansSerif18{"MS Sans Serif", 18};
+const FontChoice kNarrow14{"Arial Narrow", 14.25};
 
-const DialogSpec kSpec{
+const DialogLayout kLayout{
     "Startbild",       "GOLMIRA",     {0, 0, 10755, 6630}, {"Arial Narrow", 18},
     "GOLMIRA_DLG.LOG", "GOLMIRA.CTR", 3, true, "GOLMIRA", true,
 };
 
 }  // namespace
 
-GolmiraDialog::GolmiraDialog(Platform& platform, QWidget* parent) : FrontEnd(kSpec, platform, parent) {
+GolmiraDialog::GolmiraDialog(Platform& platform, QWidget* parent) : FrontEnd(kLayout, platform, parent) {
     add_label("Label1", "GOLMIRA -  bordvolle Abflüsse", {2520, 360, 5535, 615}, kSansSerif18);
     add_label("INFO", "INFO", {9240, 360, 975, 495}, {}, [this] { show_file("GOLMIRA.txt", false); });
     add_label("Eingabedaten", "Eingabedaten", {360, 960, 2655, 615}, {});

@@ -10,18 +10,18 @@ namespace dlg {
 
 namespace {
 
-const FontSpec kSansSerif8{"MS Sans Serif", 8.25};
-const FontSpec kSansSerif13{"MS Sans Serif", 13.5};
-const FontSpec kSansSerif18{"MS Sans Serif", 18};
+const FontChoice kSansSerif8{"MS Sans Serif", 8.25};
+const FontChoice kSansSerif13{"MS Sans Serif", 13.5};
+const FontChoice kSansSerif18{"MS Sans Serif", 18};
 
-const DialogSpec kSpec{
+const DialogLayout kLayout{
     "Startbild", "Form1", {0, 0, 10845, 6780}, {"Arial Narrow", 14.25},
     "PRF.LOG",   "PARVEX.CTR", 4, false, "PARVEX", true,
 };
 
 }  // namespace
 
-ParvexDialog::ParvexDialog(Platform& platform, QWidget* parent) : FrontEnd(kSpec, platform, parent) {
+ParvexDialog::ParvexDialog(Platform& platform, QWidget* parent) : FrontEnd(kLayout, platform, parent) {
     add_label("Label1", "PARVEX - Variantenvergleich", {2160, 0, 5535, 615}, kSansSerif18);
     add_label("INFO", "INFO", {8880, 0, 975, 495}, kSansSerif13, [this] { show_file("PARVEX.txt", false); });
     add_label("Label3", "Parameter Auswahl", {3240, 720, 3255, 495}, {});

@@ -10,18 +10,18 @@ namespace dlg {
 
 namespace {
 
-const FontSpec kSansSerif13{"MS Sans Serif", 13.5};
-const FontSpec kSansSerif18{"MS Sans Serif", 18};
-const FontSpec kNarrow14{"Arial Narrow", 14.25};
+const FontChoice kSansSerif13{"MS Sans Serif", 13.5};
+const FontChoice kSansSerif18{"MS Sans Serif", 18};
+const FontChoice kNarrow14{"Arial Narrow", 14.25};
 
-const DialogSpec kSpec{
+const DialogLayout kLayout{
     "Form1",   "Form1",       {0, 0, 13035, 6900}, {"MS Sans Serif", 8.25},
     "PRF.LOG", "TOLBRIN.CTR", 4, false, "TOLBRIN", false,
 };
 
 }  // namespace
 
-TolbrinDialog::TolbrinDialog(Platform& platform, QWidget* parent) : FrontEnd(kSpec, platform, parent) {
+TolbrinDialog::TolbrinDialog(Platform& platform, QWidget* parent) : FrontEnd(kLayout, platform, parent) {
     add_label("Label1", "TOLBRIN - Prüflisten erstellen", {2040, 0, 5535, 615}, kSansSerif18);
     add_label("INFO", "INFO", {8760, 0, 975, 495}, kSansSerif13, [this] { show_file("TOLBRIN.txt", false); });
     add_label("CTR", "TOLBRIN.   Anzeigen", {480, 1320, 2055, 855}, kNarrow14,

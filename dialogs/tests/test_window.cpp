@@ -109,24 +109,24 @@ int px(const dlg::FrontEnd& w, int twips) {
     return static_cast<int>(std::lround(twips * w.logicalDpiX() / 1440.0));
 }
 
-void check_window(dlg::FrontEnd& w, const Window& spec) {
-    SCOPED_TRACE(spec.title);
+void check_window(dlg::FrontEnd& w, const Window& layout) {
+    SCOPED_TRACE(layout.title);
     EXPECT_EQ(w.logicalDpiX(), 96);  // 15 twips to the pixel
-    EXPECT_EQ(w.objectName(), spec.name);
-    EXPECT_EQ(w.windowTitle(), spec.title);
-    EXPECT_EQ(w.size(), QSize(px(w, spec.width), px(w, spec.height)));
-    EXPECT_EQ(w.font().family(), spec.family);
-    EXPECT_DOUBLE_EQ(w.font().pointSizeF(), spec.points);
+    EXPECT_EQ(w.objectName(), layout.name);
+    EXPECT_EQ(w.windowTitle(), layout.title);
+    EXPECT_EQ(w.size(), QSize(px(w, layout.width), px(w, layout.height)));
+    EXPECT_EQ(w.font().family(), layout.family);
+    EXPECT_DOUBLE_EQ(w.font().pointSizeF(), layout.points);
     std::set<QString> names;
-    for (const Control& c : spec.controls) {
+    for (const Control& c : layout.controls) {
         SCOPED_TRACE(c.name);
         names.insert(c.name);
         QWidget* widget = w.findChild<QWidget*>(c.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->parentWidget(), &w);
         EXPECT_EQ(widget->geometry(), QRect(px(w, c.at.left), px(w, c.at.top), px(w, c.at.width), px(w, c.at.height)));
-        const char* family = c.family ? c.family : spec.family;
-        const double points = c.family ? c.points : spec.points;
+        const char* family = c.family ? c.family : layout.family;
+        const double points = c.family ? c.points : layout.points;
         EXPECT_EQ(widget->font().family(), family);
         EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), points);
         switch (c.kind) {
@@ -179,7 +179,7 @@ int dark_pixels(const QImage& img, const QRect& r) {
     return n;
 }
 
-void check_picture(dlg::FrontEnd& w, const Window& spec, const char* file) {
+void check_picture(dlg::FrontEnd& w, const Window& layout, const char* file) {
     SCOPED_TRACE(file);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -189,7 +189,7 @@ void check_picture(dlg::FrontEnd& w, const Window& spec, const char* file) {
     EXPECT_TRUE(img.save(QString("screenshots/") + file, "PNG"));
     // Each caption is drawn inside its label, and nothing dark lies in the
     // window's empty bottom-left corner.
-    for (const Control& c : spec.controls) {
+    for (const Control& c : layout.controls) {
         if (c.kind != Kind::Label && c.kind != Kind::BoxedLabel) continue;
         EXPECT_GT(dark_pixels(img, w.findChild<QWidget*>(c.name)->geometry()), 20) << c.name;
     }
