@@ -60,7 +60,7 @@ std::string num(int k, std::size_t w) {
     return std::string(w - s.size(), ' ') + s;
 }
 
-class Parts : public ::testing::Test {
+class Steps : public ::testing::Test {
 protected:
     void SetUp() override {
         old_ = fs::current_path();
@@ -115,7 +115,7 @@ protected:
 
 // A station without discharge, stations told apart by the tolerances (0.01
 // up to 9999 m, 0.1 above), an aborted calculation in the middle.
-TEST_F(Parts, StationsTolerancesAbort) {
+TEST_F(Steps, StationsTolerancesAbort) {
     const std::string r400 = wkm("    400.00", "  0.00", " 100.00", "  ", "  ", "   0.00", " ", "  0.00", "   0.00", " ",
                                  "  0.00");
     EXPECT_FALSE(part2(kWkmHead + std::vector<std::string>{
@@ -173,7 +173,7 @@ TEST_F(Parts, StationsTolerancesAbort) {
 // Branch numbers: a new higher branch is taken, a new lower one replaces the
 // pending station by one just below its first station, a branch seen before
 // is passed over; a branch number beyond 99 is reported.
-TEST_F(Parts, Branches) {
+TEST_F(Steps, Branches) {
     EXPECT_FALSE(part2(kWkmHead + std::vector<std::string>{
         wkm_short("    100.00", "   0"), wkm_short("    200.00", "   0"), wkm_short("    300.00", "   0"),
         wkm_short("    150.00", "   2"), wkm_short("    250.00", "   2"), wkm_short("    350.00", "   2"),
@@ -202,7 +202,7 @@ TEST_F(Parts, Branches) {
 
 // The first station-list value that matches the first data record (two
 // records further for every value that does not) is where the lists begin.
-TEST_F(Parts, StartAtTheFirstMatchingValue) {
+TEST_F(Steps, StartAtTheFirstMatchingValue) {
     EXPECT_FALSE(part2(kWkmHead + std::vector<std::string>{wkm_short("    500.00", "   0"), wkm_short("    100.00", "   1"),
                                                            wkm_short("     50.00", "   0"), wkm_short("     60.00", "   0"),
                                                            wkm_short("     70.00", "   0")}));
@@ -215,7 +215,7 @@ TEST_F(Parts, StartAtTheFirstMatchingValue) {
 
 // Thirty-one discharges: 30 values to a record of the table; a water level
 // of 1000.00 does not fit the list per profile.
-TEST_F(Parts, ThirtyOneDischarges) {
+TEST_F(Steps, ThirtyOneDischarges) {
     std::vector<std::string> w = kWkmHead;
     for (int k = 1; k <= 31; ++k) {
         const std::string q = num(k, 6), wl = k == 31 ? "1000.00" : num(100 + k, 7);
@@ -236,7 +236,7 @@ TEST_F(Parts, ThirtyOneDischarges) {
 }
 
 // The hundredth discharge of a station stops the run.
-TEST_F(Parts, HundredDischargesStop) {
+TEST_F(Steps, HundredDischargesStop) {
     std::vector<std::string> w = kWkmHead;
     for (int k = 1; k <= 100; ++k)
         w.push_back(wkm("    100.00", " 10.00", " 101.00", "  ", "  ", "   1.00", " ", "  2.00", "   3.00", " ", "  0.50"));
@@ -250,7 +250,7 @@ TEST_F(Parts, HundredDischargesStop) {
 }
 
 // Lists that give no station list end part 2 without a legend.
-TEST_F(Parts, NoStationList) {
+TEST_F(Steps, NoStationList) {
     const std::vector<std::vector<std::string>> lists = {
         kWkmHead,                                    // no data record
         {"~", "~"},                                  // not even a head
@@ -269,7 +269,7 @@ TEST_F(Parts, NoStationList) {
     }
 }
 
-TEST_F(Parts, StationListCannotBeCreated) {
+TEST_F(Steps, StationListCannotBeCreated) {
     fs::create_directories(dir_ / "statlist.lis");
     EXPECT_FALSE(part2(kWkmHead + std::vector<std::string>{wkm_short("    100.00", "   0")}));
     EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + std::vector<std::string>{"  Fehler bei Erstellen der Stationsliste"}));
@@ -278,7 +278,7 @@ TEST_F(Parts, StationListCannotBeCreated) {
     EXPECT_TRUE(run_->failed);
 }
 
-TEST_F(Parts, ListPerDischargeMissing) {
+TEST_F(Steps, ListPerDischargeMissing) {
     EXPECT_FALSE(stops([&] { wueber(*run_); }));
     EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + std::vector<std::string>{" **** FEHLER ERGEBNISDATEI WKM ****"}));
     EXPECT_FALSE(fs::exists(dir_ / "T.ueb"));
@@ -299,7 +299,7 @@ std::string cont(const char* q, const char* ml, const char* w, const char* mr, c
 
 }  // namespace
 
-TEST_F(Parts, BankFullKinds) {
+TEST_F(Steps, BankFullKinds) {
     EXPECT_FALSE(part3(kUebHead + std::vector<std::string>{
         // left bank 101.00 reached between 10 (100.50) and 20 (101.50)
         first("    100.00", " 10.00", "  ", "100.50", "  ", "    1.00"),
@@ -354,7 +354,7 @@ TEST_F(Parts, BankFullKinds) {
 // Sixty stations that count (bank-full or never reached): the page break
 // comes before the record of the 59th; a station of the kind "above at
 // once" does not count.
-TEST_F(Parts, PageBreak) {
+TEST_F(Steps, PageBreak) {
     std::vector<std::string> ueb = kUebHead, want = kMaxHead;
     for (int k = 1; k <= 60; ++k) {
         const std::string st = num(k * 10, 10);
@@ -370,7 +370,7 @@ TEST_F(Parts, PageBreak) {
     EXPECT_EQ(file("T.MAX"), crlf(want));
 }
 
-TEST_F(Parts, NoListPerProfileOfThisRun) {
+TEST_F(Steps, NoListPerProfileOfThisRun) {
     // A list left by an earlier run is not read.
     write_lines(dir_ / "T.ueb", kUebHead + std::vector<std::string>{first("    100.00", " 10.00", "  ", "100.00", "  ", "    0.50")});
     EXPECT_FALSE(stops([&] { aus(*run_); }));
