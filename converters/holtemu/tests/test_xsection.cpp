@@ -207,8 +207,8 @@ TEST(HoltemuKeinst, MixedRoughnessAndWetEdges) {
     // a rectangle 4 wide, 2 deep, walls 20, bottom 40, level 1 above the bottom
     const Profile box = shape({{0, 2}, {0, 0}, {4, 0}, {4, 2}}, {20, 40, 20});
     EXPECT_NEAR(holtemu::keinst(box, 1.0f), rule({{1, 20}, {4, 40}, {1, 20}}), 1e-4);
-    // the left point wet only: a slope from (0,0) to (2,4) wet to 1 has
-    // the horizontal part 0.5
+    // the left point wet only: a slope from (0,0) to (2,4) wet to 1 spans
+    // 0.5 horizontally
     const Profile slope = shape({{0, 0}, {2, 4}}, {25});
     EXPECT_NEAR(holtemu::keinst(slope, 1.0f), 25.0f, 1e-4f);
     // a segment without a roughness adds its length to the perimeter only
