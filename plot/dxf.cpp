@@ -288,12 +288,10 @@ void Dxf::text(float x, float y, float h, std::string_view s, float angle) {
     put("  0");
 }
 
-void Dxf::circle(float x, float y, float r) {
-    if (!drawing()) return;
-    const std::string v[3] = {dxf_f10(x), dxf_f10(y), dxf_f10(r)};
-    for (const std::string& f : v)
-        if (f.empty()) return;
-    put("CIRCLE");
+// Head of a circle or an arc: entity name, layer, line type, colour and
+// the centre.
+void Dxf::round_head(std::string_view kind, const std::string& x, const std::string& y) {
+    put(kind);
     put("  8");
     put(current_layer());
     put("  6");
@@ -301,9 +299,17 @@ void Dxf::circle(float x, float y, float r) {
     put(" 62");
     put(dxf_i6(col));
     put(" 10");
-    put(v[0]);
+    put(x);
     put(" 20");
-    put(v[1]);
+    put(y);
+}
+
+void Dxf::circle(float x, float y, float r) {
+    if (!drawing()) return;
+    const std::string v[3] = {dxf_f10(x), dxf_f10(y), dxf_f10(r)};
+    for (const std::string& f : v)
+        if (f.empty()) return;
+    round_head("CIRCLE", v[0], v[1]);
     put(" 40");
     put(v[2]);
     put("  0");
@@ -314,17 +320,7 @@ void Dxf::arc(float x, float y, float r, float a1, float a2) {
     const std::string v[5] = {dxf_f10(x), dxf_f10(y), dxf_f10(r), dxf_f10(a1), dxf_f10(a2)};
     for (const std::string& f : v)
         if (f.empty()) return;
-    put("ARC");
-    put("  8");
-    put(current_layer());
-    put("  6");
-    put(trimmed(poltyp));
-    put(" 62");
-    put(dxf_i6(col));
-    put(" 10");
-    put(v[0]);
-    put(" 20");
-    put(v[1]);
+    round_head("ARC", v[0], v[1]);
     put("30");
     put(" 0.0");
     put(" 40");

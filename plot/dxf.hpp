@@ -120,6 +120,7 @@ public:
 private:
     enum class Phase { Closed, Opened, Drawing, Ended };
     void put(std::string_view record);
+    void round_head(std::string_view kind, const std::string& x, const std::string& y);
 
     wspio::OutFile out_;
     Phase phase_ = Phase::Closed;
