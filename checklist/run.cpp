@@ -33,11 +33,6 @@ void upcasez(std::string& s) {
         if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
 }
 
-std::string_view trim_right(std::string_view s) {
-    const std::size_t e = s.find_last_not_of(' ');
-    return e == std::string_view::npos ? std::string_view() : s.substr(0, e + 1);
-}
-
 void internal_read_error(Run& r, std::string_view line) {
     r.tool.err_list({"     *****     interner Lesefehler     *****"});
     r.tool.fatal({wsp::fixlen(line, kRowLen)});

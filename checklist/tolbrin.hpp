@@ -17,6 +17,7 @@
 #include "comwsp.hpp"
 #include "files.hpp"
 #include "tool.hpp"
+#include "text.hpp"
 
 namespace tolbrin {
 
@@ -104,7 +105,7 @@ struct Run {
 void upcasez(std::string& s);
 
 // `s` without trailing blanks.
-std::string_view trim_right(std::string_view s);
+using wsp::trim_right;
 
 // The record "     *****     interner Lesefehler     *****" and the faulty
 // line to the error file; the run ends.

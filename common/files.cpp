@@ -200,6 +200,20 @@ fs::path resolve_for_create(std::string_view name) {
 
 bool exists(std::string_view name) { return resolve_existing(name).has_value(); }
 
+bool same_file(std::string_view a, std::string_view b) {
+    const std::optional<fs::path> pa = resolve_existing(a);
+    const std::optional<fs::path> pb = resolve_existing(b);
+    std::error_code ec;
+    if (pa && pb) return fs::equivalent(*pa, *pb, ec) && !ec;
+    if (pa || pb) return false;
+    const fs::path ca = resolve_for_create(a);
+    const fs::path cb = resolve_for_create(b);
+    if (ca.empty() || cb.empty()) return false;
+    const std::string wa = fs::weakly_canonical(fs::absolute(ca, ec), ec).string();
+    const std::string wb = fs::weakly_canonical(fs::absolute(cb, ec), ec).string();
+    return same_ignoring_case(wa, wb);
+}
+
 bool is_open_in_run(std::string_view name) {
     std::optional<fs::path> p = resolve_existing(name);
     return p && is_open_path(*p);

@@ -52,6 +52,12 @@ bool remove_file(std::string_view name);
 // OutFile, compared by device and inode).
 bool is_open_in_run(std::string_view name);
 
+// Whether the names a and b name one file: the same file on disk when both
+// exist (a case variant, another spelling of the path or a hard link), the
+// same path, letter case aside, when neither exists yet; never when only
+// one of them exists.
+bool same_file(std::string_view a, std::string_view b);
+
 class InFile {
 public:
     InFile() = default;

@@ -9,19 +9,6 @@ namespace parvex {
 
 // ---------------------------------------------------------------- texts
 
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
-
-std::string fixlen(std::string_view s, std::size_t n) {
-    std::string r(s.substr(0, n));
-    r.resize(n, ' ');
-    return r;
-}
-
-std::string_view trim_right(std::string_view s) {
-    const std::size_t e = s.find_last_not_of(' ');
-    return e == std::string_view::npos ? std::string_view() : s.substr(0, e + 1);
-}
-
 void upca10(std::string& s) {
     for (std::size_t k = 0; k < s.size() && k < 10; ++k)
         if (s[k] >= 'a' && s[k] <= 'z') s[k] = static_cast<char>(s[k] - 'a' + 'A');

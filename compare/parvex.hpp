@@ -19,6 +19,7 @@
 #include "ergfile.hpp"
 #include "files.hpp"
 #include "tool.hpp"
+#include "text.hpp"
 
 namespace parvex {
 
@@ -38,11 +39,11 @@ inline constexpr std::size_t kCtrLen = 132;  // lines of VGL.CTR
 
 // ---------------------------------------------------------------- texts
 
-std::string blanks(std::size_t n);
+using wsp::blanks;
 // s cut or blank-padded to n characters.
-std::string fixlen(std::string_view s, std::size_t n);
+using wsp::fixlen;
 // s without trailing blanks.
-std::string_view trim_right(std::string_view s);
+using wsp::trim_right;
 // Upper-cases the letters a-z among the first 10 characters.
 void upca10(std::string& s);
 

@@ -18,18 +18,6 @@ std::string_view cols(std::string_view s, int a, int b) {
     return s.substr(from, static_cast<std::size_t>(b - a + 1));
 }
 
-std::string fixlen(std::string_view s, std::size_t n) {
-    std::string r(s.substr(0, n));
-    r.resize(n, ' ');
-    return r;
-}
-
-std::string_view trim_right(std::string_view s) {
-    std::size_t n = s.size();
-    while (n > 0 && s[n - 1] == ' ') --n;
-    return s.substr(0, n);
-}
-
 void ucase(std::string& text, int n) {
     const std::size_t m = n < 1 ? 0 : std::min(text.size(), static_cast<std::size_t>(n));
     for (std::size_t i = 0; i < m; ++i)
@@ -211,38 +199,9 @@ bool Frame::open_input(int unit, std::string_view name) {
 
 void Frame::note_file(std::string_view name) { run_files_.emplace_back(trim_right(name)); }
 
-namespace {
-
-// Whether the names a and b name one file: the same file on disk when both
-// exist, else the same path.
-bool same_file(std::string_view a, std::string_view b) {
-    const std::optional<fs::path> pa = wspio::resolve_existing(a);
-    const std::optional<fs::path> pb = wspio::resolve_existing(b);
-    std::error_code ec;
-    if (pa && pb) return fs::equivalent(*pa, *pb, ec) && !ec;
-    if (pa || pb) return false;
-    const fs::path ca = wspio::resolve_for_create(a);
-    const fs::path cb = wspio::resolve_for_create(b);
-    if (ca.empty() || cb.empty()) return false;
-    // Neither exists yet: the same name, letter case aside, as on the
-    // platform the names are written for.
-    const std::string wa = fs::weakly_canonical(fs::absolute(ca, ec), ec).string();
-    const std::string wb = fs::weakly_canonical(fs::absolute(cb, ec), ec).string();
-    if (wa.size() != wb.size()) return false;
-    for (std::size_t i = 0; i < wa.size(); ++i) {
-        char x = wa[i], y = wb[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
-        if (x != y) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 bool Frame::is_run_file(std::string_view name) const {
     for (const std::string& f : run_files_)
-        if (!f.empty() && same_file(name, f)) return true;
+        if (!f.empty() && wspio::same_file(name, f)) return true;
     return false;
 }
 

@@ -16,6 +16,7 @@
 #include "files.hpp"
 #include "fmtrec.hpp"
 #include "tool.hpp"
+#include "text.hpp"
 
 namespace conv {
 
@@ -31,10 +32,10 @@ inline constexpr int kOutUnit = 13;
 std::string_view cols(std::string_view s, int a, int b);
 
 // s cut or blank-padded to n characters.
-std::string fixlen(std::string_view s, std::size_t n);
+using wsp::fixlen;
 
 // s without trailing blanks.
-std::string_view trim_right(std::string_view s);
+using wsp::trim_right;
 
 // Upper-cases the letters a-z among the first n characters of text; every
 // other byte (umlauts included) stays as it is.

@@ -17,6 +17,7 @@
 #include "files.hpp"
 #include "tool.hpp"
 #include "wspein.hpp"
+#include "text.hpp"
 
 namespace ferox {
 
@@ -31,7 +32,7 @@ constexpr int UOUT = 12;  // every output file, one after the other
 // ------------------------------------------------------------------ job
 
 // A fixed-length text without its trailing blanks.
-std::string trimmed(std::string_view s);
+using wsp::trimmed;
 
 // The job of a run, derived from its 60-character argument text.
 struct Job {

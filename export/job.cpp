@@ -15,11 +15,6 @@ std::string argument_text(int argc, const char* const* argv) {
     return wsp::fixlen(wsp::cp850(joined), 60);
 }
 
-std::string trimmed(std::string_view s) {
-    const std::size_t n = s.find_last_not_of(' ');
-    return n == std::string_view::npos ? std::string() : std::string(s.substr(0, n + 1));
-}
-
 std::string safe_prefix(std::string_view stem5) {
     std::string p = wsp::fixlen(stem5, 5);
     for (char& ch : p) {

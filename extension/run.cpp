@@ -7,32 +7,9 @@
 #include <string>
 
 #include "ostavin.hpp"
+#include "text.hpp"
 
 namespace ostavin {
-
-namespace {
-
-std::string trimmed(std::string_view s) {
-    std::size_t n = s.size();
-    while (n > 0 && s[n - 1] == ' ') --n;
-    return std::string(s.substr(0, n));
-}
-
-// Whether two names lead to the same file (when it is created), letter
-// case aside.
-bool same_file(std::string_view a, std::string_view b) {
-    std::string pa = wspio::resolve_for_create(a).lexically_normal().generic_string();
-    std::string pb = wspio::resolve_for_create(b).lexically_normal().generic_string();
-    if (pa.empty() || pb.empty()) return false;
-    auto lower = [](std::string& s) {
-        for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    };
-    lower(pa);
-    lower(pb);
-    return pa == pb;
-}
-
-}  // namespace
 
 void run() {
     wspio::Units units;
@@ -51,7 +28,7 @@ void run() {
     for (int k = 0; k < 3 && ctr_ok; ++k) {
         std::string line;
         if (!units.getline(UCTR, line)) ctr_ok = false;
-        names[k] = trimmed(wsp::fixlen(line, 120));
+        names[k] = wsp::trimmed(wsp::fixlen(line, 120));
     }
     if (!ctr_ok) {
         tool.err_list({"****  Datei OSTAVIN.CTR nicht gefunden ****"});
@@ -67,7 +44,7 @@ void run() {
     if (!units.open_in(UWSP, nwsp)) tool.fatal_list({"*****  alte WSP-DATEI nicht lesbar *****"});
     // The output is never opened on a file of the run: the open files are
     // refused by the file layer, the extension file (opened later) here.
-    if (same_file(nerg, nerw) || !units.open_out(UOUT, nerg)) {
+    if (wspio::same_file(nerg, nerw) || !units.open_out(UOUT, nerg)) {
         tool.log_list({"**** Error FEHLER-Datei ****"});
         wsp::stop(1);
     }

@@ -9,23 +9,15 @@
 #include <system_error>
 
 #include "comlae.hpp"
+#include "text.hpp"
 
 namespace mave {
 
 namespace {
 
+using wsp::fixlen;
+
 constexpr std::size_t kCardLen = 120;
-
-std::string fixlen(std::string_view s, std::size_t n) {
-    std::string r(s.substr(0, std::min(n, s.size())));
-    r.resize(n, ' ');
-    return r;
-}
-
-std::string trim_right(std::string_view s) {
-    const std::size_t e = s.find_last_not_of(' ');
-    return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
-}
 
 std::string trim_left(std::string_view s) {
     const std::size_t b = s.find_first_not_of(' ');
@@ -126,7 +118,7 @@ std::optional<std::filesystem::path> Run::lpo_ahead() const {
     while (f.getline(line)) {
         const std::string card = fixlen(line, kCardLen);
         if (card.compare(0, 2, "C*") == 0) continue;
-        const std::string name = trim_right(trim_left(card.substr(10, 15)));
+        const std::string name = wsp::trimmed(trim_left(card.substr(10, 15)));
         if (name.empty()) return std::nullopt;
         return wspio::resolve_existing(name);
     }
@@ -146,7 +138,7 @@ void Run::open_files() {
     const std::string str60 = fixlen(l1, 60);
     const std::string dxf60 = fixlen(l2, 60);
 
-    c_.STRNAM = trim_right(str60);
+    c_.STRNAM = wsp::trimmed(str60);
     if (c_.STRNAM.empty()) {
         both("** Name STR-Datei fehlt **");
         end();
@@ -166,14 +158,9 @@ void Run::open_files() {
 
     // Drawing file: named on line 2, else after the first four characters
     // of the steering-file name. It never replaces an input of the run.
-    c_.DXFNAM = blank(dxf60) ? trim_right(str60.substr(0, 4) + ".DXF") : trim_right(dxf60);
+    c_.DXFNAM = blank(dxf60) ? wsp::trimmed(str60.substr(0, 4) + ".DXF") : wsp::trimmed(dxf60);
     bool ok = true;
-    if (const auto lpo = lpo_ahead()) {
-        if (const auto dxf = wspio::resolve_existing(c_.DXFNAM)) {
-            std::error_code ec;
-            if (std::filesystem::equivalent(*lpo, *dxf, ec)) ok = false;
-        }
-    }
+    if (const auto lpo = lpo_ahead()) ok = !wspio::same_file(c_.DXFNAM, lpo->string());
     if (!ok || !plot_.open(c_.DXFNAM)) {
         tool_.err_list({"     **** FEHLER ERGEBNISDATEI ****"});
         end();
@@ -334,7 +321,7 @@ void Run::read_steering() {
 
 void Run::read_lpo() {
     // The first pass: profile records with their structure records.
-    if (!units_.open_in(ULPO, trim_right(c_.LPONAM))) {
+    if (!units_.open_in(ULPO, wsp::trimmed(c_.LPONAM))) {
         tool_.err("");
         tool_.err("");
         tool_.err("     ***** DATEI " + c_.LPONAM);

@@ -10,14 +10,6 @@ void index_fault(const char* what, long i, long j) {
                             std::to_string(j));
 }
 
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
-
-std::string fixlen(std::string_view s, std::size_t n) {
-    std::string r(s.substr(0, std::min(n, s.size())));
-    r.resize(n, ' ');
-    return r;
-}
-
 Comwsp::Comwsp(const Limits& l) : lim(l) { reset(); }
 
 void Comwsp::reset() {

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text.hpp"
+
 namespace wsp {
 
 struct Limits {
@@ -90,10 +92,6 @@ private:
     std::vector<T> v_;
 };
 
-// A fixed-length, blank-padded text.
-std::string blanks(std::size_t n);
-// `s` cut or blank-padded to n characters.
-std::string fixlen(std::string_view s, std::size_t n);
 
 struct Comwsp {
     explicit Comwsp(const Limits& lim = Limits());

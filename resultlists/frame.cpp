@@ -12,17 +12,6 @@ namespace golmira {
 
 // ---------------------------------------------------------------- texts
 
-std::string fixlen(std::string_view s, std::size_t n) {
-    std::string r(s.substr(0, n));
-    r.resize(n, ' ');
-    return r;
-}
-
-std::string_view trim_right(std::string_view s) {
-    const std::size_t e = s.find_last_not_of(' ');
-    return e == std::string_view::npos ? std::string_view() : s.substr(0, e + 1);
-}
-
 char col(std::string_view s, std::size_t c) { return (c >= 1 && c <= s.size()) ? s[c - 1] : ' '; }
 
 // --------------------------------------------------------------- the run
@@ -37,12 +26,8 @@ void Run::keep_input(int unit) {
 }
 
 bool Run::open_output(int unit, std::string_view name) {
-    if (const std::optional<fs::path> p = wspio::resolve_existing(name)) {
-        for (const fs::path& in : inputs) {
-            std::error_code ec;
-            if (fs::equivalent(*p, in, ec)) return false;
-        }
-    }
+    for (const fs::path& in : inputs)
+        if (wspio::same_file(name, in.string())) return false;
     return u.open_out(unit, name);
 }
 

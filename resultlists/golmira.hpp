@@ -23,6 +23,7 @@
 
 #include "files.hpp"
 #include "tool.hpp"
+#include "text.hpp"
 
 namespace golmira {
 
@@ -50,9 +51,9 @@ inline constexpr int kMaxBranch = 99;       // branch numbers 0 to 99
 // ---------------------------------------------------------------- texts
 
 // s cut or blank-padded to n characters.
-std::string fixlen(std::string_view s, std::size_t n);
+using wsp::fixlen;
 // s without trailing blanks.
-std::string_view trim_right(std::string_view s);
+using wsp::trim_right;
 // The character in column col (1-based) of s; blank beyond its end.
 char col(std::string_view s, std::size_t c);
 

@@ -262,6 +262,33 @@ TEST_F(FilesTest, CreatingOntoCaseVariantOverwritesThatFile) {
 
 // --------------------------------------------------------- same-file guard
 
+TEST_F(FilesTest, SameFileByDiskOrByName) {
+    fs::create_directory("dir");
+    spit("In.Dat", "x\r\n");
+    spit("Other.dat", "y\r\n");
+    ASSERT_EQ(::link("In.Dat", "dir/hardlink.dat"), 0);
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"In.Dat", "IN.DAT", true},             // both exist: one file
+        {"in.dat", "dir\\..\\In.Dat", true},    // another spelling
+        {"In.Dat", "DIR/HARDLINK.DAT", true},   // a hard link
+        {"In.Dat", "Other.dat", false},         // two files
+        {"new.txt", "NEW.TXT", true},           // neither exists: the name
+        {"dir/new.txt", "DIR\\NEW.TXT", true},
+        {"new.txt", "new2.txt", false},
+        {"In.Dat", "new.txt", false},           // only one exists
+        {"C:\\new.txt", "C:\\new.txt", false},  // names no file at all
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(wspio::same_file(c.a, c.b), c.same) << c.a << " / " << c.b;
+        EXPECT_EQ(wspio::same_file(c.b, c.a), c.same) << c.b << " / " << c.a;
+    }
+}
+
 TEST_F(FilesTest, OutputNeverOpensAFileThatIsOpenForReading) {
     fs::create_directory("dir");
     const std::string content = "input line 1\r\ninput line 2\r\n";
