@@ -1,5 +1,9 @@
 #include "cmdline.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -29,8 +33,64 @@ std::vector<std::string> split_command(std::string_view command) {
     return words;
 }
 
-std::vector<std::string> viewer_argv(std::string_view viewer, const std::string& path) {
-    std::vector<std::string> argv = split_command(viewer);
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+bool executable_file(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+std::string without_quotes(std::string_view text) {
+    std::string s;
+    for (const char c : text)
+        if (c != '"') s += c;
+    return s;
+}
+
+}  // namespace
+
+bool names_program(const std::string& name) {
+    if (name.empty()) return false;
+    if (name.find('/') != std::string::npos) return executable_file(name);
+    const char* const search = std::getenv("PATH");
+    if (search == nullptr) return false;
+    std::string_view dirs(search);
+    for (;;) {
+        const std::size_t colon = dirs.find(':');
+        const std::string_view dir = dirs.substr(0, colon);
+        // An empty entry is the current directory.
+        if (executable_file((dir.empty() ? std::string(".") : std::string(dir)) + "/" + name)) return true;
+        if (colon == std::string_view::npos) return false;
+        dirs.remove_prefix(colon + 1);
+    }
+}
+
+std::vector<std::string> viewer_argv(std::string_view viewer, const std::string& path, ProgramTest is_program) {
+    while (!viewer.empty() && is_blank(viewer.front())) viewer.remove_prefix(1);
+    // The places where the program name may end: the end of the command,
+    // then, from the right, each blank outside quotes behind a non-blank.
+    std::vector<std::size_t> ends;
+    bool quoted = false;
+    for (std::size_t i = 0; i < viewer.size(); ++i) {
+        if (viewer[i] == '"')
+            quoted = !quoted;
+        else if (!quoted && is_blank(viewer[i]) && i > 0 && !is_blank(viewer[i - 1]))
+            ends.push_back(i);
+    }
+    ends.push_back(viewer.size());
+    std::vector<std::string> argv;
+    for (auto end = ends.rbegin(); end != ends.rend(); ++end) {
+        std::string program = without_quotes(viewer.substr(0, *end));
+        if (program.empty() || !is_program(program)) continue;
+        argv.push_back(std::move(program));
+        for (std::string& word : split_command(viewer.substr(*end))) argv.push_back(std::move(word));
+        break;
+    }
+    // No part names a program: its first word stands for it, and starting
+    // it fails as the user will be told.
+    if (argv.empty()) argv = split_command(viewer);
     if (argv.empty()) return argv;
     argv.push_back(path);
     return argv;

@@ -19,10 +19,24 @@ namespace dlg {
 // words). An empty or blank command has no word.
 std::vector<std::string> split_command(std::string_view command);
 
-// The program and the arguments that show `path` with `viewer`: the words
-// of the viewer command followed by the path as one more argument. Empty
+// Whether `name` names a program that can be started: with a '/' in it, an
+// executable file at that path (relative to the current directory when it
+// does not begin with '/'); without one, an executable file of that name in
+// a directory of PATH.
+bool names_program(const std::string& name);
+
+using ProgramTest = bool (*)(const std::string& name);
+
+// The program and the arguments that show `path` with `viewer`. Viewer
+// paths often hold blanks, so the program is the longest leading part of
+// the command that names a program (`is_program`): the whole command, else
+// the longest part cut at a blank outside double quotes; the rest are its
+// arguments, split as by split_command. Quotes are dropped from the program
+// name. When no part names a program, the words of the command as
+// split_command gives them. The path follows as one more argument. Empty
 // when the viewer command has no word.
-std::vector<std::string> viewer_argv(std::string_view viewer, const std::string& path);
+std::vector<std::string> viewer_argv(std::string_view viewer, const std::string& path,
+                                     ProgramTest is_program = names_program);
 
 // `dir`, a separator and `name`.
 std::string in_dir(const std::string& dir, std::string_view name);

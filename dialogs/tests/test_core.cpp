@@ -103,6 +103,64 @@ TEST(CommandLine, PathStaysOneArgument) {
     EXPECT_TRUE(dlg::viewer_argv("  ", "/d/x").empty());
 }
 
+// The programs that exist for the next test.
+bool known_program(const std::string& name) {
+    for (const char* p : {"/opt/Mein Viewer/view", "/opt/Mein", "less", "/p/a  b/ed"})
+        if (name == p) return true;
+    return false;
+}
+
+TEST(CommandLine, ViewerIsTheLongestLeadingPartThatNamesAProgram) {
+    using Argv = std::vector<std::string>;
+    const std::string path = "/d/Mein Bach.ERG";
+    struct Case {
+        const char* viewer;
+        Argv argv;
+    } const cases[] = {
+        {"/opt/Mein Viewer/view", {"/opt/Mein Viewer/view", path}},
+        {"/opt/Mein Viewer/view -x", {"/opt/Mein Viewer/view", "-x", path}},
+        {"  /opt/Mein Viewer/view   --zeile 3\t-x  ", {"/opt/Mein Viewer/view", "--zeile", "3", "-x", path}},
+        {"\"/opt/Mein Viewer/view\" -x \"a b\"", {"/opt/Mein Viewer/view", "-x", "a b", path}},
+        {"/opt/Mein Viewer/view\" -x", {"/opt/Mein", "Viewer/view -x", path}},
+        {"/opt/Mein Viewer/viewer -x", {"/opt/Mein", "Viewer/viewer", "-x", path}},
+        {"/p/a  b/ed -r", {"/p/a  b/ed", "-r", path}},
+        {"less -R", {"less", "-R", path}},
+        {"/nicht/da/ed -s", {"/nicht/da/ed", "-s", path}},
+        {"Mein Viewer -x", {"Mein", "Viewer", "-x", path}},
+        {"", {}},
+        {"   ", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(dlg::viewer_argv(c.viewer, path, known_program), c.argv) << c.viewer;
+}
+
+TEST(CommandLine, NamesProgram) {
+    TempDir d;
+    const fs::path v = d / "Mein Viewer";
+    fs::create_directories(v / "Ordner");
+    write_file(v / "wsp-ansicht", "#!/bin/sh\n");
+    fs::permissions(v / "wsp-ansicht", fs::perms::owner_all);
+    write_file(v / "text", "kein Programm\n");
+    fs::permissions(v / "text", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(dlg::names_program((v / "wsp-ansicht").string()));
+    EXPECT_FALSE(dlg::names_program((v / "text").string()));
+    EXPECT_FALSE(dlg::names_program((v / "Ordner").string()));
+    EXPECT_FALSE(dlg::names_program((v / "fehlt").string()));
+    EXPECT_FALSE(dlg::names_program(v.string()));
+    EXPECT_FALSE(dlg::names_program(""));
+    // Without a '/' a name is looked up in PATH, not in the current
+    // directory; with one it is taken from the current directory.
+    EXPECT_TRUE(dlg::names_program("sh"));
+    EXPECT_FALSE(dlg::names_program("kein-solches-programm-xyz"));
+    {
+        InDir here(v);
+        EXPECT_FALSE(dlg::names_program("wsp-ansicht"));
+        EXPECT_TRUE(dlg::names_program("./wsp-ansicht"));
+    }
+    InDir here(d.path());
+    EXPECT_TRUE(dlg::names_program("Mein Viewer/wsp-ansicht"));
+    EXPECT_FALSE(dlg::names_program("Mein Viewer/text"));
+}
+
 TEST(CommandLine, FilePaths) {
     TempDir d;
     fs::create_directory(d / "Daten");
