@@ -10,7 +10,8 @@ namespace dlg {
 class FocusBox;
 
 // PARVEX_dlg: comparison of variants; its parameter file (*.VTA) is copied
-// into VGL.CTR in the current directory when the focus leaves the text box.
+// into VGL.CTR in the current directory when the focus leaves the text box,
+// and before the tool starts when it changed since the last copy.
 class ParvexDialog final : public FrontEnd {
 public:
     explicit ParvexDialog(Platform& platform, QWidget* parent = nullptr);
@@ -18,9 +19,14 @@ public:
     const std::string& parameter_file() const { return parameter_; }
 
 private:
+    // Copies the parameter file into VGL.CTR when its name is one.
+    void take_parameter_file();
     void copy_parameters(const std::string& name);
 
     std::string parameter_;
+    // The name that the last copy took (copied or not); a different
+    // parameter file is still to be copied.
+    std::string taken_;
     FocusBox* box_ = nullptr;
 };
 

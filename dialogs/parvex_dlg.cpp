@@ -36,8 +36,13 @@ ParvexDialog::ParvexDialog(Platform& platform, QWidget* parent) : FrontEnd(kLayo
     add_label("Label4", "WSP2-Datei       Anzeigen", {5280, 2640, 1815, 735}, {},
               [this] { show_file(names_[1], true); });
     add_label("Label6", "WSP3-Datei   Anzeigen", {7320, 2640, 1815, 855}, {}, [this] { show_file(names_[2], true); });
+    // The label takes no focus, so a name chosen or typed since the last
+    // copy would not have reached VGL.CTR yet: it is copied first.
     ClickLabel* start = add_label("Auswerte", "  Auswerteprogramm starten", {3240, 3720, 3855, 615}, kSansSerif13,
-                                  [this] { start_tool(); });
+                                  [this] {
+                                      if (parameter_ != taken_) take_parameter_file();
+                                      start_tool();
+                                  });
     start->setFrameStyle(QFrame::Box | QFrame::Plain);
     start->setLineWidth(1);
     add_label("Ergebnisse", "Ergebnisse", {360, 4800, 1935, 615}, kSansSerif13);
@@ -55,8 +60,7 @@ ParvexDialog::ParvexDialog(Platform& platform, QWidget* parent) : FrontEnd(kLayo
     box_->on_focus_in = [this] { box_->setText(to_qt(parameter_)); };
     box_->on_focus_out = [this] {
         parameter_ = from_qt(box_->text());
-        // Names that begin with a blank (or are empty) are no names.
-        if (parameter_ > std::string(".VTA")) copy_parameters(parameter_);
+        take_parameter_file();
     };
     QObject::connect(choose, &QPushButton::clicked, this, [this] {
         const std::string name = platform_.choose_file(this, "Parameter-Datei", base_dir_,
@@ -74,6 +78,12 @@ ParvexDialog::~ParvexDialog() {
     // away; its focus events must not reach it any more.
     box_->on_focus_in = nullptr;
     box_->on_focus_out = nullptr;
+}
+
+void ParvexDialog::take_parameter_file() {
+    taken_ = parameter_;
+    // Names that begin with a blank (or are empty) are no names.
+    if (parameter_ > std::string(".VTA")) copy_parameters(parameter_);
 }
 
 void ParvexDialog::copy_parameters(const std::string& name) {

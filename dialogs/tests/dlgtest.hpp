@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "fonts.hpp"
 #include "platform.hpp"
 #include "testfiles.hpp"
+#include "translation.hpp"
 
 // Readable QStrings in the messages of failed tests.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -28,6 +30,7 @@ inline QApplication& app() {
         QApplication* created = new QApplication(argc, argv);
         QApplication::setApplicationName("dialog_tests");
         dlg::add_font_substitutes();
+        dlg::load_german_texts(*created);
         return created;
     }();
     return *a;
@@ -41,7 +44,8 @@ struct Choice {
 
 // Records the programs started, the messages shown and the file-open boxes
 // asked for; answers the boxes with the names queued in `answers` (an empty
-// name is a cancel).
+// name is a cancel). `on_start`, when set, sees each program as it is
+// started.
 class FakePlatform final : public dlg::Platform {
 public:
     explicit FakePlatform(std::string dir) : dir(std::move(dir)) {}
@@ -49,6 +53,7 @@ public:
     std::string program_dir() override { return dir; }
     bool start(const std::vector<std::string>& argv) override {
         started.push_back(argv);
+        if (on_start) on_start(argv);
         return start_works && !argv.empty() && !argv.front().empty();
     }
     void message(QWidget*, const QString& text) override { messages.push_back(text); }
@@ -67,6 +72,7 @@ public:
     std::vector<QString> messages;
     std::vector<Choice> choices;
     std::deque<std::string> answers;
+    std::function<void(const std::vector<std::string>&)> on_start;
 };
 
 }  // namespace dlgtest
@@ -74,6 +80,8 @@ public:
 #include <QTest>
 #include <QWidget>
 #include <memory>
+
+#include "dialogs.hpp"
 
 namespace dlgtest {
 
@@ -86,6 +94,15 @@ std::unique_ptr<Dialog> open_window(FakePlatform& platform) {
     w->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
     return w;
+}
+
+// The dialog of a tool ("PARVEX", "TOLBRIN", "GOLMIRA"), opened as above.
+inline std::unique_ptr<dlg::FrontEnd> open_dialog(const std::string& tool, FakePlatform& platform) {
+    if (tool == "PARVEX") return open_window<dlg::ParvexDialog>(platform);
+    if (tool == "TOLBRIN") return open_window<dlg::TolbrinDialog>(platform);
+    if (tool == "GOLMIRA") return open_window<dlg::GolmiraDialog>(platform);
+    ADD_FAILURE() << "no dialog for " << tool;
+    return nullptr;
 }
 
 // A click with the left mouse button on the control of that name.

@@ -213,6 +213,94 @@ TEST_F(Parameters, ParvexNeverEmptiesVglCtrNorReadsItsLog) {
     EXPECT_EQ(read_file(prog / "PRF.LOG"), crlf({"A.ERG", "B.ERG", "#", "V.VGL"}));
 }
 
+// The start label takes no focus: a parameter file chosen or typed since the
+// last copy is copied first, with the checks and messages of the focus
+// change, then the tool starts.
+TEST_F(Parameters, ParvexStartCopiesAPendingChoiceFirst) {
+    const std::string old_vgl = "Wert     ALT\r\nEnde\r\n";
+    const QString runs = QString::fromUtf8("*** Auswerteprogramm läuft ***");
+    const std::vector<std::string> names = {"A.ERG", "B.ERG", "#", "V.VGL"};
+    struct Case {
+        const char* what;
+        std::string chosen;  // answer of the file-open box; empty: none asked
+        const char* typed;   // typed into the text box, which keeps the focus
+        std::string vgl;     // VGL.CTR when the tool starts
+        std::vector<QString> messages;
+        std::vector<std::string> echo;  // log lines after the start-up
+    } const cases[] = {
+        {"chosen in the box", files.str() + "/VarA.VTA", "", crlf(kVarACopied), {runs}, kVarACopied},
+        {"typed, focus still in the text box", "", "VarB.vta", crlf({"Wert     ABFLUSS", "Ende"}), {runs},
+         {"Wert     ABFLUSS", "Ende"}},
+        {"nothing chosen", "", "", old_vgl, {runs}, {}},
+        {"a file that does not exist", files.str() + "/Fehlt.VTA", "", old_vgl, {runs}, {}},
+        {"a name that is none", "", " VarB.vta", old_vgl, {runs}, {}},
+        {"the dialog's own log", prog.str() + "/PRF.LOG", "", old_vgl,
+         {"*** Datei Datei_VTA nicht gefunden ***", runs}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_file(work / "VGL.CTR", old_vgl);
+        FakePlatform f(prog.str());
+        std::vector<std::string> vgl_at_start;
+        f.on_start = [&](const Argv&) { vgl_at_start.push_back(read_file(work / "VGL.CTR")); };
+        auto w = open_window<dlg::ParvexDialog>(f);
+        if (!c.chosen.empty()) {
+            f.answers = {c.chosen};
+            click(*w, "ComGerinne");
+        }
+        if (*c.typed) {
+            click(*w, "GerinneDatei");
+            QTest::keyClicks(w->findChild<QLineEdit*>("GerinneDatei"), c.typed);
+        }
+        click(*w, "Auswerte");
+        EXPECT_EQ(f.started, std::vector<Argv>{{prog.str() + "/PARVEX"}});
+        EXPECT_EQ(vgl_at_start, std::vector<std::string>{c.vgl});
+        EXPECT_EQ(f.messages, c.messages);
+        std::vector<std::string> log = names;
+        log.insert(log.end(), c.echo.begin(), c.echo.end());
+        EXPECT_EQ(read_file(prog / "PRF.LOG"), crlf(log));
+
+        // Started again without a new choice: nothing is copied again, even
+        // when the parameter file changed meanwhile.
+        write_file(files / "VarA.VTA", "Wert     NEU\r\nEnde\r\n");
+        write_file(work / "VarB.vta", "Wert     NEU\r\nEnde\r\n");
+        f.messages.clear();
+        click(*w, "Auswerte");
+        EXPECT_EQ(vgl_at_start, (std::vector<std::string>{c.vgl, c.vgl}));
+        EXPECT_EQ(f.messages, std::vector<QString>{runs});
+        EXPECT_EQ(read_file(prog / "PRF.LOG"), crlf(log));
+        write_file(files / "VarA.VTA", kVarA);
+        write_file(work / "VarB.vta", kVarB);
+    }
+}
+
+TEST_F(Parameters, ParvexStartAfterTheCopyOfTheFocusChange) {
+    write_file(work / "VGL.CTR", "Wert     ALT\r\nEnde\r\n");
+    std::vector<std::string> vgl_at_start;
+    fake.on_start = [&](const Argv&) { vgl_at_start.push_back(read_file(work / "VGL.CTR")); };
+    auto w = open_window<dlg::ParvexDialog>(fake);
+    // Chosen and copied as the focus passes through the text box.
+    fake.answers = {files.str() + "/VarA.VTA"};
+    click(*w, "ComGerinne");
+    tab();
+    tab();
+    tab();
+    ASSERT_EQ(read_file(work / "VGL.CTR"), crlf(kVarACopied));
+    // The copy is done; the start copies nothing more.
+    write_file(work / "VGL.CTR", "Wert     HAND\r\nEnde\r\n");
+    click(*w, "Auswerte");
+    EXPECT_EQ(vgl_at_start, std::vector<std::string>{"Wert     HAND\r\nEnde\r\n"});
+    std::vector<std::string> log = {"A.ERG", "B.ERG", "#", "V.VGL"};
+    log.insert(log.end(), kVarACopied.begin(), kVarACopied.end());
+    EXPECT_EQ(read_file(prog / "PRF.LOG"), crlf(log));
+    // A new choice is pending again.
+    fake.answers = {work.str() + "/VarB.vta"};
+    click(*w, "ComGerinne");
+    click(*w, "Auswerte");
+    ASSERT_EQ(vgl_at_start.size(), 2u);
+    EXPECT_EQ(vgl_at_start[1], crlf({"Wert     ABFLUSS", "Ende"}));
+}
+
 TEST_F(Parameters, ParvexBoxStartsInProgramDirAfterAFailedStart) {
     fs::remove(prog / "KOPF.TXT");
     auto w = open_window<dlg::ParvexDialog>(fake);
