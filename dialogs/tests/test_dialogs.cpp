@@ -256,6 +256,48 @@ TEST_F(Dialogs, GolmiraShowsItsFilesAndLists) {
     EXPECT_TRUE(fake.started.empty());
 }
 
+// A viewer inside a folder whose name holds a blank: the program is the
+// longest leading part of the command that names an existing program.
+TEST_F(Dialogs, ViewerInAFolderWithABlank) {
+    TempDir tools;
+    fs::create_directory(tools / "Mein Viewer");
+    const std::string viewer = tools.str() + "/Mein Viewer/view";
+    write_file(viewer, "#!/bin/sh\n");
+    fs::permissions(viewer, fs::perms::owner_all);
+    write_file(prog / "PARVEX.CTR", "");
+    write_file(prog / "TOLBRIN.CTR", "");
+    write_file(prog / "GOLMIRA.CTR", "");
+    struct Case {
+        std::string line5;
+        Argv item5;       // PARVEX_dlg and TOLBRIN_dlg: item 5
+        Argv whole_line;  // GOLMIRA_dlg: the whole line
+    } const cases[] = {
+        {viewer, {viewer}, {viewer}},
+        {viewer + " -x", {viewer, "-x"}, {viewer, "-x"}},
+        {viewer + "   --zeile 3 -x", {viewer, "--zeile", "3", "-x"}, {viewer, "--zeile", "3", "-x"}},
+        // The item rule drops what follows the closing quote.
+        {"\"" + viewer + "\" -x", {viewer}, {viewer, "-x"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line5);
+        write_file(prog / "KOPF.TXT", "K1\r\nK2\r\nK3\r\nK4\r\n" + c.line5 + "\r\n");
+        const struct {
+            const char* tool;
+            const Argv& argv;
+        } dialogs[] = {{"PARVEX", c.item5}, {"TOLBRIN", c.item5}, {"GOLMIRA", c.whole_line}};
+        for (const auto& d : dialogs) {
+            FakePlatform f(dir);
+            auto w = open_dialog(d.tool, f);
+            ASSERT_NE(w, nullptr);
+            click(*w, "Fehler");
+            Argv expected = d.argv;
+            expected.push_back(dir + "/" + d.tool + ".ERR");
+            EXPECT_EQ(f.started, std::vector<Argv>{expected}) << d.tool;
+            EXPECT_TRUE(f.messages.empty()) << d.tool;
+        }
+    }
+}
+
 TEST_F(Dialogs, ShowWithoutViewerOrFileName) {
     // KOPF.TXT missing: the viewer command is empty, the names too; the
     // command line begins with the blank and cannot be started.
@@ -292,10 +334,8 @@ TEST_F(Dialogs, StartTheTool) {
     for (const Case& c : cases) {
         write_file(prog / (std::string(c.tool) + ".CTR"), "");
         FakePlatform f(dir);
-        std::unique_ptr<dlg::FrontEnd> w;
-        if (std::string(c.tool) == "PARVEX") w = open_window<dlg::ParvexDialog>(f);
-        if (std::string(c.tool) == "TOLBRIN") w = open_window<dlg::TolbrinDialog>(f);
-        if (std::string(c.tool) == "GOLMIRA") w = open_window<dlg::GolmiraDialog>(f);
+        auto w = open_dialog(c.tool, f);
+        ASSERT_NE(w, nullptr);
         // Twice: started twice.
         click(*w, "Auswerte");
         click(*w, "Auswerte");
@@ -308,10 +348,8 @@ TEST_F(Dialogs, StartTheTool) {
         w.reset();
         FakePlatform bad(dir);
         bad.start_works = false;
-        std::unique_ptr<dlg::FrontEnd> b;
-        if (std::string(c.tool) == "PARVEX") b = open_window<dlg::ParvexDialog>(bad);
-        if (std::string(c.tool) == "TOLBRIN") b = open_window<dlg::TolbrinDialog>(bad);
-        if (std::string(c.tool) == "GOLMIRA") b = open_window<dlg::GolmiraDialog>(bad);
+        auto b = open_dialog(c.tool, bad);
+        ASSERT_NE(b, nullptr);
         click(*b, "Auswerte");
         EXPECT_EQ(bad.messages,
                   std::vector<QString>{QString::fromStdString("*** Programm kann nicht gestartet werden: " + dir + "/" +
