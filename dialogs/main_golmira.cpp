@@ -1,15 +1,5 @@
 // GOLMIRA_dlg: one window to prepare, start and inspect GOLMIRA.
-#include <QApplication>
-
 #include "dialogs.hpp"
-#include "fonts.hpp"
+#include "run.hpp"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("GOLMIRA_dlg");
-    dlg::add_font_substitutes();
-    dlg::QtPlatform platform;
-    dlg::GolmiraDialog window(platform);
-    window.show();
-    return app.exec();
-}
+int main(int argc, char** argv) { return dlg::run_dialog<dlg::GolmiraDialog>(argc, argv, "GOLMIRA_dlg"); }

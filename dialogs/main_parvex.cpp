@@ -1,15 +1,5 @@
 // PARVEX_dlg: one window to prepare, start and inspect PARVEX.
-#include <QApplication>
-
 #include "dialogs.hpp"
-#include "fonts.hpp"
+#include "run.hpp"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("PARVEX_dlg");
-    dlg::add_font_substitutes();
-    dlg::QtPlatform platform;
-    dlg::ParvexDialog window(platform);
-    window.show();
-    return app.exec();
-}
+int main(int argc, char** argv) { return dlg::run_dialog<dlg::ParvexDialog>(argc, argv, "PARVEX_dlg"); }

@@ -2,6 +2,13 @@
 // without waiting, in the current directory.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QTimer>
 #include <chrono>
 #include <thread>
 
@@ -77,6 +84,70 @@ TEST(QtPlatform, DialogShowsAFileWithBlanksInItsName) {
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(read_file(prog / "GOLMIRA_DLG.LOG"),
               crlf({"Mein Bach; rm -rf x.WSP", "B.ERG", "B", "Anzeigen, Ergebnisliste touch " + prog.str() + "/Mein Bach; rm -rf x.WSP"}));
+}
+
+TEST(QtPlatform, ViewerInAFolderWithABlankIsStarted) {
+    app();
+    TempDir prog, work, tools;
+    InDir here(work.path());
+    // A viewer that writes its arguments, one a line, beside itself.
+    fs::create_directory(tools / "Mein Viewer");
+    const std::string viewer = tools.str() + "/Mein Viewer/view";
+    write_file(viewer, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.tmp\"\n"
+                       "mv \"$(dirname \"$0\")/args.tmp\" \"$(dirname \"$0\")/args\"\n");
+    fs::permissions(viewer, fs::perms::owner_all);
+    write_file(prog / "TOLBRIN.CTR", "");
+    const struct {
+        const char* args;      // behind the viewer's path in KOPF.TXT
+        const char* received;  // the arguments before the file's path
+    } cases[] = {{"", ""}, {" -x", "-x\n"}, {"  --zeile 3", "--zeile\n3\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        fs::remove(tools / "Mein Viewer" / "args");
+        write_file(prog / "KOPF.TXT", "K1\r\nK2\r\nK3\r\nK4\r\n" + viewer + c.args + "\r\n");
+        RealStart platform(prog.str());
+        dlg::TolbrinDialog w(platform);
+        w.show();
+        click(w, "Fehler");
+        ASSERT_TRUE(appears(tools / "Mein Viewer" / "args"));
+        EXPECT_EQ(read_file(tools / "Mein Viewer" / "args"), c.received + prog.str() + "/TOLBRIN.ERR\n");
+        EXPECT_TRUE(platform.messages.empty());
+    }
+}
+
+// Qt's own texts in German: the buttons and the folder line of the
+// file-open box.
+TEST(QtPlatform, FileBoxInGerman) {
+    app();
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(translations + "/qtbase_de.qm"))
+        GTEST_SKIP() << "Qt's German translation (qtbase_de.qm, Debian qt6-translations-l10n) is not installed in "
+                     << translations.toStdString() << ": the German texts of the file-open box are not checked";
+    TempDir d;
+    QStringList buttons;
+    QString look_in;
+    bool seen = false;
+    // Looks at the box once it is open, then cancels it.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QFileDialog*>(top);
+            if (box == nullptr || !box->isVisible()) continue;
+            poll.stop();
+            seen = true;
+            for (QDialogButtonBox* row : box->findChildren<QDialogButtonBox*>())
+                for (QAbstractButton* b : row->buttons()) buttons << b->text().remove('&');
+            if (auto* l = box->findChild<QLabel*>("lookInLabel")) look_in = l->text();
+            box->reject();
+        }
+    });
+    poll.start(10);
+    dlg::QtPlatform p;
+    EXPECT_EQ(p.choose_file(nullptr, "Parameter-Datei", d.str(), "PARVEX (*.VTA)|*.VTA|Alle Dateien (*.*)|*.*"), "");
+    ASSERT_TRUE(seen);
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Abbrechen", QString::fromUtf8("Öffnen")}));
+    EXPECT_EQ(look_in, "Suchen in:");
 }
 
 TEST(QtPlatform, ToolRunsInTheCurrentDirectory) {
