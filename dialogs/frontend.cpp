@@ -111,6 +111,8 @@ ClickLabel* FrontEnd::add_label(const char* name, const char* caption, Twips at,
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setText(QString::fromUtf8(caption));
     l->setFocusPolicy(Qt::NoFocus);
+    // The hand over a label that acts on a click shows that it can be clicked.
+    if (on_click) l->setCursor(Qt::PointingHandCursor);
     l->on_click = std::move(on_click);
     return l;
 }

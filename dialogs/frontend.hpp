@@ -85,7 +85,7 @@ protected:
     FrontEnd(const DialogLayout& layout, Platform& platform, QWidget* parent);
 
     // A label at its place; font: none for the window font. With a click
-    // action when `on_click` is given.
+    // action and the pointing hand as its cursor when `on_click` is given.
     ClickLabel* add_label(const char* name, const char* caption, Twips at, std::optional<FontChoice> font,
                           std::function<void()> on_click = {});
     QPushButton* add_button(const char* name, const char* caption, Twips at, std::optional<FontChoice> font);

@@ -19,7 +19,9 @@ using namespace dlgtest;
 
 namespace {
 
-enum class Kind { Label, BoxedLabel, TextBox, PictureButton, Button };
+// Label: plain text; Link: a label that acts on a click; BoxedLink: the same
+// with a single-line border.
+enum class Kind { Label, Link, BoxedLink, TextBox, PictureButton, Button };
 
 struct Control {
     const char* name;
@@ -46,21 +48,21 @@ const Window kParvex{
     "Startbild", "Form1", 10845, 6780, kNarrow, 14.25,
     {
         {"Label1", Kind::Label, "PARVEX - Variantenvergleich", {2160, 0, 5535, 615}, kMs, 18},
-        {"INFO", Kind::Label, "INFO", {8880, 0, 975, 495}, kMs, 13.5},
+        {"INFO", Kind::Link, "INFO", {8880, 0, 975, 495}, kMs, 13.5},
         {"Label3", Kind::Label, "Parameter Auswahl", {3240, 720, 3255, 495}, nullptr, 0},
-        {"CTR", Kind::Label, "Datei PARVEX.CTR  Anzeigen", {240, 1200, 2535, 855}, nullptr, 0},
+        {"CTR", Kind::Link, "Datei PARVEX.CTR  Anzeigen", {240, 1200, 2535, 855}, nullptr, 0},
         {"GerinneDatei", Kind::TextBox, " ", {3240, 1320, 2775, 375}, kMs, 8.25},
         {"ComGerinne", Kind::PictureButton, "", {6360, 1320, 495, 435}, kMs, 8.25},
-        {"VGL", Kind::Label, "Parameterliste anzeigen", {7800, 1320, 2175, 855}, nullptr, 0},
+        {"VGL", Kind::Link, "Parameterliste anzeigen", {7800, 1320, 2175, 855}, nullptr, 0},
         {"Eingabedaten", Kind::Label, "Eingabedaten", {240, 2760, 2655, 615}, kMs, 13.5},
-        {"WSP1", Kind::Label, "WSP1-Datei    Anzeigen", {3240, 2640, 1455, 855}, nullptr, 0},
-        {"Label4", Kind::Label, "WSP2-Datei       Anzeigen", {5280, 2640, 1815, 735}, nullptr, 0},
-        {"Label6", Kind::Label, "WSP3-Datei   Anzeigen", {7320, 2640, 1815, 855}, nullptr, 0},
-        {"Auswerte", Kind::BoxedLabel, "  Auswerteprogramm starten", {3240, 3720, 3855, 615}, kMs, 13.5},
+        {"WSP1", Kind::Link, "WSP1-Datei    Anzeigen", {3240, 2640, 1455, 855}, nullptr, 0},
+        {"Label4", Kind::Link, "WSP2-Datei       Anzeigen", {5280, 2640, 1815, 735}, nullptr, 0},
+        {"Label6", Kind::Link, "WSP3-Datei   Anzeigen", {7320, 2640, 1815, 855}, nullptr, 0},
+        {"Auswerte", Kind::BoxedLink, "  Auswerteprogramm starten", {3240, 3720, 3855, 615}, kMs, 13.5},
         {"Ergebnisse", Kind::Label, "Ergebnisse", {360, 4800, 1935, 615}, kMs, 13.5},
-        {"AUS", Kind::Label, "ERG-Datei  Anzeigen", {2880, 4680, 1455, 855}, nullptr, 0},
-        {"Prokoll", Kind::Label, "Protokoll          Anzeigen", {4800, 4680, 1455, 855}, nullptr, 0},
-        {"Fehler", Kind::Label, "Fehler          Anzeigen", {6480, 4680, 1455, 855}, nullptr, 0},
+        {"AUS", Kind::Link, "ERG-Datei  Anzeigen", {2880, 4680, 1455, 855}, nullptr, 0},
+        {"Prokoll", Kind::Link, "Protokoll          Anzeigen", {4800, 4680, 1455, 855}, nullptr, 0},
+        {"Fehler", Kind::Link, "Fehler          Anzeigen", {6480, 4680, 1455, 855}, nullptr, 0},
         {"Command1", Kind::Button, "Ende", {8160, 5880, 1215, 375}, kMs, 8.25},
     }};
 
@@ -68,21 +70,21 @@ const Window kTolbrin{
     "Form1", "Form1", 13035, 6900, kMs, 8.25,
     {
         {"Label1", Kind::Label, "TOLBRIN - Prüflisten erstellen", {2040, 0, 5535, 615}, kMs, 18},
-        {"INFO", Kind::Label, "INFO", {8760, 0, 975, 495}, kMs, 13.5},
-        {"CTR", Kind::Label, "TOLBRIN.   Anzeigen", {480, 1320, 2055, 855}, kNarrow, 14.25},
+        {"INFO", Kind::Link, "INFO", {8760, 0, 975, 495}, kMs, 13.5},
+        {"CTR", Kind::Link, "TOLBRIN.   Anzeigen", {480, 1320, 2055, 855}, kNarrow, 14.25},
         {"Label3", Kind::Label, "Parameter Auswahl", {3120, 1440, 1575, 975}, kNarrow, 14.25},
         {"GerinneDatei", Kind::TextBox, " ", {5280, 1560, 2055, 375}, nullptr, 0},
         {"ComGerinne", Kind::PictureButton, "", {7680, 1560, 495, 435}, nullptr, 0},
-        {"Label7", Kind::Label, "Parameter Anzeigen", {9360, 1440, 2055, 855}, kNarrow, 14.25},
+        {"Label7", Kind::Link, "Parameter Anzeigen", {9360, 1440, 2055, 855}, kNarrow, 14.25},
         {"Eingabedaten", Kind::Label, "Eingabedaten", {120, 2760, 2655, 615}, kMs, 13.5},
-        {"WSP1", Kind::Label, "WSP-Datei    Anzeigen", {3120, 2640, 1455, 855}, kNarrow, 14.25},
-        {"Label4", Kind::Label, "ERG-Datei       Anzeigen", {5160, 2640, 1815, 735}, kNarrow, 14.25},
-        {"Label6", Kind::Label, "BEW-Datei   Anzeigen", {7200, 2640, 1815, 855}, kNarrow, 14.25},
-        {"Auswerte", Kind::Label, "Auswerteprogramm starten", {2640, 3720, 4455, 615}, kMs, 13.5},
+        {"WSP1", Kind::Link, "WSP-Datei    Anzeigen", {3120, 2640, 1455, 855}, kNarrow, 14.25},
+        {"Label4", Kind::Link, "ERG-Datei       Anzeigen", {5160, 2640, 1815, 735}, kNarrow, 14.25},
+        {"Label6", Kind::Link, "BEW-Datei   Anzeigen", {7200, 2640, 1815, 855}, kNarrow, 14.25},
+        {"Auswerte", Kind::Link, "Auswerteprogramm starten", {2640, 3720, 4455, 615}, kMs, 13.5},
         {"Ergebnisse", Kind::Label, "Ergebnisse", {240, 4800, 1935, 615}, kMs, 13.5},
-        {"AUS", Kind::Label, "ERG-Datei  Anzeigen", {2760, 4680, 1455, 855}, kNarrow, 14.25},
-        {"Prokoll", Kind::Label, "Protokoll          Anzeigen", {4680, 4680, 1455, 855}, kNarrow, 14.25},
-        {"Fehler", Kind::Label, "Fehler          Anzeigen", {6360, 4680, 1455, 855}, kNarrow, 14.25},
+        {"AUS", Kind::Link, "ERG-Datei  Anzeigen", {2760, 4680, 1455, 855}, kNarrow, 14.25},
+        {"Prokoll", Kind::Link, "Protokoll          Anzeigen", {4680, 4680, 1455, 855}, kNarrow, 14.25},
+        {"Fehler", Kind::Link, "Fehler          Anzeigen", {6360, 4680, 1455, 855}, kNarrow, 14.25},
         {"Command1", Kind::Button, "Ende", {8040, 6000, 1215, 375}, nullptr, 0},
     }};
 
@@ -90,18 +92,18 @@ const Window kGolmira{
     "Startbild", "GOLMIRA", 10755, 6630, kNarrow, 18,
     {
         {"Label1", Kind::Label, "GOLMIRA -  bordvolle Abflüsse", {2520, 360, 5535, 615}, kMs, 18},
-        {"INFO", Kind::Label, "INFO", {9240, 360, 975, 495}, nullptr, 0},
+        {"INFO", Kind::Link, "INFO", {9240, 360, 975, 495}, nullptr, 0},
         {"Eingabedaten", Kind::Label, "Eingabedaten", {360, 960, 2655, 615}, nullptr, 0},
-        {"CTR", Kind::Label, "Steuer-Datei     Anzeigen", {480, 1680, 1455, 855}, kNarrow, 14.25},
-        {"WSP", Kind::Label, "WSP-Datei       Anzeigen", {2520, 1680, 1455, 855}, kNarrow, 14.25},
-        {"ERG", Kind::Label, "ERG-Datei       Anzeigen", {4680, 1680, 1455, 855}, kNarrow, 14.25},
-        {"Auswerte", Kind::Label, "Auswerteprogramm starten", {3360, 2880, 4455, 735}, nullptr, 0},
+        {"CTR", Kind::Link, "Steuer-Datei     Anzeigen", {480, 1680, 1455, 855}, kNarrow, 14.25},
+        {"WSP", Kind::Link, "WSP-Datei       Anzeigen", {2520, 1680, 1455, 855}, kNarrow, 14.25},
+        {"ERG", Kind::Link, "ERG-Datei       Anzeigen", {4680, 1680, 1455, 855}, kNarrow, 14.25},
+        {"Auswerte", Kind::Link, "Auswerteprogramm starten", {3360, 2880, 4455, 735}, nullptr, 0},
         {"Ergebnisse", Kind::Label, "Ergebnisse", {480, 3840, 2655, 615}, nullptr, 0},
-        {"Prokoll", Kind::Label, "Protokoll          Anzeigen", {600, 4800, 1455, 855}, kNarrow, 14.25},
-        {"Fehler", Kind::Label, "Fehler          Anzeigen", {2040, 4800, 1455, 855}, kNarrow, 14.25},
-        {"WKM", Kind::Label, "WKM-Datei  Anzeigen", {3720, 4800, 1455, 855}, kNarrow, 14.25},
-        {"Ueb", Kind::Label, "UEB-Datei   Anzeigen", {5400, 4800, 1455, 735}, kNarrow, 14.25},
-        {"MAX", Kind::Label, "QMAX-Werte  Anzeigen", {6960, 4800, 1695, 735}, kNarrow, 14.25},
+        {"Prokoll", Kind::Link, "Protokoll          Anzeigen", {600, 4800, 1455, 855}, kNarrow, 14.25},
+        {"Fehler", Kind::Link, "Fehler          Anzeigen", {2040, 4800, 1455, 855}, kNarrow, 14.25},
+        {"WKM", Kind::Link, "WKM-Datei  Anzeigen", {3720, 4800, 1455, 855}, kNarrow, 14.25},
+        {"Ueb", Kind::Link, "UEB-Datei   Anzeigen", {5400, 4800, 1455, 735}, kNarrow, 14.25},
+        {"MAX", Kind::Link, "QMAX-Werte  Anzeigen", {6960, 4800, 1695, 735}, kNarrow, 14.25},
         {"Command1", Kind::Button, "Ende", {8280, 5760, 1215, 375}, nullptr, 0},
     }};
 
@@ -131,14 +133,24 @@ void check_window(dlg::FrontEnd& w, const Window& layout) {
         EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), points);
         switch (c.kind) {
         case Kind::Label:
-        case Kind::BoxedLabel: {
+        case Kind::Link:
+        case Kind::BoxedLink: {
             auto* l = qobject_cast<QLabel*>(widget);
             ASSERT_NE(l, nullptr);
             EXPECT_EQ(l->text(), QString::fromUtf8(c.caption));
             EXPECT_EQ(l->textFormat(), Qt::PlainText);
             EXPECT_TRUE(l->wordWrap());
             EXPECT_EQ(l->focusPolicy(), Qt::NoFocus);
-            EXPECT_EQ(l->frameShape(), c.kind == Kind::BoxedLabel ? QFrame::Box : QFrame::NoFrame);
+            EXPECT_EQ(l->frameShape(), c.kind == Kind::BoxedLink ? QFrame::Box : QFrame::NoFrame);
+            // The pointing hand over the labels that act on a click, the
+            // window's cursor over the others.
+            if (c.kind == Kind::Label) {
+                EXPECT_FALSE(l->testAttribute(Qt::WA_SetCursor));
+                EXPECT_EQ(l->cursor().shape(), Qt::ArrowCursor);
+            } else {
+                EXPECT_TRUE(l->testAttribute(Qt::WA_SetCursor));
+                EXPECT_EQ(l->cursor().shape(), Qt::PointingHandCursor);
+            }
             break;
         }
         case Kind::TextBox: {
@@ -190,7 +202,7 @@ void check_picture(dlg::FrontEnd& w, const Window& layout, const char* file) {
     // Each caption is drawn inside its label, and nothing dark lies in the
     // window's empty bottom-left corner.
     for (const Control& c : layout.controls) {
-        if (c.kind != Kind::Label && c.kind != Kind::BoxedLabel) continue;
+        if (c.kind != Kind::Label && c.kind != Kind::Link && c.kind != Kind::BoxedLink) continue;
         EXPECT_GT(dark_pixels(img, w.findChild<QWidget*>(c.name)->geometry()), 20) << c.name;
     }
     EXPECT_EQ(dark_pixels(img, QRect(0, img.height() - 20, 20, 20)), 0);
