@@ -127,6 +127,32 @@ def notfound():
     out(c, 'BSP.ERG', erg)
 
 
+# Two branches, the higher number first: stations 100 and 200 of branch 2,
+# then 300 and 400 of branch 1, in two discharge runs. All four profiles
+# have the shape of profile 100 of lwa_three.
+def lwa_branches():
+    recs = lwa_head()
+    for st, ivz in ((100.0, 2), (200.0, 2), (300.0, 1), (400.0, 1)):
+        recs += [sa20(st, 5, ivz), sa21()]
+        recs += [sa30(st, 0, 106.0, 'PA'), sa30(st, 10, 104.0, 'LU'), sa30(st, 20, 100.0),
+                 sa30(st, 30, 104.5, 'RU'), sa30(st, 40, 106.5, 'PE')]
+    return recs + lwa_tail()
+
+
+def branches():
+    c = 'branches'
+    case_dir(c)
+    out(c, 'KOPF.TXT', KOPF)
+    out(c, 'GOLMIRA.CTR', ctr('ZWEIG.LWA', 'ZWEIG.ERG', 'zweig.lis', 'LU'))
+    out(c, 'ZWEIG.LWA', lwa_branches())
+    erg = erg_head() + page_head()
+    for q, w, frou in ((10.0, 102.00, (0.400, 0.410, 0.420, 0.430)), (20.0, 104.20, (0.500, 0.510, 0.520, 0.530))):
+        for k, st in enumerate((100.0, 200.0, 300.0, 400.0)):
+            erg += block_a(0, st, w, q, w - 100.0, frou[k])
+    erg += erg_tail()
+    out(c, 'ZWEIG.ERG', erg)
+
+
 # "~~temp.CTR" with three records, the header file found through the
 # command prefix (a directory named KOPF.TXT does not count).
 def tilde():
@@ -168,6 +194,8 @@ def failures():
     # the LWA file has the name of the list per profile
     frame_case('ueb_is_input', {'KOPF.TXT': KOPF, 'BSP.ueb': lwa_three(), 'BSP.ERG': small_erg(),
                                 'GOLMIRA.CTR': ctr('BSP.UEB', 'BSP.ERG', 'BSP')})
+    # the output name lies in a folder that does not exist
+    frame_case('no_folder', dict(std, **{'GOLMIRA.CTR': ctr('BSP.LWA', 'BSP.ERG', 'FEHLT\\bsp.x')}))
     frame_case('err_blocked', dict(std, **{'GOLMIRA.CTR': ctr_std, 'GOLMIRA.ERR/leer': ['x']}))
     frame_case('log_blocked', dict(std, **{'GOLMIRA.CTR': ctr_std, 'GOLMIRA.LOG/leer': ['x']}))
     frame_case('log_full', dict(std, **{'GOLMIRA.CTR': ctr_std}))
@@ -192,7 +220,8 @@ def failures():
                                          block_a(0, 300.0, 101.50, 10.0, 0.50, 0.500)}))
 
 
-CASES = {'basic': basic, 'layouts': layouts, 'notfound': notfound, 'tilde': tilde, 'failures': failures}
+CASES = {'basic': basic, 'layouts': layouts, 'notfound': notfound, 'branches': branches, 'tilde': tilde,
+         'failures': failures}
 
 if __name__ == '__main__':
     for name in (sys.argv[1:] or CASES):
