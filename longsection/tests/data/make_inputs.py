@@ -136,3 +136,35 @@ write("bands/input", "BANDS.LPO", [
     variant(2200, 99.3),
     variant(2250, 101.3),
 ])
+
+# ground: no water-level line (IWSP 0: one name record stands for the
+# three records), two ground lines (values 1 and 4), no frame, no values
+# in the lowest row (band mode 2), no structure, no section text.
+write("ground/input", "MAVE.CTR", ["GELAENDE.STR", ""])
+write("ground/input", "GELAENDE.STR", [
+    record1("GEL.LPO", 3, 1, 0, 2, 0, "N"),
+    record2(1000, 100, 1.0, 95.0, 5.0),
+    c10("BEREICH") + f10(1000, 1200),
+    c10("STIFTE") + i5(1, 2, 3, 4, 5, 6, 7),
+    c10("TITEL 1") + "GELAENDE",
+    c10("TITEL 2"),
+    c10("TITEL 3"),
+    c10("TITEL 4"),
+    c10("STEMPEL 1"),
+    c10("STEMPEL 2"),
+    c10("STEMPEL 3"),
+    c10("WSP") + i5(0),
+    c10("STIFTE") + i5(0),
+    c10("TYPEN") + i5(0),
+    c10("NAME"),
+    c10("GELAENDE") + i5(2, 1, 4),
+    c10("STIFTE") + i5(0, 8, 9),
+    c10("TYPEN") + i5(0, 1, 2),
+    c10("NAME") + "SOHLE",
+    c10("NAME") + "BOESCHUNG",
+])
+write("ground/input", "GEL.LPO", [
+    profile(1000, 100.0, 102.0, 100, more=(101.5, 0, 0, 0)),
+    profile(1100, 100.4, 102.3, 100, more=(101.9, 0, 0, 0)),
+    profile(1200, 100.8, 102.7, 0, more=(102.2, 0, 0, 0)),
+])
