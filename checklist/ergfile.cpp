@@ -71,10 +71,9 @@ int read_a(std::string_view l1, std::string_view l2, std::string_view l3, Block&
     return 0;
 }
 
-int read_b(std::string_view l1, std::string_view l2, std::string_view l3, Block& b) {
+int read_b(std::string_view l1, std::string_view l2, std::string_view l3, Block& b,
+           const fmtrec::Format& F2) {
     static const fmtrec::Format F1("(33X,F9.2,F9.3,3F9.2,2X,F7.2)");
-    static const fmtrec::Format F2(
-        "(8X,I5,2X,F7.2,F9.2,3X,F8.2,F9.1,4F9.2,F9.3,F9.2,F7.3,1X,F7.3)");
     static const fmtrec::Format F3("(12X,F10.2,F9.2,F11.2,F9.1,3F9.2,2X,F7.2,18X,F8.2,F8.3)");
     if (!ok(fmtrec::read(F1, l1, {b.QL, b.RKL, b.BL, b.UL, b.FL, b.VL}))) return 1;
     if (!ok(fmtrec::read(F2, l2, {b.km, b.m, b.H, b.QF, b.RKF, b.BF, b.UF, b.FF, b.VF, b.HZV,
@@ -99,11 +98,16 @@ int read_old(std::string_view l1, std::string_view l2, Block& b) {
 
 }  // namespace
 
+const fmtrec::Format& line2_b() {
+    static const fmtrec::Format F("(8X,I5,2X,F7.2,F9.2,3X,F8.2,F9.1,4F9.2,F9.3,F9.2,F7.3,1X,F7.3)");
+    return F;
+}
+
 int read_block(Layout layout, std::string_view l1, std::string_view l2, std::string_view l3,
-               Block& b) {
+               Block& b, const fmtrec::Format& b_line2) {
     switch (layout) {
         case Layout::A: return read_a(l1, l2, l3, b);
-        case Layout::B: return read_b(l1, l2, l3, b);
+        case Layout::B: return read_b(l1, l2, l3, b, b_line2);
         case Layout::Old: return read_old(l1, l2, b);
         case Layout::None: break;
     }

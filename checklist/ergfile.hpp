@@ -20,6 +20,10 @@
 
 #include "files.hpp"
 
+namespace fmtrec {
+class Format;
+}
+
 namespace erg {
 
 // Width of a result-file line.
@@ -91,13 +95,20 @@ struct Block {
     float WTIE = 0.f;   // water depth
 };
 
+// The layout of line 2 of a layout-B block as the check lists read it:
+// FROU F7.3 in columns 106-112 and ALPHA F7.3 in columns 114-120.
+const fmtrec::Format& line2_b();
+
 // Reads the fields of a block of layout A, B or Old from its three lines.
 // An older-version block fills only km, m, Q, H, FROU and WTIE (line 3 is
 // not read). Returns 0 when every field read, else the number (1 to 3) of
 // the first line with a field that is not a number; fields of that line
 // and the following ones then keep what they held.
+// `b_line2` is the layout of line 2 of a layout-B block; a reader whose
+// columns differ there passes its own, which reads the same fields in the
+// same order: km, m, H, QF, RKF, BF, UF, FF, VF, HZV, EH, FROU, ALPHA.
 int read_block(Layout layout, std::string_view l1, std::string_view l2, std::string_view l3,
-               Block& b);
+               Block& b, const fmtrec::Format& b_line2 = line2_b());
 
 // A real cut towards zero to an integer, as an assignment to an integer
 // does; values beyond the integer range (and NaN) saturate instead of

@@ -117,6 +117,21 @@ void open_results(Run& r) {
     }
 }
 
+// Opens the comparison list unless it is open already. It is never
+// created over a result file named in the control file, also when that
+// file is not open (no value name before the end of VGL.CTR).
+void open_list(Run& r) {
+    if (r.u.is_open(kUnitList)) return;
+    const std::string list(trim_right(r.cna));
+    for (std::size_t k = 0; k < 3; ++k) {
+        std::string name = r.names[k];
+        if (not_given(name)) continue;
+        wsp::upcase(name);
+        if (wspio::same_file(list, trim_right(name))) list_error(r);
+    }
+    if (!r.u.open_out(kUnitList, list)) list_error(r);
+}
+
 }  // namespace
 
 bool readbuf(Run& r, std::string& line) {
@@ -124,10 +139,9 @@ bool readbuf(Run& r, std::string& line) {
     for (;;) {
         if (f == nullptr || !f->getline(line)) {
             r.vgl_end = 1;
-            if (!r.u.is_open(kUnitList)) {
-                // Not one value name: the run has nothing to compare.
-                r.tool.fatal_list({"*** Daten unvollstaendig ***"});
-            }
+            // Also a parameter file without any value name gets the record:
+            // the list is opened for it.
+            open_list(r);
             r.u.list(kUnitList, {"*** Daten unvollstaendig ***"});
             return false;
         }
@@ -156,7 +170,7 @@ void run() {
         if (dtyp.compare(0, 4, "ENDE") == 0) break;
 
         open_results(r);
-        if (!u.is_open(kUnitList) && !u.open_out(kUnitList, trim_right(r.cna))) list_error(r);
+        open_list(r);
         tool.log_list({"Anzahl der ERG-Dateien : ", r.nvar});
 
         const std::optional<Comparison> cmp = read_results(r, dtyp);

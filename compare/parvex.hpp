@@ -153,8 +153,8 @@ struct Run {
 
 // Next meaningful line of VGL.CTR (132 characters, first 80 upper-cased,
 // comment lines passed over). At the end of the file: the record
-// "*** Daten unvollstaendig ***" to the comparison list, the end flag set
-// and false.
+// "*** Daten unvollstaendig ***" to the comparison list (opened for it when
+// no value name came before), the end flag set and false.
 bool readbuf(Run& r, std::string& line);
 
 // Writes the records of a faulty result-file line to the log, the error

@@ -155,7 +155,11 @@ bool FileReader::header() {
 bool FileReader::read_fields(erg::Layout layout, const std::string& l1, const std::string& l2,
                              const std::string& l3, erg::Block& b) {
     if (layout != erg::Layout::Old) {
-        switch (erg::read_block(layout, l1, l2, l3, b)) {
+        // Line 2 of a layout-B block as this program reads it: the Froude
+        // number in columns 106-113 and ALPHA in 114-121 (eight columns
+        // each); the other lines and layout A as every reader of the file.
+        static const fmtrec::Format B2("(8X,I5,2X,F7.2,F9.2,3X,F8.2,F9.1,4F9.2,F9.3,F9.2,2F8.3)");
+        switch (erg::read_block(layout, l1, l2, l3, b, B2)) {
             case 0: return true;
             case 1: errzei(r_, l1); return false;
             case 2: errzei(r_, l2); return false;

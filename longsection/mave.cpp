@@ -491,7 +491,8 @@ void Run::draw_sheet() {
     d.schri1();
     pen(5);
     d.schri2();
-    if (c_.IWSP > 0) {
+    // The ground lines are drawn also without any water-level line.
+    if (c_.IWSP > 0 || c_.IGEL > 0) {
         int iflag = 0;
         d.laengs(iflag);
     }

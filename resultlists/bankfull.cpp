@@ -146,7 +146,6 @@ void BankFull::run() {
     const bool have_ueb = r_.ueb_written && r_.u.open_in(kUnitUebIn, r_.base + ".UEB");
     if (!r_.open_output(kUnitMax, r_.base + ".MAX")) {
         r_.tool.err_list({"**** FEHLER ERGEBNISDATEI ****"});
-        r_.failed = true;
         r_.u.close(kUnitUebIn);
         return;
     }

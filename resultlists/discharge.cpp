@@ -123,7 +123,6 @@ void list_per_discharge(Run& r) {
                 // A field that is no number: the block is left out.
                 r.tool.err_list({"     *****     interner Lesefehler     *****"});
                 r.tool.err(bad == 1 ? line : second);
-                r.failed = true;
                 continue;
             }
             if (kind == BlockKind::Old) r.old_layout = true;

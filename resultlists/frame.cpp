@@ -201,10 +201,9 @@ void run(int argc, char** argv) {
     r.u.put(kUnitLog, FA, {" Eingabedaten gefunden, Datei: " + r.inname});
 
     if (!r.open_output(kUnitWkm, r.base + ".WKM")) {
-        // The list cannot be created (or its name is that of an input).
-        tool.err_list({"**** FEHLER ERGEBNISDATEI ****"});
-        tool.err_list({"     pruefen, ob verfuegbar"});
-        end_of_run(r);
+        // The list cannot be created (or its name is that of an input):
+        // reported like an input file that is not there.
+        input_file_error(r);
     }
     r.u.put(kUnitWkm, "~");
     r.u.put(kUnitWkm, "~");
@@ -241,7 +240,6 @@ void run(int argc, char** argv) {
     tool.log_list({});
     tool.log_list({"        ENDE GOLMIRA"});
     r.u.close(kUnitLog);
-    if (r.failed) wsp::stop(1);
 }
 
 }  // namespace golmira

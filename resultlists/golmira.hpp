@@ -74,7 +74,6 @@ struct Run {
 
     bool old_layout = false;   // an older-layout block was read
     bool ueb_written = false;  // part 2 created the list per profile
-    bool failed = false;       // a failure was reported and the run went on
 
     // The inputs of the run (control file, header file, result file, LWA
     // file): no list is ever written over one of them, also when it is
@@ -143,8 +142,9 @@ class Lookup {
 public:
     explicit Lookup(Run& r) : r_(r) {}
     // Fills b for the result station `station` and the water level W.
-    // False when the station is not in the LWA file (reported in the error
-    // file; the run is then marked failed).
+    // False when the station is not in the LWA file: its search ends after
+    // the sixth pass over the file (reported in the error file), and the
+    // block gets no record; the run goes on.
     bool datwsp(float W, float station, Banks& b);
 
 private:

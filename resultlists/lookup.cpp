@@ -184,7 +184,6 @@ bool Lookup::datwsp(float W, float station, Banks& b) {
                 r_.u.put(kUnitErr, FHEAD,
                          {" Vergleich:               statwsp               station     station - statwsp"});
                 r_.u.put(kUnitErr, FCMP, {" Vergleich:", last_stat_, station, station - last_stat_});
-                r_.failed = true;
                 return false;
             }
             continue;

@@ -4,6 +4,7 @@
 // level, depth, widths and marks, and a legend of the marks) and the
 // spreadsheet table (".XLX": one row of water levels per station, one
 // column per discharge).
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -90,7 +91,6 @@ void PerProfile::list_failure() {
     r_.tool.log_list({" Vermutl. zuviele Fehlermeldungen in der *.ERG"});
     r_.tool.log_list({});
     r_.tool.err_list({" Fehler bei Erstellen der Stationsliste"});
-    r_.failed = true;
     close_all();
 }
 
@@ -103,6 +103,14 @@ bool PerProfile::build_station_list(WkmList& w) {
     float last = P;  // the station read last
     int B = 0;       // branch number of the last record read
     std::array<bool, kMaxBranch + 1> seen{};
+    // Every value once: a value that the list holds already is not written
+    // again.
+    std::vector<float> listed;
+    const auto put = [&](float v) {
+        if (std::find(listed.begin(), listed.end(), v) != listed.end()) return;
+        r_.u.list(kUnitStations, {v});
+        listed.push_back(v);
+    };
 
     while (w.next(rec)) {
         float S = 0.f;
@@ -117,7 +125,6 @@ bool PerProfile::build_station_list(WkmList& w) {
             // The table of branches seen holds the numbers 0 to 99.
             r_.tool.err_list({"Zweignummer unzulaessig:", N, " Station:", S});
             r_.tool.log_list({"Zweignummer unzulaessig:", N, " Station:", S});
-            r_.failed = true;
             continue;
         }
         bool take = false;
@@ -125,18 +132,23 @@ bool PerProfile::build_station_list(WkmList& w) {
             take = true;
         } else if (!seen[static_cast<std::size_t>(N)]) {
             seen[static_cast<std::size_t>(N)] = true;
-            if (N > B)
+            if (N > B) {
                 take = true;
-            else
-                P = S - 0.001f;  // the branch begins just below its first station
+            } else {
+                // A lower branch after a higher one: the last station of the
+                // earlier branch is still pending and goes into the list
+                // first; the branch then begins just below its first station.
+                put(P);
+                P = S - 0.001f;
+            }
         }
         B = N;
         if (take && S > P) {
-            r_.u.list(kUnitStations, {P});
+            put(P);
             P = S;
         }
     }
-    r_.u.list(kUnitStations, {P});
+    put(P);
     return true;
 }
 
@@ -226,7 +238,6 @@ void PerProfile::run() {
     const std::string wkm = r_.base + ".WKM";
     if (!r_.u.open_in(kUnitWkmIn, wkm)) {
         r_.tool.err_list({"**** FEHLER ERGEBNISDATEI WKM ****"});
-        r_.failed = true;
         return;
     }
     WkmList w;
@@ -242,7 +253,6 @@ void PerProfile::run() {
 
     if (!r_.open_output(kUnitUeb, r_.base + ".ueb") || !r_.open_output(kUnitXlx, r_.base + ".XLX")) {
         r_.tool.err_list({"**** FEHLER ERGEBNISDATEI ****"});
-        r_.failed = true;
         close_all();
         return;
     }
@@ -254,7 +264,6 @@ void PerProfile::run() {
     if (!r_.open_output(kUnitStations, "statlist.lis")) {
         r_.tool.err_list({" Fehler bei Erstellen der Stationsliste"});
         r_.tool.log_list({" Fehler bei Erstellen der Stationsliste"});
-        r_.failed = true;
         close_all();
         return;
     }

@@ -76,6 +76,9 @@ const Case kCases[] = {
     // Three variants in layout B, descending; stations of one variant
     // only; shear stress, hydraulic radius, Froude numbers.
     {"three", 0, {}},
+    // Two variants in layout B whose Froude numbers and energy
+    // coefficients fill their eight columns.
+    {"layout_b", 0, {}},
     // Every entry of the value-name table, unknown and blank names, a
     // parameter file without ENDE, a list name without a point.
     {"names", 0, {}},
@@ -99,7 +102,11 @@ const Case kCases[] = {
     {"no_result", 1, {"LISTE.VGL"}},
     {"second_absent", 1, {".VGL"}},
     {"list_is_input", 1, {}},
-    {"empty_vgl", 1, {"LISTE.VGL"}},
+    // No value name at all: the list gets the record of the incomplete
+    // parameter file and the run ends normally, but never over a result
+    // file named in the control file.
+    {"empty_vgl", 0, {}},
+    {"empty_vgl_list_is_input", 1, {}},
     {"only_ende", 0, {"LISTE.VGL"}},
     {"log_blocked", 1, {"LISTE.VGL"}},
     {"err_blocked", 1, {"LISTE.VGL"}, " **** FEHLER-DATEI nicht zu oeffnen ****\n"},

@@ -68,6 +68,11 @@ TEST(MaveCases, Basic) { run_case("basic", "TEST.DXF", 0); }
 // file found whatever the case of its name.
 TEST(MaveCases, BandsWithoutFrame) { run_case("bands", "BANDS.DXF", 0); }
 
+// No water-level line (IWSP 0): the ground lines are drawn all the same,
+// each with its legend stroke in its band row; no frame, no values in the
+// lowest row.
+TEST(MaveCases, GroundLinesWithoutWaterLevelLines) { run_case("ground", "GELA.DXF", 0); }
+
 // The bundled example runs as it is: no message, a complete drawing with
 // its weir, bridge and section text.
 TEST(MaveCases, BundledExample) {

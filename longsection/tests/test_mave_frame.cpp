@@ -3,6 +3,8 @@
 // a run ends early with its messages, its exit status and its drawing file.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -258,8 +260,8 @@ TEST(MaveFrame, ScaleNotUsable) {
 }
 
 // With IWSP 0 the pens, types and one name record are passed over, and the
-// band block loses the rows of the water-level lines; no line is drawn
-// then (the ground lines are drawn together with the water-level lines).
+// band block loses the rows of the water-level lines; the ground line is
+// drawn all the same, with its legend stroke in its band row.
 TEST(MaveFrame, NoWaterLevelLines) {
     Job r;
     r.str[RWSP] = splice(r.str[RWSP], 11, "    0");
@@ -271,7 +273,12 @@ TEST(MaveFrame, NoWaterLevelLines) {
                                  "T 0 4 4.50 6.85 0.35 0.00 |SOHLE|", "T 0 4 12.00 6.85 0.35 0.00 |m+NN|",
                                  "T 0 4 4.50 5.20 0.35 0.00 |STATION IN M|"}))
         << joined(e);
-    for (const std::string& l : e) EXPECT_EQ(l.find("LAY11"), std::string::npos) << l;
+    // Ground value 1 (pen 8) on LAY11 from the right end (x 44) to the left
+    // end (x 14) at y = 7.9 + (z - 95), then its stroke at 7.9 - 1.8 + 0.3.
+    EXPECT_TRUE(contains_run(e, {"L LAY11 CONTINUOUS 8 44.00 12.90 34.00 13.40", "L LAY11 CONTINUOUS 8 34.00 13.40 29.00 13.70",
+                                 "L LAY11 CONTINUOUS 8 29.00 13.70 14.00 13.90", "L LAY11 CONTINUOUS 8 4.50 6.40 10.50 6.40"}))
+        << joined(e);
+    EXPECT_TRUE(dxfcheck::readable((r.wd / "TEST.DXF").string()));
 }
 
 // With IGEL 0 the section texts follow the ground-line count at once.
@@ -500,4 +507,51 @@ TEST(MaveFrame, GarbageFiles) {
         EXPECT_GT(r.err().size(), kErrHead.size());
         EXPECT_TRUE(dxfcheck::readable((r.wd / "TEST.DXF").string()));
     }
+}
+
+// ------------------------------------------------------------ drawing file
+
+// Once the drawing file is opened, every way the run can end early leaves a
+// complete drawing: head, tables, the entities drawn so far (none, since
+// every check comes before the first entity) and the end, readable by a
+// DXF reader.
+TEST(MaveFrame, EveryEarlyEndLeavesACompleteDrawing) {
+    struct Case {
+        const char* what;
+        std::function<void(Job&)> change;
+    };
+    const Case cases[] = {
+        {"steering file ends", [](Job& r) { r.str.resize(4); }},
+        {"LPO-file name blank", [](Job& r) { r.str[R1] = splice(r.str[R1], 11, std::string(15, ' ')); }},
+        {"too many water-level lines", [](Job& r) { r.str[RWSP] = splice(r.str[RWSP], 11, "   16"); }},
+        {"water-level index", [](Job& r) { r.str[RWSP] = splice(r.str[RWSP], 16, "    0"); }},
+        {"too many ground lines", [](Job& r) { r.str[RGEL] = splice(r.str[RGEL], 11, "   11"); }},
+        {"ground index", [](Job& r) { r.str[RGEL] = splice(r.str[RGEL], 16, "    8"); }},
+        {"steering field", [](Job& r) { r.str[R2] = splice(r.str[R2], 11, "    1x00.0"); }},
+        {"scale", [](Job& r) { r.str[R2] = splice(r.str[R2], 11, "       0.0"); }},
+        {"LPO file missing", [](Job& r) { r.str[R1] = splice(r.str[R1], 11, "   FEHLT.LPO   "); }},
+        {"LPO file ends", [](Job& r) { r.lpo.resize(2); }},
+        {"LPO field", [](Job& r) { r.lpo[1] = splice(r.lpo[1], 51, "  5O.00"); }},
+        {"no profile",
+         [](Job& r) {
+             for (std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{4}})
+                 r.lpo[i] = splice(r.lpo[i], 69, "LL");
+         }},
+        {"range", [](Job& r) { r.str[R3] = splice(r.str[R3], 11, "    1300.0    1000.0"); }},
+        {"sheet height", [](Job& r) { r.str[R2] = splice(r.str[R2], 41, "     50.49"); }},
+        {"sheet width", [](Job& r) { r.lpo[0] = splice(r.lpo[0], 51, " 1.0E+38"); }},
+    };
+    std::vector<std::unique_ptr<Job>> runs;
+    std::vector<std::string> drawings;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runs.push_back(std::make_unique<Job>());
+        Job& r = *runs.back();
+        c.change(r);
+        EXPECT_EQ(r.go(), 1);
+        EXPECT_GT(r.err().size(), kErrHead.size());
+        EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+        drawings.push_back((r.wd / "TEST.DXF").string());
+    }
+    EXPECT_TRUE(dxfcheck::readable(drawings));
 }

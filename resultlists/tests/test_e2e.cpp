@@ -75,8 +75,12 @@ const Case kCases[] = {
     // Mode PA, layout B, the older layout, km above 10, an aborted
     // calculation, discharges too wide for the list, "~", "<" and ">" marks.
     {"layouts", 0, {}},
-    // A result station missing from the LWA file.
-    {"notfound", 1, {}},
+    // A result station missing from the LWA file: its search ends after the
+    // sixth pass, it gets no record, and the run ends normally.
+    {"notfound", 0, {}},
+    // Two branches, the higher number first: every station once in the
+    // station list and in the lists after it.
+    {"branches", 0, {}},
     // "~~temp.CTR" with three records; KOPF.TXT through the command prefix.
     {"tilde", 0, {}, "'..\\PROJ1'", "work"},
     // Failures of the run frame.
@@ -86,16 +90,19 @@ const Case kCases[] = {
     {"no_result", 1, {"BSP.WKM"}},
     {"no_lwa", 1, {"BSP.WKM"}},
     {"wkm_is_input", 1, {"BSP.ueb", "BSP.MAX"}},
-    {"ueb_is_input", 1, {"BSP.XLX"}},
+    {"no_folder", 1, {"FEHLT", "FEHLT\\BSP.WKM", "statlist.lis"}},
+    // Part 2 cannot write its lists; the run goes on to its end.
+    {"ueb_is_input", 0, {"BSP.XLX"}},
     {"err_blocked", 1, {"GOLMIRA.LOG", "BSP.WKM"}, "", "", " **** Error FEHLER-Datei ****\n"},
     {"log_blocked", 1, {"BSP.WKM"}},
     {"log_full", 1, {"BSP.WKM"}, "", "", "", true},
-    // Faults of the LWA file and of the result file.
+    // Faults of the LWA file and of the result file: those of the LWA file
+    // end the run; after the others the run goes on to its normal end.
     {"lwa_ends", 1, {"BSP.ueb"}},
     {"lwa_garbled", 1, {"BSP.ueb"}},
     {"lwa_points", 1, {"BSP.ueb"}},
-    {"no_results", 1, {}},
-    {"block_bad", 1, {}},
+    {"no_results", 0, {}},
+    {"block_bad", 0, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Golmira, ::testing::ValuesIn(kCases), name_of);

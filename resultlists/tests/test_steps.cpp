@@ -167,11 +167,11 @@ TEST_F(Steps, StationsTolerancesAbort) {
     EXPECT_EQ(file("T.XLX"), crlf({" Station", "  400.00", " 9999.00  101.00  102.10", " 9999.02  101.00  101.20  102.10  102.30",
                                    "12345.05  101.40  101.60  102.50  102.70",
                                    "12345.10  101.40  101.60  102.50  102.70"}));
-    EXPECT_FALSE(run_->failed);
 }
 
-// Branch numbers: a new higher branch is taken, a new lower one replaces the
-// pending station by one just below its first station, a branch seen before
+// Branch numbers: a new higher branch is taken; a new lower one first lists
+// the pending station (the last one of the branch before it) and then
+// replaces it by one just below its own first station; a branch seen before
 // is passed over; a branch number beyond 99 is reported.
 TEST_F(Steps, Branches) {
     EXPECT_FALSE(part2(kWkmHead + std::vector<std::string>{
@@ -180,37 +180,75 @@ TEST_F(Steps, Branches) {
         wkm_short("    120.00", "   1"), wkm_short("    130.00", "   1"), wkm_short("    400.00", "   0"),
         wkm_short("    500.00", "   0"), wkm_short("    160.00", "   2"), wkm_short("    600.00", "   0"),
         wkm_short("    700.00", "   0"), wkm_short("    800.00", " 120"), wkm_short("    900.00", "   0")}));
-    // 120 - 0.001 and 400 - 0.001 in single precision
+    // 350 is listed when branch 1 follows branch 2, 130 when branch 0 (not
+    // seen before: the first records took it without marking it) follows
+    // branch 1; 120 - 0.001 and 400 - 0.001 in single precision
     EXPECT_EQ(file("statlist.lis"),
-              crlf({"   100.000000    ", "   200.000000    ", "   300.000000    ", "   119.999001    ",
-                    "   399.998993    ", "   500.000000    ", "   700.000000    ", "   900.000000    "}));
+              crlf({"   100.000000    ", "   200.000000    ", "   300.000000    ", "   350.000000    ",
+                    "   119.999001    ", "   130.000000    ", "   399.998993    ", "   500.000000    ",
+                    "   700.000000    ", "   900.000000    "}));
     const std::string bad = " Zweignummer unzulaessig:         120  Station:   800.000000    ";
     EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + std::vector<std::string>{bad}));
     EXPECT_EQ(file("GOLMIRA.LOG"),
               crlf({bad, " Station :   100.000000    ", " Station :   200.000000    ", " Station :   300.000000    ",
-                    " Station :   119.999001    ", " Station :   399.998993    ", " Station :   500.000000    ",
-                    " Station :   700.000000    ", " Station :   900.000000    "}));
+                    " Station :   350.000000    ", " Station :   119.999001    ", " Station :   130.000000    ",
+                    " Station :   399.998993    ", " Station :   500.000000    ", " Station :   700.000000    ",
+                    " Station :   900.000000    "}));
     std::vector<std::string> ueb = kUebHead;
-    for (const char* s : {"    100.00", "    200.00", "    300.00", "    120.00", "    400.00", "    500.00",
-                          "    700.00", "    900.00"})
+    for (const char* s : {"    100.00", "    200.00", "    300.00", "    350.00", "    120.00", "    130.00",
+                          "    400.00", "    500.00", "    700.00", "    900.00"})
         ueb.push_back(std::string(s) + " Keine Auswertung, da ohne Durchfluss");
     EXPECT_EQ(file("T.ueb"), crlf(ueb + kLegend));
-    EXPECT_EQ(file("T.XLX"), crlf({" Station", "  100.00", "  200.00", "  300.00", "  120.00", "  400.00", "  500.00",
-                                   "  700.00", "  900.00"}));
-    EXPECT_TRUE(run_->failed);
+    EXPECT_EQ(file("T.XLX"), crlf({" Station", "  100.00", "  200.00", "  300.00", "  350.00", "  120.00", "  130.00",
+                                   "  400.00", "  500.00", "  700.00", "  900.00"}));
 }
 
-// The first station-list value that matches the first data record (two
-// records further for every value that does not) is where the lists begin.
+// Every station once: the station list never holds a value twice.
+TEST_F(Steps, EveryStationOnce) {
+    struct Case {
+        std::vector<std::string> wkm;
+        std::vector<std::string> list;
+    };
+    const Case cases[] = {
+        // two stations of branch 2, then two of branch 1: 200 is listed
+        // before the branch changes; 300 - 0.001 in single precision
+        {{wkm_short("    100.00", "   2"), wkm_short("    200.00", "   2"), wkm_short("    300.00", "   1"),
+          wkm_short("    400.00", "   1")},
+         {"   100.000000    ", "   200.000000    ", "   299.998993    ", "   400.000000    "}},
+        // branches 2 and 1 both begin at 150 after branch 3: the value just
+        // below 150 (149.999 in single precision) is listed once
+        {{wkm_short("    100.00", "   3"), wkm_short("    200.00", "   3"), wkm_short("    150.00", "   2"),
+          wkm_short("    150.00", "   1"), wkm_short("    300.00", "   1")},
+         {"   100.000000    ", "   200.000000    ", "   149.998993    ", "   300.000000    "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list.back());
+        run_->u.close_all();
+        ASSERT_TRUE(run_->tool.open_err(""));
+        ASSERT_TRUE(run_->tool.open_log());
+        EXPECT_FALSE(part2(kWkmHead + c.wkm));
+        EXPECT_EQ(file("statlist.lis"), crlf(c.list));
+        EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead));
+    }
+}
+
+// The lists begin at the first station-list value that matches the first
+// data record. The station of that record is pending first and is listed
+// before a lower branch takes over, so the first value matches at once.
 TEST_F(Steps, StartAtTheFirstMatchingValue) {
     EXPECT_FALSE(part2(kWkmHead + std::vector<std::string>{wkm_short("    500.00", "   0"), wkm_short("    100.00", "   1"),
                                                            wkm_short("     50.00", "   0"), wkm_short("     60.00", "   0"),
                                                            wkm_short("     70.00", "   0")}));
-    EXPECT_EQ(file("statlist.lis"), crlf({"   49.9990005    ", "   60.0000000    ", "   70.0000000    "}));
-    EXPECT_EQ(file("GOLMIRA.LOG"), crlf({" Station :   70.0000000    "}));
-    EXPECT_EQ(file("T.ueb"), crlf(kUebHead + std::vector<std::string>{"     70.00 Keine Auswertung, da ohne Durchfluss"} +
+    EXPECT_EQ(file("statlist.lis"),
+              crlf({"   500.000000    ", "   49.9990005    ", "   60.0000000    ", "   70.0000000    "}));
+    EXPECT_EQ(file("GOLMIRA.LOG"), crlf({" Station :   500.000000    ", " Station :   49.9990005    ",
+                                         " Station :   60.0000000    ", " Station :   70.0000000    "}));
+    EXPECT_EQ(file("T.ueb"), crlf(kUebHead + std::vector<std::string>{"    500.00 Keine Auswertung, da ohne Durchfluss",
+                                                                        "     50.00 Keine Auswertung, da ohne Durchfluss",
+                                                                        "     60.00 Keine Auswertung, da ohne Durchfluss",
+                                                                        "     70.00 Keine Auswertung, da ohne Durchfluss"} +
                                   kLegend));
-    EXPECT_EQ(file("T.XLX"), crlf({" Station", "   70.00"}));
+    EXPECT_EQ(file("T.XLX"), crlf({" Station", "  500.00", "   50.00", "   60.00", "   70.00"}));
 }
 
 // Thirty-one discharges: 30 values to a record of the table; a water level
@@ -265,7 +303,6 @@ TEST_F(Steps, NoStationList) {
         EXPECT_EQ(file("GOLMIRA.LOG"), crlf({"  Fehler bei Erstellen der Stationsliste",
                                              "  Vermutl. zuviele Fehlermeldungen in der *.ERG", ""}));
         EXPECT_EQ(file("T.ueb"), crlf(kUebHead));
-        EXPECT_TRUE(run_->failed);
     }
 }
 
@@ -275,14 +312,12 @@ TEST_F(Steps, StationListCannotBeCreated) {
     EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + std::vector<std::string>{"  Fehler bei Erstellen der Stationsliste"}));
     EXPECT_EQ(file("GOLMIRA.LOG"), crlf({"  Fehler bei Erstellen der Stationsliste"}));
     EXPECT_EQ(file("T.ueb"), crlf(kUebHead));
-    EXPECT_TRUE(run_->failed);
 }
 
 TEST_F(Steps, ListPerDischargeMissing) {
     EXPECT_FALSE(stops([&] { wueber(*run_); }));
     EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + std::vector<std::string>{" **** FEHLER ERGEBNISDATEI WKM ****"}));
     EXPECT_FALSE(fs::exists(dir_ / "T.ueb"));
-    EXPECT_TRUE(run_->failed);
 }
 
 // ------------------------------------------------------------------ part 3

@@ -403,7 +403,6 @@ TEST_F(LookupTest, TolerancesByStation) {
             EXPECT_EQ(b.IVZ, c.ivz) << c.station;
         }
     }
-    EXPECT_TRUE(run_->failed);
     // Three stations not found: each gives four messages (third to sixth
     // pass) and the comparison with the "99" line read last (station 0).
     const std::string e = err();
@@ -425,7 +424,6 @@ TEST_F(LookupTest, NextRunAfterOneRewindWithoutMessage) {
     start(tolerance_lwa());
     Banks b;
     for (float s : {9999.0f, 10000.0f, 100000.0f, 9999.0f, 10000.0f}) EXPECT_TRUE(look_->datwsp(101.f, s, b)) << s;
-    EXPECT_FALSE(run_->failed);
     EXPECT_EQ(err(), crlf({" Fehlermeldungen : ", ""}));
 }
 

@@ -146,13 +146,13 @@ def three():
         row3(L000, cells('0.50', '0.50', '0.50', '0.00', '0.00'), cells('2.00', '2.00', '2.00', '0.00', '0.00'),
              cells('0.50', '0.50', '0.50', '0.00', '0.00')),
     ]
-    # Froude number, energy coefficient (columns 114-120, the integer after
-    # it not included: 1.005 -> 1.00, 1.005 - 1.1 = -0.095000029), loss
-    # height (0.16 - 0.01 = 0.15).
+    # Froude number, energy coefficient (columns 114-121, so the first digit
+    # of the integer after it counts: 1.0051 -> 1.01, 1.0051 - 1.1 =
+    # -0.094900012), loss height (0.16 - 0.01 = 0.15).
     froude = [
         row3(L350, cells(None, '0.40', None, None, None), cells(None, '1.10', None, None, None),
              cells(None, '0.01', None, None, None)),
-        row3(L300, cells('0.40', '0.40', '0.40', '0.00', '0.00'), cells('1.10', '1.10', '1.00', '0.00', '-0.10'),
+        row3(L300, cells('0.40', '0.40', '0.40', '0.00', '0.00'), cells('1.10', '1.10', '1.01', '0.00', '-0.09'),
              cells('0.01', '0.01', '0.01', '0.00', '0.00')),
         row3(L250, cells(None, '0.40', None, None, None), cells(None, '1.10', None, None, None),
              cells(None, '0.01', None, None, None)),
@@ -181,6 +181,35 @@ def three():
     for dtyp, title in (('WSP', t_wsp), ('TAU', t_tau), ('HYDR', t_hydr), ('FROUDE', t_fr)):
         log += log_pass(dtyp, ['NULL.ERG', 'VARA.ERG', 'VARB.ERG'], 3) + reading + [vergleich(title)]
     log += [lst('DTYP : ', pad('ENDE', 10))]
+    out(c, 'PARVEX.LOG', log)
+
+
+# --------------------------------------------------------------- layout_b
+def layout_b():
+    c = 'layout_b'
+    titles = ['Nullzustand', 'Ausbau']
+    # Froude numbers and energy coefficients of eight columns, read whole:
+    # 0.398 -> 0.40, 1.066 -> 1.07 (seven columns would give 0.39 and 1.06).
+    # Differences: 0.412 - 0.398 = 0.0139999986, 1.073 - 1.066 = 0.0069999695,
+    # 0.016 - 0.012 = 0.0040000007; 0.433 - 0.406 = 0.0270000100,
+    # 1.052 - 1.044 = 0.0080000162, 0.027 - 0.020 = 0.0070000011.
+    froude = [
+        row3(label('4', '100.0'), cells('0.40', '0.41', None, '0.01', None),
+             cells('1.07', '1.07', None, '0.01', None), cells('0.01', '0.02', None, '0.00', None)),
+        row3(label('4', '200.0'), cells('0.41', '0.43', None, '0.03', None),
+             cells('1.04', '1.05', None, '0.01', None), cells('0.02', '0.03', None, '0.01', None)),
+    ]
+    t_fr = 'Froude, Energiestrombeiwerte, oertl. Verluste'
+    out(c, 'LISTE.VGL', pages(titles, t_fr, froude, 12))
+    out(c, 'PARVEX.ERR', ERR_HEAD)
+    v1, v2 = inp(c, 'V1.ERG'), inp(c, 'V2.ERG')
+    st = ' ' * 12 + '4 + '
+    log = log_names('V1.ERG', 'V2.ERG', '#', 'LISTE.VGL')
+    log += log_pass('FROUDE', ['V1.ERG', 'V2.ERG'], 2)
+    log += [found('V1.ERG'), l2(v1, st + '100.00'), l2(v1, st + '200.00')]
+    log += [found('V2.ERG'), l2(v2, st + '100.00'), l2(v2, st + '200.00')]
+    log += [trace('4100.00000', '4100.00000'), trace('4200.00000', '4200.00000')]
+    log += [vergleich(t_fr), lst('DTYP : ', pad('ENDE', 10))]
     out(c, 'PARVEX.LOG', log)
 
 
@@ -365,8 +394,19 @@ def failures():
     os.makedirs(os.path.join(HERE, 'list_is_input', 'expected'), exist_ok=True)
     with open(os.path.join(HERE, 'list_is_input', 'expected', 'X.VGL'), 'wb') as fh:
         fh.write(data)
-    out('empty_vgl', 'PARVEX.ERR', ERR_HEAD + [lst('*** Daten unvollstaendig ***')])
+    # no value name: the list is opened for the record, the run ends normally
+    out('empty_vgl', 'PARVEX.ERR', ERR_HEAD)
     out('empty_vgl', 'PARVEX.LOG', small_names('empty_vgl'))
+    out('empty_vgl', 'LISTE.VGL', [lst('*** Daten unvollstaendig ***')])
+    # ... but not over a result file named in the control file
+    out('empty_vgl_list_is_input', 'PARVEX.ERR', ERR_HEAD + [lst('**** FEHLER ERGEBNISDATEI ****'),
+                                                             lst('pr\x81fen, ob Name schon vergeben ')])
+    out('empty_vgl_list_is_input', 'PARVEX.LOG', small_names('empty_vgl_list_is_input', 'x.vgl', '#', 'X.VGL'))
+    with open(inp('empty_vgl_list_is_input', 'X.VGL'), 'rb') as fh:  # left as it was
+        data = fh.read()
+    os.makedirs(os.path.join(HERE, 'empty_vgl_list_is_input', 'expected'), exist_ok=True)
+    with open(os.path.join(HERE, 'empty_vgl_list_is_input', 'expected', 'X.VGL'), 'wb') as fh:
+        fh.write(data)
     out('only_ende', 'PARVEX.ERR', ERR_HEAD)
     out('only_ende', 'PARVEX.LOG', small_names('only_ende') + [lst('DTYP : ', pad('ENDE', 10))])
     out('log_blocked', 'PARVEX.ERR', ERR_HEAD + [lst('**** LOG-File nicht zu oeffnen ****')])
@@ -376,6 +416,7 @@ def failures():
 def main():
     basic()
     three()
+    layout_b()
     names()
     faults()
     bad_field()

@@ -71,8 +71,9 @@ def basic():
 # Three variants in layout B, descending; variant 2 begins one station
 # earlier than variant 1 and has a station of its own between two of
 # variant 1's; variant 3 lacks one of variant 1's stations. Variant 3's
-# block at 2+300 holds a negative integer in columns 121-125, right after
-# the energy coefficient.
+# block at 2+300 holds a five-digit integer in columns 121-125, right after
+# the energy coefficient: its first digit stands in the last column of the
+# energy coefficient as this program reads it (114-121).
 def three():
     v1 = header(title3('Nullzustand')) + page() + blocks([
         block_b(2, 300.0, H=105.00, EH=105.20, WTIE=3.00),
@@ -90,13 +91,29 @@ def three():
         block_b(2, 0.0, H=104.30, EH=104.45, WTIE=2.75, FF=50.0, UF=25.0, VF=1.5),
     ]) + blocks(second) + SHEAR
     v3 = header(title6('Variante B: Flutmulde')) + page() + blocks([
-        block_b(2, 300.0, nr=-1234, H=104.90, EH=105.15, WTIE=2.90, ALPHA=1.005),
+        block_b(2, 300.0, nr=12345, H=104.90, EH=105.15, WTIE=2.90, ALPHA=1.005),
         block_b(2, 100.0, H=104.40, EH=104.60, WTIE=2.70),
         block_b(2, 0.0, H=104.35, EH=104.50, WTIE=2.80, HZV=0.160),
     ]) + SHEAR
     case('three', {'NULL.ERG': v1, 'VARA.ERG': v2, 'VARB.ERG': v3, 'KOPF.TXT': KOPF,
                    'PARVEX.CTR': ctr('NULL.ERG', 'VARA.ERG', 'VARB.ERG', 'drei.txt'),
                    'VGL.CTR': vgl('WSP', 'TAU', 'HYDR', 'FROUDE')})
+
+
+# --------------------------------------------------------------- layout_b
+# Two variants in layout B whose Froude numbers and energy coefficients
+# fill their eight columns (106-113, 114-121): the last digit counts.
+def layout_b():
+    v1 = header(title3('Nullzustand')) + page() + blocks([
+        block_b(4, 100.0, wide=True, FROU=0.398, ALPHA=1.066, HZV=0.012),
+        block_b(4, 200.0, wide=True, FROU=0.406, ALPHA=1.044, HZV=0.020),
+    ]) + SHEAR
+    v2 = header(title3('Ausbau')) + page() + blocks([
+        block_b(4, 100.0, wide=True, FROU=0.412, ALPHA=1.073, HZV=0.016),
+        block_b(4, 200.0, wide=True, FROU=0.433, ALPHA=1.052, HZV=0.027),
+    ]) + SHEAR
+    case('layout_b', {'V1.ERG': v1, 'V2.ERG': v2, 'KOPF.TXT': KOPF,
+                      'PARVEX.CTR': ctr('V1.ERG', 'V2.ERG', '#', 'liste.vgl'), 'VGL.CTR': vgl('FROUDE')})
 
 
 # ------------------------------------------------------------------ names
@@ -239,6 +256,9 @@ def failures():
     small('second_absent', {}, ctr_lines=ctr('V1.ERG', '#', 'V2.ERG', 'liste'))
     small('list_is_input', {'X.VGL': small_v2()}, ctr_lines=ctr('V1.ERG', 'x.vgl', '#', 'X.erg'))
     small('empty_vgl', {}, vgl_lines=['CC nur ein Kommentar'])
+    # no value name, and the list would replace a result file that is not open
+    small('empty_vgl_list_is_input', {'X.VGL': small_v2()}, ctr_lines=ctr('V1.ERG', 'x.vgl', '#', 'X.erg'),
+          vgl_lines=['CC nur ein Kommentar'])
     small('only_ende', {}, vgl_lines=['Ende     ende'])
     small('log_blocked', {}, dirs=['PARVEX.LOG'])
     small('err_blocked', {}, dirs=['PARVEX.ERR'])
@@ -247,6 +267,7 @@ def failures():
 def main():
     basic()
     three()
+    layout_b()
     names()
     faults()
     bad_field()

@@ -35,16 +35,21 @@ def block_a(km, m, **kw):
     return [l1.s(), l2.s(), l3.s()]
 
 
-def block_b(km, m, nr=1, **kw):
-    """Three lines of a layout-B block; nr is the integer in columns 121-125."""
+def block_b(km, m, nr=1, wide=False, **kw):
+    """Three lines of a layout-B block; nr is the integer in columns 121-125.
+    wide: FROU and ALPHA fill eight columns each (106-113, 114-121), and
+    no integer follows."""
     v = values(**kw)
     l1 = L().put(34, f(v['QL'], 9, 2)).put(43, f(v['RKL'], 9, 3)).put(52, f(v['BL'], 9, 2)) \
         .put(61, f(v['UL'], 9, 2)).put(70, f(v['FL'], 9, 2)).put(81, f(v['VL'], 7, 2))
     l2 = L().put(9, i(km, 5)).put(15, '+').put(16, f(m, 7, 2)).put(23, f(v['H'], 9, 2)) \
         .put(35, f(v['QF'], 8, 2)).put(43, f(v['RKF'], 9, 1)).put(52, f(v['BF'], 9, 2)) \
         .put(61, f(v['UF'], 9, 2)).put(70, f(v['FF'], 9, 2)).put(79, f(v['VF'], 9, 2)) \
-        .put(88, f(v['HZV'], 9, 3)).put(97, f(v['EH'], 9, 2)).put(106, f(v['FROU'], 7, 3)) \
-        .put(114, f(v['ALPHA'], 7, 3)).put(121, i(nr, 5))
+        .put(88, f(v['HZV'], 9, 3)).put(97, f(v['EH'], 9, 2))
+    if wide:
+        l2.put(106, f(v['FROU'], 8, 3)).put(114, f(v['ALPHA'], 8, 3))
+    else:
+        l2.put(106, f(v['FROU'], 7, 3)).put(114, f(v['ALPHA'], 7, 3)).put(121, i(nr, 5))
     l3 = L().put(13, f(v['Q'], 10, 2)).put(23, f(v['WTIE'], 9, 2)).put(32, f(v['QR'], 11, 2)) \
         .put(43, f(v['RKR'], 9, 1)).put(52, f(v['BR'], 9, 2)).put(61, f(v['UR'], 9, 2)) \
         .put(70, f(v['FR'], 9, 2)).put(81, f(v['VR'], 7, 2)).put(106, f(v['EJ'], 8, 2)) \

@@ -32,6 +32,13 @@ def profile(stat, z1, w1, abst, imark=0, idp=0, ivp=0, kenn="  ", z2=0.0, z3=0.0
             + "".join(f"{v:8.2f}" for v in more))
 
 
+def titles(first=""):
+    """Records 5 to 11: four title lines, the first one given, the others
+    and the three title-block rows blank."""
+    return ([c10("TITEL 1") + first] + [c10("TITEL %d" % k) for k in (2, 3, 4)] +
+            [c10("STEMPEL %d" % k) for k in (1, 2, 3)])
+
+
 def structure(stat, hu, ho, name, typ):
     return f"{stat:10.2f}{hu:8.2f}{ho:8.2f}  {name:<40s}      {typ:<4s}"
 
@@ -98,13 +105,7 @@ write("bands/input", "BANDS.STR", [
     record2(500, 50, 0.0, 98.0, 5.0),
     c10("BEREICH") + f10(9999, 2250),
     c10("STIFTE") + i5(1, 0, 3, 4, 5, 6, 7),
-    c10("TITEL 1") + "NICHT GEZEICHNET",
-    c10("TITEL 2"),
-    c10("TITEL 3"),
-    c10("TITEL 4"),
-    c10("STEMPEL 1"),
-    c10("STEMPEL 2"),
-    c10("STEMPEL 3"),
+    *titles("NICHT GEZEICHNET"),
     c10("WSP") + i5(2, 2, 3),
     c10("STIFTE") + i5(0, 5, 6),
     c10("TYPEN") + i5(0, 12, 3),
@@ -135,4 +136,30 @@ write("bands/input", "BANDS.LPO", [
     variant(2150, 110.0),
     variant(2200, 99.3),
     variant(2250, 101.3),
+])
+
+# ground: no water-level line (IWSP 0: one name record stands for the
+# three records), two ground lines (values 1 and 4), no frame, no values
+# in the lowest row (band mode 2), no structure, no section text.
+write("ground/input", "MAVE.CTR", ["GELAENDE.STR", ""])
+write("ground/input", "GELAENDE.STR", [
+    record1("GEL.LPO", 3, 1, 0, 2, 0, "N"),
+    record2(1000, 100, 1.0, 95.0, 5.0),
+    c10("BEREICH") + f10(1000, 1200),
+    c10("STIFTE") + i5(1, 2, 3, 4, 5, 6, 7),
+    *titles("GELAENDE"),
+    c10("WSP") + i5(0),
+    c10("STIFTE") + i5(0),
+    c10("TYPEN") + i5(0),
+    c10("NAME"),
+    c10("GELAENDE") + i5(2, 1, 4),
+    c10("STIFTE") + i5(0, 8, 9),
+    c10("TYPEN") + i5(0, 1, 2),
+    c10("NAME") + "SOHLE",
+    c10("NAME") + "BOESCHUNG",
+])
+write("ground/input", "GEL.LPO", [
+    profile(1000, 100.0, 102.0, 100, more=(101.5, 0, 0, 0)),
+    profile(1100, 100.4, 102.3, 100, more=(101.9, 0, 0, 0)),
+    profile(1200, 100.8, 102.7, 0, more=(102.2, 0, 0, 0)),
 ])

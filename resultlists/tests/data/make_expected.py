@@ -211,6 +211,52 @@ def notfound():
     ] + log_results('BSP') + END)
 
 
+# --------------------------------------------------------------- branches
+# Four profiles of the shape of basic's profile 100 (banks LU 104.00 and PE
+# 106.50, lowest point y 20): the widths of basic's station 100 at the
+# water levels 102.00 and 104.20. Branch 2 holds 100 and 200, branch 1 300
+# and 400. Station list: 100 pending; 200 (branch 2, new and higher) lists
+# 100; 300 (branch 1, new and lower) lists the pending 200 first, then
+# 300 - 0.001 = 299.998993 is pending; 400 lists it; the second run's
+# records add nothing; at the end 400.
+def branches():
+    c = 'branches'
+    fresh(c)
+    out(c, 'GOLMIRA.ERR', ERR_HEAD)
+    # station, branch number, Froude number of each run
+    stations = (('100.00', '2', '0.40', '0.50'), ('200.00', '2', '0.41', '0.51'),
+                ('300.00', '1', '0.42', '0.52'), ('400.00', '1', '0.43', '0.53'))
+    runs = ('10.00 102.00 104.00   106.50     2.00     5.00   4.44', '20.00 104.20 104.00** 106.50     4.20    11.00   9.33')
+    out(c, 'ZWEIG.WKM', WKM_HEAD + ['    %s %s    %s   %s' % (st, runs[k], fr[k], ivz)
+                                   for k in (0, 1) for st, ivz, *fr in stations])
+    out(c, 'statlist.lis', ['   100.000000    ', '   200.000000    ', '   299.998993    ', '   400.000000    '])
+    # 299.998993 prints as 300.00 and collects the records of 300.00
+    # (0.001 apart, tolerance 0.01)
+    ueb = UEB_HEAD
+    for st, f1, f2 in (('100.00', '0.40', '0.50'), ('200.00', '0.41', '0.51'), ('300.00', '0.42', '0.52'),
+                       ('400.00', '0.43', '0.53')):
+        ueb = ueb + ['    ' + st + '  104.00  106.50 10.00    102.00      2.00      5.00    4.44    ' + f1,
+                     '                           20.00  **104.20      4.20     11.00    9.33    ' + f2]
+    out(c, 'ZWEIG.ueb', ueb + LEGEND)
+    out(c, 'ZWEIG.XLX', [' Station   10.00   20.00',
+                         '  100.00  102.00  104.20',
+                         '  200.00  102.00  104.20',
+                         '  300.00  102.00  104.20',
+                         '  400.00  102.00  104.20'])
+    # left bank 104.00 between 10 (102.00) and 20 (104.20): 10 + 10 / 2.2 * 2 = 19.09;
+    # depth 2 + 2.2 / 2.2 * 2 = 4.00
+    out(c, 'ZWEIG.MAX', MAX_HEAD + ['    ' + st + '  104.00  106.50  19.09    104.00     4.00'
+                                    for st in ('100.00', '200.00', '300.00', '400.00')])
+    out(c, 'GOLMIRA.LOG', LOG_START + log_names('ZWEIG.LWA', 'ZWEIG.ERG') + log_found('ZWEIG.LWA', 'ZWEIG.ERG') + [
+        '  Ende erster Teil',
+        ' Station :   100.000000    ', ' Station :   200.000000    ', ' Station :   299.998993    ',
+        ' Station :   400.000000    ',
+        '', '  Ende zweiter Teil',
+        ' Neue Station    100.00  104.00  106.50', ' Neue Station    200.00  104.00  106.50',
+        ' Neue Station    300.00  104.00  106.50', ' Neue Station    400.00  104.00  106.50',
+    ] + log_results('ZWEIG') + END)
+
+
 # ------------------------------------------------------------------ tilde
 # Output name ".x": the whole name is the base name. Three control records:
 # mode LU. The header file is ..\PROJ1\WSP\KOPF.TXT.
@@ -253,16 +299,22 @@ def failures():
     out('no_lwa', 'GOLMIRA.ERR', ERR_HEAD + INPUT_ERROR)
     out('no_lwa', 'GOLMIRA.LOG', LOG_START + log_names('FEHLT.LWA', 'BSP.ERG') + END)
 
-    # the list per discharge would replace the result file: refused, the
-    # result file stays as it was
+    # the list per discharge would replace the result file: refused and
+    # reported like a missing input file, the result file stays as it was
     fresh('wkm_is_input')
-    out('wkm_is_input', 'GOLMIRA.ERR', ERR_HEAD + [' **** FEHLER ERGEBNISDATEI ****', '      pruefen, ob verfuegbar'])
+    out('wkm_is_input', 'GOLMIRA.ERR', ERR_HEAD + INPUT_ERROR)
     out('wkm_is_input', 'GOLMIRA.LOG', LOG_START + log_names('BSP.LWA', 'BSP.WKM') +
         [' Eingabedaten gefunden, Datei: ' + pad('BSP.LWA', 60)] + END)
     with open(os.path.join(HERE, 'wkm_is_input', 'in', 'BSP.WKM'), 'rb') as f:
         kept = f.read()
     with open(os.path.join(HERE, 'wkm_is_input', 'expected', 'BSP.WKM'), 'wb') as f:
         f.write(kept)
+
+    # the list per discharge cannot be created (its folder does not exist):
+    # reported like a missing input file
+    fresh('no_folder')
+    out('no_folder', 'GOLMIRA.ERR', ERR_HEAD + INPUT_ERROR)
+    out('no_folder', 'GOLMIRA.LOG', LOG_START + names + [' Eingabedaten gefunden, Datei: ' + pad('BSP.LWA', 60)] + END)
 
     # the list per profile would replace the LWA file: part 2 stops, part 3
     # writes the head of the list of bank-full discharges only
@@ -333,7 +385,8 @@ def failures():
     out('block_bad', 'BSP.MAX', MAX_HEAD + ['    300.00  103.00  103.00  10.00    101.50 >>  0.50'])
 
 
-CASES = {'basic': basic, 'layouts': layouts, 'notfound': notfound, 'tilde': tilde, 'failures': failures}
+CASES = {'basic': basic, 'layouts': layouts, 'notfound': notfound, 'branches': branches, 'tilde': tilde,
+         'failures': failures}
 
 if __name__ == '__main__':
     for name in (sys.argv[1:] or CASES):

@@ -26,14 +26,25 @@ def out(case, name, lines, crlf=True):
     write(path, lines, crlf)
 
 
+def start(case, ctr_lines):
+    """A fresh case with the header file and the control file."""
+    case_dir(case)
+    out(case, 'KOPF.TXT', KOPF)
+    out(case, 'GOLMIRA.CTR', ctr_lines)
+
+
+def v_profile(st):
+    """The points of a V-shaped profile: PA, LU, the lowest point, RU, PE."""
+    return [sa30(st, 0, 106.0, 'PA'), sa30(st, 10, 104.0, 'LU'), sa30(st, 20, 100.0),
+            sa30(st, 30, 104.5, 'RU'), sa30(st, 40, 106.5, 'PE')]
+
+
 # Three profiles of one branch: an ordinary one, a culvert, one with a flat
 # bottom and a right-bank marker.
 def lwa_three():
     recs = lwa_head()
     recs.append('CC  Profil 1: Bankpunkte LU und PE')
-    recs += [sa20(100.0, 5), sa21()]
-    recs += [sa30(100.0, 0, 106.0, 'PA'), sa30(100.0, 10, 104.0, 'LU'), sa30(100.0, 20, 100.0),
-             sa30(100.0, 30, 104.5, 'RU'), sa30(100.0, 40, 106.5, 'PE')]
+    recs += [sa20(100.0, 5), sa21()] + v_profile(100.0)
     recs += [sa20(200.0, 3), sa21(dkuk=103.5, idp='13')]
     recs += [sa30(200.0, 0, 104.0, 'PA'), 'DD' + sa30(200.0, 5, 101.0)[2:], sa30(200.0, 5, 101.0),
              sa30(200.0, 10, 104.0, 'PE')]
@@ -52,9 +63,7 @@ RUNS = [  # discharge; per station 100, 200, 300: water level, depth, Froude num
 
 def basic():
     c = 'basic'
-    case_dir(c)
-    out(c, 'KOPF.TXT', KOPF)
-    out(c, 'GOLMIRA.CTR', ctr('BSP.LWA', 'bsp.erg', 'bsp.x', 'LU'))
+    start(c, ctr('BSP.LWA', 'bsp.erg', 'bsp.x', 'LU'))
     out(c, 'BSP.LWA', lwa_three())
     erg = erg_head() + page_head()
     (q1, s1), (q2, s2), (q3, s3) = RUNS
@@ -94,9 +103,7 @@ def lwa_layouts():
 
 def layouts():
     c = 'layouts'
-    case_dir(c)
-    out(c, 'KOPF.TXT', KOPF)
-    out(c, 'GOLMIRA.CTR', ctr('lauf.lwa', 'lauf.erg', 'ergebnis', 'PA'))
+    start(c, ctr('lauf.lwa', 'lauf.erg', 'ergebnis', 'PA'))
     out(c, 'lauf.lwa', lwa_layouts(), crlf=False)
     erg = erg_head() + page_head()
     erg += block_b(12, 345.50, 101.50, 100.0, 1.50, 0.300)
@@ -115,9 +122,7 @@ def layouts():
 # A result station that the LWA file does not hold.
 def notfound():
     c = 'notfound'
-    case_dir(c)
-    out(c, 'KOPF.TXT', KOPF)
-    out(c, 'GOLMIRA.CTR', ctr('BSP.LWA', 'BSP.ERG', 'BSP', 'LU'))
+    start(c, ctr('BSP.LWA', 'BSP.ERG', 'BSP', 'LU'))
     out(c, 'BSP.LWA', lwa_three())
     erg = erg_head() + page_head()
     erg += block_a(0, 100.0, 102.00, 10.0, 2.00, 0.400)
@@ -125,6 +130,24 @@ def notfound():
     erg += block_a(0, 300.0, 101.50, 10.0, 0.50, 0.500)
     erg += erg_tail()
     out(c, 'BSP.ERG', erg)
+
+
+# Two branches, the higher number first: stations 100 and 200 of branch 2,
+# then 300 and 400 of branch 1, in two discharge runs. All four profiles
+# have the shape of profile 100 of lwa_three.
+def branches():
+    c = 'branches'
+    start(c, ctr('ZWEIG.LWA', 'ZWEIG.ERG', 'zweig.lis', 'LU'))
+    lwa = lwa_head()
+    for st, ivz in ((100.0, 2), (200.0, 2), (300.0, 1), (400.0, 1)):
+        lwa += [sa20(st, 5, ivz), sa21()] + v_profile(st)
+    out(c, 'ZWEIG.LWA', lwa + lwa_tail())
+    erg = erg_head() + page_head()
+    for q, w, frou in ((10.0, 102.00, (0.400, 0.410, 0.420, 0.430)), (20.0, 104.20, (0.500, 0.510, 0.520, 0.530))):
+        for k, st in enumerate((100.0, 200.0, 300.0, 400.0)):
+            erg += block_a(0, st, w, q, w - 100.0, frou[k])
+    erg += erg_tail()
+    out(c, 'ZWEIG.ERG', erg)
 
 
 # "~~temp.CTR" with three records, the header file found through the
@@ -168,6 +191,8 @@ def failures():
     # the LWA file has the name of the list per profile
     frame_case('ueb_is_input', {'KOPF.TXT': KOPF, 'BSP.ueb': lwa_three(), 'BSP.ERG': small_erg(),
                                 'GOLMIRA.CTR': ctr('BSP.UEB', 'BSP.ERG', 'BSP')})
+    # the output name lies in a folder that does not exist
+    frame_case('no_folder', dict(std, **{'GOLMIRA.CTR': ctr('BSP.LWA', 'BSP.ERG', 'FEHLT\\bsp.x')}))
     frame_case('err_blocked', dict(std, **{'GOLMIRA.CTR': ctr_std, 'GOLMIRA.ERR/leer': ['x']}))
     frame_case('log_blocked', dict(std, **{'GOLMIRA.CTR': ctr_std, 'GOLMIRA.LOG/leer': ['x']}))
     frame_case('log_full', dict(std, **{'GOLMIRA.CTR': ctr_std}))
@@ -192,7 +217,8 @@ def failures():
                                          block_a(0, 300.0, 101.50, 10.0, 0.50, 0.500)}))
 
 
-CASES = {'basic': basic, 'layouts': layouts, 'notfound': notfound, 'tilde': tilde, 'failures': failures}
+CASES = {'basic': basic, 'layouts': layouts, 'notfound': notfound, 'branches': branches, 'tilde': tilde,
+         'failures': failures}
 
 if __name__ == '__main__':
     for name in (sys.argv[1:] or CASES):
