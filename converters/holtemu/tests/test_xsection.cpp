@@ -36,7 +36,7 @@ const std::string kErrHead = " Fehlermeldungen : \n" + std::string(18, ' ') + "\
 class ListSource : public conv::LineSource {
 public:
     explicit ListSource(std::deque<std::string> lines) : lines_(std::move(lines)) {}
-    Status next(std::string& line) override {
+    Status fetch(std::string& line) override {
         if (lines_.empty()) return Status::End;
         line = lines_.front();
         lines_.pop_front();

@@ -154,7 +154,8 @@ TEST(Sorimak, StationForms) {
 }
 
 // Data that end before the end of the file: the profiles read so far are
-// written.
+// written, and the log names the line at which the data ended (or the
+// header of a profile that the end of the file cut off).
 TEST(Sorimak, DataEndEarly) {
     const std::string p100 = "20    100.00   3   50.00   50.00   50.00    0.00    0.00    0.00\n"
                              "21    100.00  100.00   25.00   35.00   25.00    0.00    0.00    0.00 0.0000  0\n"
@@ -177,17 +178,22 @@ TEST(Sorimak, DataEndEarly) {
              "20    150.00   1    1.00    1.00    1.00    0.00    0.00    0.00\n"
              "21    150.00    0.00   25.00   35.00   25.00    0.00    0.00    0.00 0.0000  0\n"
              "30    150.00       0.000     100.000   \n",
-         "", "   station :    150.000000    \n ANZAHL DER UMGESETZTEN PROFILE :            2\n"},
+         "",
+         "   station :    150.000000    \n   DATEN-ENDE BEI ZEILE           7 : 7\n"
+         " ANZAHL DER UMGESETZTEN PROFILE :            2\n"},
         {"a later header without station", three + "PROFIL\n1 2\n", sa14("   1") + kSa15 + p100_last, "",
-         " ANZAHL DER UMGESETZTEN PROFILE :            1\n"},
+         "   DATEN-ENDE BEI ZEILE           5 : PROFIL\n ANZAHL DER UMGESETZTEN PROFILE :            1\n"},
         {"a later header with '+' and no kilometres", three + "PROFIL+150\n1 2\n", sa14("   1") + kSa15 + p100_last,
-         "", " ANZAHL DER UMGESETZTEN PROFILE :            1\n"},
-        {"a later header with nothing after its '+'", three + "PROFIL 1+\n1 2\n", sa14("   1") + kSa15 + p100_last,
-         "", " ANZAHL DER UMGESETZTEN PROFILE :            1\n"},
+         "", "   DATEN-ENDE BEI ZEILE           5 : PROFIL+150\n ANZAHL DER UMGESETZTEN PROFILE :            1\n"},
+        {"a later header with nothing after its '+'", three + "# Kommentar\n\nPROFIL 1+\n1 2\n",
+         sa14("   1") + kSa15 + p100_last, "",
+         "   DATEN-ENDE BEI ZEILE           7 : PROFIL 1+\n ANZAHL DER UMGESETZTEN PROFILE :            1\n"},
         {"the file ends after a header", three + "PROFIL 150\n", sa14("   2") + kSa15 + p100 +
          "20    150.00   0    1.00    1.00    1.00    0.00    0.00    0.00\n"
          "21    150.00    0.00   25.00   35.00   25.00    0.00    0.00    0.00 0.0000  0\n",
-         kEnd, "   station :    150.000000    \n ANZAHL DER UMGESETZTEN PROFILE :            2\n"},
+         kEnd,
+         "   station :    150.000000    \n   DATEN-ENDE BEI ZEILE           5 : PROFIL 150\n"
+         " ANZAHL DER UMGESETZTEN PROFILE :            2\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,6 +206,20 @@ TEST(Sorimak, DataEndEarly) {
                                               "  AUSGABE - DATEI : out.lwa\n" +
                                               c.log_end + " NEUE DATEI WIRD ERSTELLT\n"));
     }
+}
+
+// The data end inside the points of the second profile, at a point line
+// of one value: both profiles are written, the second with the points
+// before that line, and the output reads back.
+TEST(Sorimak, DataEndInsideAProfile) {
+    SorimakRun r;
+    r.put("cut.txt", data("cut.txt"));
+    r.put("SORIMAK.CTR", "cut.txt\ncut.lwa\n");
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("cut.lwa"), crlf(data("cut.lwa")));
+    EXPECT_EQ(r.file("SORIMAK.LOG"), crlf(data("cut.log")));
+    EXPECT_EQ(r.file("SORIMAK.ERR"), crlf(kErrHead));
+    convtest::expect_reads_back(r.file("cut.lwa"));
 }
 
 // Two profiles at one station get the distance 0; a header word is
