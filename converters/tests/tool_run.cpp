@@ -65,12 +65,13 @@ int active_profiles(std::string_view lwa) {
     return n;
 }
 
-void expect_reads_back(const std::string& lwa) {
-    read_back_lwa(lwa, active_profiles(lwa), std::nullopt, [](const fs::path& dir) {
+void expect_reads_back(const std::string& lwa, const std::function<void(const fs::path&)>& after_ferox) {
+    read_back_lwa(lwa, active_profiles(lwa), std::nullopt, [&](const fs::path& dir) {
         const std::string err = read_file(dir / "FEROX.ERR");
         int lines = 0;
         for (char c : err) lines += c == '\n';
         EXPECT_EQ(lines, 2) << err;
+        if (after_ferox) after_ferox(dir);
     });
 }
 

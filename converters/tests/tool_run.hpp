@@ -58,7 +58,8 @@ int active_profiles(std::string_view lwa);
 // without a rejection: FEROX converts it with nothing in its error file
 // but the head and writes one profile file for every line coded "20"; the
 // reader's test driver accepts the data set (NPR 1) and stops at the
-// first SA40 without a message.
-void expect_reads_back(const std::string& lwa);
+// first SA40 without a message. `after_ferox` looks at the directory after
+// FEROX's run.
+void expect_reads_back(const std::string& lwa, const std::function<void(const fs::path&)>& after_ferox = {});
 
 }  // namespace convtest
