@@ -150,11 +150,11 @@ public:
     // ends the run with status 1.
     [[noreturn]] void fatal(std::initializer_list<std::string> records);
 
-    // The data of an input ended early, at or after a line that is not the
-    // end of the file (a line with too few values, a block that the end of
-    // the file cuts off): one log record names that line by its number in
-    // the file and its text, as "   DATEN-ENDE BEI ZEILE           8 : 7"
-    // (the text without trailing blanks).
+    // The data of an input ended early (at a line with too few values, or
+    // with a block that the end of the file cuts off): one log record names
+    // the line by its number in the file and its text, as
+    // "   DATEN-ENDE BEI ZEILE           8 : 7" (the text without trailing
+    // blanks).
     void log_data_end(int line_number, std::string_view text);
 
     // An input of the run: opens `name` (trailing blanks removed) on the
