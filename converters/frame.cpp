@@ -144,7 +144,7 @@ fmtrec::Status read_free(std::string_view record, const std::vector<Free>& targe
 
 // ------------------------------------------------------------ line sources
 
-fmtrec::Status UnitSource::next(std::string& line) {
+fmtrec::Status UnitSource::fetch(std::string& line) {
     return units_.getline(unit_, line) ? fmtrec::Status::Ok : fmtrec::Status::End;
 }
 
@@ -189,6 +189,10 @@ void Frame::control_fatal() {
 void Frame::fatal(std::initializer_list<std::string> records) {
     for (const std::string& r : records) tool.err(r);
     tool.fatal({});
+}
+
+void Frame::log_data_end(int line_number, std::string_view text) {
+    log({"  DATEN-ENDE BEI ZEILE", line_number, ": ", trim_right(text)});
 }
 
 bool Frame::open_input(int unit, std::string_view name) {

@@ -82,20 +82,33 @@ fmtrec::Status read_free(std::string_view record, const std::vector<Free>& targe
 // ------------------------------------------------------------ line sources
 
 // Lines of a keyword file. A source reports Ok with the next line, End at
-// the end of the file, Error when a line cannot be read.
+// the end of the file, Error when a line cannot be read, and counts the
+// lines it has handed out (a line that cannot be read counts too).
 class LineSource {
 public:
     virtual ~LineSource() = default;
-    virtual fmtrec::Status next(std::string& line) = 0;
+    fmtrec::Status next(std::string& line) {
+        const fmtrec::Status st = fetch(line);
+        if (st != fmtrec::Status::End) ++lines_;
+        return st;
+    }
+    // The number in the file of the last line handed out; 0 before the
+    // first.
+    int line_number() const { return lines_; }
+
+private:
+    virtual fmtrec::Status fetch(std::string& line) = 0;
+    int lines_ = 0;
 };
 
 // The lines of an input unit.
 class UnitSource : public LineSource {
 public:
     UnitSource(wspio::Units& units, int unit) : units_(units), unit_(unit) {}
-    fmtrec::Status next(std::string& line) override;
 
 private:
+    fmtrec::Status fetch(std::string& line) override;
+
     wspio::Units& units_;
     int unit_;
 };
@@ -136,6 +149,13 @@ public:
     // Writes the records (built with fmtrec::list) into the error file and
     // ends the run with status 1.
     [[noreturn]] void fatal(std::initializer_list<std::string> records);
+
+    // The data of an input ended early (at a line with too few values, or
+    // with a block that the end of the file cuts off): one log record names
+    // the line by its number in the file and its text, as
+    // "   DATEN-ENDE BEI ZEILE           8 : 7" (the text without trailing
+    // blanks).
+    void log_data_end(int line_number, std::string_view text);
 
     // An input of the run: opens `name` (trailing blanks removed) on the
     // unit; false when it cannot be opened. The name is remembered for the

@@ -143,7 +143,8 @@ void Holtemu::steering_pass() {
             float unused = 0.0f;
             if (conv::read_free(cols(buff_, 20, 80), {unused}) != Status::Ok) value_fail();
         } else if (key == "PROFIL") {
-            if (conv::read_free(cols(buff_, 9, 80), {conv::text(naquer_, kNameLen)}) != Status::Ok)
+            // A file name: a "/" in it belongs to the name.
+            if (conv::read_free(cols(buff_, 9, 80), {conv::name(naquer_, kNameLen)}) != Status::Ok)
                 steer_fatal({fmtrec::list({"*****  NAME QUERPROFIL-DATEI NICHT LESBAR *****"})});
         } else {
             if (counter < 5) ++counter;

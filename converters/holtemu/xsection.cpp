@@ -212,8 +212,8 @@ int CrossSectionPass::point_count(std::string_view text) {
     return n;
 }
 
-// The point number of a KS-ZON or DVWK-K line: 1 up to the size of the
-// class-name table.
+// The point number of a DVWK-K line: 1 up to the size of the class-name
+// table.
 int CrossSectionPass::class_point(std::string_view text) {
     int j = 0;
     field(text, {j});
@@ -225,7 +225,11 @@ void CrossSectionPass::keyword_line() {
     const int i = t_.nprof;
     Profile& p = t_.row(i);
     const std::string_view b = buff_;
-    switch (keyword_of(b)) {
+    const Kw kw = keyword_of(b);
+    // Before the first PROFIL line there is no profile: only the roughness
+    // classes and the end of the file count there.
+    if (i == 0 && kw != Kw::KsDef && kw != Kw::Ende && kw != Kw::Profil) return;
+    switch (kw) {
         case Kw::KsDef: {
             std::string name(3, ' ');
             float value = 0.0f, second = 0.0f;
@@ -324,9 +328,12 @@ void CrossSectionPass::keyword_line() {
             block(nwert_, 6, p.dp);
             break;
         case Kw::KsZon: {
-            const int j = class_point(cols(b, 13, 16));
+            int j = 0;
+            field(cols(b, 13, 16), {j});
             std::string name(3, ' ');
             field(cols(b, 34, 36), {conv::text(name, 3)});
+            // A zone number outside 1..50 names no zone.
+            if (j < 1 || j > MAXKS) break;
             for (const ClassEntry& c : classes_)
                 if (c.name == name) {
                     p.rkst[static_cast<std::size_t>(j)] = c.value;
@@ -362,6 +369,10 @@ void CrossSectionPass::keyword_line() {
 void CrossSectionPass::block(int n, int selector, Profile::Points& tab) {
     if (n <= 0) return;
     n = std::min(n, MAXPKT);
+    // The keyword line, named in the log when the end of the file cuts the
+    // block off.
+    const int key_line = src_.line_number();
+    const std::string key_text = buff_;
     int got = 0;
     for (;;) {
         const std::string_view fieldtext = selector == 3 ? cols(buff_, 3, 80) : cols(buff_, 8, 90);
@@ -382,6 +393,7 @@ void CrossSectionPass::block(int n, int selector, Profile::Points& tab) {
             const Status st = src_.next(line);
             if (st == Status::End) {
                 // The run ends with the stop code UP-BLOCK shown to the user.
+                fr_.log_data_end(key_line, key_text);
                 fr_.err({" DATEI-ENDE UEBERSCHRITTEN "});
                 std::fputs("STOP UP-BLOCK\n", stderr);
                 std::fflush(stderr);

@@ -39,9 +39,7 @@ struct Profile {
     void set_code(int k, std::string_view c);
 };
 
-// The profiles of the file: rows 1..nprof. Row 0 takes the values of
-// keyword lines that stand before the first PROFIL line; it is never
-// written.
+// The profiles of the file: rows 1..nprof (row 0 is never used).
 struct Tables {
     Tables() : rows(MAXPRF + 1) {}
     std::vector<Profile> rows;

@@ -122,10 +122,12 @@ void Kelbrano::read_control() {
     if (!fr_.control_line(line)) fr_.control_fatal();
     fmtrec::read(A120, line, {fmtrec::text(naout_, kNameLen)});
 
-    // The bridge and discharge files sit beside the QRP file: its name up
-    // to its first point, then BRK and CTR.
-    const std::size_t dot = naqrp_.find('.');
-    const std::string stem = dot == std::string::npos ? std::string() : naqrp_.substr(0, dot + 1);
+    // The bridge and discharge files sit beside the QRP file: its folder,
+    // then its own name up to its first point, then BRK and CTR.
+    const std::size_t sep = naqrp_.find_last_of("\\/");
+    const std::size_t own = sep == std::string::npos ? 0 : sep + 1;
+    const std::size_t dot = naqrp_.find('.', own);
+    const std::string stem = naqrp_.substr(0, dot == std::string::npos ? own : dot + 1);
     nabrk_ = stem + "BRK";
     naq_ = stem + "CTR";
 }
@@ -175,14 +177,15 @@ float Kelbrano::station_of(int i) const {
 }
 
 // A check line " Stat.", the station of profile i, " : " and the text, into
-// the error file, the output file and (when asked) the log file.
+// the error file, (when asked) the log file and the output file. In the
+// output it is a comment line: "CC" ahead of the text.
 void Kelbrano::check_line(int i, std::string_view text, bool to_log) {
     static const fmtrec::Format F("(' Stat.',F10.2,' : ',A)");
     const std::vector<std::string> r = fmtrec::write(F, {station_of(i), text});
     const std::string rec = r.empty() ? std::string() : r.front();
     fr_.tool.err(rec);
     if (to_log) fr_.tool.log(rec);
-    put(rec);
+    put("CC" + rec);
 }
 
 void Kelbrano::da03(int i) {
@@ -400,6 +403,10 @@ void Kelbrano::write_output() {
     // Bridges and discharges are taken in the order of writing: each
     // pointer moves on only when its entry has been used.
     std::size_t nb = 0, nq = 0;
+    // The discharge of the last profile written that the reader reads (not
+    // deactivated), before it was compared; none before the first.
+    bool have_q = false;
+    float last_q = 0.0f;
     for (int i = declared_; i >= 1; --i) {
         Profile& p = prof_[static_cast<std::size_t>(i - 1)];
         const float stat = p.stat * 1000.0f;
@@ -439,9 +446,16 @@ void Kelbrano::write_output() {
             p.q = discharges_[nq].q;
             ++nq;
         }
-        // Only where the discharge changes does a profile carry one (the
-        // profile before still holds the value of its header here).
-        if (i > 1 && std::fabs(p.q - prof_[static_cast<std::size_t>(i - 2)].q) < 0.01f) p.q = 0.0f;
+        // Only where the discharge changes along the profiles written does
+        // a profile carry one: the reader takes the discharge of the
+        // profile before for a 0. Deactivated profiles, which the reader
+        // passes over, keep theirs and are no reference.
+        if (!off) {
+            const float q = p.q;
+            if (have_q && std::fabs(q - last_q) < 0.01f) p.q = 0.0f;
+            have_q = true;
+            last_q = q;
+        }
 
         const std::string remark = p.type == 2 ? "WEHR     " : "PRF      ";
         lwa::Sa21 s;

@@ -191,15 +191,26 @@ void Sorimak::read_input() {
     readbuf();
     iz_ = 1;
     bool first = true;
+    // The data end early at a line with too few values, and a profile is
+    // cut off when the file ends right after its header: the log names
+    // that line.
     for (;;) {
         // buff_ holds a header line
-        if (!header(first)) break;
+        if (!header(first)) {
+            fr_.log_data_end(src_->line_number(), buff_);
+            break;
+        }
         first = false;
+        const int header_line = src_->line_number();
+        const std::string header_text = buff_;
         bool next_header = false;
         for (;;) {
             readbuf();
             ++iz_;
-            if (iend_) break;
+            if (iend_) {
+                if (prof_.back().pts.empty()) fr_.log_data_end(header_line, header_text);
+                break;
+            }
             std::string item(kWordLen, ' ');
             if (conv::read_free(buff_, {conv::text(item, kWordLen)}) == Status::Error) fail(Z3);
             conv::ucase(item, static_cast<int>(kWordLen));
@@ -207,7 +218,10 @@ void Sorimak::read_input() {
                 next_header = true;
                 break;
             }
-            if (!point_line()) break;
+            if (!point_line()) {
+                fr_.log_data_end(src_->line_number(), buff_);
+                break;
+            }
         }
         if (!next_header) break;
     }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -77,12 +76,9 @@ private:
 // file per profile and one boundary section per flow variant; the reader's
 // test driver accepts the data set (NPR 1) and stops at the first SA40.
 void read_back(const DunavelRun& r, const char* lwa, int profiles, int variants) {
-    convtest::read_back_lwa(r.file(lwa), profiles, std::nullopt, [&](const fs::path& dir) {
-        std::istringstream err(read_file(dir / "FEROX.ERR"));
-        std::string line;
-        int err_lines = 0;
-        while (std::getline(err, line)) ++err_lines;
-        EXPECT_EQ(err_lines, 2) << read_file(dir / "FEROX.ERR");
+    const std::string text = r.file(lwa);
+    EXPECT_EQ(convtest::active_profiles(text), profiles);
+    convtest::expect_reads_back(text, [&](const fs::path& dir) {
         const std::string reach = read_file(dir / "MODEL.STR");
         int sections = 0;
         for (std::size_t p = reach.find("\nQ-WERTE"); p != std::string::npos; p = reach.find("\nQ-WERTE", p + 1))
@@ -282,6 +278,7 @@ TEST(Dunavel, VariantNamesAndCount) {
         expected += "99\n";
         EXPECT_EQ(r.file("model.lwa"), crlf(expected));
         EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+        convtest::expect_reads_back(r.file("model.lwa"));
     }
 }
 

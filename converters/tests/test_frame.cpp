@@ -29,7 +29,7 @@ std::string pad90(std::string s) {
 class ListSource : public conv::LineSource {
 public:
     explicit ListSource(std::deque<std::string> lines) : lines_(std::move(lines)) {}
-    Status next(std::string& line) override {
+    Status fetch(std::string& line) override {
         if (lines_.empty()) return Status::End;
         line = lines_.front();
         lines_.pop_front();
@@ -181,6 +181,34 @@ TEST_F(FrameTest, SorimakReadbufShiftsSkipsAndTurnsCommas) {
     EXPECT_EQ(read_file(dir_ / "DUNAVEL.ERR"),
               crlf(kErrHead + "       DATEI-ENDE ERREICHT\n **** Lesefehler Datei ASCII.TXT ****\n " + pad90("12") +
                    "\n       DATEI-ENDE ERREICHT\n"));
+}
+
+// A source counts the lines it hands out, skipped and unreadable ones
+// too; the log record of an early end of the data names a line by that
+// number and its text.
+TEST_F(FrameTest, DataEndNamesTheLine) {
+    int status = wsp::run_tool([&] {
+        conv::Frame fr("DUNAVEL", "TITEL");
+        fr.start();
+        ListSource src({"# Kommentar", "PROFIL 100", "<error>", "7   "});
+        int iend = 0;
+        std::string buff(90, ' ');
+        EXPECT_EQ(src.line_number(), 0);
+        conv::readbuf_sorimak(fr, src, iend, buff, "in.txt");
+        EXPECT_EQ(src.line_number(), 2);
+        std::string line;
+        EXPECT_EQ(src.next(line), fmtrec::Status::Error);
+        EXPECT_EQ(src.next(line), fmtrec::Status::Ok);
+        EXPECT_EQ(src.line_number(), 4);
+        EXPECT_EQ(src.next(line), fmtrec::Status::End);
+        EXPECT_EQ(src.line_number(), 4);
+        fr.log_data_end(src.line_number(), line);
+        fr.log_data_end(12345, pad90(""));
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(read_file(dir_ / "DUNAVEL.LOG"),
+              crlf(" TITEL\n   DATEN-ENDE BEI ZEILE           4 : 7\n   DATEN-ENDE BEI ZEILE       12345 : \n"));
+    EXPECT_EQ(read_file(dir_ / "DUNAVEL.ERR"), crlf(kErrHead));
 }
 
 TEST_F(FrameTest, OutputNeverReplacesAFileOfTheRun) {

@@ -54,4 +54,25 @@ void read_back_lwa(const std::string& lwa, int profiles, const std::optional<std
     EXPECT_EQ(read_file(dir / "drv.err"), "");
 }
 
+int active_profiles(std::string_view lwa) {
+    int n = 0;
+    for (std::size_t p = 0; p < lwa.size();) {
+        if (lwa.compare(p, 2, "20") == 0) ++n;
+        const std::size_t e = lwa.find('\n', p);
+        if (e == std::string_view::npos) break;
+        p = e + 1;
+    }
+    return n;
+}
+
+void expect_reads_back(const std::string& lwa, const std::function<void(const fs::path&)>& after_ferox) {
+    read_back_lwa(lwa, active_profiles(lwa), std::nullopt, [&](const fs::path& dir) {
+        const std::string err = read_file(dir / "FEROX.ERR");
+        int lines = 0;
+        for (char c : err) lines += c == '\n';
+        EXPECT_EQ(lines, 2) << err;
+        if (after_ferox) after_ferox(dir);
+    });
+}
+
 }  // namespace convtest

@@ -50,4 +50,16 @@ int run_tool_in(const fs::path& dir, const std::string& program, std::string* ou
 void read_back_lwa(const std::string& lwa, int profiles, const std::optional<std::string>& ferox_err,
                    const std::function<void(const fs::path&)>& after_ferox = {});
 
+// The profiles of an LWA file that the reader reads: its lines coded "20"
+// (deactivated "DD" lines are passed over).
+int active_profiles(std::string_view lwa);
+
+// Reads an LWA file that a converter wrote back through the suite's reader
+// without a rejection: FEROX converts it with nothing in its error file
+// but the head and writes one profile file for every line coded "20"; the
+// reader's test driver accepts the data set (NPR 1) and stops at the
+// first SA40 without a message. `after_ferox` looks at the directory after
+// FEROX's run.
+void expect_reads_back(const std::string& lwa, const std::function<void(const fs::path&)>& after_ferox = {});
+
 }  // namespace convtest

@@ -45,6 +45,14 @@ std::string echo(const std::string& text) {
     return r;
 }
 
+// Replaces the first occurrence of `from` in `text`.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t p = text.find(from);
+    EXPECT_NE(p, std::string::npos) << from;
+    if (p != std::string::npos) text.replace(p, from.size(), to);
+    return text;
+}
+
 std::string without_line(std::string text, const std::string& line) {
     const std::size_t p = text.find(line + "\n");
     EXPECT_NE(p, std::string::npos) << line;
@@ -66,6 +74,7 @@ std::string log_tail(int profiles) {
 class HoltemuRun {
 public:
     void put(const std::string& name, const std::string& content) { write_file(dir_ / name, content); }
+    void mkdir(const std::string& name) { fs::create_directory(dir_ / name); }
     int run() { return convtest::run_tool_in(dir_.path(), convtest::tool_path("HOLTEMU"), &console_); }
     std::string file(const std::string& name) const { return read_file(dir_ / name); }
     bool exists(const std::string& name) const { return fs::exists(dir_ / name); }
@@ -120,7 +129,27 @@ TEST(Holtemu, VegetationMethodAndFileWithoutEnde) {
     EXPECT_EQ(r.file("veg.lwa"), crlf(data("veg.lwa")));
     EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd + kEnd));
     EXPECT_EQ(r.file("HOLTEMU.LOG"),
-              crlf(log_head("veg.ste", "veg.lwa") + echo(data("veg.ste")) + echo(data("veg.qpr")) + log_tail(3)));
+              crlf(log_head("veg.ste", "veg.lwa") + echo(data("veg.ste")) + echo(data("veg.qpr")) + log_tail(3)));}
+
+// The steering file names a cross-section file in a subfolder; a "/" is
+// part of the name like a "\\". The EINLAUFVERLUST line before the first
+// PROFIL line has no profile and sets nothing: profile 1 has no loss
+// coefficient, and profile 2 gets the one of profile 1's line.
+TEST(Holtemu, CrossSectionFileInASubfolder) {
+    for (const char* name : {"daten/bach.qpr", "daten\\bach.qpr"}) {
+        SCOPED_TRACE(name);
+        HoltemuRun r;
+        r.mkdir("daten");
+        r.put("HOLTEMU.CTR", "ordner.ste\nordner.lwa\n");
+        r.put("ordner.ste", replaced(data("ordner.ste"), "daten/bach.qpr", name));
+        r.put("daten/bach.qpr", data("daten/bach.qpr"));
+        ASSERT_EQ(r.run(), 0) << r.console();
+        const std::string lwa = r.file("ordner.lwa");
+        EXPECT_EQ(lwa, crlf(replaced(data("ordner.lwa"), "13daten/bach.qpr", std::string("13") + name)));
+        EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd));
+        EXPECT_EQ(r.console(), "");
+        convtest::expect_reads_back(lwa);
+    }
 }
 
 // NHYD 1: a weir as the first profile, two profiles at one station, an
@@ -302,7 +331,8 @@ std::vector<Failure> failures() {
         {"value block cut off by the end of the file",
          {{"HOLTEMU.CTR", kCtr}, {"s.ste", kGoodSteer}, {"x.qpr", "PROFIL\nGERINNE 4\nX-KOO  0 1\n       2\n"}},
          kEnd + "  DATEI-ENDE UEBERSCHRITTEN \n",
-         "",
+         log_head("s.ste", "out.lwa") + echo(kGoodSteer) + echo("PROFIL\nGERINNE 4\nX-KOO  0 1\n") +
+             "   DATEN-ENDE BEI ZEILE           3 : X-KOO  0 1\n",
          true,
          "STOP UP-BLOCK\n"},
         {"point count not a number",
@@ -338,14 +368,6 @@ std::vector<Failure> failures() {
         {"too many roughness classes",
          {{"HOLTEMU.CTR", kCtr}, {"s.ste", kGoodSteer}, {"x.qpr", many_classes}},
          kEnd + " *** Anzahl Rauheitsklassen zu gross ***\n MAXKS = 50\n",
-         "",
-         true,
-         ""},
-        {"class point number 51",
-         {{"HOLTEMU.CTR", kCtr},
-          {"s.ste", kGoodSteer},
-          {"x.qpr", "PROFIL\n" + pad(pad("KS-ZONE", 12) + "  51", 33) + "RAS\n"}},
-         kEnd + " *** Punktnummer unzulaessig ***\n MAXKS = 50\n",
          "",
          true,
          ""},

@@ -36,7 +36,7 @@ const std::string kErrHead = " Fehlermeldungen : \n" + std::string(18, ' ') + "\
 class ListSource : public conv::LineSource {
 public:
     explicit ListSource(std::deque<std::string> lines) : lines_(std::move(lines)) {}
-    Status next(std::string& line) override {
+    Status fetch(std::string& line) override {
         if (lines_.empty()) return Status::End;
         line = lines_.front();
         lines_.pop_front();
@@ -288,17 +288,22 @@ TEST(HoltemuPass, UnreadableValueEndsTheBlock) {
     EXPECT_EQ(r.left, 0u);
 }
 
+// The log names the keyword line of the block that the end of the file
+// cut off, by its number in the file and its text.
 TEST(HoltemuPass, EndOfFileInsideABlockStopsTheRun) {
-    const PassRun r = pass({"PROFIL", "GERINNE 3", "X-KOO  1", "# 2"});
+    const PassRun r = pass({"# Querprofile", "PROFIL", "GERINNE 3", "X-KOO  1", "# 2"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, crlf(kErrHead + "  DATEI-ENDE UEBERSCHRITTEN \n"));
+    std::string log = " T\n";
+    for (const char* l : {"# Querprofile", "PROFIL", "GERINNE 3", "X-KOO  1"}) log += " " + pad(l, 90) + "\n";
+    EXPECT_EQ(r.log, crlf(log + "   DATEN-ENDE BEI ZEILE           4 : X-KOO  1\n"));
 }
 
 TEST(HoltemuPass, ProfileValues) {
     const PassRun r = pass({
         "KS-DEF RAS  25.0     0.0",
         "KS-DEF Ras  31.5     1.0",
-        "EINLAUFVERLUST 0.3",                       // before the first profile: goes to profile 1
+        "EINLAUFVERLUST 0.3",                       // before the first profile: ignored
         "PROFIL",
         "KILOMETER 12.345",
         "GERINNE 3",
@@ -329,7 +334,7 @@ TEST(HoltemuPass, ProfileValues) {
     EXPECT_EQ(a.rkf, 33.0f);
     EXPECT_EQ(a.rkr, 22.0f);
     EXPECT_EQ(a.sjod, 0.0025f);
-    EXPECT_EQ(a.zeta, 0.3f);
+    EXPECT_EQ(a.zeta, 0.0f);
     EXPECT_EQ(a.rkst[2], 31.5f);
     EXPECT_EQ(a.rkst[3], 0.0f);
     EXPECT_EQ(a.idp, 0);
@@ -348,6 +353,76 @@ TEST(HoltemuPass, ProfileValues) {
     const Profile& g = r.p(4);
     EXPECT_EQ(g.idp, 11);
     EXPECT_EQ(g.ipe, 12);
+    EXPECT_EQ(r.err, crlf(kErrHead));
+}
+
+// Before the first PROFIL line there is no profile: only the roughness
+// classes count there. The other keyword lines are passed over, also when
+// their values could not be read, and set nothing of profile 1.
+TEST(HoltemuPass, LinesBeforeTheFirstProfileAreIgnored) {
+    const PassRun r = pass({
+        "EINLAUFVERLUST 0.4",
+        "KILOMETER 9.9",
+        "GERINNE 2",
+        "X-KOO  7 8",
+        "LINKS 1",
+        "RECHTS 1",
+        "KSL viel",
+        "KS-DEF RAS  25.0     0.0",
+        pad(pad("KS-ZONE", 12) + "   1", 33) + "RAS",
+        "DVWK-K         1         0       K1",
+        "KREIS  2.0 70 0.003",
+        "WEHR 1 0.6 101.5 99.0 0.0 12.0",
+        "PROFIL",
+        "KILOMETER 1.0",
+        "GERINNE 2",
+        "X-KOO  0 1",
+        pad(pad("KS-ZONE", 12) + "   2", 33) + "RAS",
+        "ENDE",
+    });
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.t->nprof, 1);
+    const Profile& p = r.p(1);
+    EXPECT_EQ(p.zeta, 0.0f);
+    EXPECT_EQ(p.stat, 1000.0f);
+    EXPECT_EQ(p.idp, 0);
+    EXPECT_EQ(p.rhk, 0.0f);
+    EXPECT_EQ(p.hkru, 0.0f);
+    EXPECT_EQ(p.y[1], 0.0f);
+    EXPECT_EQ(p.y[2], 1.0f);
+    EXPECT_EQ(p.rkst[1], 0.0f);
+    EXPECT_EQ(p.rkst[2], 25.0f);  // the class defined before the first profile
+    EXPECT_EQ(p.ax[1], 0.0f);
+    EXPECT_EQ(p.code(1), "  ");
+    for (int i = 0; i <= 1; ++i) {
+        EXPECT_EQ(r.p(i).zeta, 0.0f) << i;
+        EXPECT_EQ(r.p(i).rkl, 0.0f) << i;
+    }
+    EXPECT_EQ(r.err, crlf(kErrHead));
+}
+
+// A roughness zone number outside 1..50 names no zone: the line changes
+// nothing and the pass goes on.
+TEST(HoltemuPass, ZoneNumbersOutsideTheTableNameNoZone) {
+    const PassRun r = pass({
+        "KS-DEF RAS  25.0     0.0",
+        "PROFIL",
+        "GERINNE 3",
+        pad(pad("KS-ZONE", 12) + "   0", 33) + "RAS",
+        pad(pad("KS-ZONE", 12) + "  51", 33) + "RAS",
+        pad(pad("KS-ZONE", 12) + "  -1", 33) + "RAS",
+        pad(pad("KS-ZONE", 12) + "9999", 33) + "RAS",
+        pad(pad("KS-ZONE", 12) + "  50", 33) + "RAS",
+        pad(pad("KS-ZONE", 12) + "   1", 33) + "RAS",
+        "ENDE",
+    });
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Profile& p = r.p(1);
+    EXPECT_EQ(p.rkst[0], 0.0f);
+    EXPECT_EQ(p.rkst[1], 25.0f);
+    EXPECT_EQ(p.rkst[50], 25.0f);
+    for (int k = 2; k <= 49; ++k) EXPECT_EQ(p.rkst[static_cast<std::size_t>(k)], 0.0f) << k;
+    for (int k = 51; k <= holtemu::MAXPKT; ++k) EXPECT_EQ(p.rkst[static_cast<std::size_t>(k)], 0.0f) << k;
     EXPECT_EQ(r.err, crlf(kErrHead));
 }
 

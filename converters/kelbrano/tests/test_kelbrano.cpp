@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,10 +50,10 @@ const std::string kErrHead = " Fehlermeldungen : \n" + sp(18) + "\n";
 const std::string kTitle = " DATENUMSETZPROGRAMM  ESNA - LWA\n";
 const std::string kControl = "proj.qrp\nproj.lwa\n";
 
-// The fixture: four profiles (a weir counted, a profile with the remark
-// WEHR, a deactivated profile, a bridge profile), a bridge file and a
-// discharge file. proj.lwa and proj.log hold the output and the log of
-// that run.
+// The fixture: five profiles (a weir counted, a profile with the remark
+// WEHR, a deactivated profile, a bridge profile and a plain profile, which
+// is written first), a bridge file and a discharge file. proj.lwa and
+// proj.log hold the output and the log of that run.
 const std::string kQrp = data("proj.qrp");
 const std::string kBrk = data("proj.BRK");
 const std::string kQ = data("proj.CTR");
@@ -65,13 +64,13 @@ const std::string kLog = data("proj.log");
 const std::string kLogQrp = up_to(kLog, "ANZAHL DER UMGESETZTEN PROFILE");
 const std::string kLogBrk = up_to(kLog, "Anzahl der WEHRE");
 
-// The lines of the bridge profile (station 12.600 km, written first) and
-// the SA21 lines of the four profiles in the expected output.
-const std::string kTail4 = "   0.010   0.100   0.100   30.0";
+// The lines of the bridge profile (station 12.600 km, written after the
+// plain profile at 12.700 km) and the SA21 lines of the four profiles
+// before it in the file, in the expected output.
 const std::string kSa21At12600 = "21  12600.00    9.00    0.00    0.00    0.00    0.00  103.25    0.00 0.0000 11 0";
 const std::string kSa21At12500 = "DD  12500.00    7.25    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0";
-const std::string kSa21At12445 = "21  12445.00    0.00    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0";
-const std::string kSa21At12345 = "21  12345.00    5.50    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0";
+const std::string kSa21At12445 = "21  12445.00    5.51    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0";
+const std::string kSa21At12345 = "21  12345.00    0.00    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0";
 const std::string kSa40 = "40 1 0  101.50    0.00   0.00000";
 
 // The expected output of the fixture with the bridge profile's SA21 and
@@ -124,6 +123,7 @@ TEST(Kelbrano, ProfilesBridgesAndDischarges) {
     EXPECT_EQ(r.file("proj.BRK"), kBrk);
     EXPECT_EQ(r.file("proj.CTR"), kQ);
     EXPECT_EQ(r.file("KELBRANO.CTR"), kControl);
+    convtest::expect_reads_back(r.file("proj.lwa"));
 }
 
 TEST(Kelbrano, WindowsLineEndsInTheInputs) {
@@ -150,6 +150,49 @@ TEST(Kelbrano, NameWithoutPointGivesTheNamesBrkAndCtr) {
     log = replaced(log, "BRUECKEN - DATEI : proj.BRK", "BRUECKEN - DATEI : BRK");
     log = replaced(log, "Q-WERTE  - DATEI : proj.CTR", "Q-WERTE  - DATEI : CTR");
     EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(log));
+    convtest::expect_reads_back(r.file("out.lwa"));
+}
+
+// The bridge and discharge files are named after the QRP file's own name
+// and sit in its folder: a point in the folder's name does not count.
+// Files named after the folder's point (esna.BRK, esna.CTR) would end the
+// run if they were read.
+TEST(Kelbrano, QrpFileInAFolderWithAPointInItsName) {
+    struct Case {
+        const char* qrp;     // the QRP file as named in the control file
+        const char* folder;  // its folder on disk
+        const char* files[3];  // the QRP, bridge and discharge files there
+        const char* brk;     // the bridge and discharge file names of the log
+        const char* q;
+    };
+    const Case cases[] = {
+        {"esna.v2\\proj.qrp", "esna.v2", {"proj.qrp", "proj.BRK", "proj.CTR"}, "esna.v2\\proj.BRK",
+         "esna.v2\\proj.CTR"},
+        {"esna.v2/proj.qrp", "esna.v2", {"proj.qrp", "proj.BRK", "proj.CTR"}, "esna.v2/proj.BRK", "esna.v2/proj.CTR"},
+        {"daten\\esna.v2\\proj.qrp", "daten/esna.v2", {"proj.qrp", "proj.BRK", "proj.CTR"},
+         "daten\\esna.v2\\proj.BRK", "daten\\esna.v2\\proj.CTR"},
+        {"esna.v2\\qrpdaten", "esna.v2", {"qrpdaten", "BRK", "CTR"}, "esna.v2\\BRK", "esna.v2\\CTR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.qrp);
+        KelbranoRun r;
+        fs::create_directories(r.path() / c.folder);
+        const std::string in = std::string(c.folder) + "/";
+        r.put(in + c.files[0], kQrp);
+        r.put(in + c.files[1], kBrk);
+        r.put(in + c.files[2], kQ);
+        r.put("esna.BRK", "  x1\n");
+        r.put("esna.CTR", "Abfluss\n  1o1.5000\n");
+        r.put("KELBRANO.CTR", std::string(c.qrp) + "\nproj.lwa\n");
+        ASSERT_EQ(r.run(), 0) << r.console();
+        EXPECT_EQ(r.file("proj.lwa"), crlf(kLwa));
+        std::string log = replaced(kLog, "EINGABE  - DATEI : proj.qrp", std::string("EINGABE  - DATEI : ") + c.qrp);
+        log = replaced(log, "BRUECKEN - DATEI : proj.BRK", std::string("BRUECKEN - DATEI : ") + c.brk);
+        log = replaced(log, "Q-WERTE  - DATEI : proj.CTR", std::string("Q-WERTE  - DATEI : ") + c.q);
+        EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(log));
+        EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead));
+        convtest::expect_reads_back(r.file("proj.lwa"));
+    }
 }
 
 TEST(Kelbrano, NegativeTypeIsCountedOutButWritten) {
@@ -158,68 +201,108 @@ TEST(Kelbrano, NegativeTypeIsCountedOutButWritten) {
     r.put("proj.qrp", replaced(kQrp, "         3         3       104", "        -1         3       104"));
     ASSERT_EQ(r.run(), 0) << r.console();
     // IE: 4 declared, less the deactivated profile and the one of type -1
-    EXPECT_EQ(r.file("proj.lwa"), crlf(replaced(kLwa, "14 1 7 2   3", "14 1 7 2   2")));
+    EXPECT_EQ(r.file("proj.lwa"), crlf(replaced(kLwa, "14 1 7 2   4", "14 1 7 2   3")));
+    convtest::expect_reads_back(r.file("proj.lwa"));
 }
 
+// A profile declares one point more than it has: the header of the next
+// profile stands where its last point was expected. The repetitions of the
+// declared count go on after it, so the file ends with a short line. The
+// check line goes into the error file and the log as it is, and ahead of
+// SA10 into the output as a comment line, so that the output still reads
+// back.
 TEST(Kelbrano, HeaderWherePointWasExpected) {
-    // Profile 1 declares 6 points and has 5: the header of profile 2 stands
-    // where point 6 was expected. The repetitions of the declared count go
-    // on after it, so the file ends with a short line.
-    KelbranoRun r;
-    r.fixture();
-    r.put("proj.qrp", replaced(kQrp, "         1         5       101", "         1         6       101") + "\n");
-    ASSERT_EQ(r.run(), 0) << r.console();
-    const std::string da02 = " Stat.     12.35 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n";
-    EXPECT_EQ(r.file("proj.lwa"), crlf(da02 + kLwa));
-    EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + da02));
-    // the header is logged with the point count it declares
-    std::string log = replaced(kLog, "       12.345  1  5\n", "       12.345  1  6\n");
-    log = replaced(log, "   1   5     8.005   102.600     0.050\n", "   1   5     8.005   102.600     0.050\n" + da02);
-    EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(log));
+    struct Short {
+        std::string header, declared;  // the header as in the fixture, with its declared count
+        std::string logged, logged_declared;
+        std::string last_point;  // the log record of its last point
+        std::string check;       // the check line
+    };
+    const Short p1{"         1         5       101", "         1         6       101", "       12.345  1  5\n",
+                   "       12.345  1  6\n", "   1   5     8.005   102.600     0.050\n",
+                   " Stat.     12.35 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n"};
+    const Short p2{"         2         4       102", "         2         5       102", "       12.445  2  4\n",
+                   "       12.445  2  5\n", "   2   4     6.000   101.000     0.000\n",
+                   " Stat.     12.44 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n"};
+    const Short p3{"         0         2       103", "         0         3       103", "       12.500  3  2\n",
+                   "       12.500  3  3\n", "   3   2     4.000    99.000     0.030\n",
+                   " Stat.     12.50 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n"};
+    const std::vector<std::vector<Short>> cases = {{p1}, {p1, p2, p3}};
+    for (const std::vector<Short>& c : cases) {
+        SCOPED_TRACE(c.size());
+        std::string qrp = kQrp, log = kLog, checks, comments;
+        for (const Short& p : c) {
+            qrp = replaced(qrp, p.header, p.declared);
+            // the header is logged with the point count it declares
+            log = replaced(log, p.logged, p.logged_declared);
+            log = replaced(log, p.last_point, p.last_point + p.check);
+            checks += p.check;
+            comments += "CC" + p.check;
+        }
+        KelbranoRun r;
+        r.fixture();
+        r.put("proj.qrp", qrp + "\n");
+        ASSERT_EQ(r.run(), 0) << r.console();
+        EXPECT_EQ(r.file("proj.lwa"), crlf(comments + kLwa));
+        EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + checks));
+        EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(log));
+        convtest::expect_reads_back(r.file("proj.lwa"));
+    }
 }
 
 TEST(Kelbrano, ProfilesNeverReadAreDeactivatedAndEmpty) {
-    // Six profiles declared, the data ends with a short line after four.
+    // Seven profiles declared, the data ends with a short line after five.
     KelbranoRun r;
     r.fixture();
-    r.put("proj.qrp", replaced(kQrp, "\n  4\n", "\n  6\n") + "ab\n");
+    r.put("proj.qrp", replaced(kQrp, "\n  5\n", "\n  7\n") + "ab\n");
     ASSERT_EQ(r.run(), 0) << r.console();
     const std::string empty_sa21 = "DD      0.00    0.00    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0\n";
     const std::string empty_sa30 = "DD      0.00       0.000       0.000    PRF     0   0.000   0.000   0.000    1.0\n";
     const std::string head = "DD      0.00   0    0.00    0.00    0.00    0.00    0.00    0.00\n" + empty_sa21 + empty_sa30 +
-                             "DD      0.00   012600.0012600.0012600.00    0.00    0.00    0.00\n" + empty_sa21 +
+                             "DD      0.00   012700.0012700.0012700.00    0.00    0.00    0.00\n" + empty_sa21 +
                              empty_sa30;
-    std::string expected = replaced(kLwa, "14 1 7 2   3", "14 1 7 2   5");
-    expected = replaced(expected, "20  12600.00", head + "20  12600.00");
+    std::string expected = replaced(kLwa, "14 1 7 2   4", "14 1 7 2   6");
+    expected = replaced(expected, "20  12700.00", head + "20  12700.00");
     EXPECT_EQ(r.file("proj.lwa"), crlf(expected));
     EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(kLog));
     EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead));
+    convtest::expect_reads_back(r.file("proj.lwa"));
 }
 
+// A profile carries a discharge only where it differs from the one of the
+// profile written before it; the first profile written keeps its own.
+// Deactivated profiles keep theirs and are passed over in the comparison.
 TEST(Kelbrano, Discharges) {
     struct Case {
         const char* what;
         std::string qrp;
         std::optional<std::string> q_file;  // nullopt: no discharge file
-        // Q of the profiles in the order of writing (12.600, 12.500, 12.445,
-        // 12.345 km) and the boundary value of SA40
+        // Q of the profiles in the order of writing (12.600, 12.500 "DD",
+        // 12.445, 12.345 km; the profile at 12.700 km, written first,
+        // keeps its 12.00) and the boundary value of SA40
         const char* q[4];
         const char* wsp;
     };
+    const std::string steady =
+        replaced(replaced(kQrp, "       102   12.4450    5.5000", "       102   12.4450    7.2500"),
+                 "       101   12.3450    5.5000", "       101   12.3450    7.2500");
     const Case cases[] = {
-        {"without discharge file: only the change points keep theirs", kQrp, std::nullopt,
-         {"    0.00", "    7.25", "    0.00", "    5.50"}, "    0.00"},
-        {"empty discharge file", kQrp, "", {"    0.00", "    7.25", "    0.00", "    5.50"}, "    0.00"},
-        {"discharge file of one line", kQrp, "Abfluss\n", {"    0.00", "    7.25", "    0.00", "    5.50"}, "    0.00"},
-        {"boundary value without pairs", kQrp, "Abfluss\n     99.25\n", {"    0.00", "    7.25", "    0.00", "    5.50"},
+        {"without discharge file", kQrp, std::nullopt, {"    7.25", "    7.25", "    5.50", "    0.00"}, "    0.00"},
+        {"empty discharge file", kQrp, "", {"    7.25", "    7.25", "    5.50", "    0.00"}, "    0.00"},
+        {"discharge file of one line", kQrp, "Abfluss\n", {"    7.25", "    7.25", "    5.50", "    0.00"}, "    0.00"},
+        {"boundary value without pairs", kQrp, "Abfluss\n     99.25\n", {"    7.25", "    7.25", "    5.50", "    0.00"},
          "   99.25"},
         {"pairs in file order: only the first is used, by the profile written last", kQrp,
          "Abfluss\n      100.\n       101              6.0000\n       102              7.0000\n"
          "       104              9.0000\n",
-         {"    0.00", "    7.25", "    0.00", "    6.00"}, "  100.00"},
-        {"the profile before is compared with its header value",
-         replaced(kQrp, "       102   12.4450    5.5000", "       102   12.4450    7.2500"),
-         "Abfluss\n      100.\n       102                 5.0\n", {"    0.00", "    0.00", "    5.00", "    5.50"},
+         {"    7.25", "    7.25", "    5.50", "    6.00"}, "  100.00"},
+        {"a constant discharge: each profile is compared with the discharge before blanking", steady, std::nullopt,
+         {"    7.25", "    7.25", "    0.00", "    0.00"}, "    0.00"},
+        {"a deactivated profile is passed over",
+         replaced(steady, "       103   12.5000    7.2500", "       103   12.5000    3.0000"), std::nullopt,
+         {"    7.25", "    3.00", "    0.00", "    0.00"}, "    0.00"},
+        {"the value of the discharge file is compared", kQrp,
+         "Abfluss\n      100.\n       102          " "      7.25\n", {"    7.25", "    7.25", "    0.00", "    5.50"},
          "  100.00"},
     };
     for (const Case& c : cases) {
@@ -239,7 +322,20 @@ TEST(Kelbrano, Discharges) {
         e = replaced(e, kSa40, "40 1 0" + std::string(c.wsp) + kSa40.substr(14));
         EXPECT_EQ(r.file("proj.lwa"), crlf(e));
         EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead));
+        convtest::expect_reads_back(r.file("proj.lwa"));
     }
+}
+
+// A constant discharge of 50 over three profiles: 50, 0, 0 in the order of
+// writing.
+TEST(Kelbrano, ConstantDischarge) {
+    KelbranoRun r;
+    r.put("konst.qrp", data("konst.qrp"));
+    r.put("KELBRANO.CTR", "konst.qrp\nkonst.lwa\n");
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("konst.lwa"), crlf(data("konst.lwa")));
+    EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead));
+    convtest::expect_reads_back(r.file("konst.lwa"));
 }
 
 TEST(Kelbrano, Bridges) {
@@ -267,7 +363,7 @@ TEST(Kelbrano, Bridges) {
          "         2        50\n",
          "  101.00    0.00 0.0000 11", {"     113.000", "     107.000", "     113.000"}, "           1"},
         {"an entry whose profile never comes keeps the later ones from being used",
-         "    2\n         1         0         0       105\n       0.0     101.0\n"
+         "    2\n         1         0         0       106\n       0.0     101.0\n"
          "         1         0         1       104\n       0.0     102.0\n         1         3\n",
          "    0.00    0.00 0.0000  0", {plain[0], plain[1], plain[2]}, "           2"},
         {"bridge count 0", "    0\n         1         0         0       104\n       0.0     101.0\n",
@@ -295,6 +391,7 @@ TEST(Kelbrano, Bridges) {
             log += "   Anzahl der Bruecken : " + std::string(c.count) + "\n   Anzahl der WEHRE    :            1\n";
         EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(log));
         EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead));
+        convtest::expect_reads_back(r.file("proj.lwa"));
     }
 }
 
@@ -397,21 +494,21 @@ std::vector<Failure> failures() {
         {"output name blank", fixture_files("proj.qrp\n   \n"), {}, out_msg, labels(""), std::nullopt},
         {"QRP file ends within its first seven lines", with(fixture_files(), "proj.qrp", "Titel eins\nTitel zwei\n"), {},
          qrp_msg, labels() + eof, ""},
-        {"count line unreadable", with(fixture_files(), "proj.qrp", replaced(kQrp, "\n  4\n", "\n x4\n")), {},
-         " Stat.      0.00 : " + da03_name, labels(), " Stat.      0.00 : " + da03_name},
+        {"count line unreadable", with(fixture_files(), "proj.qrp", replaced(kQrp, "\n  5\n", "\n x5\n")), {},
+         " Stat.      0.00 : " + da03_name, labels(), "CC Stat.      0.00 : " + da03_name},
         {"a point line where a header was expected",
          with(fixture_files(), "proj.qrp",
               replaced(kQrp, "         2         4       102",
                        "    9.0000  103.0000    0.0500    0.0300    0.3000    0.3000\n         2         4       102")),
-         {}, da01, log_p1 + da01 + eof, da01},
+         {}, da01, log_p1 + da01 + eof, "CC" + da01},
         {"index line unreadable",
          with(fixture_files(), "proj.qrp",
               replaced(kQrp, "         2         3         0         0         1         0",
                        "         2         3         x         0         1         0")),
-         {}, " Stat.     12.44 : " + da03_name, up_to(kLog, "       12.445  2  4"), " Stat.     12.44 : " + da03_name},
+         {}, " Stat.     12.44 : " + da03_name, up_to(kLog, "       12.445  2  4"), "CC Stat.     12.44 : " + da03_name},
         {"point line unreadable",
          with(fixture_files(), "proj.qrp", replaced(kQrp, "    5.0000   99.0000", "    5.0000   99.0x00")), {},
-         " Stat.     12.35 : " + da03_name, up_to(kLog, "   1   2     2.000"), " Stat.     12.35 : " + da03_name},
+         " Stat.     12.35 : " + da03_name, up_to(kLog, "   1   2     2.000"), "CC Stat.     12.35 : " + da03_name},
         {"header unreadable",
          with(fixture_files(), "proj.qrp", replaced(kQrp, "       102   12.4450", "       1O2   12.4450")), {},
          qrp_msg, log_p1 + eof, ""},
@@ -447,7 +544,7 @@ std::vector<Failure> failures() {
          "", true},
         {"1000 profiles", with(fixture_files(), "proj.qrp", many_profiles), {},
          da02_at_1 + " *** Profilanzahl zu gross ***\n MAXPRF = 999\n",
-         "        1.000999  1\n 999   1     0.000   100.000     0.050\n *** Profilanzahl zu gross ***\n", da02_at_1,
+         "        1.000999  1\n 999   1     0.000   100.000     0.050\n *** Profilanzahl zu gross ***\n", "CC" + da02_at_1,
          true},
     };
 }
@@ -516,8 +613,8 @@ TEST(Kelbrano, HugeCountsEndCleanly) {
     };
     const Case cases[] = {
         {"two thousand million points", "proj.qrp",
-         replaced(kQrp, "         3         3       104", "         32000000000       104"), 1, ""},
-        {"999 profiles declared", "proj.qrp", replaced(kQrp, "\n  4\n", "\n999\n"), 1, ""},
+         replaced(kQrp, "         3         3       105", "         32000000000       105"), 1, ""},
+        {"999 profiles declared", "proj.qrp", replaced(kQrp, "\n  5\n", "\n999\n"), 1, ""},
         {"lower-chord count beyond the file", "proj.BRK",
          replaced(kBrk, "         2         1         1       104", "1999999999         1         1       104"), 0,
          with_bridge("    0.00    0.00 0.0000  0", "     104.000", "      98.000", "     104.000")},
@@ -557,33 +654,21 @@ TEST(Kelbrano, LogFileCannotBeOpened) {
 
 // ---------------------------------------------------------------- example
 
-// The bundled example converts, and the suite's reader accepts its output:
-// FEROX writes one profile file per profile without a message in its error
-// file, and the reader's test driver reads the data set with NPR 1.
+// The bundled example converts, and the suite's reader accepts its output.
 TEST(Kelbrano, BundledExampleIsReadBack) {
     const fs::path ex = fs::path(WSP_EXAMPLES) / "kelbrano";
     KelbranoRun r;
     for (const char* name : {"KELBRANO.CTR", "BSP.QRP", "BSP.BRK", "BSP.CTR"}) r.put(name, read_file(ex / name));
     ASSERT_EQ(r.run(), 0) << r.console();
     EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead));
-
-    TempDir dir;
-    write_file(dir / "BSP.WSP", r.file("BSP.LWA"));
-    std::string console;
-    ASSERT_EQ(convtest::run_tool_in(dir.path(), convtest::tool_path("FEROX"), &console, {"BSP IST"}), 0) << console;
-    std::istringstream err(read_file(dir / "FEROX.ERR"));
-    std::string line;
-    int err_lines = 0;
-    while (std::getline(err, line)) ++err_lines;
-    EXPECT_EQ(err_lines, 2) << read_file(dir / "FEROX.ERR");
-    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(fs::exists(dir / ("BSP__00" + std::to_string(i) + ".PRF"))) << i;
-
-    std::string state;
-    ASSERT_EQ(convtest::run_tool_in(dir.path(), convtest::tool_path("wsp_reader_driver"), &state,
-                                    {"BSP.WSP", "drv.lst", "drv.err", "drv.log"}),
-              0);
-    EXPECT_EQ(state.substr(0, 24), "NPR= 1 KARTE=40 IE=    5") << state;
-    EXPECT_EQ(read_file(dir / "drv.err"), "");
+    // The discharge file gives the profile written first 15.0; the header
+    // value 12.0 of the others counts once, where it begins.
+    const std::string out = r.file("BSP.LWA");
+    std::vector<std::string> q;
+    for (std::size_t p = out.find("\r\n21"); p != std::string::npos; p = out.find("\r\n21", p + 1))
+        q.push_back(out.substr(p + 14, 8));
+    EXPECT_EQ(q, (std::vector<std::string>{"   15.00", "   12.00", "    0.00", "    0.00", "    0.00"}));
+    convtest::expect_reads_back(out);
 }
 
 }  // namespace

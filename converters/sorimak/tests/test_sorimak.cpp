@@ -23,7 +23,7 @@ using convtest::write_file;
 const fs::path kData = WSP_SORIMAK_DATA;
 
 std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-std::string data(const char* name) { return read_file(kData / name); }
+std::string data(const std::string& name) { return read_file(kData / name); }
 
 // The head of SORIMAK.ERR, and the record of a normal end of the input.
 const std::string kErrHead = " Fehlermeldungen : \n" + sp(18) + "\n";
@@ -40,14 +40,14 @@ std::string sa14(const std::string& ie) { return "14 1 1 2" + ie + "   0   0   0
 
 class SorimakRun {
 public:
-    void put(const char* name, const std::string& content) { write_file(dir_ / name, content); }
+    void put(const std::string& name, const std::string& content) { write_file(dir_ / name, content); }
     // The input file in.txt and a control file naming it and out.lwa.
     void input(const std::string& text) {
         put("in.txt", text);
         put("SORIMAK.CTR", "in.txt\nout.lwa\n");
     }
     int run() { return convtest::run_tool_in(dir_.path(), convtest::tool_path("SORIMAK"), &console_); }
-    std::string file(const char* name) const { return read_file(dir_ / name); }
+    std::string file(const std::string& name) const { return read_file(dir_ / name); }
     bool exists(const char* name) const { return fs::exists(dir_ / name); }
     const fs::path& path() const { return dir_.path(); }
     const std::string& console() const { return console_; }
@@ -61,52 +61,53 @@ private:
 // without a message in its error file and writes one profile file per
 // profile; the reader's test driver accepts the data set (NPR 1) and stops
 // at the SA40.
-void read_back(const SorimakRun& r, const char* lwa, int profiles) {
+void read_back(const SorimakRun& r, const std::string& lwa, int profiles) {
     convtest::read_back_lwa(r.file(lwa), profiles, crlf(kErrHead));
 }
 
 // ---------------------------------------------------------------- results
 
-// Comments, blank lines, decimal commas, a first header in lower case and a
-// later one with "+" in mixed case; "en" ends the file before its last
-// profile.
-TEST(Sorimak, ProfilesWithoutCoordinates) {
-    SorimakRun r;
-    r.put("basic.txt", data("basic.txt"));
-    r.put("SORIMAK.CTR", "basic.txt\nbasic.lwa\n");
-    ASSERT_EQ(r.run(), 0) << r.console();
-    EXPECT_EQ(r.file("basic.lwa"), crlf(data("basic.lwa")));
-    EXPECT_EQ(r.file("SORIMAK.LOG"), crlf(data("basic.log")));
-    EXPECT_EQ(r.file("SORIMAK.ERR"), crlf(kErrHead + kEnd));
-    EXPECT_EQ(r.console(), "");
-    EXPECT_EQ(r.file("basic.txt"), data("basic.txt"));
-    read_back(r, "basic.lwa", 2);
-}
-
-// The first point line holds four values with decimal points: every point
-// of every profile carries its plane coordinates, also a later point line
-// written without decimal points.
-TEST(Sorimak, ProfilesWithCoordinates) {
-    SorimakRun r;
-    r.put("coords.txt", data("coords.txt"));
-    r.put("SORIMAK.CTR", "coords.txt\ncoords.lwa\n");
-    ASSERT_EQ(r.run(), 0) << r.console();
-    EXPECT_EQ(r.file("coords.lwa"), crlf(data("coords.lwa")));
-    EXPECT_EQ(r.file("SORIMAK.LOG"), crlf(data("coords.log")));
-    EXPECT_EQ(r.file("SORIMAK.ERR"), crlf(kErrHead + kEnd));
-    read_back(r, "coords.lwa", 2);
-}
-
-// The first point line holds four values without decimal points: no
-// coordinates, and later four-value lines give their first two values.
-TEST(Sorimak, FourValuesWithoutPointsAreNoCoordinates) {
-    SorimakRun r;
-    r.put("nocoords.txt", data("nocoords.txt"));
-    r.put("SORIMAK.CTR", "nocoords.txt\nnocoords.lwa\n");
-    ASSERT_EQ(r.run(), 0) << r.console();
-    EXPECT_EQ(r.file("nocoords.lwa"), crlf(data("nocoords.lwa")));
-    EXPECT_EQ(r.file("SORIMAK.ERR"), crlf(kErrHead + kEnd));
-    read_back(r, "nocoords.lwa", 2);
+// The fixture files: the input stem.txt gives stem.lwa (and stem.log when
+// there is one); each output reads back.
+TEST(Sorimak, FixtureFiles) {
+    struct Case {
+        const char* stem;
+        const char* what;
+        int profiles;
+        bool log;          // a stem.log to compare with
+        bool end_of_file;  // the data end at the end of the file (or "en")
+    };
+    const Case cases[] = {
+        {"basic", "comments, blank lines, decimal commas, a first header in lower case and a later one with '+' in "
+                  "mixed case; \"en\" ends the file before its last profile",
+         2, true, true},
+        {"coords", "the first point line holds four values with decimal points: every point of every profile "
+                   "carries its plane coordinates, also a later point line written without decimal points",
+         2, true, true},
+        {"nocoords", "the first point line holds four values without decimal points: no coordinates, and later "
+                     "four-value lines give their first two values",
+         2, false, true},
+        {"cut", "the data end inside the points of the second profile, at a point line of one value: both "
+                "profiles are written, the second with the points before that line, and the log names the line",
+         2, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string txt = c.stem + std::string(".txt"), lwa = c.stem + std::string(".lwa");
+        const std::string in = data(txt);
+        SorimakRun r;
+        r.put(txt, in);
+        r.put("SORIMAK.CTR", txt + "\n" + lwa + "\n");
+        ASSERT_EQ(r.run(), 0) << r.console();
+        EXPECT_EQ(r.file(lwa), crlf(data(lwa)));
+        if (c.log) {
+            EXPECT_EQ(r.file("SORIMAK.LOG"), crlf(data(c.stem + std::string(".log"))));
+        }
+        EXPECT_EQ(r.file("SORIMAK.ERR"), crlf(kErrHead + (c.end_of_file ? kEnd : "")));
+        EXPECT_EQ(r.console(), "");
+        EXPECT_EQ(r.file(txt), in);
+        read_back(r, lwa, c.profiles);
+    }
 }
 
 TEST(Sorimak, WindowsLineEndsInTheInputs) {
@@ -154,7 +155,8 @@ TEST(Sorimak, StationForms) {
 }
 
 // Data that end before the end of the file: the profiles read so far are
-// written.
+// written, and the log names the line at which the data ended (or the
+// header of a profile that the end of the file cut off).
 TEST(Sorimak, DataEndEarly) {
     const std::string p100 = "20    100.00   3   50.00   50.00   50.00    0.00    0.00    0.00\n"
                              "21    100.00  100.00   25.00   35.00   25.00    0.00    0.00    0.00 0.0000  0\n"
@@ -177,17 +179,22 @@ TEST(Sorimak, DataEndEarly) {
              "20    150.00   1    1.00    1.00    1.00    0.00    0.00    0.00\n"
              "21    150.00    0.00   25.00   35.00   25.00    0.00    0.00    0.00 0.0000  0\n"
              "30    150.00       0.000     100.000   \n",
-         "", "   station :    150.000000    \n ANZAHL DER UMGESETZTEN PROFILE :            2\n"},
+         "",
+         "   station :    150.000000    \n   DATEN-ENDE BEI ZEILE           7 : 7\n"
+         " ANZAHL DER UMGESETZTEN PROFILE :            2\n"},
         {"a later header without station", three + "PROFIL\n1 2\n", sa14("   1") + kSa15 + p100_last, "",
-         " ANZAHL DER UMGESETZTEN PROFILE :            1\n"},
+         "   DATEN-ENDE BEI ZEILE           5 : PROFIL\n ANZAHL DER UMGESETZTEN PROFILE :            1\n"},
         {"a later header with '+' and no kilometres", three + "PROFIL+150\n1 2\n", sa14("   1") + kSa15 + p100_last,
-         "", " ANZAHL DER UMGESETZTEN PROFILE :            1\n"},
-        {"a later header with nothing after its '+'", three + "PROFIL 1+\n1 2\n", sa14("   1") + kSa15 + p100_last,
-         "", " ANZAHL DER UMGESETZTEN PROFILE :            1\n"},
+         "", "   DATEN-ENDE BEI ZEILE           5 : PROFIL+150\n ANZAHL DER UMGESETZTEN PROFILE :            1\n"},
+        {"a later header with nothing after its '+'", three + "# Kommentar\n\nPROFIL 1+\n1 2\n",
+         sa14("   1") + kSa15 + p100_last, "",
+         "   DATEN-ENDE BEI ZEILE           7 : PROFIL 1+\n ANZAHL DER UMGESETZTEN PROFILE :            1\n"},
         {"the file ends after a header", three + "PROFIL 150\n", sa14("   2") + kSa15 + p100 +
          "20    150.00   0    1.00    1.00    1.00    0.00    0.00    0.00\n"
          "21    150.00    0.00   25.00   35.00   25.00    0.00    0.00    0.00 0.0000  0\n",
-         kEnd, "   station :    150.000000    \n ANZAHL DER UMGESETZTEN PROFILE :            2\n"},
+         kEnd,
+         "   station :    150.000000    \n   DATEN-ENDE BEI ZEILE           5 : PROFIL 150\n"
+         " ANZAHL DER UMGESETZTEN PROFILE :            2\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
