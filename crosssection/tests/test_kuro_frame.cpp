@@ -432,6 +432,63 @@ TEST(KuroFrame, SheetHeights) {
     }
 }
 
+TEST(KuroFrame, ProfileWithoutPoints) {
+    // An LWA data set whose second profile is a mouth profile: its SA20 asks
+    // for three points, but no point record of it is read. One profile per
+    // sheet: on its sheet it draws no ground line and no numbers, and the
+    // reference height comes from the lowest height its structure records
+    // give it (101.00 - 2.00 = 99.00, which lies less than 1 m above the
+    // reference height 99.00 of the first sheet: the whole metre below
+    // 99 - 1 = 98), not from points it does not have.
+    WorkDir wd;
+    Steering st;
+    st.data = "MAUL.WSP";
+    st.jwsp = "N";
+    st.jprof = 1;
+    auto p20 = [](const char* station) {
+        return cols({{1, "20"}, {3, station}, {13, "   3"}, {17, "   10.00   10.00   10.00"}});
+    };
+    std::vector<std::string> d = {"10Projekt", "11Zustand", "12Variante", "13Titel",
+                                  cols({{1, "14"}, {3, " 0"}, {5, " 1"}, {9, "   2"}, {22, "000"}}), "15"};
+    d.push_back(p20("    300.00"));
+    d.push_back(cols({{1, "21"}, {13, "   10.00   30.00   30.00   30.00"}}));
+    for (const char* yz : {"       0.000     105.000 PA", "       5.000     100.000   ", "      10.000     105.000 PE"})
+        d.push_back(cols({{1, "30"}, {3, "    300.00"}, {13, yz}}));
+    d.push_back(p20("    200.00"));
+    d.push_back(cols({{1, "21"}, {13, "   10.00   30.00   30.00   30.00"}, {53, "  101.00"}, {77, "37"}}));
+    d.push_back(cols({{1, "28"}, {13, "M200    3.00    2.00    1.50    1.00    0.50   30.00   40.00    0.90"}}));
+    d.push_back(cols({{1, "29"}, {17, "  103.00    5.00    0.60    0.70"}}));
+    d.push_back("40");
+    setup(wd, st, d);
+    EXPECT_EQ(wd.run(), 0) << wd.get("KURO.ERR");
+    ASSERT_EQ(wd.drawings().size(), 2u);
+    int sheet = 0;
+    for (const std::string& path : wd.drawings()) {
+        ++sheet;
+        SCOPED_TRACE(path);
+        const auto es = dxfcheck::read_entities(path);
+        int ground = 0;
+        std::vector<std::string> numbers, reference;
+        for (const auto& e : es) {
+            if (e.type == "POLYLINE" && e.at(8) == "LAY1") ++ground;
+            if (e.type == "TEXT" && e.at(50) == "90.00") numbers.push_back(e.at(1));
+            // The reference height beside the bands.
+            if (e.type == "TEXT" && e.at(8) == "0" && e.at(40) == "0.50" && e.at(1).find('.') != std::string::npos &&
+                e.at(1).find_first_not_of("0123456789.-") == std::string::npos)
+                reference.push_back(e.at(1));
+        }
+        if (sheet == 1) {
+            EXPECT_EQ(ground, 2);
+            EXPECT_EQ(numbers, (std::vector<std::string>{"0.00", "105.00", "5.00", "100.00", "10.00", "105.00"}));
+            EXPECT_EQ(reference, (std::vector<std::string>{"300.00", "99.00"}));
+        } else {
+            EXPECT_EQ(ground, 0);
+            EXPECT_TRUE(numbers.empty());
+            EXPECT_EQ(reference, (std::vector<std::string>{"200.00", "98.00"}));
+        }
+    }
+}
+
 TEST(KuroFrame, DrawingNeverReplacesAnInput) {
     // The data file is named like the first drawing file: the drawing is
     // refused (reported), the data file stays as it was.
