@@ -17,7 +17,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "comwsp.hpp"
 #include "files.hpp"
@@ -156,11 +155,6 @@ void falt(Kuro& k, float dina4h, float xsr, float ysr);
 void stempel(Kuro& k, int jp, int jps, float xgs, float xr3, float xr4, float ygs, float yu5);
 
 // ------------------------------------------------------------- run
-
-// Prefix of the drawing files: the first five characters of the data
-// file's name, each character below "0", above "z" or between "Z" and "a"
-// replaced by "_": blanks, points and backslashes never reach a drawing's name.
-std::string drawing_prefix(std::string_view name);
 
 // The whole run of KURO in the working directory.
 void run();

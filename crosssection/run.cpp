@@ -44,15 +44,6 @@ Kuro::Kuro(wspio::Units& units)
     STATD.assign(P, 0.0);
 }
 
-std::string drawing_prefix(std::string_view name) {
-    std::string pronam = wsp::fixlen(name, 5);
-    for (char& ch : pronam) {
-        const unsigned char b = static_cast<unsigned char>(ch);
-        if (b < '0' || b > 'z' || (b > 'Z' && b < 'a')) ch = '_';
-    }
-    return pronam;
-}
-
 namespace {
 
 bool is_no(char ch) { return ch == 'N' || ch == 'n'; }
@@ -214,7 +205,7 @@ void Frame::steering() {
     // Prefix of the drawing files: the first five characters of the data
     // file's name, made safe for a file name in the working directory.
     tool.log_list({" PRONAM : ", NAMERG.substr(0, 5)});
-    const std::string pronam = drawing_prefix(NAMERG);
+    const std::string pronam = wsp::safe_prefix(NAMERG, 5);
     k.plt.PRONAM = pronam;
     tool.log_list({"  Namen : ", pronam + "???.DXF"});
 

@@ -597,7 +597,7 @@ TEST(DrawingFiles, PrefixFromTheDataFileName) {
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.name);
-        EXPECT_EQ(kuro::drawing_prefix(t.name), t.prefix);
+        EXPECT_EQ(wsp::safe_prefix(t.name, 5), t.prefix);
     }
 }
 
