@@ -25,4 +25,17 @@ inline std::string fixlen(std::string_view s, std::size_t n) {
     return r;
 }
 
+// A file-name prefix from the first n characters of `s` (blank-padded):
+// each character below "0", above "z" or between "Z" and "a" (a blank, a
+// point, a path separator, ...) becomes "_", so the names made from it
+// always name visible files in the working directory.
+inline std::string safe_prefix(std::string_view s, std::size_t n) {
+    std::string p = fixlen(s, n);
+    for (char& ch : p) {
+        const unsigned char k = static_cast<unsigned char>(ch);
+        if (k < '0' || k > 'z' || (k > 'Z' && k < 'a')) ch = '_';
+    }
+    return p;
+}
+
 }  // namespace wsp

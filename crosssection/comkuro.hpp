@@ -39,6 +39,13 @@ inline constexpr int MAXPRF = 1000;  // profiles
 inline constexpr int MAXPTS = 1000;  // points per profile
 inline constexpr int MAXWSP = 15;    // water-level lines and variant slots
 inline constexpr int MAXGEL = 4;     // ground lines
+inline constexpr int MAXVAR = 12;    // variant number of a water-level line (layer LAY5 to LAY16)
+
+// Stations are decimal numbers of a few places. Compared in double
+// precision, a difference counts as the decimal one: its binary rounding
+// (far below this margin) never decides whether two stations lie within a
+// tolerance.
+inline constexpr double STATION_EPS = 1.0e-7;
 
 // The reader's data model with KURO's limits: 1000 profiles of 1000
 // points, 25 branch reaches, 20 fill-height tables of 20 rows.
@@ -97,6 +104,12 @@ struct Kuro {
     // ---- c5: positions made relative to the profile's first point
     wsp::Arr1<float> YRED;  // the position subtracted
     wsp::Arr1<int> IYV;     // +1 when the last point lay right of the first, else -1
+
+    // Station of each profile in m, in double precision: the profiles are
+    // found by station (the range of the steering file, the records of one
+    // profile in the plot-data file) on these; what is drawn takes the
+    // single-precision KM and X.
+    wsp::Arr1<double> STATD;
 
     // ---- nread: height-system code of the plot-data file (0 for LWA data)
     int IBK = 0;

@@ -57,7 +57,8 @@ wsp::ReaderSettings KuroReader::settings() {
     return s;
 }
 
-KuroReader::KuroReader(Kuro& k) : wsp::Reader(k.c, k.u, settings()), k_(k) {}
+KuroReader::KuroReader(Kuro& k)
+    : wsp::Reader(k.c, k.u, settings()), k_(k), has_points_(static_cast<std::size_t>(k.c.lim.maxprf) + 1, 0) {}
 
 void KuroReader::read() {
     sa28_v7_ = 0.0f;
@@ -68,14 +69,23 @@ void KuroReader::read() {
     readn();
     wspein();
 
-    // Lower chord of a bridge: one point at position 0 at the height DKUK.
     const int ie = std::clamp(c.IE, 0, c.lim.maxprf);
     for (int I = 1; I <= ie; ++I) {
+        // Lower chord of a bridge: one point at position 0 at the height DKUK.
         if (c.IDP(I) >= 1 && c.IDP(I) <= 54 && c.DKUK(I) > 0.0f) {
             k_.ZUK(I, 1) = c.DKUK(I);
             k_.IKU(I) = 1;
         }
+        // The point count of SA20 is no count of points that were read.
+        if (!has_points_[static_cast<std::size_t>(I)]) c.IPE(I) = 0;
+        k_.STATD(I) = 1000.0 * c.KM(I) + static_cast<double>(c.X(I));
     }
+}
+
+// Every profile that gets to its structure records starts without points.
+wsp::Reader::Route KuroReader::structure_route(int I) {
+    if (I >= 1 && I <= c.lim.maxprf) has_points_[static_cast<std::size_t>(I)] = 0;
+    return wsp::Reader::structure_route(I);
 }
 
 // The tenth invalid record code within one call: the file is taken for a
@@ -109,6 +119,7 @@ wsp::Reader::AfterStructures KuroReader::shape_exit(int I, Route shape, bool wei
         c.Y(I, 1) = 2.0f * r;
         c.Z(I, 1) = c.DKUK(I) - 2.0f * r;
         c.IPE(I) = 1;
+        has_points_[static_cast<std::size_t>(I)] = 1;
     }
     if (shape != Route::Shape28) return weir_follows ? weir(I) : AfterStructures::NextProfile;
 
@@ -164,9 +175,11 @@ void KuroReader::sa29_read(int I) {
 
 bool KuroReader::point_side_codes() const { return false; }
 
-// A point code that is not known ("LF" and "RF" included) rejects the data
-// set here; the message (DS04) follows when the code is taken.
-void KuroReader::point_read(int, int, const PointRec& p) {
+// A point record of profile I was read. A point code that is not known
+// ("LF" and "RF" included) rejects the data set here; the message (DS04)
+// follows when the code is taken.
+void KuroReader::point_read(int I, int, const PointRec& p) {
+    if (I >= 1 && I <= c.lim.maxprf) has_points_[static_cast<std::size_t>(I)] = 1;
     std::string code = p.code;
     wsp::upcas2(code);
     if (code != "  " && code != "PA" && code != "LU" && code != "LB" && code != "RU" && code != "RB" && code != "PE")

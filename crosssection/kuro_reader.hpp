@@ -5,10 +5,12 @@
 // and prepares the profiles for drawing: a circle profile gets its single
 // point, a bridge its lower chord from DKUK, and the point positions of
 // every profile are made relative to its first point (or to the first span
-// of a multi-span bridge).
+// of a multi-span bridge). A profile whose point records were not read (a
+// culvert shape, a fill-height profile) has no points to draw.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "comkuro.hpp"
 #include "wspein.hpp"
@@ -23,12 +25,13 @@ public:
     static wsp::ReaderSettings settings();
 
     // One data set from the line the first readn delivers, then the lower
-    // chords of the bridges.
+    // chords of the bridges, the stations and the point counts.
     void read();
 
 protected:
     bool readn_invalid(int n) override;
     void derive_flag(int I, char& flag) override;
+    Route structure_route(int I) override;
     AfterStructures shape_exit(int I, Route shape, bool weir_follows, bool record) override;
     void sa28_read(int I, const std::string& type_name, float v7) override;
     void sa29_read(int I) override;
@@ -40,6 +43,7 @@ protected:
 private:
     Kuro& k_;
     float sa28_v7_ = 0.0f;  // seventh value of the last SA28 record of this call
+    std::vector<char> has_points_;  // per profile: point records read (or the circle's point)
 };
 
 }  // namespace kuro

@@ -80,12 +80,19 @@ void wspb29(Kuro& k) {
         c.IE = I;
         float q = 0.0f;
         int iku = 0, iko = 0;
+        // The station is kept in double precision: the records of the
+        // profile are found by it (and the range of the steering file).
+        double x0 = 0.0;
         if (fmtrec::read(FPROF, c.CARD,
-                         {c.X(I), k.ZWSP(I, 1), q, k.IPAM(I, 1), k.IREM(I, 1), c.LE(I), c.IFE(I), c.Y(I, 1),
+                         {x0, k.ZWSP(I, 1), q, k.IPAM(I, 1), k.IREM(I, 1), c.LE(I), c.IFE(I), c.Y(I, 1),
                           c.Z(I, 1), k.IBK, k.IDPM(I, 1), k.RHKM(I, 1), iku, iko}) != fmtrec::Status::Ok) {
             read_failure();
             return;
         }
+        k.STATD(I) = x0;
+        c.X(I) = static_cast<float>(x0);
+        // An ordinary profile: its bank and end points are marked.
+        c.MFB(I) = " 0";
         k.IKU(I) = iku;
         k.IKO(I) = iko;
         if (k.IPAM(I, 1) <= 0) k.IPAM(I, 1) = 1;
@@ -101,7 +108,6 @@ void wspb29(Kuro& k) {
             }
         }
         k.IVAR(1) = 1;
-        const float x0 = c.X(I);
 
         // Point records of the profile; the first line of another station
         // ends it and stays in CARD for the next profile.
@@ -123,7 +129,7 @@ void wspb29(Kuro& k) {
                 ended = true;
                 break;
             }
-            float st = 0.0f;
+            double st = 0.0;
             int f1 = 0, f2 = 0;
             if (fmtrec::read(FPOINT, c.CARD,
                              {st, k.IPAM(I, N), k.IREM(I, N), c.Y(I, N), c.Z(I, N), k.IBK, k.IDPM(I, N),
@@ -138,7 +144,7 @@ void wspb29(Kuro& k) {
                     return;
                 }
             }
-            if (std::fabs(st - x0) > 0.001f) {
+            if (std::fabs(st - x0) > 0.001 + STATION_EPS) {
                 ended = true;
                 break;
             }
@@ -165,12 +171,12 @@ void wspb29(Kuro& k) {
                     V = 2;
                     break;
                 }
-                float st = 0.0f;
+                double st = 0.0;
                 if (fmtrec::read(FSTATION, c.CARD, {st}) != fmtrec::Status::Ok) {
                     read_failure();
                     return;
                 }
-                if (std::fabs(st - x0) > 0.001f) break;
+                if (std::fabs(st - x0) > 0.001 + STATION_EPS) break;
                 if (!reported) {
                     u.list(k.NRD, {"ANZAHL DER PUNKTE ZU GROSS"});
                     reported = true;

@@ -41,6 +41,7 @@ Kuro::Kuro(wspio::Units& units)
     ZOK.assign(P, N, 0.0f);
     YRED.assign(P, 0.0f);
     IYV.assign(P, 0);
+    STATD.assign(P, 0.0);
 }
 
 namespace {
@@ -67,8 +68,9 @@ private:
         tool.log_list({"  ENDE KURO "});
         tool.fatal({});
     }
+    // Messages without a layout of their own: one list-directed record each.
     [[noreturn]] void fail_records(std::initializer_list<std::string_view> records) {
-        for (std::string_view r : records) tool.err(r);
+        for (std::string_view r : records) tool.err_list({r});
         fail();
     }
     // A file that cannot be opened or read at its start.
@@ -79,9 +81,7 @@ private:
     }
     // A steering record that does not read (n: its number as text).
     [[noreturn]] void bad_record(std::string_view n) {
-        static const fmtrec::Format F("('*** Datenzeile ',A,' in *.STR fehlt oder falsch ***')");
-        u.put(UERR, F, {n});
-        fail();
+        fail_records({"*** Datenzeile " + std::string(n) + " in *.STR fehlt oder falsch ***"});
     }
 
     // Next line of the steering file that is no comment ("C*"); false at its
@@ -203,13 +203,9 @@ void Frame::steering() {
     if (k.JPROF < 1) fail_records({"*** Anzahl der Profile je Blatt < 1 ***"});
 
     // Prefix of the drawing files: the first five characters of the data
-    // file's name, characters 2 to 5 made safe for a file name.
-    std::string pronam = NAMERG.substr(0, 5);
-    tool.log_list({" PRONAM : ", pronam});
-    for (std::size_t i = 1; i < 5; ++i) {
-        const unsigned char ch = static_cast<unsigned char>(pronam[i]);
-        if (ch < '0' || ch > 'z' || (ch > 'Z' && ch < 'a')) pronam[i] = '_';
-    }
+    // file's name, made safe for a file name in the working directory.
+    tool.log_list({" PRONAM : ", NAMERG.substr(0, 5)});
+    const std::string pronam = wsp::safe_prefix(NAMERG, 5);
     k.plt.PRONAM = pronam;
     tool.log_list({"  Namen : ", pronam + "???.DXF"});
 
@@ -261,6 +257,13 @@ void Frame::steering() {
     if (k.IWSP > MAXWSP) fail_records({"ANZAHL DER WSP-LINIEN GROESSER MAXWSP"});
     if (k.IWSP < 0 || k.IWSP > 9)
         fail_records({"*** Datenzeile 10 in *.STR fehlt oder falsch ***", "    Anzahl der WSP-Linien pruefen"});
+    // The variant number of a line that is drawn names its layer (number + 4,
+    // at most LAY16) and, failing a slot of that number, its slot.
+    if (is_yes(JWSP))
+        for (int i = 1; i <= k.IWSP; ++i)
+            if (k.LINVAR(i) < 1 || k.LINVAR(i) > MAXVAR)
+                fail_records({"*** Datenzeile 10 in *.STR fehlt oder falsch ***",
+                              "    Variantennummern der WSP-Linien pruefen (1 bis 12)"});
     for (int i = 1; i <= k.IWSP; ++i) {
         record(card);
         std::string name;
@@ -273,7 +276,8 @@ void Frame::steering() {
     ints("14", card, 11, 1, v);
     k.IGEL = v[0];
     if (k.IGEL < 1) fail_records({wsp::cp850("*** Anzahl der Geländelinien < 1 ***")});
-    const int ng = std::min(k.IGEL, MAXGEL);
+    if (k.IGEL > MAXGEL) fail_records({wsp::cp850("*** Anzahl der Geländelinien > MAXGEL ***")});
+    const int ng = k.IGEL;
     ints("14", card, 16, ng, v);
     for (int i = 1; i <= ng; ++i) k.GELLIN(i) = v[static_cast<std::size_t>(i - 1)];
     record(card);
@@ -282,7 +286,6 @@ void Frame::steering() {
     record(card);
     ints("16", card, 16, ng, v);
     for (int i = 1; i <= ng; ++i) k.IGL(i) = v[static_cast<std::size_t>(i - 1)];
-    if (k.IGEL > MAXGEL) fail_records({wsp::cp850("*** Anzahl der Geländelinien > MAXGEL ***")});
     for (int i = 1; i <= k.IGEL; ++i) {
         record(card);
         std::string name;
@@ -290,10 +293,10 @@ void Frame::steering() {
         k.NAMGEL(i) = name;
     }
 
-    // Scales and switches.
+    // Scales and switches: a scale must be a positive number.
     k.ZX = 100.0f / k.FX;
     k.ZY = 100.0f / k.FY;
-    if (!std::isfinite(k.ZX) || !std::isfinite(k.ZY))
+    if (!(k.FX > 0.0f) || !(k.FY > 0.0f) || !std::isfinite(k.ZX) || !std::isfinite(k.ZY))
         fail_records({"*** Datenzeile 2 in *.STR fehlt oder falsch ***", "    Massstaebe pruefen"});
     MARGIN = is_no(YRAND) ? 0.0f : 2.5f;
     STW = is_no(k.YSTEMP) ? STBREIT : 18.0f;
@@ -325,7 +328,9 @@ void Frame::read_data() {
         wspda1p(k);
         k.IWSP = 0;
         if (c.IERROR == 999) c.IERROR = 0;
-        if (c.IERROR > 0 || c.KARTE == "EE") {
+        // A data set the reader rejected is not drawn, nor a file that gave
+        // no profile at all.
+        if (c.IERROR > 0 || c.KARTE == "EE" || c.NPR != 1 || c.IE < 1) {
             u.put(ULOG, FWSP, {});
             u.put(UERR, FWSP, {});
             fail();
@@ -346,13 +351,12 @@ void Frame::read_data() {
     // Range of profiles by station; the last match wins.
     const int ie = std::max(c.IE, 0);
     for (int I = 1; I <= ie; ++I) {
-        const float s = 1000.0f * static_cast<float>(c.KM(I)) + c.X(I);
-        if (std::fabs(static_cast<double>(s) - STAANF) < 0.01) k.IANF = I;
-        if (std::fabs(static_cast<double>(s) - STAEND) < 0.01) k.IEND = I;
+        if (std::fabs(k.STATD(I) - STAANF) < 0.01 - STATION_EPS) k.IANF = I;
+        if (std::fabs(k.STATD(I) - STAEND) < 0.01 - STATION_EPS) k.IEND = I;
     }
+    if (k.IANF > k.IEND) fail_records({"*** ANFANGSSTATION LIEGT HINTER ENDSTATION ***"});
     c.IDAT = idat_digit;
-    const float s0 = 1000.0f * static_cast<float>(c.KM(k.IANF)) + c.X(k.IANF);
-    u.put(ULOG, FSTATION, {"  Station ", s0});
+    u.put(ULOG, FSTATION, {"  Station ", k.STATD(k.IANF)});
 }
 
 void Frame::sheets() {
@@ -374,13 +378,19 @@ void Frame::sheets() {
         float zmax = 0.0f;
         for (int I = k1; I <= last; ++I) {
             const int ipe = std::clamp(c.IPE(I), 0, c.lim.maxpts);
-            float zs = c.Z(I, 1), zm = c.Z(I, 1);
-            for (int J = 2; J <= ipe; ++J) {
-                zs = std::min(zs, c.Z(I, J));
-                zm = std::max(zm, c.Z(I, J));
+            if (ipe >= 1) {
+                float zs = c.Z(I, 1), zm = c.Z(I, 1);
+                for (int J = 2; J <= ipe; ++J) {
+                    zs = std::min(zs, c.Z(I, J));
+                    zm = std::max(zm, c.Z(I, J));
+                }
+                c.ZS(I) = zs;
+                zmax = zm;
+            } else {
+                // A profile without points keeps the lowest height its
+                // structure records gave it; it is its only height.
+                zmax = c.ZS(I);
             }
-            c.ZS(I) = zs;
-            zmax = zm;
             k.XPROF(I) = ipe >= 2 ? (c.Y(I, ipe) - c.Y(I, 1)) * k.ZX : 0.0f;
             wsum += k.XPROF(I) + 3.5f + 8.0f;
             if (c.IDP(I) == 10 && c.IPE(I) <= 1) {
@@ -492,8 +502,7 @@ void Frame::sheets() {
         p.newpen(pen);
         p.plot(0.0f, 0.0f, -3);
         p.plot(0.0f, 0.0f, 999);
-        const float s = 1000.0f * static_cast<float>(c.KM(k1)) + c.X(k1);
-        u.put(ULOG, FSTATION, {"  Station ", s});
+        u.put(ULOG, FSTATION, {"  Station ", k.STATD(k1)});
         p.plots(UERR, x0, y0, ncount);
     }
 }

@@ -125,9 +125,9 @@ void wlin(Kuro& k, const Column& col) {
                             if (std::fabs(diy) > 0.0005f) {
                                 const float rm1 = (Z(n) - Z(n - 1)) / diy;
                                 if (rm1 == 0.0f) {
-                                    // Both points lie on the level: it is
-                                    // wet from the first of them on.
-                                    ys1[ja] = Y(n - 1);
+                                    // Both points lie exactly on the level:
+                                    // the part starts at the second.
+                                    ys1[ja] = Y(n);
                                 } else {
                                     const float b1 = Z(n) - Y(n) * rm1;
                                     ys1[ja] = (zss - b1) / rm1;
@@ -148,7 +148,13 @@ void wlin(Kuro& k, const Column& col) {
                         const float diy = Y(n) - Y(n - 1);
                         if (std::fabs(diy) > 0.0005f) {
                             const float rm2 = (Z(n) - Z(n - 1)) / diy;
-                            if (std::fabs(rm2) < 0.0005f) break;
+                            if (std::fabs(rm2) < 0.0005f) {
+                                // A stretch too flat to cut: the part ends at
+                                // point N, and the search for a further part
+                                // goes on from there.
+                                irs = n;
+                                break;
+                            }
                             const float b2 = Z(n) - Y(n) * rm2;
                             ys2[ja] = (zss - b2) / rm2;
                         }

@@ -15,14 +15,7 @@ std::string argument_text(int argc, const char* const* argv) {
     return wsp::fixlen(wsp::cp850(joined), 60);
 }
 
-std::string safe_prefix(std::string_view stem5) {
-    std::string p = wsp::fixlen(stem5, 5);
-    for (char& ch : p) {
-        const unsigned char k = static_cast<unsigned char>(ch);
-        if (k < '0' || k > 'z' || (k > 'Z' && k < 'a')) ch = '_';
-    }
-    return p;
-}
+std::string safe_prefix(std::string_view stem5) { return wsp::safe_prefix(stem5, 5); }
 
 namespace {
 

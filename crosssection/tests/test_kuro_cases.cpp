@@ -46,6 +46,16 @@ const Case kCases[] = {
     // with lower and upper chord at 1:50 height, the reference height
     // lowered by the depth on the second sheet, title texts.
     {"qpo_structures", 0},
+    // The data file ".\\QP3.QPO" (drawings "__QP3nnn.DXF"); stations at km
+    // 300 that single precision cannot tell apart, chosen by the range of
+    // record 3; bank marks of a plot-data profile; a water level over a long
+    // flat stretch and over two points exactly at the level.
+    {"qpo_km300", 0},
+    // A data set the reader rejects is not drawn; the run fails.
+    {"lwa_rejected", 1},
+    // Five ground lines end the run right after their record, with the
+    // message as a list-directed record.
+    {"steering_igel5", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kuro, KuroCase, ::testing::ValuesIn(kCases),

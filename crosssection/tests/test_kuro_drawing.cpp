@@ -119,6 +119,22 @@ TEST(WaterLevelLines, WetPartsAndMark) {
          {{0, 5}, {5, 0}, {10, 5}}, 1.0f, 2.5f,
          {"0.00,2.50 10.00,2.50", "5.00,2.50 4.70,2.70", "4.70,2.70 5.30,2.70", "5.30,2.70 5.00,2.50"},
          "5.60,2.70 2.50"},
+        // Left end on the stretch from point 1 to 2: (6 - 2.01) / 1.25 =
+        // 3.192. Point 4 rises 0.01 over 30 m (slope 0.00033): the part ends
+        // there, at 36, and the search for a further part goes on from point
+        // 4: nothing lies below the level up to the right bank, so the part
+        // is drawn once. Mark at (3.192 + 36) / 2 = 19.596.
+        {"a long flat stretch ends the part, which is drawn once",
+         {{0, 6}, {4, 1}, {6, 2}, {36, 2.01f}, {40, 5}}, 1.0f, 2.01f,
+         {"3.19,2.01 36.00,2.01", "19.60,2.01 19.30,2.21", "19.30,2.21 19.90,2.21", "19.90,2.21 19.60,2.01"},
+         "20.20,2.21 2.01"},
+        // Points 2 and 3 lie exactly at the level: point 2 is passed over,
+        // at point 3 the stretch from point 2 has slope 0 and the part starts
+        // at point 3 (4). Right end 6 + 1.5 / 2.5 = 6.6; mark at 5.3.
+        {"two points exactly at the level: the part starts at the second",
+         {{0, 5}, {2, 2.5f}, {4, 2.5f}, {6, 1}, {8, 6}}, 1.0f, 2.5f,
+         {"4.00,2.50 6.60,2.50", "5.30,2.50 5.00,2.70", "5.00,2.70 5.60,2.70", "5.60,2.70 5.30,2.50"},
+         "5.90,2.70 2.50"},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.what);
@@ -370,6 +386,24 @@ TEST(CrossSection, SpecialProfileShiftedAndSmoothed) {
     EXPECT_FLOAT_EQ(k.c.Z(1, 32), (3.0f * 31 + 32) / 4.0f);
 }
 
+TEST(CrossSection, ProfileWithoutPointsDrawsNoGroundLineAndNoNumbers) {
+    // No points, whatever the point arrays still hold from elsewhere: the
+    // bands keep their left border, nothing else of the profile is drawn.
+    Session s;
+    s.start_drawing(1.0f, 1.0f, 100.0f);
+    kuro::Kuro& k = *s.k;
+    set_profile(k, 1, {{0, 105}, {2, 101}, {4, 105}});
+    k.c.IPE(1) = 0;
+    kuro::Column col = column(1);
+    col.YU3 = -4.0f;
+    kuro::verfel(k, col);
+    kuro::schrift2(k, col);
+    kuro::quer(k, col);
+    const auto es = s.finish();
+    EXPECT_EQ(segs(es), Strings{"-8.00,-4.00 -8.00,0.00"});
+    EXPECT_TRUE(texts(es).empty());
+}
+
 // ------------------------------------------------------------ label bands
 
 TEST(LabelBands, NumbersPerPoint) {
@@ -545,6 +579,26 @@ TEST(SheetFurniture, TitleBlockTexts) {
     const auto ts = of_type(es, "TEXT");
     EXPECT_EQ(ts[0].at(8), "LAY6");
     EXPECT_EQ(ts[7].at(8), "LAY7");
+}
+
+// ---------------------------------------------------------- drawing files
+
+TEST(DrawingFiles, PrefixFromTheDataFileName) {
+    struct Case {
+        const char* name;
+        const char* prefix;
+    };
+    // Every one of the five characters that is below "0", above "z" or
+    // between "Z" and "a" becomes "_": no drawing is hidden or named into
+    // another folder.
+    const Case cases[] = {
+        {"RIVER.QPO", "RIVER"}, {"ab", "ab___"},       {".\\QP3.QPO", "__QP3"}, {"\\QP3.QPO", "_QP3_"},
+        {"..\\x.qpo", "___x_"}, {"A B[C]", "A_B_C"}, {"", "_____"},            {"zZaA09~", "zZaA0"},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.name);
+        EXPECT_EQ(wsp::safe_prefix(t.name, 5), t.prefix);
+    }
 }
 
 }  // namespace

@@ -59,14 +59,16 @@ struct Steering {
     int wsp_names = 1;
     std::string gel = i5({1, 1});
     int gel_names = 1;
+    std::string fy_field;  // columns 21-30 of record 2 as written, when given
+    std::size_t records = 0;  // the file ends after this many records (0: all of them)
 
     std::vector<std::string> lines() const {
         std::vector<std::string> s;
         s.push_back(cols({{1, "DATEI"}, {11, data}, {26, f(jprof, 5, 0)}, {40, ystemp}, {50, yrand}, {60, jwsp},
                           {70, std::to_string(idat)}}));
         s.push_back(cols({{1, "MASSST"},
-                          {11, f(fx, 10, 1) + f(fy, 10, 1) + f(1, 10, 1) + f(bezugh, 10, 1) + f(bezabs, 10, 1) +
-                                   f(stbreit, 8, 1)}}));
+                          {11, f(fx, 10, 1) + (fy_field.empty() ? f(fy, 10, 1) : fy_field) + f(1, 10, 1) +
+                                   f(bezugh, 10, 1) + f(bezabs, 10, 1) + f(stbreit, 8, 1)}}));
         s.push_back(cols({{1, "STATION"}, {11, f(sta, 10, 2) + f(ste, 10, 2)}}));
         s.push_back(cols({{1, "STIFTE"}, {11, pens}}));
         for (const char* t : {"TEST", "Zeile 2", "Zeile 3", "Zeile 4"}) s.push_back(cols({{1, "TEXT"}, {11, t}}));
@@ -79,6 +81,7 @@ struct Steering {
         s.push_back(cols({{1, "STIFT"}, {16, i5({3, 3, 3, 3})}}));
         s.push_back(cols({{1, "LINIE"}, {16, i5({1, 1, 1, 1})}}));
         for (int i = 0; i < gel_names; ++i) s.push_back(cols({{1, "NAME"}, {11, "GELAENDE"}}));
+        if (records > 0 && records < s.size()) s.resize(records);
         return s;
     }
 };
@@ -171,26 +174,58 @@ TEST(KuroFrame, SteeringRecordFailures) {
         change(st);
         cases.push_back({what, st, std::move(err)});
     };
+    // Messages without a layout of their own are list-directed records (a
+    // leading blank).
+    const std::string scales = " *** Datenzeile 2 in *.STR fehlt oder falsch ***\r\n     Massstaebe pruefen\r\n";
+    const std::string variants =
+        " *** Datenzeile 10 in *.STR fehlt oder falsch ***\r\n     Variantennummern der WSP-Linien pruefen (1 bis "
+        "12)\r\n";
     add("pens in columns 11-13", [](Steering& s) { s.pens = "  1" + i5({2, 3, 4, 5, 6, 7}); },
-        "*** Datenzeile 4 in *.STR fehlt oder falsch ***\r\n    Zuordnung der Plot-Stiftnummern pruefen\r\n");
+        " *** Datenzeile 4 in *.STR fehlt oder falsch ***\r\n     Zuordnung der Plot-Stiftnummern pruefen\r\n");
     add("sixteen water-level lines",
         [](Steering& s) {
             s.wsp = i5({16, 1, 1, 1, 1, 1, 1, 1, 1, 1});
             s.wsp_names = 0;
         },
-        "ANZAHL DER WSP-LINIEN GROESSER MAXWSP\r\n");
+        " ANZAHL DER WSP-LINIEN GROESSER MAXWSP\r\n");
     add("ten water-level lines do not fit their record",
         [](Steering& s) { s.wsp = i5({10, 1, 1, 1, 1, 1, 1, 1, 1, 1}); },
-        "*** Datenzeile 10 in *.STR fehlt oder falsch ***\r\n    Anzahl der WSP-Linien pruefen\r\n");
+        " *** Datenzeile 10 in *.STR fehlt oder falsch ***\r\n     Anzahl der WSP-Linien pruefen\r\n");
+    add("variant number 0",
+        [](Steering& s) {
+            s.wsp = i5({2, 1, 0});
+            s.wsp_pens = i5({5, 5});
+            s.wsp_types = i5({2, 2});
+            s.wsp_names = 2;
+        },
+        variants);
+    add("variant number 13 (no layer LAY17)", [](Steering& s) { s.wsp = i5({1, 13}); }, variants);
     add("no ground line", [](Steering& s) { s.gel = i5({0}); },
-        wsp::cp850("*** Anzahl der Geländelinien < 1 ***") + "\r\n");
+        wsp::cp850(" *** Anzahl der Geländelinien < 1 ***") + "\r\n");
     add("five ground lines", [](Steering& s) { s.gel = i5({5, 1, 2, 3, 4, 5}); },
-        wsp::cp850("*** Anzahl der Geländelinien > MAXGEL ***") + "\r\n");
+        wsp::cp850(" *** Anzahl der Geländelinien > MAXGEL ***") + "\r\n");
+    // Checked right after their record: not the end of a file that has no
+    // room for five ground lines.
+    add("five ground lines, the file ends after their record",
+        [](Steering& s) {
+            s.gel = i5({5, 1, 2, 3, 4, 5});
+            s.records = 14;
+        },
+        wsp::cp850(" *** Anzahl der Geländelinien > MAXGEL ***") + "\r\n");
     add("a line type that is no number", [](Steering& s) { s.wsp_types = "    x"; },
-        "*** Datenzeile 12 in *.STR fehlt oder falsch ***\r\n");
-    add("no profiles per sheet", [](Steering& s) { s.jprof = 0; }, "*** Anzahl der Profile je Blatt < 1 ***\r\n");
-    add("length scale 1:0", [](Steering& s) { s.fx = 0; },
-        "*** Datenzeile 2 in *.STR fehlt oder falsch ***\r\n    Massstaebe pruefen\r\n");
+        " *** Datenzeile 12 in *.STR fehlt oder falsch ***\r\n");
+    add("no profiles per sheet", [](Steering& s) { s.jprof = 0; }, " *** Anzahl der Profile je Blatt < 1 ***\r\n");
+    add("length scale 1:0", [](Steering& s) { s.fx = 0; }, scales);
+    add("length scale 1:-100", [](Steering& s) { s.fx = -100; }, scales);
+    add("height scale blank", [](Steering& s) { s.fy_field = std::string(10, ' '); }, scales);
+    add("height scale 1:-50", [](Steering& s) { s.fy = -50; }, scales);
+    // Profiles 1 and 2 lie at 100 and 200 m: 200 to 100 runs backwards.
+    add("start station after the end station",
+        [](Steering& s) {
+            s.sta = 200.0;
+            s.ste = 100.0;
+        },
+        " *** ANFANGSSTATION LIEGT HINTER ENDSTATION ***\r\n");
     add("steering file ends before the ground-line names", [](Steering& s) { s.gel_names = 0; },
         "\r\n      **** UNERWARTETES ENDE DATEI RIVER.STR    ****\r\n *** ENDE IN UP READQ ****\r\n");
     add("no data file named", [](Steering& s) { s.data = ""; }, " **** NAME ERGEBNISDATEI FEHLT ****\r\n");
@@ -241,6 +276,43 @@ TEST(KuroFrame, DataFileFailures) {
         EXPECT_EQ(err.substr(err.size() - wsp_msg.size()), wsp_msg);
         EXPECT_TRUE(wd.drawings().empty());
     }
+    // An LWA file that gives no profile: nothing to draw is a failed run,
+    // not an empty sheet.
+    struct Empty {
+        const char* what;
+        std::vector<std::string> lines;
+    };
+    const Empty empty[] = {
+        {"empty file", {}},
+        {"header records, then the end of the data", {"10P", "11Z", "12V", "13T", "14 0 1   3", "15", "99"}},
+    };
+    for (const Empty& t : empty) {
+        SCOPED_TRACE(t.what);
+        WorkDir wd;
+        Steering st;
+        st.data = "LEER.WSP";
+        st.jwsp = "N";
+        setup(wd, st, t.lines);
+        EXPECT_EQ(wd.run(), 1);
+        EXPECT_EQ(wd.get("KURO.ERR"), kErrHead + wsp_msg);
+        const std::string log = wd.get("KURO.LOG");
+        EXPECT_EQ(log.substr(log.size() - (wsp_msg.size() + kEnd.size())), wsp_msg + kEnd);
+        EXPECT_TRUE(wd.drawings().empty());
+    }
+}
+
+TEST(KuroFrame, VariantNumbersMatterOnlyForDrawnLines) {
+    // A variant number beyond 12 in a steering file whose lines are not
+    // drawn (column 60 neither J nor N) leaves the run alone.
+    WorkDir wd;
+    Steering st;
+    st.jwsp = "X";
+    st.wsp = i5({1, 13});
+    setup(wd, st, qpo(2));
+    EXPECT_EQ(wd.run(), 0) << wd.get("KURO.ERR");
+    EXPECT_EQ(wd.get("KURO.ERR"), kErrHead);
+    ASSERT_EQ(wd.drawings().size(), 1u);
+    EXPECT_TRUE(dxfcheck::readable(wd.drawings()));
 }
 
 TEST(KuroFrame, DrawingTooHigh) {
@@ -248,11 +320,12 @@ TEST(KuroFrame, DrawingTooHigh) {
     WorkDir wd;
     setup(wd, Steering(), qpo(2, 100.0, 120.0));
     EXPECT_EQ(wd.run(), 1);
-    EXPECT_EQ(wd.get("KURO.ERR"), kErrHead + "ZEICHNUNGSHOEHE zu hoch (> 120 CM)\r\n");
-    // The sheet begun is still a complete (empty) drawing.
+    EXPECT_EQ(wd.get("KURO.ERR"), kErrHead + " ZEICHNUNGSHOEHE zu hoch (> 120 CM)\r\n");
+    // The sheet begun is still a complete drawing: head, tables, no
+    // entity, end mark.
     ASSERT_EQ(wd.drawings().size(), 1u);
+    EXPECT_EQ(wd.get("RIVER001.DXF"), dxf_file(""));
     EXPECT_TRUE(dxfcheck::readable(wd.drawings()));
-    EXPECT_TRUE(dxfcheck::read_entities(wd.drawings()[0]).empty());
 }
 
 // ---------------------------------------------------------------- sheets
@@ -356,6 +429,63 @@ TEST(KuroFrame, SheetHeights) {
                 break;
             }
         EXPECT_TRUE(found);
+    }
+}
+
+TEST(KuroFrame, ProfileWithoutPoints) {
+    // An LWA data set whose second profile is a mouth profile: its SA20 asks
+    // for three points, but no point record of it is read. One profile per
+    // sheet: on its sheet it draws no ground line and no numbers, and the
+    // reference height comes from the lowest height its structure records
+    // give it (101.00 - 2.00 = 99.00, which lies less than 1 m above the
+    // reference height 99.00 of the first sheet: the whole metre below
+    // 99 - 1 = 98), not from points it does not have.
+    WorkDir wd;
+    Steering st;
+    st.data = "MAUL.WSP";
+    st.jwsp = "N";
+    st.jprof = 1;
+    auto p20 = [](const char* station) {
+        return cols({{1, "20"}, {3, station}, {13, "   3"}, {17, "   10.00   10.00   10.00"}});
+    };
+    std::vector<std::string> d = {"10Projekt", "11Zustand", "12Variante", "13Titel",
+                                  cols({{1, "14"}, {3, " 0"}, {5, " 1"}, {9, "   2"}, {22, "000"}}), "15"};
+    d.push_back(p20("    300.00"));
+    d.push_back(cols({{1, "21"}, {13, "   10.00   30.00   30.00   30.00"}}));
+    for (const char* yz : {"       0.000     105.000 PA", "       5.000     100.000   ", "      10.000     105.000 PE"})
+        d.push_back(cols({{1, "30"}, {3, "    300.00"}, {13, yz}}));
+    d.push_back(p20("    200.00"));
+    d.push_back(cols({{1, "21"}, {13, "   10.00   30.00   30.00   30.00"}, {53, "  101.00"}, {77, "37"}}));
+    d.push_back(cols({{1, "28"}, {13, "M200    3.00    2.00    1.50    1.00    0.50   30.00   40.00    0.90"}}));
+    d.push_back(cols({{1, "29"}, {17, "  103.00    5.00    0.60    0.70"}}));
+    d.push_back("40");
+    setup(wd, st, d);
+    EXPECT_EQ(wd.run(), 0) << wd.get("KURO.ERR");
+    ASSERT_EQ(wd.drawings().size(), 2u);
+    int sheet = 0;
+    for (const std::string& path : wd.drawings()) {
+        ++sheet;
+        SCOPED_TRACE(path);
+        const auto es = dxfcheck::read_entities(path);
+        int ground = 0;
+        std::vector<std::string> numbers, reference;
+        for (const auto& e : es) {
+            if (e.type == "POLYLINE" && e.at(8) == "LAY1") ++ground;
+            if (e.type == "TEXT" && e.at(50) == "90.00") numbers.push_back(e.at(1));
+            // The reference height beside the bands.
+            if (e.type == "TEXT" && e.at(8) == "0" && e.at(40) == "0.50" && e.at(1).find('.') != std::string::npos &&
+                e.at(1).find_first_not_of("0123456789.-") == std::string::npos)
+                reference.push_back(e.at(1));
+        }
+        if (sheet == 1) {
+            EXPECT_EQ(ground, 2);
+            EXPECT_EQ(numbers, (std::vector<std::string>{"0.00", "105.00", "5.00", "100.00", "10.00", "105.00"}));
+            EXPECT_EQ(reference, (std::vector<std::string>{"300.00", "99.00"}));
+        } else {
+            EXPECT_EQ(ground, 0);
+            EXPECT_TRUE(numbers.empty());
+            EXPECT_EQ(reference, (std::vector<std::string>{"200.00", "98.00"}));
+        }
     }
 }
 

@@ -121,6 +121,32 @@ TEST(PlotDataReader, StationToleranceCommentLinesAndDefaults) {
     // The last profile or point record read sets the height-system code.
     EXPECT_EQ(k.IBK, 3);
     EXPECT_FLOAT_EQ(c.X(2), 100.0011f);
+    EXPECT_EQ(k.STATD(2), 100.0011);
+}
+
+TEST(PlotDataReader, StationsAtKm300AndBankMode) {
+    // 20 mm apart at km 300, where single precision steps by 31.25 mm: the
+    // stations are told apart in double precision, so these are two
+    // profiles of three points (in single precision both are 300000.03125).
+    Session s;
+    std::vector<std::string> d = three(0.0);
+    add(d, three(0.0, 10.0f));
+    for (std::size_t i = 0; i < d.size(); ++i) d[i].replace(0, 10, i < 3 ? "300000.020" : "300000.040");
+    s.read_qpo(d);
+    const kuro::Kuro& k = *s.k;
+    const wsp::Comwsp& c = k.c;
+    EXPECT_EQ(c.IERROR, 999);
+    ASSERT_EQ(c.IE, 2);
+    EXPECT_EQ(c.IPE(1), 3);
+    EXPECT_EQ(c.IPE(2), 3);
+    EXPECT_EQ(k.STATD(1), 300000.02);
+    EXPECT_EQ(k.STATD(2), 300000.04);
+    EXPECT_EQ(c.X(1), 300000.03125f);
+    EXPECT_EQ(c.X(2), 300000.03125f);
+    // Every profile of a plot-data file is an ordinary one: its bank and
+    // start points get their marks.
+    EXPECT_EQ(c.MFB(1), " 0");
+    EXPECT_EQ(c.MFB(2), " 0");
 }
 
 TEST(PlotDataReader, ChordColumns) {

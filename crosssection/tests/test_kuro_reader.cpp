@@ -405,6 +405,44 @@ TEST(KuroReader, ShapeProfilesReadNoPoints) {
     EXPECT_FLOAT_EQ(s.k->c.ZS(2), 99.5f);
 }
 
+TEST(KuroReader, ProfilesWhosePointsAreNotReadHaveNone) {
+    // A mouth profile whose SA20 asks for three points and a fill-height
+    // profile (its SA20 count is the table number): no point record of
+    // theirs is read, so they have no points to draw. The circle keeps its
+    // one point, the ordinary profiles their three.
+    Session s;
+    std::vector<std::string> d = header(0, 1, 5);
+    add(d, profile("500.00"));
+    d.push_back(p20("400.00", 3));
+    d.push_back(p21({{53, "  101.00"}, {77, "37"}}));
+    d.push_back(rec("28", {{13, "M200"}, {17, "    3.00"}, {25, "    2.00"}, {33, "    1.50"}, {41, "    1.00"},
+                           {49, "    0.50"}, {57, "   30.00"}, {65, "   40.00"}, {73, "    0.90"}}));
+    d.push_back(rec("29", {{17, "  103.00"}, {25, "    5.00"}, {33, "    0.60"}, {41, "    0.70"}}));
+    d.push_back(p20("300.00", 1));
+    d.push_back(p21({{53, "  101.00"}, {61, "    1.00"}, {77, "15"}, {79, " 8"}}));
+    for (int r = 1; r <= 8; ++r)
+        d.push_back(rec("25", {{17, rj(std::to_string(r) + ".00", 8)}, {25, "    1.00"}, {33, "    1.00"},
+                               {41, "    1.00"}}));
+    d.push_back(rec("29", {{17, "  103.00"}, {25, "    5.00"}, {33, "    0.60"}, {41, "    0.70"}}));
+    d.push_back(p20("200.00", 0));
+    d.push_back(p21({{53, "  101.50"}, {61, "    0.50"}, {77, "10"}}));
+    add(d, profile("100.00"));
+    d.push_back("40");
+    s.read_lwa(d);
+    const kuro::Kuro& k = *s.k;
+    const wsp::Comwsp& c = k.c;
+    ASSERT_EQ(c.NPR, 1) << s.err();
+    ASSERT_EQ(c.IE, 5);
+    EXPECT_EQ(c.IPE(1), 3);
+    EXPECT_EQ(c.IPE(2), 0);
+    EXPECT_EQ(c.IPE(3), 0);
+    EXPECT_EQ(c.IPE(4), 1);
+    EXPECT_EQ(c.IPE(5), 3);
+    // The stations in double precision, for finding the profiles.
+    EXPECT_EQ(k.STATD(1), 500.0);
+    EXPECT_EQ(k.STATD(4), 200.0);
+}
+
 TEST(KuroReader, StationsAndBlanksUnderIkonv) {
     // IKONV 2: the SA20 station takes four implied decimals, the SA30
     // station none.

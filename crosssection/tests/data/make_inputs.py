@@ -34,16 +34,16 @@ def ints(values, width=5):
 
 # ------------------------------------------------------------ plot data
 
-def qprof(st, wsp, q, ipa, ire, le, ife, y, z, ibk=0, idp=0, rhk=0.0, iku=0, iko=0, chord=None):
-    s = (f"{st:10.4f}{wsp:8.2f}{q:8.3f}{ipa:3d}{ire:3d}{le:3d}{ife:3d}{y:7.2f}{z:7.2f}"
+def qprof(st, wsp, q, ipa, ire, le, ife, y, z, ibk=0, idp=0, rhk=0.0, iku=0, iko=0, chord=None, sd=4):
+    s = (f"{st:10.{sd}f}{wsp:8.2f}{q:8.3f}{ipa:3d}{ire:3d}{le:3d}{ife:3d}{y:7.2f}{z:7.2f}"
          f"{ibk:2d}{idp:2d}{rhk:8.2f}{iku:3d}{iko:3d}")
     if chord:
         s += "".join(f"{v:8.2f}" for v in chord)
     return s
 
 
-def qpoint(st, y, z, i1=0, i2=0, ibk=0, idp=0, rhk=0.0, f1=0, f2=0, chord=None):
-    s = (f"{st:10.4f}" + " " * 16 + f"{i1:3d}{i2:3d}" + " " * 6 + f"{y:7.2f}{z:7.2f}"
+def qpoint(st, y, z, i1=0, i2=0, ibk=0, idp=0, rhk=0.0, f1=0, f2=0, chord=None, sd=4):
+    s = (f"{st:10.{sd}f}" + " " * 16 + f"{i1:3d}{i2:3d}" + " " * 6 + f"{y:7.2f}{z:7.2f}"
          f"{ibk:2d}{idp:2d}{rhk:8.2f}{f1:3d}{f2:3d}")
     if chord:
         s += "".join(f"{v:8.2f}" for v in chord)
@@ -60,7 +60,7 @@ def steering(data, jprof=2, ystemp="J", yrand="J", jwsp="J", idat=0,
              fx=100.0, fy=100.0, tfak=1.0, bezugh=0.0, bezabs=0.0, stbreit=0.0,
              sta=(0.0, 0.0), pens=(1, 2, 3, 4, 5, 6, 7), texts=("TEST", "Zeile 2", "Zeile 3", "Zeile 4"),
              nrabs="A1", plannr="P1", datstr="", nblatt=0,
-             lines=((1, 5, 2, "WSP"),), grounds=((1, 3, 1, "GELAENDE"),), comments=True):
+             lines=((1, 5, 2, "WSP"),), grounds=((1, 3, 1, "GELAENDE"),), comments=True, sta_decimals=2):
     s = []
     if comments:
         s.append("C* Steuerdatei KURO")
@@ -68,7 +68,7 @@ def steering(data, jprof=2, ystemp="J", yrand="J", jwsp="J", idat=0,
                    (70, str(idat))]))
     s.append(cols([(1, "MASSST"), (11, f"{fx:10.1f}{fy:10.1f}{tfak:10.1f}{bezugh:10.1f}{bezabs:10.1f}"
                                       f"{stbreit:8.1f}")]))
-    s.append(cols([(1, "STATION"), (11, f"{sta[0]:10.2f}{sta[1]:10.2f}")]))
+    s.append(cols([(1, "STATION"), (11, f"{sta[0]:10.{sta_decimals}f}{sta[1]:10.{sta_decimals}f}")]))
     s.append(cols([(1, "STIFTE"), (11, ints(pens))]))
     for t in texts:
         s.append(cols([(1, "TEXT"), (11, t)]))
@@ -171,7 +171,65 @@ def qpo_structures():
     put("qpo_structures", "KURO.CTR", ["STRUK.STR"])
 
 
+def qpo_km300():
+    # Four profiles 20 mm apart at km 300, where single precision steps by
+    # 31.25 mm: the range 300000.02 to 300000.04 of record 3 picks the second
+    # and the third. The data file is named ".\QP3.QPO". The second profile
+    # has its start, left and right bank inside (marks PA, LU, RU) and a long
+    # flat stretch at its water level; the third has two points exactly at
+    # its water level. No frame, no title.
+    def far(st, wsp, ipa, le, ife, pts):
+        (y0, z0), rest = pts[0], pts[1:]
+        return ([qprof(st, wsp, 10.0, ipa, 0, le, ife, y0, z0, sd=3)] +
+                [qpoint(st, y, z, sd=3) for y, z in rest])
+    q = (far(300000.0, 103.0, 1, 1, 3, [(0.0, 105.0), (5.0, 101.0), (10.0, 105.0)]) +
+         far(300000.02, 102.01, 2, 3, 6, [(0.0, 105.0), (12.0, 104.0), (20.0, 100.0), (30.0, 102.0),
+                                          (60.0, 102.01), (70.0, 105.0), (80.0, 106.0)]) +
+         far(300000.04, 102.5, 1, 1, 5, [(0.0, 105.0), (20.0, 102.5), (40.0, 102.5), (60.0, 101.0),
+                                         (80.0, 106.0)]) +
+         far(300000.06, 103.0, 1, 1, 3, [(0.0, 105.0), (5.0, 101.0), (10.0, 105.0)]))
+    put("qpo_km300", "QP3.QPO", q)
+    put("qpo_km300", "KM300.STR",
+        steering(".\\QP3.QPO", ystemp="N", yrand="N", fx=1000.0, sta=(300000.02, 300000.04), sta_decimals=3))
+    put("qpo_km300", "KURO.CTR", ["KM300.STR"])
+
+
+def lwa_rejected():
+    # An LWA data set with a point code KURO does not know ("LF"): the
+    # reader rejects it, and nothing is drawn.
+    d = [
+        lwa("10", [(3, "Projekt")]),
+        lwa("11", [(3, "Zustand")]),
+        lwa("12", [(3, "Variante")]),
+        lwa("13", [(3, "Titel")]),
+        lwa("14", [(3, " 0"), (5, " 1"), (9, "   2"), (22, "000")]),
+        lwa("15", []),
+    ]
+    for st in (200.0, 100.0):
+        d.append(lwa("20", [(3, f"{st:10.2f}"), (13, "   3"), (17, "   10.00   10.00   10.00")]))
+        d.append(lwa("21", [(13, "   10.00"), (21, "   30.00   30.00   30.00")]))
+        for y, z, code in ((0, 105, "PA"), (5, 100, "LF" if st == 100.0 else "  "), (10, 105, "PE")):
+            d.append(lwa("30", [(3, f"{st:10.2f}"), (13, f"{y:12.3f}"), (25, f"{z:12.3f}"), (38, code)]))
+    d.append(lwa("40", []))
+    put("lwa_rejected", "FALSCH.WSP", d)
+    put("lwa_rejected", "FALSCH.STR", steering("FALSCH.WSP", jwsp="N"))
+    put("lwa_rejected", "KURO.CTR", ["FALSCH.STR"])
+
+
+def steering_igel5():
+    # Five ground lines in record 14 of a steering file that ends there.
+    s = steering("RIVER.QPO", grounds=((1, 3, 1, "G1"), (1, 3, 1, "G2"), (1, 3, 1, "G3"), (1, 3, 1, "G4"),
+                                      (1, 3, 1, "G5")), comments=False)
+    put("steering_igel5", "RIVER.STR", s[:14])
+    put("steering_igel5", "RIVER.QPO", [qprof(100.0, 102.0, 10.0, 1, 0, 1, 2, 0.0, 105.0),
+                                         qpoint(100.0, 10.0, 105.0)])
+    put("steering_igel5", "KURO.CTR", ["RIVER.STR"])
+
+
 if __name__ == "__main__":
     qpo_basic()
     lwa_bridge()
     qpo_structures()
+    qpo_km300()
+    lwa_rejected()
+    steering_igel5()
