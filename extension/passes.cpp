@@ -13,10 +13,10 @@ namespace ostavin {
 
 namespace {
 
-// Profile I is written with point records and has at least one point, so
-// that it has a first and a last point to extend.
-bool extendable(const wsp::Comwsp& c, int I) {
-    if (!has_point_records(c.IDP(I))) return false;
+// The reader read point records for profile I and it has at least one
+// point, so that it has a first and a last point to extend.
+bool extendable(const wsp::Comwsp& c, const OstavinReader& rd, int I) {
+    if (!rd.points_read(I)) return false;
     return c.IPE(I) >= 1 && c.IPE(I) <= c.lim.maxpts;
 }
 
@@ -76,17 +76,19 @@ void pass(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so
     const int ie = std::min(c.IE, c.lim.maxprf);
     if (ext.NERW <= 0 || ie <= 0) return;
     // The scan of a profile ends at the first extension profile whose
-    // station lies beyond the profile's station in the direction of the
-    // data set (below it for falling stations, above it for rising ones).
+    // station lies beyond the profile's station and its tolerance in the
+    // direction of the data set (below STAT - 0.01 for falling stations,
+    // above STAT + 0.01 for rising ones), so that stations less than 0.01
+    // apart match whichever of the two is the larger.
     const bool rising = c.STAT(1) < c.STAT(ie);
     for (int I = 1; I <= ie; ++I) {
-        if (!extendable(c, I)) continue;
+        if (!extendable(c, rd, I)) continue;
         const float stat = c.STAT(I);
         bool full_reported = false;
         for (int k = so.first; so.step > 0 ? k <= so.last : k >= so.last; k += so.step) {
             if (ext.open(k) <= 0) continue;
             const float est = ext.ESTAT(k);
-            if (rising ? est > stat : est < stat) break;
+            if (rising ? est > stat + 0.01f : est < stat - 0.01f) break;
             const float diff = std::fabs(stat - est);
             if (!(diff < 0.01f)) continue;
             for (int j = 1; j <= ext.NPE(k); ++j) {

@@ -51,6 +51,9 @@ wsp::ReaderSettings OstavinReader::settings() {
     s.veg_factor_min = 0.0f;
     s.wide_fill_count_note = false;
     s.weir_skip_ikd_min = 77;
+    // A data set the checks reject is written all the same, with its
+    // network table and boundary records: no skip to the next data set.
+    s.skip_rejected = false;
 
     // Point records and profile checks.
     s.ikonv_point_station = false;
@@ -68,11 +71,19 @@ wsp::ReaderSettings OstavinReader::settings() {
 OstavinReader::OstavinReader(wsp::Comwsp& cw, wspio::Units& units) : wsp::Reader(cw, units, settings()) {
     KZP_.assign(cw.lim.maxprf, std::string(2 * static_cast<std::size_t>(cw.lim.maxpts), ' '));
     KF.assign(cw.lim.maxprf, cw.lim.maxpts, 0.0f);
+    for (auto* a : {&pts_, &had23_, &had29_}) a->assign(cw.lim.maxprf, 0);
+    flag_.assign(cw.lim.maxprf, '\0');
+    dkok23_.assign(cw.lim.maxprf, 0.0f);
+    sww29_.assign(cw.lim.maxprf, 0.0f);
 }
 
 void OstavinReader::wspda1() {
     KZP_.fill(std::string(2 * static_cast<std::size_t>(c.lim.maxpts), ' '));
     KF.fill(0.0f);
+    for (auto* a : {&pts_, &had23_, &had29_}) a->fill(0);
+    flag_.fill('\0');
+    dkok23_.fill(0.0f);
+    sww29_.fill(0.0f);
     wspein();
 }
 
@@ -89,6 +100,12 @@ void OstavinReader::set_kzp(int I, int J, std::string_view code) {
     row[at + 1] = code.size() > 1 ? code[1] : ' ';
 }
 
+char OstavinReader::flag_read(int I) const {
+    for (int k = I; k >= 1; --k)
+        if (flag_.valid(k) && flag_(k) != '\0') return flag_(k);
+    return ' ';
+}
+
 float OstavinReader::rny_input() const {
     // RNY is positive once SA15 has been read (the value or its default).
     if (!(c.RNY > 0.0f)) return 0.0f;
@@ -99,7 +116,10 @@ float OstavinReader::rny_input() const {
 
 // A blank flag becomes 'S' for the bridges IDP 10-19 and 30-39 and 'P' for
 // IDP 20-29 and 40-49, whatever the method and the multi-span mark are.
+// The flag as it stands in column 46 of the record (the current line) is
+// kept for the writer.
 void OstavinReader::derive_flag(int I, char& flag) {
+    if (flag_.valid(I)) flag_(I) = c.CARD.size() > 45 ? c.CARD[45] : ' ';
     if (flag != ' ') return;
     const int idp = c.IDP(I);
     if ((idp >= 10 && idp <= 19) || (idp >= 30 && idp <= 39)) flag = 'S';
@@ -205,9 +225,20 @@ void OstavinReader::sa28_read(int I, const std::string& type_name, float v7) {
     }
 }
 
+// SA23: its DKOK as read (a weir record read later sets DKOK anew).
+void OstavinReader::sa23_read(int I) {
+    if (!had23_.valid(I)) return;
+    had23_(I) = 1;
+    dkok23_(I) = c.DKOK(I);
+}
+
 // Below IDP 70 the weir's fifth value gives way to the seventh value of the
-// SA28 record last read.
+// SA28 record last read; the writer keeps the value as read.
 void OstavinReader::sa29_read(int I) {
+    if (had29_.valid(I)) {
+        had29_(I) = 1;
+        sww29_(I) = c.SWW(I);
+    }
     if (c.IDP(I) < 70) c.SWW(I) = last_v7_;
 }
 
@@ -234,7 +265,10 @@ void OstavinReader::read_sa16() {
 
 // ------------------------------------------------------------ points
 
-void OstavinReader::point_read(int I, int J, const PointRec& p) { set_kzp(I, J, p.code); }
+void OstavinReader::point_read(int I, int J, const PointRec& p) {
+    set_kzp(I, J, p.code);
+    set_points_read(I, true);
+}
 
 int OstavinReader::point_rough_decimals() const { return 1; }
 
@@ -243,18 +277,19 @@ bool OstavinReader::point_side_codes() const { return false; }
 // Roughness of point J: a K value given is taken (times 0.001 for ks values:
 // SA21 flag 'P', NHYD 4 and above, IDP 20-29 and 40-55); without one the
 // first point takes the zone K value of its profile, a later point the
-// value of the point before.
+// value of the point before. The ks values have the wide range of the
+// check, as in the reference reader.
 void OstavinReader::point_roughness(int I, int J) {
     static const fmtrec::Format F("(/,6X,'***** unzul. K-WERT in SA30',' ***** DG15 *****')");
     static const fmtrec::Format F2("(6X,'Punkt Nr. ',I3)");
     static const fmtrec::Format E("(' Stat.',F10.2,' : ','DG14 : unzul. K-WERT bei y =',F8.2)");
     const float k = pt_.rough;
     const int idp = c.IDP(I);
-    const bool ks_range = c.NHYD >= 4 || (idp >= 20 && idp <= 29) || (idp >= 40 && idp <= 55);
-    const bool scaled = sa21_flag_ == 'P' || ks_range;
+    const bool ks_range =
+        sa21_flag_ == 'P' || c.NHYD >= 4 || (idp >= 20 && idp <= 29) || (idp >= 40 && idp <= 55);
     float& rk = c.RKST(I, J);
     if (k > 0.0f) {
-        rk = scaled ? k * 0.001f : k;
+        rk = ks_range ? k * 0.001f : k;
         KF(I, J) = k;
     } else if (J == 1) {
         const std::string& mfb = c.MFB(I);
@@ -289,14 +324,13 @@ void OstavinReader::point_count_note(int I, int given, int count) {
 }
 
 // The pass over the points from the profile start to the profile end:
-// lowest point, vegetation notes, height steps and the monotony of the
-// distances across.
+// lowest point, vegetation notes (DG11, DG13; no DG12), height steps and
+// the monotony of the distances across.
 void OstavinReader::profile_pass(int I) {
     const int ire = c.IRE(I);
     const int ipa = c.IPA(I);
     const int le = c.LE(I);
     const int ife = c.IFE(I);
-    const bool last = I >= c.IE;
     gap_reported_ = false;
     if (!pt_valid(I, ire) || !pt_valid(I, ipa)) return;
 
@@ -311,8 +345,6 @@ void OstavinReader::profile_pass(int I) {
     static const fmtrec::Format L11("(1X,F10.4,' : dp-Wert > ax : ',' Pkt-Nr. ',I3,3X,/,14X,'WARNUNG  DG11 ')");
     static const fmtrec::Format L13(
         "(1X,F10.4,' : ay-Wert > Vorlandbreite : ',' Pkt-Nr. ',I3,3X,/,14X,'WARNUNG  DG13 ')");
-    static const fmtrec::Format L12(
-        "(1X,F10.4,'+ +',3X,'ax-Wert > Profilabstand : STATION ',' Pkt-Nr. ',I3,/,12X,'WARNUNG  DG12 ')");
     static const fmtrec::Format L08("(1X,F10.4,': + + Hinweis : z(i+1)-z(i) > 20.0 m',' ***** DG08 *****')");
     static const fmtrec::Format F07(
         "(/,6X,'***** Y-Werte nicht monoton steigend oder fa','llend ',/,11X,'***** DF07 *****')");
@@ -323,7 +355,6 @@ void OstavinReader::profile_pass(int I) {
         if (dpv > 0.0f && ax < dpv) u.put(c.LOGF, L11, {c.STAT(I), J});
         if (have_yl && y <= yl && dpv > 0.0f && yl - c.Y(I, 1) < ay) u.put(c.LOGF, L13, {c.STAT(I), J});
         if (have_yr && yr <= y && dpv > 0.0f && c.Y(I, ire) - yr < ay) u.put(c.LOGF, L13, {c.STAT(I), J});
-        if (!last && dpv > 0.0f && c.RLF(I) < ax) u.put(c.LOGF, L12, {c.STAT(I), J});
         if (std::fabs(z - c.Z(I, J - 1)) >= 20.0f) {
             u.put(c.LOGF, L08, {c.STAT(I)});
             ++missing_;
@@ -337,12 +368,6 @@ void OstavinReader::profile_pass(int I) {
             break;
         }
     }
-}
-
-// The data end inside the profile list (end of the file or an SA99).
-void OstavinReader::list_ended_by_end() {
-    block("***** Unerwartetes Ende des Datensatzes", " *****  DF09  *****", true);
-    c.NPR = 0;
 }
 
 }  // namespace ostavin

@@ -1,6 +1,8 @@
 // Run frame of OSTAVIN: error and log files, the three names of
-// OSTAVIN.CTR, the data set through the reader, record SA40, the extension
-// file, the two passes, the writer and the end of the run.
+// OSTAVIN.CTR, the data set through the reader (its listing into the log
+// file) and the network table, the extension file, the two passes, the
+// writer (which reads the boundary records on as it writes them) and the
+// end of the run.
 #include <algorithm>
 #include <cctype>
 #include <memory>
@@ -49,11 +51,13 @@ void run() {
         wsp::stop(1);
     }
 
-    // The data set.
+    // The data set. The reader's listing, its message blocks and the
+    // comment lines it echoes go into the log file: the output file holds
+    // LWA records only.
     std::unique_ptr<wsp::Comwsp> cp = wsp::make_comwsp(limits());
     wsp::Comwsp& c = *cp;
     c.IIN = UWSP;
-    c.IOUT = UOUT;
+    c.IOUT = ULOG;
     c.LERR = UERR;
     c.LOGF = ULOG;
     c.IVZZ = 0;
@@ -62,12 +66,6 @@ void run() {
     reader->wspda1();
     if (c.IVZZ > 0) reader->wspda3();
 
-    // Record 40 from the current line: its event text keeps its last four
-    // characters. Without an SA40 line the record stays empty.
-    wsp::Sa40 sa40;
-    if (c.KARTE == "40") wsp::read_sa40(c.CARD, sa40);
-    sa40.code = "40";
-    sa40.text = wsp::fixlen(sa40.text, 40).substr(36, 4);
     tool.log_list({"Anzahl der Profile in WSP-Datei :", c.IE});
 
     // The extension file is created empty when it does not exist.
@@ -82,7 +80,6 @@ void run() {
     readerw(units, tool, UERW, iend, ierr, *ext, msgno);
     tool.log_list({"Anzahl der Profile in ERW-Datei :", ext->NERW});
     units.close(UERW);
-    units.close(UWSP);
 
     const ScanOrder so = scan_order(c, *ext);
     extend_right(c, *reader, *ext, so, tool);
@@ -91,7 +88,11 @@ void run() {
     tool.log_list({" linke Seite erweitert"});
 
     tool.log_list({"Neue Datei OSTAVIN.WSP wird erstellt"});
-    write_lwa(units, UOUT, c, *reader, sa40);
+    // The input stays open up to here: the writer reads the lines after
+    // the profile list (network lines left, SA40 and the lines after it)
+    // from it as it writes them.
+    write_lwa(units, UOUT, c, *reader);
+    units.close(UWSP);
     tool.log_list({"Ende Programm OSTAVIN "});
     units.close(ULOG);
     units.close(UERR);

@@ -1,12 +1,15 @@
 // The LWA writer of the data extension: the data set as the reader left it
 // and the passes changed it, written as records 10 to 16, per profile
-// records 20 to 30, the network table, record 40 and the end lines.
+// records 20 to 30, the network table, record 40 with the lines that
+// followed it in the input, and SA99. The records are placed where the
+// reference reader looks for them, so that the output reads back whole.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "fmtrec.hpp"
 #include "ostavin.hpp"
+#include "text.hpp"
 
 namespace ostavin {
 
@@ -18,9 +21,15 @@ int shape_class(int idp) {
     return ityp;
 }
 
-bool has_point_records(int idp) {
-    const int ityp = shape_class(idp);
-    return idp > 54 || ityp < 3 || ityp == 9;
+std::string station_field(float st) {
+    static const fmtrec::Format F[4] = {fmtrec::Format("(F10.3)"), fmtrec::Format("(F10.2)"),
+                                        fmtrec::Format("(F10.1)"), fmtrec::Format("(F10.0)")};
+    std::string s;
+    for (const fmtrec::Format& f : F) {
+        s = fmtrec::write(f, {st}).front();
+        if (s.find('*') == std::string::npos) break;
+    }
+    return s;
 }
 
 namespace {
@@ -35,8 +44,11 @@ void header(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader
     u.put(unit, F10, {"11", wsp::fixlen(c.A91, 60)});
     u.put(unit, F10, {"12", wsp::fixlen(c.A92, 60)});
     u.put(unit, F10, {"13", wsp::fixlen(c.A93, 60)});
+    // IKONV 1 would make the reader turn the blanks of the fields written
+    // here into zeros ("   -5.000" becomes "000-5.000"): it is written as 0.
+    const int ikonv = rd.ikonv() == 1 ? 0 : rd.ikonv();
     u.put(unit, F14,
-          {"14", c.IA, c.NHYD, c.NCAR, c.IE, c.IPR, c.IPAU, c.IDAT, c.IAUTO, rd.ikonv(), c.KZEIL, c.NPOSEY, c.NBETA,
+          {"14", c.IA, c.NHYD, c.NCAR, c.IE, c.IPR, c.IPAU, c.IDAT, c.IAUTO, ikonv, c.KZEIL, c.NPOSEY, c.NBETA,
            c.IFORM, c.NN, c.SM, c.NFROU});
     u.put(unit, c.SL < 1000000.0f ? F15 : F15BIG,
           {"15", c.SL, c.HKRONE, c.BW, c.RMUE, c.EPSH, c.EPSV, c.DELCAR, rd.rny_input(), c.CWR});
@@ -44,18 +56,18 @@ void header(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader
 }
 
 // The point records of profile I.
-void points(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader& rd, int I) {
+void points(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader& rd, int I, const std::string& st) {
     // Layouts after column 40, without and with the coordinates.
-    static const fmtrec::Format F77("(A2,F10.1,2F12.3,1X,A2,A1,25X,F8.3)");
-    static const fmtrec::Format F77C("(A2,F10.1,2F12.3,1X,A2,A1,25X,F8.3,7X,2F14.4)");
-    static const fmtrec::Format F4("(A2,F10.1,2F12.3,1X,A2,A1,25X,F8.3,F7.1)");
-    static const fmtrec::Format F4C("(A2,F10.1,2F12.3,1X,A2,A1,25X,F8.3,F7.1,2F14.4)");
-    static const fmtrec::Format F3("(A2,F10.1,2F12.3,1X,A2,A1,33X,F7.1)");
-    static const fmtrec::Format F3C("(A2,F10.1,2F12.3,1X,A2,A1,33X,F7.1,2F14.4)");
-    static const fmtrec::Format F1("(A2,F10.1,2F12.3,1X,A2,A1)");
-    static const fmtrec::Format F1C("(A2,F10.1,2F12.3,1X,A2,A1,40X,2F14.4)");
-    static const fmtrec::Format F5("(A2,F10.1,2F12.3,1X,A2,A1,9X,3F8.3,F7.1)");
-    static const fmtrec::Format F5C("(A2,F10.1,2F12.3,1X,A2,A1,9X,3F8.3,F7.1,2F14.4)");
+    static const fmtrec::Format F77("(A2,A10,2F12.3,1X,A2,A1,25X,F8.3)");
+    static const fmtrec::Format F77C("(A2,A10,2F12.3,1X,A2,A1,25X,F8.3,7X,2F14.4)");
+    static const fmtrec::Format F4("(A2,A10,2F12.3,1X,A2,A1,25X,F8.3,F7.1)");
+    static const fmtrec::Format F4C("(A2,A10,2F12.3,1X,A2,A1,25X,F8.3,F7.1,2F14.4)");
+    static const fmtrec::Format F3("(A2,A10,2F12.3,1X,A2,A1,33X,F7.1)");
+    static const fmtrec::Format F3C("(A2,A10,2F12.3,1X,A2,A1,33X,F7.1,2F14.4)");
+    static const fmtrec::Format F1("(A2,A10,2F12.3,1X,A2,A1)");
+    static const fmtrec::Format F1C("(A2,A10,2F12.3,1X,A2,A1,40X,2F14.4)");
+    static const fmtrec::Format F5("(A2,A10,2F12.3,1X,A2,A1,9X,3F8.3,F7.1)");
+    static const fmtrec::Format F5C("(A2,A10,2F12.3,1X,A2,A1,9X,3F8.3,F7.1,2F14.4)");
 
     // A profile with points that carry coordinates writes them for all its
     // points (0 where a point has none).
@@ -67,7 +79,7 @@ void points(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader
         const char* mark = J == c.C8B(I) ? "R" : J == c.C8A(I) ? "L" : " ";
         items.clear();
         items.emplace_back("30");
-        items.emplace_back(c.STAT(I));
+        items.emplace_back(st);
         items.emplace_back(c.Y(I, J));
         items.emplace_back(c.Z(I, J));
         items.emplace_back(code);
@@ -101,42 +113,54 @@ void points(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader
 }
 
 void profile(wspio::Units& u, int unit, wsp::Comwsp& c, const OstavinReader& rd, int I) {
-    static const fmtrec::Format F20("(A2,F10.1,I4,6F8.2,A2,I4,F7.2,1X,A2)");
-    static const fmtrec::Format F21("(A2,F10.1,7F8.2,F7.4,1X,2I2)");
-    static const fmtrec::Format F29("(A2,F10.1,4X,7F8.2)");
-    static const fmtrec::Format F24("(A2,F10.1,8X,7F8.3)");
-    static const fmtrec::Format F28("(A2,F10.1,A2,2X,8F8.3)");
-    static const fmtrec::Format F27("(A2,F10.1,4X,8F8.3)");
+    static const fmtrec::Format F20("(A2,A10,I4,6F8.2,A2,I4,F7.2,1X,A2)");
+    static const fmtrec::Format F21("(A2,A10,4F8.2,1X,A1,F6.2,2F8.2,F7.4,1X,2I2)");
+    static const fmtrec::Format F23("(A2,A10,2F8.2)");
+    static const fmtrec::Format F24("(A2,A10,8X,7F8.3)");
+    static const fmtrec::Format F25("(A2,A10,4X,4F8.3)");
+    static const fmtrec::Format F28("(A2,A10,A2,2X,8F8.3)");
+    static const fmtrec::Format F27("(A2,A10,4X,8F8.3)");
     const int idp = c.IDP(I);
     const int ityp = shape_class(idp);
-    const float st = c.STAT(I);
+    const std::string st = station_field(c.STAT(I));
 
     u.put(unit, F20,
           {"20", st, c.IPE(I), c.RLL(I), c.RLF(I), c.RLR(I), c.FP(I), c.UP(I), c.B(I), wsp::fixlen(c.KZTAU(I), 2),
            c.IVZ(I), c.DEL(I), wsp::fixlen(c.MFB(I), 2)});
     if (c.SJOD(I) < 0.0f) c.SJOD(I) = 0.0f;
+    // The flag of column 46 as it stood in the input (a flag the reader
+    // derived is not written); ZETA in columns 47-52.
     u.put(unit, F21,
-          {"21", st, c.Q(I), c.RKL(I), c.RKF(I), c.RKR(I), c.ZETA(I), c.DKUK(I), c.RHK(I), c.SJOD(I), idp, c.IKD(I)});
-    if (c.DKOK(I) > 0.0f) u.put(unit, F21, {"23", st, c.DKUK(I), c.DKOK(I)});
+          {"21", st, c.Q(I), c.RKL(I), c.RKF(I), c.RKR(I), std::string(1, rd.flag_read(I)), c.ZETA(I), c.DKUK(I),
+           c.RHK(I), c.SJOD(I), idp, c.IKD(I)});
+    // Record 23 only for a profile that had one, with its values as read.
+    if (rd.had_sa23(I)) u.put(unit, F23, {"23", st, c.DKUK23(I), rd.dkok23(I)});
     if (ityp == 4)
         u.put(unit, F24, {"24", st, c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), c.R2CO(I), c.BCO(I), c.FCRED(I)});
+    // The fill-height table of the profile: its rows, as many as the reader
+    // took, from the table the profile's point count names.
+    if (ityp == 5) {
+        const int table = c.IPE(I);
+        const int rows = std::min(c.IKD(I), c.lim.ikdrows);
+        if (c.HKD.valid(table, 1))
+            for (int K = 1; K <= rows; ++K)
+                u.put(unit, F25, {"25", st, c.HKD(table, K), c.BKD(table, K), c.UKD(table, K), c.FKD(table, K)});
+    }
     if (ityp >= 7 && ityp <= 9)
         u.put(unit, F28,
               {"28", st, "MA", c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), c.R2CO(I), c.BCO(I), c.SWW(I), c.FCRED(I)});
     if (idp == 70 && I != 1) u.put(unit, F27, {"27", st, c.HKRO(I), c.SWL(I), c.SRMUE(I), c.SWW(I)});
-    // One weir record, after the shape records, where the reader looks for
-    // it: the full one of a weir IDP 71 to 74, else the one that carries
-    // the deck height DKOK.
-    if ((idp >= 71 && idp <= 74) && I != 1)
-        u.put(unit, F27, {"29", st, c.HKRU(I), c.BWU(I), c.RMU(I), c.WU(I), c.SWW(I)});
-    else if (c.DKOK(I) > 0.0f)
-        u.put(unit, F29, {"29", st, c.DKOK(I), c.BWU(I), c.RMU(I), c.WU(I)});
-    if (has_point_records(idp)) points(u, unit, c, rd, I);
+    // One weir record for a profile that had one, after the shape records
+    // where the reference reader looks for it, with its five values as read;
+    // none after an SA28, since the reference reader reads none there.
+    if (rd.had_sa29(I) && !(ityp >= 7 && ityp <= 9))
+        u.put(unit, F27, {"29", st, c.HKRU(I), c.BWU(I), c.RMU(I), c.WU(I), rd.sww29(I)});
+    if (rd.points_read(I)) points(u, unit, c, rd, I, st);
 }
 
 }  // namespace
 
-void write_lwa(wspio::Units& u, int unit, wsp::Comwsp& c, const OstavinReader& rd, const wsp::Sa40& sa40) {
+void write_lwa(wspio::Units& u, int unit, wsp::Comwsp& c, OstavinReader& rd) {
     static const fmtrec::Format F50("(A2,I3,4I5,F10.2,4X,I1)");
     header(u, unit, c, rd);
     const int ie = std::min(c.IE, c.lim.maxprf);
@@ -144,10 +168,33 @@ void write_lwa(wspio::Units& u, int unit, wsp::Comwsp& c, const OstavinReader& r
     const int nz = std::min(c.IVZZ, c.lim.maxnet);
     for (int m = 1; m <= nz; ++m)
         u.put(unit, F50, {"50", m, c.KZU1(m), c.KZU2(m), c.KAB1(m), c.KAB2(m), c.QPROZ(m), c.KQV(m)});
-    u.put(unit, wsp::write_sa40(sa40, wsp::Sa40Layout::Full));
-    u.put(unit, std::string_view("91"));
-    u.put(unit, std::string_view("94"));
+    write_trailer(u, unit, rd);
     u.put(unit, std::string_view("99"));
+}
+
+void write_trailer(wspio::Units& u, int unit, OstavinReader& rd) {
+    const wsp::Comwsp& c = rd.c;
+    auto end = [&] { return c.KARTE == "99" || c.KARTE == "10"; };
+    while (c.KARTE == "50") {
+        u.put(unit, wsp::trim_right(c.CARD));
+        rd.readn();
+    }
+    while (c.KARTE != "40" && !end()) rd.readn();
+    wsp::Sa40 sa40;
+    const bool found = c.KARTE == "40";
+    if (found) {
+        wsp::read_sa40(c.CARD, sa40);
+        sa40.text = wsp::fixlen(sa40.text, 40);
+        rd.readn();
+    }
+    sa40.code = "40";
+    u.put(unit, wsp::write_sa40(sa40, wsp::Sa40Layout::Full));
+    const wsp::ValueLineRule rule = wsp::value_line_rule(sa40.iqtyp, c.IE);
+    if (!found || end() || (rule.max_lines == 0 && c.KARTE == "40")) {
+        u.put(unit, std::string_view("91"));
+        u.put(unit, std::string_view("94"));
+    }
+    for (; found && !end(); rd.readn()) u.put(unit, wsp::trim_right(c.CARD));
 }
 
 }  // namespace ostavin

@@ -115,13 +115,14 @@ void Reader::wspein() {
             // it the acceptance.
             c.IE = sa20_count_;
             c.NPR = 0;
+            if (!set.skip_rejected) return;
         } else {
             end_of_list(end == ListEnd::Overflow25 ? 2 : 1);
             if (c.NPR == 1) return;
             static const fmtrec::Format FABORT("(/,/,6X,'***** RECHNUNG ABGEBROCHEN WSPDA1 *****')");
             u.put(c.IOUT, FABORT, {});
             u.put(c.LERR, FABORT, {});
-            if (c.KARTE == "99") return;
+            if (c.KARTE == "99" || !set.skip_rejected) return;
         }
         do {
             readn();

@@ -61,6 +61,7 @@ Reader::Route Reader::structure_route(int I) {
     return Route::Points;
 }
 
+void Reader::sa23_read(int) {}
 void Reader::sa28_read(int, const std::string&, float) {}
 
 Reader::AfterStructures Reader::structures(int I) {
@@ -80,6 +81,7 @@ Reader::AfterStructures Reader::structures(int I) {
             return AfterStructures::Points;
         }
         readn();
+        sa23_read(I);
         if (c.IA > 0) u.put(c.IOUT, FLIST, {c.DKUK23(I), c.DKOK(I), c.PLOTEX(I), c.KZNAM(I)});
     }
 

@@ -160,6 +160,10 @@ struct ReaderSettings {
     int weir_skip_ikd_min = 75;
     // DF06 prints the two stations in E10.3 (else D10.3).
     bool df06_e_format = false;
+    // A data set that is not accepted is passed over up to the next SA10;
+    // when false the reader returns at the line that ended its profile
+    // list (or at which the data set was given up).
+    bool skip_rejected = true;
     // A line where an SA20 is expected is reported once for each profile
     // (else once until the points of a profile have been checked), on the
     // error file with the station of that profile (else of the one before).
@@ -209,6 +213,8 @@ protected:
     // Which structure step follows SA23 and SA22/SA26 of profile I.
     enum class Route { Points, SideWeir, Weir, Mouth, Culvert, FillHeight, Egg, Shape28, Circle };
     virtual Route structure_route(int I);
+    // After an SA23 record of profile I was read.
+    virtual void sa23_read(int I);
     // After an SA28 record of profile I was read (type name, seventh value).
     virtual void sa28_read(int I, const std::string& type_name, float v7);
     // End of the profile list: called for every profile I = 1..IE after the

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,66 @@ inline void expect_files(const WorkDir& wd, const fs::path& expected_dir, const 
         if (it == got.end()) continue;
         EXPECT_EQ(bytes, it->second) << name;
     }
+}
+
+// ------------------------------------------------------- read back by FEROX
+
+// A FEROX run on one LWA data set, in a directory of its own: the files it
+// wrote (the input and FEROX.ERG aside: the listing echoes comments and
+// remarks that an LWA writer does not keep), and its error file.
+struct FeroxRun {
+    int status = -1;
+    std::map<std::string, std::string> files;
+    std::string err;
+
+    // FEROX's reader rejected the data set.
+    bool rejected() const { return err.find("RECHNUNG ABGEBROCHEN") != std::string::npos; }
+    // The lines of the error file that carry a coded message (DF01, DG15,
+    // DS04 ...).
+    std::set<std::string> coded_lines() const {
+        static const std::regex code("D[FGLRS][0-9O][0-9]");
+        std::set<std::string> r;
+        std::istringstream in(err);
+        std::string line;
+        while (std::getline(in, line))
+            if (std::regex_search(line, code)) r.insert(line);
+        return r;
+    }
+};
+
+// Runs FEROX on the bytes of an LWA file named JOB.WSP.
+inline FeroxRun ferox(const std::string& lwa, const std::string& job = "RB") {
+    testkit::TempDir d("ostavin-ferox");
+    write_file(d / (job + ".WSP"), lwa);
+    FeroxRun r;
+    r.status = testkit::run_in(d.path(), testkit::quoted(testkit::bin_path("FEROX")) + " " + job +
+                                             " FLUSS-IST </dev/null >/dev/null 2>&1");
+    r.files = testkit::file_contents(d.path(), {job + ".WSP", "FEROX.ERG"});
+    r.err = read_file(d / "FEROX.ERR");
+    return r;
+}
+
+// OSTAVIN's output reads back through FEROX: it is read whole (FEROX
+// writes the same files for it as for the input, one profile file per
+// profile), rejected only where the input is, and FEROX's error file holds
+// no line, coded message or read error, that it does not hold for the
+// input.
+inline void expect_reads_back(const std::string& input, const std::string& output, const std::string& what) {
+    const FeroxRun in = ferox(input), out = ferox(output);
+    EXPECT_EQ(out.status, 0) << what;
+    std::set<std::string> names_in, names_out;
+    for (const auto& [n, _] : in.files) names_in.insert(n);
+    for (const auto& [n, _] : out.files) names_out.insert(n);
+    EXPECT_EQ(names_in, names_out) << what << ": the files FEROX writes";
+    if (!in.rejected()) EXPECT_FALSE(out.rejected()) << what << ":\n" << out.err;
+    std::set<std::string> lines_in;
+    std::istringstream a(in.err), b(out.err);
+    std::string line;
+    while (std::getline(a, line)) lines_in.insert(line);
+    while (std::getline(b, line))
+        EXPECT_TRUE(lines_in.count(line)) << what << ": FEROX reports on the output only: " << line;
+    for (const std::string& l : out.coded_lines())
+        EXPECT_TRUE(in.coded_lines().count(l)) << what << ": a coded message on the output only: " << l;
 }
 
 }  // namespace ostavin_test

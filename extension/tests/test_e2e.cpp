@@ -1,9 +1,12 @@
 // End-to-end cases: OSTAVIN runs in a temporary directory on the input
 // files of data/<case>/in, and every file it leaves there is compared byte
 // for byte with data/<case>/expected (written by hand from the record
-// layouts; LF line ends there, CR LF in the files written).
+// layouts; LF line ends there, CR LF in the files written). Then FEROX
+// reads the input and the new LWA file: the new file is rejected only
+// where the input is, and holds no coded message the input did not have.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "ostavin_run.hpp"
@@ -14,11 +17,24 @@ using namespace ostavin_test;
 
 const fs::path kData = OSTAVIN_TEST_DATA;
 
+// Line n (1-based) of a control file, without its line end.
+std::string ctr_line(const fs::path& ctr, int n) {
+    std::istringstream in(read_file(ctr));
+    std::string line;
+    for (int k = 0; k < n && std::getline(in, line); ++k) {
+    }
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    return line;
+}
+
 void run_case(const std::string& name, int status = 0) {
     WorkDir wd;
-    wd.copy_from(kData / name / "in");
+    const fs::path in = kData / name / "in";
+    wd.copy_from(in);
     EXPECT_EQ(wd.run(), status) << wd.stderr_text();
-    expect_files(wd, kData / name / "expected", kData / name / "in");
+    expect_files(wd, kData / name / "expected", in);
+    const std::string input = ctr_line(in / "OSTAVIN.CTR", 1), output = ctr_line(in / "OSTAVIN.CTR", 3);
+    expect_reads_back(read_file(in / input), read_file(wd / output), name);
 }
 
 // NHYD 3 without listing, stations falling in both files:
@@ -35,7 +51,9 @@ void run_case(const std::string& name, int status = 0) {
 // - points without a K value write the value they took over (the zone
 //   value 30.0 of SA21, inherited by the profiles without SA21, or 25.0
 //   from the point before); new points write 0.0;
-// - SA40 keeps the last four characters of its text.
+// - stations are written with three decimals;
+// - SA40 keeps its whole text; the lines "91" and "94" after it are
+//   written as read.
 TEST(OstavinCases, Basic) { run_case("basic"); }
 
 }  // namespace
@@ -48,13 +66,13 @@ namespace {
 // - profile 12.200 (IDP 17, kind 7) misses its SA28: DR01, the profile
 //   ends without points, and its two SA30 lines stand where the next SA20
 //   is expected (DR01 for SA20 with the station of that profile, 0.00, and
-//   one "*****" per line); the data set is rejected, the lines up to SA99
-//   are passed over, so no SA40 is read and record 40 is written empty;
+//   one "*****" per line); the data set is rejected but not passed over,
+//   so its SA40 and the lines after it are written as read;
 // - the point codes "pa" and "pe" are written as read; "PA" makes point 1
 //   the point marked left ("L"); no point is marked right;
 // - the kind-7 profile gets its record 28 with "MA" and no point records;
-// - the listing unit is the output file: the messages stand ahead of the
-//   records.
+// - the messages go to the log file (the listing unit), the output file
+//   holds LWA records only.
 TEST(OstavinCases, Rejected) { run_case("rejected"); }
 
 }  // namespace
@@ -78,7 +96,9 @@ namespace {
 //   points when -1.0 is put in front. With rising stations the scan passes
 //   the extension profile below it (1.0, one point still open) and reaches
 //   the one at 3.0;
-// - SA40 with all its fields, the text's last four characters "  AB".
+// - SA40 with all its fields and its whole text; no line followed it in
+//   the input, so "91" and "94" are written after it;
+// - the listing goes to the log file; the output holds LWA records only.
 TEST(OstavinCases, Listing) { run_case("listing"); }
 
 }  // namespace
@@ -90,13 +110,61 @@ namespace {
 // - profile 6.0 with the banks on its points 1 and 2 takes -5 in front:
 //   the bank codes stay with their points;
 // - a branch reach (IVZ 1) with a side weir (IDP 70: record 27) and a weir
-//   (IDP 72: records 23 and one full record 29); its network line is
-//   written back (record 50);
+//   (IDP 72: its record 29 with five values, no record 23, which it did
+//   not have); its network line is written back (record 50);
 // - a culvert of kind 4 (IDP 34, IKD 1) with its SA24 and SA29: records
-//   23, 24 and 29, no point records; a kind-7 shape (IDP 17): record 28
-//   "MA" with its seventh value, no point records;
+//   24 and 29 (with its values as read), no point records; a kind-7 shape
+//   (IDP 17): record 28 "MA" with its seventh value, no point records;
 // - the last profile takes 15 on the right; the profiles without point
 //   records are not extended.
 TEST(OstavinCases, Structures) { run_case("structures"); }
+
+}  // namespace
+
+namespace {
+
+// NHYD 3 with the input listing (IA 3), comment lines, IKONV 1 and
+// stations with three decimals; the output holds LWA records only:
+// - the listing, the echoed comment lines (one of them between the
+//   boundary records) and the page headers go to the log file;
+// - record 14 writes IKONV 0 (the input's 1 would make the reader turn the
+//   blanks of "-2.000" into zeros);
+// - stations are written as F10.3: 12.245 stays 12.245;
+// - the SA21 flag of column 46 is written as it stood: blank, 'P' (with
+//   the K values 150.0 of its points, ks values in mm that lie in the wide
+//   range of the check: no DG15), 'S'; the last profile has no SA21 and
+//   takes over Q, the K values and the flag 'S' of the one before;
+// - the extension profile 12.395 lies 0.005 below the profile 12.400 and
+//   gives it -2.0 on the left and 12.0 on the right (the scan of a falling
+//   data set ends only below STAT - 0.01); the one at 12.25 (decimal
+//   commas) lies 0.005 above 12.245 and gives it 12.0; the kind-12 line is
+//   passed over;
+// - SA40 keeps its whole text of 40 characters; the value line "91" with
+//   50.0, 20.0, 30.0, 25.0 and the second SA40 with its value line "90"
+//   follow as read, then SA99.
+TEST(OstavinCases, ReadBack) { run_case("readback"); }
+
+// A data set the checks reject (DF04: profile 3.000 has no channel
+// distance) is written whole: its profiles (extended as any other), its
+// network line, its SA40 with the whole event text and the value line
+// after it. The reader's network table is listed, since the data set is
+// rejected, and IA is written as the reader holds it then (1).
+TEST(OstavinCases, RejectedByTheChecks) { run_case("checks"); }
+
+// NHYD 1, the structure records as the reference reader looks for them:
+// - a bridge (IDP 11) with SA23 and no SA29: record 23 with its DKUK 2.10
+//   and DKOK 3.50 as read, nothing after column 28, and no record 29;
+// - a weir (IDP 72) with SA29 and no SA23: record 29 with its five values,
+//   no record 23;
+// - a culvert (IDP 34, IKD 1) with SA24 and SA29: record 24, then record
+//   29 with its values as read (its fifth value 0, not the seventh value
+//   of an SA28); no points, so the extension profile at 3.0 adds nothing;
+// - shapes of kind 7 (IDP 17, no points) and 9 (IDP 19, with its points):
+//   record 28 "MA" and no record 29;
+// - IDP 51 with its points, extended by 15.0 on the right;
+// - a fill-height profile (IDP 35, IKD 5): its point count is the number
+//   of its table (1), its five SA25 rows are written, then its record 29;
+// - nothing followed SA40 in the input: "91" and "94" follow it.
+TEST(OstavinCases, Structures2) { run_case("bauwerke"); }
 
 }  // namespace

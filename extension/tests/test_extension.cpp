@@ -132,9 +132,12 @@ struct PassRun {
         tool = std::make_unique<wsp::Tool>("T", u, ostavin::UERR, ostavin::ULOG);
         EXPECT_TRUE(u.open_out(ostavin::UERR, (*wd / "ERR").string()));
     }
-    // Profile I at station `st` with the given y values (z = 1).
-    void profile(int I, float st, const std::vector<float>& ys) {
+    // Profile I at station `st` with the given y values (z = 1), read as
+    // point records when `read` (else the y values stand for a profile
+    // whose point count the reader set without reading points).
+    void profile(int I, float st, const std::vector<float>& ys, bool read = true) {
         c->IE = std::max(c->IE, I);
+        rd->set_points_read(I, read && !ys.empty());
         c->STAT(I) = st;
         c->IPE(I) = static_cast<int>(ys.size());
         c->IFE(I) = c->IPE(I);
@@ -257,6 +260,28 @@ TEST(OstavinPasses, ScanEnd) {
     EXPECT_EQ(r.ys(2), (std::vector<float>{-9, 0, 5}));
 }
 
+// Stations less than 0.01 apart match whichever is the larger: with falling
+// stations the scan of a profile ends only at an extension station below
+// STAT - 0.01, so a profile at 12.400 takes the points of an extension
+// profile at 12.395; with rising stations it ends above STAT + 0.01.
+TEST(OstavinPasses, ScanEndTolerance) {
+    // Profile stations and extension stations, falling and rising.
+    const std::vector<std::pair<std::vector<float>, std::vector<float>>> cases = {
+        {{12.4f, 12.3f}, {12.395f, 12.305f}},
+        {{12.3f, 12.4f}, {12.305f, 12.395f}},
+    };
+    for (const auto& [prf, ext] : cases) {
+        PassRun p;
+        p.profile(1, prf[0], {0, 5});
+        p.profile(2, prf[1], {0, 5});
+        p.extension(1, ext[0], {7});
+        p.extension(2, ext[1], {-1});
+        p.run();
+        EXPECT_EQ(p.ys(1), (std::vector<float>{0, 5, 7})) << prf[0];
+        EXPECT_EQ(p.ys(2), (std::vector<float>{-1, 0, 5})) << prf[0];
+    }
+}
+
 // Stations running opposite ways in the two files: the extension profiles
 // are scanned from the last one.
 TEST(OstavinPasses, OppositeOrder) {
@@ -277,13 +302,14 @@ TEST(OstavinPasses, OppositeOrder) {
     EXPECT_EQ(p.ys(3), (std::vector<float>{0, 5, 7}));
 }
 
-// Profiles without point records (culvert shapes, fill-height tables) and
+// Profiles whose points the reader did not read (culvert shapes,
+// fill-height tables, whose point count is the number of their table) and
 // profiles without points are not extended.
 TEST(OstavinPasses, ProfilesWithoutPoints) {
     PassRun p;
     p.profile(1, 30.0f, {0, 5});
     p.profile(2, 20.0f, {});
-    p.profile(3, 10.0f, {0, 0});
+    p.profile(3, 10.0f, {0, 0}, false);
     p.c->IDP(3) = 15;
     p.extension(1, 20.0f, {9});
     p.extension(2, 10.0f, {9});
@@ -305,6 +331,22 @@ TEST(OstavinPasses, ProfileFull) {
     EXPECT_EQ(p.ext->open(1), 2);
     EXPECT_EQ(p.err(), crlf({" **** Profil   1.00000000      : Punktanzahl zu gross ****", " MAXPKT = 300",
                              " **** Profil   1.00000000      : Punktanzahl zu gross ****", " MAXPKT = 300"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Stations are written as F10.3 (12.245 stays 12.245); a station that
+// F10.3 cannot hold keeps as many decimals as the field has room for.
+TEST(OstavinWriter, StationField) {
+    EXPECT_EQ(ostavin::station_field(12.245f), "    12.245");
+    EXPECT_EQ(ostavin::station_field(-12.5f), "   -12.500");
+    EXPECT_EQ(ostavin::station_field(0.0f), "     0.000");
+    EXPECT_EQ(ostavin::station_field(999999.0f), "999999.000");
+    EXPECT_EQ(ostavin::station_field(1000500.0f), "1000500.00");
+    EXPECT_EQ(ostavin::station_field(12345678.0f), "12345678.0");
+    EXPECT_EQ(ostavin::station_field(123456792.0f), "123456792.");
 }
 
 }  // namespace

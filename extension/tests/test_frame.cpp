@@ -130,7 +130,7 @@ TEST(OstavinFrame, ExtensionFileCreated) {
     EXPECT_NE(log.find(" Anzahl der Profile in ERW-Datei :           0\r\n"), std::string::npos);
     // The profiles keep their points: 7, 3, 3 and 3.
     const std::string out = read_file(wd / "NEU.WSP");
-    for (const std::string rec20 : {"20      12.7   7", "20      12.3   3", "20      12.2   3", "20      12.1   3"})
+    for (const std::string rec20 : {"20    12.700   7", "20    12.300   3", "20    12.200   3", "20    12.100   3"})
         EXPECT_NE(out.find("\r\n" + rec20), std::string::npos) << rec20;
 }
 
@@ -208,6 +208,61 @@ TEST(OstavinFrame, GarbledInputsEndCleanly) {
         EXPECT_NE(read_file(wd / "G.NEU").find("\r\n99\r\n"), std::string::npos);
         EXPECT_NE(read_file(wd / "OSTAVIN.LOG").find(" Ende Programm OSTAVIN \r\n"), std::string::npos);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The lines after the profile list: written as read, whatever their layout.
+std::string tail_after_profiles(const std::string& out) {
+    const std::size_t at = out.find("\r\n50");
+    const std::size_t at40 = out.find("\r\n40");
+    return out.substr(std::min(at, at40) + 2);
+}
+
+std::string run_on(const std::string& wsp) {
+    WorkDir wd;
+    write_file(wd / "T.WSP", wsp);
+    write_file(wd / "OSTAVIN.CTR", "T.WSP\r\nT.ERW\r\nT.NEU\r\n");
+    EXPECT_EQ(wd.run(), 0) << wd.stderr_text();
+    EXPECT_EQ(wd.stderr_text(), "");
+    return read_file(wd / "T.NEU");
+}
+
+const std::string kHead =
+    "10P\r\n11A\r\n12V\r\n13D\r\n14 0 1   2\r\n15\r\n"
+    "20     2.000   2   10.00   10.00   10.00\r\n21              5.00   30.00   30.00   30.00\r\n"
+    "30     2.000       0.000       1.000\r\n30     2.000       1.000       1.000\r\n"
+    "20     1.000   2\r\n30     1.000       0.000       1.000\r\n30     1.000       1.000       1.000\r\n";
+
+// A layout-5 SA40 with its value lines coded "21" and its end line "41",
+// a comment between them (echoed into the log, not written), a further
+// SA40 of layout 1 with its value line: all as read, then SA99; the lines
+// after SA99 are not read.
+TEST(OstavinFrame, BoundaryLinesAsRead) {
+    const std::string out =
+        run_on(kHead + "40 1 5    3.20    0.00   0.00000  0   1ABFLUSS 1\r\n21     2.000   12.500\r\nCC KOMMENTAR\r\n"
+                       "21     1.000   13.500\r\n41\r\n40 2 1    4.20\r\n91             50.00   20.00   30.00   25.00\r\n"
+                       "99\r\n10ZWEITER DATENSATZ\r\n");
+    EXPECT_EQ(tail_after_profiles(out),
+              crlf({"40 1 5    3.20    0.00   0.00000  0   1ABFLUSS 1" + std::string(31, ' '),
+                    "21     2.000   12.500", "21     1.000   13.500", "41", "40 2 1    4.20",
+                    "91             50.00   20.00   30.00   25.00", "99"}));
+}
+
+// A data set whose data end before any SA40: record 40 is written empty,
+// with "91" and "94"; SA50 lines of a data set without branch
+// reaches (the reader reads no table for it) are kept as they stand; a
+// layout-0 SA40 followed by another SA40 gets "91" and "94".
+TEST(OstavinFrame, BoundaryWithoutLines) {
+    EXPECT_EQ(tail_after_profiles(run_on(kHead + "99\r\n")),
+              crlf({"40 0 0    0.00    0.00   0.00000  0   0" + std::string(40, ' '), "91", "94", "99"}));
+    EXPECT_EQ(tail_after_profiles(run_on(kHead + "50  1    0    0    0    0    100.00    1\r\n40 1 0    3.20\r\n"
+                                                 "40 2 0    4.20\r\n99\r\n")),
+              crlf({"50  1    0    0    0    0    100.00    1",
+                    "40 1 0    3.20    0.00   0.00000  0   0" + std::string(40, ' '), "91", "94", "40 2 0    4.20",
+                    "99"}));
 }
 
 }  // namespace

@@ -400,15 +400,124 @@ TEST(OstavinReader, StationMismatch) {
     EXPECT_EQ(r.c->NPR, 1);
 }
 
-// The data end inside the profile list: DF09, the data set is not accepted.
+// The data end inside the profile list: no DF09 (as the two halves of the
+// subsystem agree) and nothing else is reported; IE is the number of
+// profiles read.
 TEST(OstavinReader, UnexpectedEnd) {
     Read r = read_lwa(head(0, 1, 2) + std::vector<std::string>{sa20("2.000", 2), sa21(), sa30("2.000", "0.000", "1.000"),
                                                                sa30("2.000", "1.000", "1.000")});
-    const std::vector<std::string> block = {"", "      ***** Unerwartetes Ende des Datensatzes *****  DF09  *****"};
-    EXPECT_EQ(r.out, block);
-    EXPECT_EQ(r.err, block);
-    EXPECT_EQ(r.c->NPR, 0);
+    EXPECT_EQ(r.out, std::vector<std::string>{});
+    EXPECT_EQ(r.err, std::vector<std::string>{});
+    EXPECT_FALSE(contains(r.out, "DF09"));
+    EXPECT_EQ(r.c->NPR, 1);
     EXPECT_EQ(r.c->IE, 1);
+    EXPECT_EQ(r.c->KARTE, "99");
+}
+
+// A data set the checks reject is not passed over: the reader returns at
+// the line that ended its profile list (here the SA50 of its network
+// table, then the SA40), so that neither is lost.
+TEST(OstavinReader, RejectedNotSkipped) {
+    Read r = read_lwa(head(0, 1, 3) +
+                      std::vector<std::string>{sa20("3.000", 2, ""), sa21(), sa30("3.000", "0.000", "1.000"),
+                                               sa30("3.000", "1.000", "1.000"), Line(sa20("2.000", 2)).rj(67, 4, "1"),
+                                               sa30("2.000", "0.000", "1.000"), sa30("2.000", "1.000", "1.000"),
+                                               sa20("1.000", 1), sa30("1.000", "0.000", "1.000"),
+                                               Line("50").rj(3, 3, "1").rj(26, 10, "100.00").at(40, "1"),
+                                               Line("40").rj(3, 2, "1").rj(7, 8, "2.50"), "99",
+                                               Line("10").at(3, "ZWEITER DATENSATZ")});
+    EXPECT_TRUE(has(r.err, " Stat.      3.00 : DF04 : Abstand zum OW-Profil im Hauptgerinne fehlt"));
+    EXPECT_TRUE(contains(r.err, "RECHNUNG ABGEBROCHEN WSPDA1"));
+    EXPECT_EQ(r.c->NPR, 0);
+    EXPECT_EQ(r.c->IE, 3);
+    EXPECT_EQ(r.c->IVZZ, 1);
+    // wspda3 read the network line; the current line is the SA40.
+    EXPECT_FLOAT_EQ(r.c->QPROZ(1), 100.0f);
+    EXPECT_EQ(r.c->KQV(1), 1);
+    EXPECT_EQ(r.c->KARTE, "40");
+    EXPECT_EQ(r.c->A90, wsp::fixlen("P", 60));
+}
+
+// Column 46 of SA21 as it stood: a derived flag is not kept as read; a
+// profile without an SA21 takes over the flag of the last one, as it takes
+// over Q and the K values.
+TEST(OstavinReader, FlagAsRead) {
+    Read r = read_lwa(head(0, 3, 5) + std::vector<std::string>{
+                                          sa20("5.000", 1), Line(sa21()).at(46, "p"), sa30("5.000", "0.000", "1.000", "", "150.0"),
+                                          sa20("4.000", 1), sa30("4.000", "0.000", "1.000", "", "150.0"),
+                                          sa20("3.000", 1), Line(sa21()).at(46, "S"), sa30("3.000", "0.000", "1.000", "", "30.0"),
+                                          sa20("2.000", 1), sa21("12", "", "1.00"), sa30("2.000", "0.000", "1.000", "", "30.0"),
+                                          sa20("1.000", 1), sa30("1.000", "0.000", "1.000", "", "30.0"), kEnd});
+    EXPECT_EQ(r.rd->flag_read(1), 'p');
+    EXPECT_EQ(r.c->ZETABS(1), "P");
+    EXPECT_EQ(r.rd->flag_read(2), 'p');
+    EXPECT_EQ(r.rd->flag_read(3), 'S');
+    EXPECT_EQ(r.rd->flag_read(4), ' ');
+    EXPECT_EQ(r.c->ZETABS(4), "S");
+    EXPECT_EQ(r.rd->flag_read(5), ' ');
+    // With the flag 'P' the K value 150 is a ks value in mm: 0.15 m, inside
+    // the wide range of the check (no DG15); the file's value stays 150.
+    // The profile after it, without an SA21, reads its K values alike.
+    for (int I : {1, 2}) {
+        EXPECT_FLOAT_EQ(r.c->RKST(I, 1), 0.15f) << I;
+        EXPECT_FLOAT_EQ(r.rd->kfile(I, 1), 150.0f) << I;
+    }
+    EXPECT_FALSE(contains(r.out, "DG15"));
+    EXPECT_FALSE(contains(r.err, "DG14"));
+    EXPECT_EQ(r.c->NPR, 1);
+}
+
+// SA23 and SA29 are marked per profile; SA23's DKOK is kept as read, since
+// the weir record sets DKOK anew.
+TEST(OstavinReader, StructureRecordsMarked) {
+    Read r = read_lwa(head(0, 1, 3) + std::vector<std::string>{
+                                          sa20("3.000", 2), sa21(), sa30("3.000", "0.000", "1.000"), sa30("3.000", "1.000", "1.000"),
+                                          sa20("2.000", 2), sa21("72", "", "1.00"),
+                                          Line("23").rj(13, 8, "1.10").rj(21, 8, "2.20").at(31, "PLOTTEXT"),
+                                          Line("29").rj(17, 8, "3.50").rj(25, 8, "8.00"),
+                                          sa30("2.000", "0.000", "1.000"), sa30("2.000", "1.000", "1.000"),
+                                          sa20("1.000", 2), sa21("11", "", "1.00"),
+                                          Line("23").rj(13, 8, "1.00").rj(21, 8, "2.00"),
+                                          sa30("1.000", "0.000", "1.000"), sa30("1.000", "1.000", "1.000"), kEnd});
+    EXPECT_FALSE(r.rd->had_sa23(1));
+    EXPECT_FALSE(r.rd->had_sa29(1));
+    EXPECT_TRUE(r.rd->had_sa23(2));
+    EXPECT_FLOAT_EQ(r.c->DKUK23(2), 1.1f);
+    EXPECT_FLOAT_EQ(r.rd->dkok23(2), 2.2f);
+    EXPECT_FLOAT_EQ(r.c->DKOK(2), 3.5f);
+    EXPECT_TRUE(r.rd->had_sa29(2));
+    EXPECT_TRUE(r.rd->had_sa23(3));
+    EXPECT_FALSE(r.rd->had_sa29(3));
+    EXPECT_FLOAT_EQ(r.rd->dkok23(3), 2.0f);
+    for (int I = 1; I <= 3; ++I) EXPECT_TRUE(r.rd->points_read(I)) << I;
+    EXPECT_EQ(r.c->NPR, 1);
+}
+
+// Points are read for IDP 51 to 54 (kind 11 to 14 for the reader) and are
+// marked as read; a culvert shape of kind 7 reads none.
+TEST(OstavinReader, PointsReadMarked) {
+    Read r = read_lwa(head(0, 1, 3) + std::vector<std::string>{
+                                          sa20("3.000", 2), sa21(), sa30("3.000", "0.000", "1.000"), sa30("3.000", "1.000", "1.000"),
+                                          sa20("2.000", 2), sa21("51", "", "1.00"), sa30("2.000", "0.000", "1.000"),
+                                          sa30("2.000", "1.000", "1.000"), sa20("1.000", 0), sa21("17", "", "1.00"),
+                                          Line("28").rj(17, 8, "1.000").rj(25, 8, "2.000"), kEnd});
+    EXPECT_TRUE(r.rd->points_read(2));
+    EXPECT_EQ(r.c->IPE(2), 2);
+    EXPECT_FALSE(r.rd->points_read(3));
+    EXPECT_EQ(r.c->NPR, 1);
+}
+
+// The pass over the points writes no DG12 note (an ax above the channel
+// distance); DG11 and DG13 stay.
+TEST(OstavinReader, NoDg12) {
+    auto veg = [](const std::string& y, const std::string& dp, const std::string& ax, const std::string& ay) {
+        return std::string(Line(sa30("2.000", y, "1.000", "", "100.0")).rj(50, 8, dp).rj(58, 8, ax).rj(66, 8, ay));
+    };
+    Read r = read_lwa(head(0, 5, 2) + std::vector<std::string>{sa20("2.000", 2, "1.00"), sa21(), veg("0.000", "", "", ""),
+                                                               veg("1.000", "0.05", "5.0", "5.0"), sa20("1.000", 1),
+                                                               sa30("1.000", "0.000", "1.000", "", "100.0"), kEnd});
+    EXPECT_FALSE(contains(r.log, "DG12"));
+    EXPECT_TRUE(contains(r.log, "DG13"));
 }
 
 // Network table: 20 SA50 lines are all taken; a 21st gives DG17 with 20

@@ -47,6 +47,16 @@ def sa30(stat, y, z, code='', mark='', k='', rw='', hw=''):
                (74, r(k, 7)), (81, r(rw, 15)), (96, r(hw, 15)))
 
 
+def titles(project, section, variant, title):
+    """Records 10 to 13."""
+    return [rec('10', (3, project)), rec('11', (3, section)), rec('12', (3, variant)), rec('13', (3, title))]
+
+
+def flat(stat):
+    """Two points, y 0 and 10, at height 1."""
+    return [sa30(stat, '0.000', '1.000'), sa30(stat, '10.000', '1.000')]
+
+
 def write(case, name, lines, end='\r\n'):
     d = os.path.join(HERE, case, 'in')
     os.makedirs(d, exist_ok=True)
@@ -124,8 +134,8 @@ def basic():
 # NHYD 1, no listing. A line coded 19 (no record code of this program), an
 # unreadable line, a profile of kind 7 whose SA28 is missing (its points
 # then stand where the next SA20 is expected), so that the data set is
-# rejected and skipped up to SA99: it is written all the same, with the
-# messages ahead of it and an empty SA40.
+# rejected: it is written all the same, with its SA40 and the lines after
+# it, the messages in the log and error files.
 def rejected():
     lwa = [
         rec('10', (3, 'PROJEKT ABGELEHNT')),
@@ -247,8 +257,151 @@ def structures():
     ctr('structures', 'BAU.WSP', 'BAU.ERW', 'BAU.NEU')
 
 
+# ------------------------------------------------------------- readback
+# NHYD 3 with the input listing (IA 3) and comment lines, IKONV 1, stations
+# with three decimals, the SA21 flag blank, 'P' (K values 150 as ks values)
+# and 'S'; two boundary records with their value lines and a full event
+# text. The extension profiles lie 0.005 below and above the stations.
+def readback():
+    lwa = [
+        rec('10', (3, 'PROJEKT LESBAR')),
+        rec('CC', (3, 'KOMMENTAR NACH SA10')),
+    ] + titles('PROJEKT LESBAR', 'ABSCHNITT R', 'VARIANTE R', 'LESBAR')[1:] + [
+        sa14(3, 3, 4, ikonv=1),
+        rec('15'),
+        rec('cc', (3, 'kommentar klein')),
+        sa20('12.400', 4, '100.00', '100.00', '100.00'),
+        sa21('5.00', '30.00', '30.00', '30.00'),
+        sa30('12.400', '0.000', '5.000', k='30.0'),
+        sa30('12.400', '2.000', '2.000', 'LU', k='30.0'),
+        sa30('12.400', '8.000', '2.000', 'RU', k='30.0'),
+        sa30('12.400', '10.000', '5.000', k='30.0'),
+        sa20('12.245', 3, '100.00', '100.00', '100.00'),
+        sa21('5.00', '150.00', '150.00', '150.00', flag='P'),
+        sa30('12.245', '0.000', '5.000', k='150.0'),
+        sa30('12.245', '5.000', '1.000'),
+        sa30('12.245', '10.000', '5.000', k='150.0'),
+        rec('CC', (3, 'KOMMENTAR ZWISCHEN PROFILEN')),
+        sa20('12.100', 3, '100.00', '100.00', '100.00'),
+        sa21('5.00', '25.00', '25.00', '25.00', flag='S'),
+        sa30('12.100', '0.000', '5.000', k='25.0'),
+        sa30('12.100', '5.000', '1.000', k='25.0'),
+        sa30('12.100', '10.000', '5.000', k='25.0'),
+        sa20('12.000', 3),
+        sa30('12.000', '0.000', '5.000'),
+        sa30('12.000', '5.000', '1.000'),
+        sa30('12.000', '10.000', '5.000'),
+        rec('40', (3, ' 1'), (5, ' 1'), (7, r('3.50', 8)), (15, r('3.75', 8)), (23, r('0.00100', 10)), (35, '1'),
+            (38, '12'), (40, 'HQ100 MIT EINEM EREIGNISTEXT VON 40 ZCH.')),
+        rec('CC', (3, 'KOMMENTAR IM RANDBEDINGUNGSTEIL')),
+        rec('91', (13, r('50.00', 8)), (21, r('20.00', 8)), (29, r('30.00', 8)), (37, r('25.00', 8))),
+        rec('40', (3, ' 2'), (5, ' 3'), (40, 'ZWEITES EREIGNIS')),
+        rec('90', (13, r('12.50', 8))),
+        '99',
+    ]
+    write('readback', 'LESBAR.WSP', lwa)
+    write('readback', 'LESBAR.ERW', ['NR STATION ART RW HW Z Y', '1 12.395 11 0 0 6.0 -2.0',
+                                     '2 12.395 11 0 0 6.5 12.0', '3 12,25 11 0 0 7,0 12,0',
+                                     '4 12.100 12 0 0 9.0 -9.0'], end='\n')
+    ctr('readback', 'LESBAR.WSP', 'LESBAR.ERW', 'LESBAR.NEU')
+
+
+# ---------------------------------------------------------------- checks
+# NHYD 1, a branch reach with its SA50 line, a profile without its channel
+# distance (DF04): the checks reject the data set, which is written whole,
+# with its network line, its SA40 and the value line after it.
+def checks():
+    lwa = titles('PROJEKT GEPRUEFT', 'ABSCHNITT C', 'VARIANTE C', 'GEPRUEFT') + [
+        sa14(0, 1, 4),
+        rec('15'),
+        sa20('4.000', 2, '10.00', '10.00', '10.00'),
+        sa21('5.00', '30.00', '30.00', '30.00'),
+    ] + flat('4.000') + [
+        sa20('3.000', 2, '10.00', '', '10.00', ivz='1'),
+    ] + flat('3.000') + [
+        sa20('2.000', 2, '10.00', '10.00', '10.00', ivz='1'),
+    ] + flat('2.000') + [
+        sa20('1.000', 2),
+    ] + flat('1.000') + [
+        rec('50', (3, r('1', 3)), (26, r('100.00', 10)), (40, '1')),
+        rec('40', (3, ' 1'), (5, ' 1'), (7, r('3.20', 8)), (40, 'ABGELEHNT UND DOCH GESCHRIEBEN')),
+        rec('91', (13, r('40.00', 8)), (21, r('30.00', 8)), (29, r('30.00', 8)), (37, r('30.00', 8))),
+        '99',
+    ]
+    write('checks', 'GEPR.WSP', lwa)
+    write('checks', 'GEPR.ERW', ['NR STATION ART RW HW Z Y', '1 4.0 11 0 0 2.0 12.0'], end='\n')
+    ctr('checks', 'GEPR.WSP', 'GEPR.ERW', 'GEPR.NEU')
+
+
+# -------------------------------------------------------------- bauwerke
+# NHYD 1, every structure record the writer knows: a bridge with SA23 and
+# no SA29, a weir (IDP 72) and a culvert (IDP 34) with SA29, shapes of kind
+# 7 (no points) and 9 (with points), an IDP 51 profile with points and a
+# fill-height profile (IDP 35) with its SA25 rows and its SA29.
+def bauwerke():
+    lwa = titles('PROJEKT BAUWERKE 2', 'ABSCHNITT B', 'VARIANTE B', 'BAUWERKE 2') + [
+        sa14(0, 1, 10),
+        rec('15'),
+        sa20('6.000', 3, '10.00', '10.00', '10.00'),
+        sa21('5.00', '30.00', '30.00', '30.00'),
+        sa30('6.000', '0.000', '3.000'),
+        sa30('6.000', '5.000', '1.000', 'LU'),
+        sa30('6.000', '10.000', '3.000', 'RU'),
+        sa20('5.000', 3, '10.00', '10.00', '10.00'),
+        sa21(dkuk='2.00', idp='11'),
+        rec('23', (13, r('2.10', 8)), (21, r('3.50', 8)), (31, 'BRUECKE OHNE WEHR'), (77, 'BR')),
+        sa30('5.000', '0.000', '3.000'),
+        sa30('5.000', '5.000', '1.000'),
+        sa30('5.000', '10.000', '3.000'),
+        sa20('4.000', 2, '10.00', '10.00', '10.00'),
+        sa21(idp='72'),
+        rec('29', (17, r('3.50', 8)), (25, r('8.00', 8)), (33, r('0.60', 8)), (41, r('1.20', 8)), (49, r('0.30', 8))),
+    ] + flat('4.000') + [
+        sa20('3.000', 0, '10.00', '10.00', '10.00'),
+        sa21(dkuk='2.00', idp='34', ikd='1'),
+        rec('24', (13, 'K1  '), (21, r('1.50', 8)), (29, r('2.00', 8)), (37, r('0.50', 8)), (45, r('0.60', 8)),
+            (53, r('0.70', 8)), (61, r('0.80', 8)), (69, r('0.90', 8))),
+        rec('29', (17, r('2.80', 8)), (25, r('6.00', 8)), (33, r('0.55', 8))),
+        sa20('2.500', 2, '10.00', '10.00', '10.00'),
+        sa21(),
+    ] + flat('2.500') + [
+        sa20('2.000', 0, '10.00', '10.00', '10.00'),
+        sa21(dkuk='2.00', idp='17'),
+        rec('28', (13, 'H7'), (17, r('1.00', 8)), (25, r('2.00', 8)), (33, r('3.00', 8)), (41, r('4.00', 8)),
+            (65, r('5.00', 8)), (73, r('0.80', 8))),
+        sa20('1.500', 2, '10.00', '10.00', '10.00'),
+        sa21(dkuk='2.00', idp='19'),
+        rec('28', (13, 'S9'), (17, r('1.00', 8)), (25, r('2.00', 8)), (33, r('3.00', 8)), (41, r('4.00', 8)),
+            (57, r('80.00', 8)), (65, r('62.00', 8)), (73, r('0.70', 8))),
+        sa30('1.500', '0.000', '2.000'),
+        sa30('1.500', '4.000', '2.000'),
+        sa20('1.000', 2, '10.00', '10.00', '10.00'),
+        sa21(dkuk='2.00', idp='51'),
+    ] + flat('1.000') + [
+        sa20('0.500', 0, '10.00', '10.00', '10.00'),
+        sa21(dkuk='2.00', idp='35', ikd='5'),
+        rec('25', (17, r('0.50', 8)), (25, r('2.00', 8)), (33, r('3.00', 8)), (41, r('0.75', 8))),
+        rec('25', (17, r('1.00', 8)), (25, r('2.00', 8)), (33, r('4.00', 8)), (41, r('1.75', 8))),
+        rec('25', (17, r('1.50', 8)), (25, r('2.00', 8)), (33, r('5.00', 8)), (41, r('2.75', 8))),
+        rec('25', (17, r('2.00', 8)), (25, r('2.00', 8)), (33, r('6.00', 8)), (41, r('3.75', 8))),
+        rec('25', (17, r('2.50', 8)), (25, r('2.00', 8)), (33, r('7.00', 8)), (41, r('4.50', 8))),
+        rec('29', (17, r('3.00', 8)), (25, r('4.00', 8)), (33, r('0.60', 8)), (41, r('0.50', 8))),
+        sa20('0.250', 2),
+    ] + flat('0.250') + [
+        rec('40', (3, ' 1'), (5, ' 0'), (7, r('3.20', 8))),
+        '99',
+    ]
+    write('bauwerke', 'BAU2.WSP', lwa)
+    write('bauwerke', 'BAU2.ERW', ['NR STATION ART RW HW Z Y', '1 6.0 11 0 0 4.0 -5.0', '2 3.0 11 0 0 4.0 -5.0',
+                                   '3 1.0 11 0 0 2.0 15.0'], end='\n')
+    ctr('bauwerke', 'BAU2.WSP', 'BAU2.ERW', 'BAU2.NEU')
+
+
 if __name__ == '__main__':
     basic()
     rejected()
     listing()
     structures()
+    readback()
+    checks()
+    bauwerke()
