@@ -84,6 +84,18 @@ inline void expect_refused(const std::string& program, const Case& c, const Refu
     EXPECT_EQ(status, r.status);
 }
 
+// Each file of `read` named as the output of the run in turn: as written,
+// in the other letter case, and as a link "LINK.OUT" to it. `fixture`
+// gives the files of a run whose output is the name given.
+template <class Fixture>
+void expect_read_files_refused(const std::string& program, Fixture fixture, const std::vector<std::string>& read,
+                               const Refusal& r) {
+    for (const std::string& name : read) {
+        for (const std::string& as : {name, swap_case(name)}) expect_refused(program, {as, fixture(as)}, r);
+        expect_refused(program, {"LINK.OUT -> " + name, fixture("LINK.OUT"), {{"LINK.OUT", name}}}, r);
+    }
+}
+
 // The case's run ends normally and writes `output`: the fixture is a
 // working run, so that what refuses an output in the other cases is the
 // name alone.

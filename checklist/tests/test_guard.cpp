@@ -2,7 +2,8 @@
 // file, the control file, the parameter control file and the three inputs
 // (LWA file, result file, vegetation file), each named as the check list in
 // turn, as written and in the other letter case, and through a link. Nor
-// does it read its own log or error file as an input.
+// does it read its own log or error file as an input, nor empty an older
+// check list when it fails before writing one.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,21 +27,14 @@ guardkit::Files with_names(const std::string& lwa, const std::string& erg, const
 
 guardkit::Files with_list(const std::string& list) { return with_names("VEG7.LWA", "VEG7.ERG", "VEG7.BEW", list); }
 
-const char* const kReadFiles[] = {"KOPF.TXT", "TOLBRIN.CTR", "PRF.CTR", "VEG7.LWA", "VEG7.ERG", "VEG7.BEW"};
-
 TEST(TolbrinGuard, TheFixtureWritesItsCheckList) {
     guardkit::expect_writes("TOLBRIN", {"VEG7.PRL", with_list("VEG7.PRL")}, "VEG7.PRL");
 }
 
 TEST(TolbrinGuard, CheckListNamingAFileTheRunReads) {
-    const guardkit::Refusal refused{
-        1, "TOLBRIN.ERR", {" **** FEHLER ERGEBNISDATEI ****", " pruefen, ob genuegend Platz auf der Festplatte"}};
-    for (const std::string name : kReadFiles) {
-        for (const std::string& as : {name, guardkit::swap_case(name)})
-            guardkit::expect_refused("TOLBRIN", {as, with_list(as)}, refused);
-        guardkit::expect_refused("TOLBRIN", {"LINK.PRL -> " + name, with_list("LINK.PRL"), {{"LINK.PRL", name}}},
-                                 refused);
-    }
+    guardkit::expect_read_files_refused(
+        "TOLBRIN", with_list, {"KOPF.TXT", "TOLBRIN.CTR", "PRF.CTR", "VEG7.LWA", "VEG7.ERG", "VEG7.BEW"},
+        {1, "TOLBRIN.ERR", {" **** FEHLER ERGEBNISDATEI ****", " pruefen, ob genuegend Platz auf der Festplatte"}});
 }
 
 TEST(TolbrinGuard, InputNamingAnOutputOfTheRun) {
@@ -59,6 +53,15 @@ TEST(TolbrinGuard, InputNamingAnOutputOfTheRun) {
                                  {"vegetation file " + out, with_names("VEG7.LWA", "VEG7.ERG", out, "VEG7.PRL")},
                                  refused);
     }
+}
+
+// A run that fails before it has written its check list (an unreadable
+// line of the result file) leaves an older list of that name as it was.
+TEST(TolbrinGuard, FailedRunLeavesAnOlderCheckListAsItWas) {
+    guardkit::Files f = guardkit::load(fs::path(TOLBRIN_DATA) / "read_error" / "in");
+    f["F.PRL"] = "alte Liste\r\n";
+    guardkit::expect_refused("TOLBRIN", {"older check list, result file unreadable", f},
+                             {1, "TOLBRIN.ERR", {"      *****     interner Lesefehler     *****"}});
 }
 
 }  // namespace
