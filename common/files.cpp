@@ -205,10 +205,16 @@ bool keep_unwritten(bool unwinding) {
     return r.ending == Ending::Failed || (r.ending == Ending::Running && unwinding);
 }
 
-void start_run(bool in_run) {
+bool in_run() {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.m);
-    r.in_run = in_run;
+    return r.in_run;
+}
+
+void start_run(bool on) {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.m);
+    r.in_run = on;
     r.read.clear();
     r.ending = Ending::Running;
 }
@@ -440,10 +446,13 @@ bool OutFile::open(std::string_view name, bool append) {
     fp_ = fp;
     path_ = p;
     failed_ = false;
-    unwritten_ = !append;
     uncaught_ = std::uncaught_exceptions();
     buf_.clear();
     buf_.reserve(kOutBuffer + 256);
+    // Outside a run nothing can fail before the first write: the file is
+    // emptied at once.
+    unwritten_ = !append;
+    if (unwritten_ && !in_run()) start_writing();
     return true;
 }
 

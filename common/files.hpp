@@ -11,9 +11,9 @@
 //   (for reading or writing): open() fails and the caller reports it with
 //   the message its tool has for a failed open. Inside a run (below) this
 //   holds for every file the run has read, also once it is closed.
-// - An output is created without truncating it; an existing file is
-//   emptied at the first write, or when it is closed without a write
-//   (see the run below for a run that fails first).
+// - Inside a run an output is created without truncating it: an existing
+//   file is emptied at the first write, or when it is closed without a
+//   write (see the run below for a run that fails first).
 // - Every open file is flushed and closed when its object goes away, and
 //   close_all() closes everything on the fatal-error path.
 // - remove_file() refuses a file that the run has open.
@@ -70,10 +70,11 @@ bool same_file(std::string_view a, std::string_view b);
 //   after it is closed, and no output is opened on it (remove_file()
 //   forgets a file that it deletes);
 // - no file that the run has open for writing is opened for reading;
-// - an output that has not been written to keeps its content when it is
-//   closed after run_ends(true), or while an exception other than an
-//   orderly stop unwinds the run: a run that fails before it writes its
-//   output leaves an existing file of that name as it was.
+// - an output is emptied only at its first write, and one that has not
+//   been written to keeps its content when it is closed after
+//   run_ends(true), or while an exception other than an orderly stop
+//   unwinds the run: a run that fails before it writes its output leaves
+//   an existing file of that name as it was.
 // Outside a run none of this applies; the guard of open files does.
 void begin_run();
 void end_run();
@@ -130,11 +131,12 @@ public:
     OutFile& operator=(const OutFile&) = delete;
 
     // Creates the file, or opens an existing one to be written anew from
-    // its start: its content goes at the first write, or at close() when
-    // nothing was written (but see the run above). With `append` records go
-    // after the existing content. False when the file cannot be created or
-    // is a file the run has open already or has read (then the file is
-    // left untouched). An open file is closed first.
+    // its start (append: records go after the existing content). Inside a
+    // run the old content goes at the first write, or at close() when
+    // nothing was written (but see the run above); outside a run at once.
+    // False when the file cannot be created or is a file the run has open
+    // already or has read (then the file is left untouched). An open file
+    // is closed first.
     bool open(std::string_view name, bool append = false);
     bool is_open() const { return fp_ != nullptr; }
     // One record followed by CR LF.

@@ -221,6 +221,18 @@ TEST_F(FilesRunTest, AnExceptionUnwindingTheRunLeavesAnUnwrittenOutput) {
     EXPECT_EQ(slurp("kept.txt"), "");
 }
 
+TEST(FilesOutsideARun, AnOutputIsEmptiedWhenItIsOpened) {
+    testkit::TempDir tmp("wsp_files_run");
+    testkit::InDir in_dir(tmp.path());
+    spit("out.txt", "alt\r\n");
+    wspio::OutFile out;
+    ASSERT_TRUE(out.open("OUT.TXT"));
+    EXPECT_EQ(slurp("out.txt"), "");
+    out.put("neu");
+    out.close();
+    EXPECT_EQ(slurp("out.txt"), "neu\r\n");
+}
+
 TEST(FilesOutsideARun, AFailureOutsideARunChangesNothing) {
     testkit::TempDir tmp("wsp_files_run");
     testkit::InDir in_dir(tmp.path());
