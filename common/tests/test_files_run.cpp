@@ -39,6 +39,15 @@ void read_through(const std::string& name) {
     }
 }
 
+// Writes one record as the whole file through the file layer; false when
+// the output is refused.
+bool write_through(const std::string& name, const std::string& record) {
+    wspio::OutFile out;
+    if (!out.open(name)) return false;
+    out.put(record);
+    return true;
+}
+
 TEST_F(FilesRunTest, AFileReadIsNeverOpenedForWritingAgain) {
     const std::string content = "gelesen\r\n";
     fs::create_directory("dir");
@@ -65,11 +74,7 @@ TEST_F(FilesRunTest, AFileReadIsNeverOpenedForWritingAgain) {
     // Reading it again is fine.
     read_through("kopf.txt");
     // Another file of the directory is written as before.
-    {
-        wspio::OutFile out;
-        ASSERT_TRUE(out.open("liste.txt"));
-        out.put("neu");
-    }
+    ASSERT_TRUE(write_through("liste.txt", "neu"));
     EXPECT_EQ(slurp("liste.txt"), "neu\r\n");
 }
 
@@ -77,21 +82,13 @@ TEST_F(FilesRunTest, TheMemoryLastsForOneRun) {
     spit("in.txt", "alt\r\n");
     read_through("in.txt");
     wspio::end_run();
-    {
-        // Outside a run only the open files are guarded.
-        wspio::OutFile out;
-        ASSERT_TRUE(out.open("IN.TXT"));
-        out.put("zwischen");
-    }
+    // Outside a run only the open files are guarded.
+    ASSERT_TRUE(write_through("IN.TXT", "zwischen"));
     EXPECT_EQ(slurp("in.txt"), "zwischen\r\n");
     read_through("in.txt");
     wspio::begin_run();
-    {
-        // A new run starts with no file read.
-        wspio::OutFile out;
-        ASSERT_TRUE(out.open("IN.TXT"));
-        out.put("neu");
-    }
+    // A new run starts with no file read.
+    ASSERT_TRUE(write_through("IN.TXT", "neu"));
     EXPECT_EQ(slurp("in.txt"), "neu\r\n");
 }
 
@@ -101,11 +98,7 @@ TEST_F(FilesRunTest, RemovingAFileForgetsIt) {
     ASSERT_TRUE(wspio::remove_file("TMP.TXT"));
     // A file created anew under that name (perhaps on the same inode) is a
     // file the run has not read.
-    {
-        wspio::OutFile out;
-        ASSERT_TRUE(out.open("tmp.txt"));
-        out.put("neu");
-    }
+    ASSERT_TRUE(write_through("tmp.txt", "neu"));
     EXPECT_EQ(slurp("tmp.txt"), "neu\r\n");
 }
 

@@ -268,34 +268,25 @@ TEST_F(ProbeRun, EndsAndTheirFiles) {
     }
 }
 
+// An input of the run is never opened for writing, while it is open and
+// once it is closed again.
 TEST_F(ProbeRun, AnInputIsNeverOpenedForWriting) {
-    {
-        std::ofstream in(dir_ / "in.txt", std::ios::binary);
-        in << "keep\r\n";
+    for (const char* mode : {"guard", "guard-closed"}) {
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        {
+            std::ofstream in(dir_ / "in.txt", std::ios::binary);
+            in << "keep\r\n";
+        }
+        EXPECT_EQ(run(mode), 1) << mode;
+        const std::map<std::string, std::string> want = {
+            {"PROBE.ERR", kErrHead + "****  IN.TXT nicht zu oeffnen ****\r\n"},
+            {"PROBE.LOG", "Start\r\n"},
+            {"OUT.TXT", kOut},
+            {"in.txt", "keep\r\n"},
+        };
+        EXPECT_EQ(files(), want) << mode;
     }
-    EXPECT_EQ(run("guard"), 1);
-    const std::map<std::string, std::string> want = {
-        {"PROBE.ERR", kErrHead + "****  IN.TXT nicht zu oeffnen ****\r\n"},
-        {"PROBE.LOG", "Start\r\n"},
-        {"OUT.TXT", kOut},
-        {"in.txt", "keep\r\n"},
-    };
-    EXPECT_EQ(files(), want);
-}
-
-TEST_F(ProbeRun, AFileReadIsNeverOpenedForWritingAlsoOnceClosed) {
-    {
-        std::ofstream in(dir_ / "in.txt", std::ios::binary);
-        in << "keep\r\n";
-    }
-    EXPECT_EQ(run("guard-closed"), 1);
-    const std::map<std::string, std::string> want = {
-        {"PROBE.ERR", kErrHead + "****  IN.TXT nicht zu oeffnen ****\r\n"},
-        {"PROBE.LOG", "Start\r\n"},
-        {"OUT.TXT", kOut},
-        {"in.txt", "keep\r\n"},
-    };
-    EXPECT_EQ(files(), want);
 }
 
 TEST_F(ProbeRun, AnOutputOfTheRunIsNotReadAsAnInput) {
