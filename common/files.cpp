@@ -1,13 +1,16 @@
 #include "files.hpp"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -110,11 +113,22 @@ fs::path join(const fs::path& base, const std::string& part) {
 
 // ----------------------------------------------------- open-file registry
 
+using FileKey = std::pair<unsigned long long, unsigned long long>;
+
+// How a run ends (see run_ends()).
+enum class Ending { Running, Orderly, Failed };
+
 // Every file the run has open, by device and inode, with the number of
 // objects holding it. An output is never opened on a file listed here.
+// Inside a run also the files open for writing, every file read so far and
+// how the run ends.
 struct Registry {
     std::mutex m;
-    std::map<std::pair<unsigned long long, unsigned long long>, int> open;
+    std::map<FileKey, int> open;
+    std::map<FileKey, int> writing;
+    std::set<FileKey> read;
+    bool in_run = false;
+    Ending ending = Ending::Running;
 };
 
 Registry& registry() {
@@ -147,6 +161,64 @@ bool is_open_path(const fs::path& p) {
     return reg_has(static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino));
 }
 
+// ------------------------------------------------------------ run memory
+
+void reg_writing(const FileKey& k, int delta) {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.m);
+    if ((r.writing[k] += delta) <= 0) r.writing.erase(k);
+}
+
+// Notes a file opened for reading; false (nothing noted) when the run has
+// it open for writing.
+bool note_read(const FileKey& k) {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.m);
+    if (!r.in_run) return true;
+    if (r.writing.count(k) != 0) return false;
+    r.read.insert(k);
+    return true;
+}
+
+bool read_in_run(const fs::path& p) {
+    struct stat st;
+    if (::stat(p.c_str(), &st) != 0) return false;
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.m);
+    return r.read.count({static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)}) != 0;
+}
+
+void forget_read(const fs::path& p) {
+    struct stat st;
+    if (::stat(p.c_str(), &st) != 0) return;
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.m);
+    r.read.erase({static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)});
+}
+
+// True when an output closed now without a write keeps its old content:
+// the run fails, or an exception that is no orderly stop unwinds it.
+bool keep_unwritten(bool unwinding) {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.m);
+    if (!r.in_run) return false;
+    return r.ending == Ending::Failed || (r.ending == Ending::Running && unwinding);
+}
+
+bool in_run() {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.m);
+    return r.in_run;
+}
+
+void start_run(bool on) {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.m);
+    r.in_run = on;
+    r.read.clear();
+    r.ending = Ending::Running;
+}
+
 bool key_of(std::FILE* fp, unsigned long long& dev, unsigned long long& ino) {
     struct stat st;
     if (::fstat(::fileno(fp), &st) != 0) return false;
@@ -155,10 +227,36 @@ bool key_of(std::FILE* fp, unsigned long long& dev, unsigned long long& ino) {
     return true;
 }
 
+// Opens for writing without truncating: the old content goes only when the
+// file is written (OutFile::start_writing()).
+std::FILE* open_untruncated(const fs::path& p) {
+    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    std::FILE* fp = ::fdopen(fd, "wb");
+    if (!fp) ::close(fd);
+    return fp;
+}
+
 constexpr std::size_t kInBuffer = std::size_t(1) << 18;
 constexpr std::size_t kOutBuffer = std::size_t(1) << 16;
 
 }  // namespace
+
+// ------------------------------------------------------------------- run
+
+void begin_run() { start_run(true); }
+
+void end_run() { start_run(false); }
+
+void run_ends(bool failed) {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.m);
+    if (!r.in_run) return;
+    if (failed)
+        r.ending = Ending::Failed;
+    else if (r.ending == Ending::Running)
+        r.ending = Ending::Orderly;
+}
 
 // ---------------------------------------------------------------- lookup
 
@@ -222,6 +320,8 @@ bool is_open_in_run(std::string_view name) {
 bool remove_file(std::string_view name) {
     std::optional<fs::path> p = resolve_existing(name);
     if (!p || is_dir(*p) || is_open_path(*p)) return false;
+    // A file created later may get the inode of this one.
+    forget_read(*p);
     return ::unlink(p->c_str()) == 0;
 }
 
@@ -235,8 +335,9 @@ bool InFile::open(std::string_view name) {
     if (!p || is_dir(*p)) return false;
     std::FILE* fp = std::fopen(p->c_str(), "rb");
     if (!fp) return false;
-    if (!key_of(fp, dev_, ino_)) {
+    if (!key_of(fp, dev_, ino_) || !note_read({dev_, ino_})) {
         std::fclose(fp);
+        dev_ = ino_ = 0;
         return false;
     }
     // Our own buffer does the buffering; the stream reads straight into it.
@@ -324,7 +425,7 @@ void InFile::close() {
 
 // ---------------------------------------------------------------- OutFile
 
-OutFile::~OutFile() { close(); }
+OutFile::~OutFile() { close(std::uncaught_exceptions() > uncaught_); }
 
 bool OutFile::open(std::string_view name, bool append) {
     close();
@@ -332,8 +433,8 @@ bool OutFile::open(std::string_view name, bool append) {
     if (p.empty() || is_dir(p)) return false;
     // Refused before the file is touched: an input of this run, or an output
     // it writes already, is never truncated.
-    if (is_open_path(p)) return false;
-    std::FILE* fp = std::fopen(p.c_str(), append ? "ab" : "wb");
+    if (is_open_path(p) || read_in_run(p)) return false;
+    std::FILE* fp = append ? std::fopen(p.c_str(), "ab") : open_untruncated(p);
     if (!fp) return false;
     if (!key_of(fp, dev_, ino_)) {
         std::fclose(fp);
@@ -341,16 +442,32 @@ bool OutFile::open(std::string_view name, bool append) {
     }
     std::setvbuf(fp, nullptr, _IONBF, 0);
     reg_add(dev_, ino_);
+    reg_writing({dev_, ino_}, 1);
     fp_ = fp;
     path_ = p;
     failed_ = false;
+    uncaught_ = std::uncaught_exceptions();
     buf_.clear();
     buf_.reserve(kOutBuffer + 256);
+    // Outside a run nothing can fail before the first write: the file is
+    // emptied at once.
+    unwritten_ = !append;
+    if (unwritten_ && !in_run()) start_writing();
     return true;
+}
+
+void OutFile::start_writing() {
+    unwritten_ = false;
+    struct stat st;
+    // Only a plain file has a content to drop (not a device such as
+    // /dev/null).
+    if (::fstat(::fileno(fp_), &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(::fileno(fp_), 0) != 0)
+        failed_ = true;
 }
 
 void OutFile::spill() {
     if (!fp_ || buf_.empty()) return;
+    if (unwritten_) start_writing();
     if (std::fwrite(buf_.data(), 1, buf_.size(), fp_) != buf_.size()) failed_ = true;
     buf_.clear();
 }
@@ -396,12 +513,16 @@ void OutFile::flush() {
     if (std::fflush(fp_) != 0) failed_ = true;
 }
 
-void OutFile::close() {
+void OutFile::close() { close(false); }
+
+void OutFile::close(bool unwinding) {
     if (!fp_) return;
     spill();
+    if (unwritten_ && !keep_unwritten(unwinding)) start_writing();
     if (std::fclose(fp_) != 0) failed_ = true;
     fp_ = nullptr;
     reg_remove(dev_, ino_);
+    reg_writing({dev_, ino_}, -1);
     dev_ = ino_ = 0;
 }
 

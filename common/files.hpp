@@ -9,7 +9,11 @@
 //   may name one stream.
 // - An output is never opened on a file that the run already has open
 //   (for reading or writing): open() fails and the caller reports it with
-//   the message its tool has for a failed open.
+//   the message its tool has for a failed open. Inside a run (below) this
+//   holds for every file the run has read, also once it is closed.
+// - Inside a run an output is created without truncating it: an existing
+//   file is emptied at the first write, or when it is closed without a
+//   write (see the run below for a run that fails first).
 // - Every open file is flushed and closed when its object goes away, and
 //   close_all() closes everything on the fatal-error path.
 // - remove_file() refuses a file that the run has open.
@@ -57,6 +61,25 @@ bool is_open_in_run(std::string_view name);
 // same path, letter case aside, when neither exists yet; never when only
 // one of them exists.
 bool same_file(std::string_view a, std::string_view b);
+
+// ---------------------------------------------------------------- the run
+//
+// wsp::run_tool makes the run of a tool a run of the file layer, from
+// begin_run() to end_run(). While a run lasts
+// - every file opened for reading is remembered until the run ends, also
+//   after it is closed, and no output is opened on it (remove_file()
+//   forgets a file that it deletes);
+// - no file that the run has open for writing is opened for reading;
+// - an output is emptied only at its first write, and one that has not
+//   been written to keeps its content when it is closed after
+//   run_ends(true), or while an exception other than an orderly stop
+//   unwinds the run: a run that fails before it writes its output leaves
+//   an existing file of that name as it was.
+// Outside a run none of this applies; the guard of open files does.
+void begin_run();
+void end_run();
+// The run is ending: through a fatal error (failed), or in order.
+void run_ends(bool failed);
 
 class InFile {
 public:
@@ -107,9 +130,13 @@ public:
     OutFile(const OutFile&) = delete;
     OutFile& operator=(const OutFile&) = delete;
 
-    // Creates or truncates (append: appends). False when the file cannot be
-    // created or is a file the run has open already (then the file is left
-    // untouched). An open file is closed first.
+    // Creates the file, or opens an existing one to be written anew from
+    // its start (append: records go after the existing content). Inside a
+    // run the old content goes at the first write, or at close() when
+    // nothing was written (but see the run above); outside a run at once.
+    // False when the file cannot be created or is a file the run has open
+    // already or has read (then the file is left untouched). An open file
+    // is closed first.
     bool open(std::string_view name, bool append = false);
     bool is_open() const { return fp_ != nullptr; }
     // One record followed by CR LF.
@@ -130,12 +157,17 @@ public:
 
 private:
     void spill();
+    void close(bool unwinding);
+    // Empties the file before its first bytes are written.
+    void start_writing();
 
     std::FILE* fp_ = nullptr;
     std::filesystem::path path_;
     std::string buf_;
     bool failed_ = false;
     unsigned long long dev_ = 0, ino_ = 0;
+    bool unwritten_ = false;  // the old content is still there
+    int uncaught_ = 0;        // exceptions in flight when it was opened
 };
 
 // Fixed unit numbers of a tool. Units own their files; alias() lets a

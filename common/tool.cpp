@@ -180,6 +180,7 @@ void report_unexpected(std::string_view what) {
 int run_tool(const std::function<void()>& body) {
     int status = 0;
     g_err_path.clear();
+    wspio::begin_run();
     try {
         body();
     } catch (const ToolExit& e) {
@@ -192,12 +193,17 @@ int run_tool(const std::function<void()>& body) {
         status = 1;
     }
     // Files of a tool whose objects outlive the body are closed here too.
+    wspio::run_ends(status != 0);
     if (g_tool) g_tool->units().close_all();
     g_err_path.clear();
+    wspio::end_run();
     return status;
 }
 
-void stop(int status) { throw ToolExit{status}; }
+void stop(int status) {
+    wspio::run_ends(status != 0);
+    throw ToolExit{status};
+}
 
 Tool::Tool(std::string name, wspio::Units& units, int err_unit, int log_unit)
     : name_(std::move(name)), units_(units), err_(err_unit), log_(log_unit) {
@@ -236,6 +242,7 @@ void Tool::fatal(std::initializer_list<std::string_view> records) {
             std::fputc('\n', stderr);
         }
     }
+    wspio::run_ends(true);
     units_.close_all();
     throw ToolExit{1};
 }
@@ -248,6 +255,7 @@ void Tool::fatal_list(std::initializer_list<fmtrec::Item> items) {
         std::fwrite(r.data(), 1, r.size(), stderr);
         std::fputc('\n', stderr);
     }
+    wspio::run_ends(true);
     units_.close_all();
     throw ToolExit{1};
 }

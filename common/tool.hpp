@@ -50,7 +50,10 @@ struct ToolExit {
 // flushed and closed in either case (objects owning them are unwound, and
 // the units of a Tool that outlives the body are closed). An unexpected
 // exception leaves a plain message in the tool's error file when it has
-// one (else on the standard error).
+// one (else on the standard error). The body runs as a run of the file
+// layer (wspio::begin_run): no output replaces a file that the run has
+// read, and an output not yet written to keeps its content when the run
+// fails.
 int run_tool(const std::function<void()>& body);
 
 // Ends the run with the given status (0: an orderly stop).

@@ -268,19 +268,70 @@ TEST_F(ProbeRun, EndsAndTheirFiles) {
     }
 }
 
+// An input of the run is never opened for writing, while it is open and
+// once it is closed again.
 TEST_F(ProbeRun, AnInputIsNeverOpenedForWriting) {
-    {
-        std::ofstream in(dir_ / "in.txt", std::ios::binary);
-        in << "keep\r\n";
+    for (const char* mode : {"guard", "guard-closed"}) {
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        {
+            std::ofstream in(dir_ / "in.txt", std::ios::binary);
+            in << "keep\r\n";
+        }
+        EXPECT_EQ(run(mode), 1) << mode;
+        const std::map<std::string, std::string> want = {
+            {"PROBE.ERR", kErrHead + "****  IN.TXT nicht zu oeffnen ****\r\n"},
+            {"PROBE.LOG", "Start\r\n"},
+            {"OUT.TXT", kOut},
+            {"in.txt", "keep\r\n"},
+        };
+        EXPECT_EQ(files(), want) << mode;
     }
-    EXPECT_EQ(run("guard"), 1);
+}
+
+TEST_F(ProbeRun, AnOutputOfTheRunIsNotReadAsAnInput) {
+    EXPECT_EQ(run("read-log"), 1);
     const std::map<std::string, std::string> want = {
-        {"PROBE.ERR", kErrHead + "****  IN.TXT nicht zu oeffnen ****\r\n"},
+        {"PROBE.ERR", kErrHead + "****  probe.log nicht lesbar ****\r\n"},
         {"PROBE.LOG", "Start\r\n"},
         {"OUT.TXT", kOut},
-        {"in.txt", "keep\r\n"},
     };
     EXPECT_EQ(files(), want);
+}
+
+// An output that the run opened but has not written to when it ends: a
+// failed run leaves an existing file as it was, an orderly end empties it;
+// a missing one is created empty either way.
+TEST_F(ProbeRun, AnOutputNotWrittenWhenTheRunEnds) {
+    struct Case {
+        const char* mode;
+        int status;
+        std::string err;  // after the head of the error file
+        std::string old;  // OLD.TXT afterwards, when it held "alt"
+    };
+    const Case cases[] = {
+        {"fatal-unwritten", 1, "****  Abbruch ****\r\n", "alt\r\n"},
+        {"exception-unwritten", 1, "****  Unerwarteter Fehler: kaputt ****\r\n", "alt\r\n"},
+        {"global-fatal-unwritten", 1, "****  global fatal ****\r\n", "alt\r\n"},
+        {"global-exception-unwritten", 1, "****  Unerwarteter Fehler: global kaputt ****\r\n", "alt\r\n"},
+        {"stop-unwritten", 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        for (bool existed : {true, false}) {
+            fs::remove_all(dir_);
+            fs::create_directory(dir_);
+            if (existed) {
+                std::ofstream old(dir_ / "OLD.TXT", std::ios::binary);
+                old << "alt\r\n";
+            }
+            EXPECT_EQ(run(c.mode), c.status) << c.mode;
+            const std::map<std::string, std::string> f = files();
+            ASSERT_TRUE(f.count("OLD.TXT")) << c.mode;
+            EXPECT_EQ(f.at("OLD.TXT"), existed ? c.old : "") << c.mode;
+            ASSERT_TRUE(f.count("PROBE.ERR")) << c.mode;
+            EXPECT_EQ(f.at("PROBE.ERR"), kErrHead + c.err) << c.mode;
+        }
+    }
 }
 
 TEST_F(ProbeRun, ErrorFileNameMatchesExistingCaseVariant) {

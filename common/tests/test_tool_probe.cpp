@@ -12,14 +12,16 @@ namespace {
 wspio::Units g_units;
 
 void body(std::string_view mode) {
-    if (mode == "global-fatal" || mode == "global-exception") {
+    if (mode.substr(0, 7) == "global-") {
         static wsp::Tool tool("PROBE", g_units, 14, 13);
         tool.open_err(" ");
         tool.open_log();
         tool.log("global");
         g_units.open_out(20, "OUT.TXT");
         g_units.put(20, "pending");
-        if (mode == "global-fatal") tool.fatal({"****  global fatal ****"});
+        // "-unwritten": an output not written to when the run ends.
+        if (mode.ends_with("-unwritten")) g_units.open_out(22, "OLD.TXT");
+        if (mode.substr(0, 12) == "global-fatal") tool.fatal({"****  global fatal ****"});
         throw std::runtime_error("global kaputt");
     }
 
@@ -40,10 +42,23 @@ void body(std::string_view mode) {
     if (mode == "stop") wsp::stop(0);
     if (mode == "exception") throw std::runtime_error("kaputt");
     if (mode == "unknown") throw 42;
-    if (mode == "guard") {
-        // An input of the run may not become an output.
+    if (mode == "guard" || mode == "guard-closed") {
+        // An input of the run may not become an output, also once it is
+        // closed.
         if (!units.open_in(11, "in.txt")) tool.fatal({"****  in.txt fehlt ****"});
+        if (mode == "guard-closed") units.close(11);
         if (!units.open_out(12, "IN.TXT")) tool.fatal({"****  IN.TXT nicht zu oeffnen ****"});
+    }
+    if (mode == "read-log") {
+        // An output of the run is not read as an input.
+        if (!units.open_in(11, "probe.log")) tool.fatal({"****  probe.log nicht lesbar ****"});
+    }
+    // An output opened and not written to when the run ends.
+    if (mode == "fatal-unwritten" || mode == "exception-unwritten" || mode == "stop-unwritten") {
+        units.open_out(22, "OLD.TXT");
+        if (mode == "fatal-unwritten") tool.fatal({"****  Abbruch ****"});
+        if (mode == "stop-unwritten") wsp::stop(0);
+        throw std::runtime_error("kaputt");
     }
     tool.log("Ende");
 }

@@ -39,9 +39,8 @@ private:
 
     void readbuf(conv::LineSource& src, std::string_view fname) { holtemu::readbuf(fr_, src, iend_, buff_, fname); }
     // Ends the run during the steering pass. The output, created when the
-    // run began, is left empty, unless it is the cross-section file the
-    // steering file names.
-    [[noreturn]] void steer_fatal(std::initializer_list<std::string> records);
+    // run began, keeps what it held: nothing has been written to it.
+    [[noreturn]] void steer_fatal(std::initializer_list<std::string> records) { fr_.fatal(records); }
     [[noreturn]] void output_fatal();
     [[noreturn]] void xs_open_fatal();
     void put(const std::string& rec) { fr_.units.put(conv::kOutUnit, rec); }
@@ -92,12 +91,6 @@ void Holtemu::output_fatal() {
 void Holtemu::xs_open_fatal() {
     fr_.fatal({fmtrec::list({"*****  QUERPROFIL-DATEI NICHT LESBAR *****"}),
                fmtrec::list({"       NAQUER = ", naquer_})});
-}
-
-void Holtemu::steer_fatal(std::initializer_list<std::string> records) {
-    fr_.note_file(naquer_);
-    fr_.open_output(conv::kOutUnit, out_);
-    fr_.fatal(records);
 }
 
 // ------------------------------------------------------------ steering file

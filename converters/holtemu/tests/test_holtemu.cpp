@@ -399,15 +399,15 @@ TEST(Holtemu, FailedRunsEndWithTheirMessage) {
     }
 }
 
-// A failed run leaves the output empty, also when it held an older data
-// set.
-TEST(Holtemu, FailedRunEmptiesAnOlderOutput) {
+// A run that fails before it writes its output leaves an older data set of
+// that name as it was.
+TEST(Holtemu, FailedRunLeavesAnOlderOutputAsItWas) {
     HoltemuRun r;
     r.put("HOLTEMU.CTR", kCtr);
     r.put("s.ste", "Kopf\nTitel\nABFLUSS viel\n");
     r.put("out.lwa", "10alt\r\n99\r\n");
     EXPECT_EQ(r.run(), 1);
-    EXPECT_EQ(r.file("out.lwa"), "");
+    EXPECT_EQ(r.file("out.lwa"), "10alt\r\n99\r\n");
 }
 
 // An unreadable value inside a value block is reported; the values before
