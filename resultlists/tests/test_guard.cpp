@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "guardkit.hpp"
 
@@ -24,15 +25,18 @@ guardkit::Files with_names(const std::string& lwa, const std::string& erg) {
 
 struct List {
     std::string name;
-    std::string message;  // in GOLMIRA.ERR
+    // A WKM list that cannot be created ends the run (status 1); any other
+    // list is given up and the run goes on to its normal end.
+    int status;
+    std::vector<std::string> message;  // in GOLMIRA.ERR
 };
 
 const List kLists[] = {
-    {"BSP.WKM", " **** FEHLER ERGEBNISDATEI ****"},
-    {"BSP.ueb", " **** FEHLER ERGEBNISDATEI ****"},
-    {"BSP.XLX", " **** FEHLER ERGEBNISDATEI ****"},
-    {"statlist.lis", " Fehler bei Erstellen der Stationsliste"},
-    {"BSP.MAX", " **** FEHLER ERGEBNISDATEI ****"},
+    {"BSP.WKM", 1, {" **** FEHLER EINGABEDATEI ****", "      pruefen, ob verfuegbar"}},
+    {"BSP.ueb", 0, {" **** FEHLER ERGEBNISDATEI ****"}},
+    {"BSP.XLX", 0, {" **** FEHLER ERGEBNISDATEI ****"}},
+    {"statlist.lis", 0, {" Fehler bei Erstellen der Stationsliste"}},
+    {"BSP.MAX", 0, {" **** FEHLER ERGEBNISDATEI ****"}},
 };
 
 TEST(GolmiraGuard, TheFixtureWritesEveryList) {
@@ -50,11 +54,11 @@ TEST(GolmiraGuard, InputNamedAsAList) {
             guardkit::Files lwa = with_names(as, "BSP.ERG");
             lwa[as] = lwa.at("BSP.LWA");
             lwa.erase("BSP.LWA");
-            guardkit::expect_refused("GOLMIRA", {"LWA file " + as, lwa}, {1, "GOLMIRA.ERR", {l.message}});
+            guardkit::expect_refused("GOLMIRA", {"LWA file " + as, lwa}, {l.status, "GOLMIRA.ERR", l.message});
             guardkit::Files erg = with_names("BSP.LWA", as);
             erg[as] = erg.at("BSP.ERG");
             erg.erase("BSP.ERG");
-            guardkit::expect_refused("GOLMIRA", {"result file " + as, erg}, {1, "GOLMIRA.ERR", {l.message}});
+            guardkit::expect_refused("GOLMIRA", {"result file " + as, erg}, {l.status, "GOLMIRA.ERR", l.message});
         }
     }
 }
@@ -65,7 +69,7 @@ TEST(GolmiraGuard, ListIsALinkToAFileTheRunReads) {
             for (const std::string& link : {l.name, guardkit::swap_case(l.name)})
                 guardkit::expect_refused("GOLMIRA",
                                          {link + " -> " + read, with_names("BSP.LWA", "BSP.ERG"), {{link, read}}},
-                                         {1, "GOLMIRA.ERR", {l.message}});
+                                         {l.status, "GOLMIRA.ERR", l.message});
 }
 
 TEST(GolmiraGuard, InputNamingAnOutputOfTheRun) {
