@@ -11,12 +11,14 @@ using namespace detail;
 
 // ---------------------------------------------------- list-directed input
 
-Status read_list_items(std::string_view rec, const Target* items, std::size_t n) {
+Status read_list_items(std::string_view rec, const Target* items, std::size_t n, const ListOptions& opt) {
     try {
         std::size_t p = 0;
         const std::size_t len = rec.size();
+        const bool tabs = opt.tab_is_blank;
+        auto blank = [tabs](char ch) { return ch == ' ' || (tabs && ch == '\t'); };
         auto skip_blanks = [&] {
-            while (p < len && rec[p] == ' ') ++p;
+            while (p < len && blank(rec[p])) ++p;
         };
         std::string quoted;
         for (std::size_t k = 0; k < n; ++k) {
@@ -24,7 +26,7 @@ Status read_list_items(std::string_view rec, const Target* items, std::size_t n)
             skip_blanks();
             if (p >= len) return Status::End;
             char c = rec[p];
-            if (c == '/') return Status::Ok;
+            if (c == '/' && !t.slash) return Status::Ok;
             if (c == ',') {  // an empty value: the item keeps its value
                 ++p;
                 continue;
@@ -50,10 +52,12 @@ Status read_list_items(std::string_view rec, const Target* items, std::size_t n)
                     quoted.push_back(q);
                 }
                 if (!closed) return Status::Error;
+                if (opt.separator_after_quote && p < len && !blank(rec[p]) && rec[p] != ',' && rec[p] != '/')
+                    return Status::Error;
                 tok = quoted;
             } else {
                 std::size_t b = p;
-                while (p < len && rec[p] != ' ' && rec[p] != ',' && rec[p] != '/') ++p;
+                while (p < len && !blank(rec[p]) && rec[p] != ',' && (t.slash || rec[p] != '/')) ++p;
                 tok = rec.substr(b, p - b);
             }
             // the separator after the value: blanks and at most one comma
@@ -101,11 +105,11 @@ Status read_list_items(std::string_view rec, const Target* items, std::size_t n)
 
 }  // namespace
 
-Status read_list(std::string_view record, std::initializer_list<Target> items) {
-    return read_list_items(record, items.begin(), items.size());
+Status read_list(std::string_view record, std::initializer_list<Target> items, const ListOptions& options) {
+    return read_list_items(record, items.begin(), items.size(), options);
 }
-Status read_list(std::string_view record, const std::vector<Target>& items) {
-    return read_list_items(record, items.data(), items.size());
+Status read_list(std::string_view record, const std::vector<Target>& items, const ListOptions& options) {
+    return read_list_items(record, items.data(), items.size(), options);
 }
 
 }  // namespace fmtrec
