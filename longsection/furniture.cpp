@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "comlae.hpp"
+#include "text.hpp"
 
 namespace mave {
 
@@ -152,7 +153,7 @@ void Drawing::schri1() {
         const std::string& name = c_.GELNAM[static_cast<std::size_t>(k - 1)];
         text(x0 + 0.5f, yl, h, name, 0.0f);
         const std::string_view unit = std::string_view(name).substr(std::min<std::size_t>(26, name.size()), 4);
-        if (unit.find_first_not_of(' ') == std::string_view::npos) p_.symbol(x0 + 8.0f, yl, h, "m+NN", 0.0f, 0.0f, 4);
+        if (wsp::all_blank(unit)) p_.symbol(x0 + 8.0f, yl, h, "m+NN", 0.0f, 0.0f, 4);
         yl -= s_.D1;
     }
 

@@ -15,16 +15,11 @@ namespace mave {
 
 namespace {
 
+using wsp::all_blank;
 using wsp::fixlen;
+using wsp::trim_left;
 
 constexpr std::size_t kCardLen = 120;
-
-std::string trim_left(std::string_view s) {
-    const std::size_t b = s.find_first_not_of(' ');
-    return b == std::string_view::npos ? std::string() : std::string(s.substr(b));
-}
-
-bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
 bool is_code(std::string_view kenn, const char* code) { return kenn == code; }
 
@@ -158,7 +153,7 @@ void Run::open_files() {
 
     // Drawing file: named on line 2, else after the first four characters
     // of the steering-file name. It never replaces an input of the run.
-    c_.DXFNAM = blank(dxf60) ? wsp::trimmed(str60.substr(0, 4) + ".DXF") : wsp::trimmed(dxf60);
+    c_.DXFNAM = all_blank(dxf60) ? wsp::trimmed(str60.substr(0, 4) + ".DXF") : wsp::trimmed(dxf60);
     bool ok = true;
     if (const auto lpo = lpo_ahead()) ok = !wspio::same_file(c_.DXFNAM, lpo->string());
     if (!ok || !plot_.open(c_.DXFNAM)) {
@@ -178,7 +173,7 @@ void Run::read_steering() {
         parse(F, {name, c_.NPROF, c_.NWSP, c_.NTXT, c_.KMOD, c_.IVAR, flag}, USTR, false);
         c_.LPONAM = fixlen(trim_left(name), 15);
         c_.RAHMEN = flag.empty() ? ' ' : flag[0];
-        if (blank(c_.LPONAM)) {
+        if (all_blank(c_.LPONAM)) {
             both("*** NAME LPO-Datei fehlt ***");
             end();
         }

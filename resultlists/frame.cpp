@@ -12,8 +12,6 @@ namespace golmira {
 
 // ---------------------------------------------------------------- texts
 
-char col(std::string_view s, std::size_t c) { return (c >= 1 && c <= s.size()) ? s[c - 1] : ' '; }
-
 // --------------------------------------------------------------- the run
 
 Run::Run(std::string pre)

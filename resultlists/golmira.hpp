@@ -54,8 +54,8 @@ inline constexpr int kMaxBranch = 99;       // branch numbers 0 to 99
 using wsp::fixlen;
 // s without trailing blanks.
 using wsp::trim_right;
-// The character in column col (1-based) of s; blank beyond its end.
-char col(std::string_view s, std::size_t c);
+// The character in column c (1-based) of s; blank beyond its end.
+using wsp::column;
 
 // --------------------------------------------------------------- the run
 
