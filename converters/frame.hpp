@@ -180,26 +180,4 @@ private:
     std::vector<std::string> run_files_;
 };
 
-// ------------------------------------------------------------ line readers
-
-// DUNAVEL's keyword-file reader: reads the next meaningful line into `buff`
-// (90 columns). Lines beginning with "S" or a blank (empty lines too) are
-// passed over; a line beginning with "en" ends the file like its real end
-// ("      DATEI-ENDE ERREICHT" into the log, end flag 1, `buff` keeps the
-// previous line); the first "*" of a line becomes a blank. A line that
-// cannot be read is reported into the error file with the first 12
-// characters of `fname` and the buffer; the 26th such error of the run ends
-// it. `iend` and `nerr` belong to the caller and live for the whole run.
-void readbuf_dunavel(Frame& fr, LineSource& src, int& iend, int& nerr, std::string& buff,
-                     std::string_view fname);
-
-// SORIMAK's keyword-file reader: reads the next meaningful line into `buff`
-// (90 columns) with its leading blanks removed. Empty lines and lines
-// beginning with "#" are passed over; a line beginning with "en" ends the
-// file like its real end ("      DATEI-ENDE ERREICHT" into the error file,
-// end flag 1); a line that cannot be read is reported into the error file
-// with the name and the unchanged buffer, and sets the end flag. The first
-// four commas of a line become points.
-void readbuf_sorimak(Frame& fr, LineSource& src, int& iend, std::string& buff, std::string_view fname);
-
 }  // namespace conv

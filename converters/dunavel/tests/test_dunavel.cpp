@@ -19,7 +19,7 @@ using convtest::read_file;
 using convtest::TempDir;
 using convtest::write_file;
 
-const fs::path kData = fs::path(WSP_CONVERT_DATA) / "dunavel";
+const fs::path kData = fs::path(WSP_DUNAVEL_DATA);
 
 std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
