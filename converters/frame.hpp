@@ -1,7 +1,8 @@
 // The frame shared by the converters into the LWA format (DUNAVEL, SORIMAK,
 // KELBRANO, VIRENTA, HOLTEMU): error and log file, control file, the guard
 // that keeps the output off the run's other files, the free-format reader,
-// the keyword-file line readers and the text helpers.
+// the line sources and line buffer of the keyword-file readers (each tool
+// has its own reader) and the text helpers.
 //
 // Units: 19 error file, 17 log file, 15 control file, 11/12/14 inputs,
 // 13 the LWA output.
