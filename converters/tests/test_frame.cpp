@@ -17,8 +17,7 @@ using convtest::pad90;
 using convtest::read_file;
 using convtest::write_file;
 
-// The head of every converter error file.
-const std::string kErrHead = " Fehlermeldungen : \n" + std::string(18, ' ') + "\n";
+using convtest::kErrHead;
 
 TEST(TextHelpers, Ucase) {
     std::string t = wsp::cp850("Profil 3ä");

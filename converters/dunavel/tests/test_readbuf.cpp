@@ -19,8 +19,7 @@ using convtest::ListSource;
 using convtest::pad90;
 using convtest::read_file;
 
-// The head of every converter error file.
-const std::string kErrHead = " Fehlermeldungen : \n" + std::string(18, ' ') + "\n";
+using convtest::kErrHead;
 
 // A frame started in a fresh directory holding the control file.
 class DunavelReadbuf : public convtest::FrameTest {};

@@ -29,8 +29,7 @@ std::string pad(std::string s, std::size_t n) {
     return s;
 }
 
-// The head of HOLTEMU.ERR.
-const std::string kErrHead = " Fehlermeldungen : \n" + sp(18) + "\n";
+using convtest::kErrHead;
 const std::string kEnd = "       DATEI-ENDE ERREICHT\n";
 const std::string kTitle = " DATENUMSETZPROGRAMM  JABRON - LWA\n";
 
@@ -256,6 +255,12 @@ struct Failure {
     std::string log;       // expected log, empty: not compared
     bool output_exists;    // an output file "out.lwa" is left (empty)
     std::string console;   // expected console output
+
+    // The case as the shared runner takes it.
+    operator convtest::Failure() const {
+        return {what, files, {}, err, log, output_exists ? std::optional<std::string>("") : std::nullopt, console,
+                !log.empty()};
+    }
 };
 
 const std::string kGoodSteer = "Kopf\nTitel\nABFLUSS 5\nPROFILE x.qpr\n";
@@ -383,20 +388,8 @@ std::vector<Failure> failures() {
 }
 
 TEST(Holtemu, FailedRunsEndWithTheirMessage) {
-    for (const Failure& f : failures()) {
-        HoltemuRun r;
-        for (const auto& [name, content] : f.files) r.put(name, content);
-        EXPECT_EQ(r.run(), 1) << f.what;
-        EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + f.err)) << f.what;
-        if (!f.log.empty()) {
-            EXPECT_EQ(r.file("HOLTEMU.LOG"), crlf(f.log)) << f.what;
-        }
-        EXPECT_EQ(r.exists("out.lwa"), f.output_exists) << f.what;
-        if (f.output_exists) {
-            EXPECT_EQ(r.file("out.lwa"), "") << f.what;
-        }
-        EXPECT_EQ(r.console(), f.console) << f.what;
-    }
+    const std::vector<Failure> cases = failures();
+    convtest::expect_failures("HOLTEMU", "out.lwa", std::vector<convtest::Failure>(cases.begin(), cases.end()));
 }
 
 // A failed run leaves the output empty, also when it held an older data

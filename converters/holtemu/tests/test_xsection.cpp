@@ -31,7 +31,7 @@ std::string pad(std::string s, std::size_t n) {
     return s;
 }
 
-const std::string kErrHead = " Fehlermeldungen : \n" + std::string(18, ' ') + "\n";
+using convtest::kErrHead;
 
 // A frame started in a fresh directory; `body` runs inside the tool frame.
 struct FrameRun {
