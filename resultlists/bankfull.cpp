@@ -1,4 +1,4 @@
-// The third part of the run: the bank-full discharge of every profile. The
+// The third step of the run: the bank-full discharge of every profile. The
 // list per profile is read station by station; the discharge at which the
 // water level reaches the bank that is overflowed first is interpolated
 // linearly between the last discharge below it and the first one above it.
@@ -137,7 +137,7 @@ bool BankFull::station(std::string& line, bool& pending) {
 }
 
 void BankFull::run() {
-    // Only the list per profile of this run counts: when part 2 did not
+    // Only the list per profile of this run counts: when step 2 did not
     // write it, a list of that name left by an earlier run is not read.
     const bool have_ueb = r_.ueb_written && r_.u.open_in(kUnitUebIn, r_.base + ".UEB");
     if (!r_.open_output(kUnitMax, r_.base + ".MAX")) {

@@ -1,4 +1,4 @@
-// The first part of the run: the result file is read station block by
+// The first step of the run: the result file is read station block by
 // station block over all its discharge runs, every block is matched to its
 // profile of the LWA file, and the list per discharge (".WKM") gets one
 // record per block.

@@ -1,5 +1,5 @@
 // The run of GOLMIRA: error and log file, the header file, the control
-// file, the three parts and the closing lines of the log.
+// file, the three steps and the closing lines of the log.
 #include <system_error>
 
 #include "fmtrec.hpp"

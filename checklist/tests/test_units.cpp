@@ -139,7 +139,7 @@ TEST_F(Sediment, ShieldsParameterAtTheCriticalValueGivesNoTransport) {
     EXPECT_GT(r->PHIMP[kChannel](1), 0.f);
 }
 
-TEST_F(Sediment, RatesSumOverTheParts) {
+TEST_F(Sediment, RatesSumOverTheZones) {
     r->MGEH[kLeft](1) = 1.5f;
     r->MGEH[kChannel](1) = 10.25f;
     r->MGEH[kRight](1) = 0.25f;

@@ -1,6 +1,6 @@
-// Helpers of the tests that run parts of the converter frame in the test
-// process: lines handed out from a list, and a fresh working directory
-// holding a control file.
+// Helpers of the tests that run the converter frame and the tools' line
+// readers inside the test process: lines handed out from a list, and a
+// fresh working directory holding a control file.
 #pragma once
 
 #include <gtest/gtest.h>
