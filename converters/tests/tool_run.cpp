@@ -33,13 +33,12 @@ namespace {
 
 void expect_failure(const std::string& program, const std::string& output_name, const Failure& c) {
     SCOPED_TRACE(c.what);
-    TempDir dir;
-    for (const auto& [name, content] : c.files) write_file(dir / name, content);
-    for (const std::string& d : c.dirs) fs::create_directory(dir / d);
-    std::string console;
-    EXPECT_EQ(run_tool_in(dir.path(), tool_path(program), &console), 1);
-    EXPECT_EQ(read_file(dir / (program + ".ERR")), crlf(kErrHead + c.err));
-    const std::string log = read_file(dir / (program + ".LOG"));
+    ToolRun r(program);
+    for (const auto& [name, content] : c.files) r.put(name, content);
+    for (const std::string& d : c.dirs) r.mkdir(d);
+    EXPECT_EQ(r.run(), 1);
+    EXPECT_EQ(r.file(program + ".ERR"), crlf(kErrHead + c.err));
+    const std::string log = r.file(program + ".LOG");
     if (c.log_whole) {
         EXPECT_EQ(log, crlf(c.log));
     } else {
@@ -47,13 +46,13 @@ void expect_failure(const std::string& program, const std::string& output_name, 
         ASSERT_GE(log.size(), end.size()) << log;
         EXPECT_EQ(log.substr(log.size() - end.size()), end) << log;
     }
-    EXPECT_EQ(fs::exists(dir / output_name), c.output.has_value());
+    EXPECT_EQ(r.exists(output_name), c.output.has_value());
     if (c.output) {
-        EXPECT_EQ(read_file(dir / output_name), crlf(*c.output));
+        EXPECT_EQ(r.file(output_name), crlf(*c.output));
     }
     // the inputs are never touched
-    for (const auto& [name, content] : c.files) EXPECT_EQ(read_file(dir / name), content) << name;
-    EXPECT_EQ(console, c.console);
+    for (const auto& [name, content] : c.files) EXPECT_EQ(r.file(name), content) << name;
+    EXPECT_EQ(r.console(), c.console);
 }
 
 }  // namespace

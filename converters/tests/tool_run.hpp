@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "testkit.hpp"
@@ -44,6 +45,27 @@ std::string tool_path(std::string_view name);
 // error go to `out` when given.
 int run_tool_in(const fs::path& dir, const std::string& program, std::string* out = nullptr,
                 const std::vector<std::string>& args = {});
+
+// One run of a program of $WSP_BIN in a fresh directory.
+class ToolRun {
+public:
+    explicit ToolRun(std::string program) : program_(std::move(program)) {}
+    void put(const std::string& name, const std::string& content) const { write_file(dir_ / name, content); }
+    void mkdir(const std::string& name) const { fs::create_directory(dir_ / name); }
+    // Runs the program in the directory; its exit status (-1 when it did
+    // not end normally).
+    int run() { return run_tool_in(dir_.path(), tool_path(program_), &console_); }
+    std::string file(const std::string& name) const { return read_file(dir_ / name); }
+    bool exists(const std::string& name) const { return fs::exists(dir_ / name); }
+    const fs::path& path() const { return dir_.path(); }
+    // What the program wrote to its standard output and standard error.
+    const std::string& console() const { return console_; }
+
+private:
+    std::string program_;
+    TempDir dir_;
+    std::string console_;
+};
 
 // A converter run that fails. Texts are written with LF line ends.
 struct Failure {

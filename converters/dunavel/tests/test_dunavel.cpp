@@ -16,8 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using convtest::crlf;
 using convtest::read_file;
-using convtest::TempDir;
-using convtest::write_file;
 
 const fs::path kData = fs::path(WSP_DUNAVEL_DATA);
 
@@ -48,14 +46,9 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 // One DUNAVEL run in a fresh directory.
-class DunavelRun {
+class DunavelRun : public convtest::ToolRun {
 public:
-    void put(const char* name, const std::string& content) { write_file(dir_ / name, content); }
-    int run() { return status_ = convtest::run_tool_in(dir_.path(), convtest::tool_path("DUNAVEL"), &console_); }
-    std::string file(const char* name) const { return read_file(dir_ / name); }
-    bool exists(const char* name) const { return fs::exists(dir_ / name); }
-    const fs::path& path() const { return dir_.path(); }
-    const std::string& console() const { return console_; }
+    DunavelRun() : ToolRun("DUNAVEL") {}
 
     // The model files and the control file of a normal run.
     void model(const std::string& geometry, const std::string& flow, const std::string& control = kControl) {
@@ -63,11 +56,6 @@ public:
         put("model.f01", flow);
         put("DUNAVEL.CTR", control);
     }
-
-private:
-    TempDir dir_;
-    int status_ = -1;
-    std::string console_;
 };
 
 // Reads an LWA file back through the suite's reader: FEROX converts it

@@ -3,26 +3,17 @@
 // line, and the read errors that end the run.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 
-#include "frame.hpp"
 #include "frame_test.hpp"
 #include "tool.hpp"
-#include "tool_run.hpp"
 #include "dunavel.hpp"
 
 namespace {
 
-using convtest::crlf;
-using convtest::ListSource;
-using convtest::pad90;
-using convtest::read_file;
+using namespace convtest;
 
-using convtest::kErrHead;
-
-// A frame started in a fresh directory holding the control file.
-class DunavelReadbuf : public convtest::FrameTest {};
+class DunavelReadbuf : public FrameTest {};
 
 TEST_F(DunavelReadbuf, PassesOverAndEndsAtEn) {
     int status = wsp::run_tool([&] {

@@ -17,8 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using convtest::crlf;
 using convtest::read_file;
-using convtest::TempDir;
-using convtest::write_file;
 
 const fs::path kData = fs::path(HOLTEMU_DATA);
 const fs::path kExample = fs::path(WSP_EXAMPLES) / "holtemu";
@@ -70,18 +68,9 @@ std::string log_tail(int profiles) {
 }
 
 // One HOLTEMU run in a fresh directory.
-class HoltemuRun {
+class HoltemuRun : public convtest::ToolRun {
 public:
-    void put(const std::string& name, const std::string& content) { write_file(dir_ / name, content); }
-    void mkdir(const std::string& name) { fs::create_directory(dir_ / name); }
-    int run() { return convtest::run_tool_in(dir_.path(), convtest::tool_path("HOLTEMU"), &console_); }
-    std::string file(const std::string& name) const { return read_file(dir_ / name); }
-    bool exists(const std::string& name) const { return fs::exists(dir_ / name); }
-    const std::string& console() const { return console_; }
-
-private:
-    TempDir dir_;
-    std::string console_;
+    HoltemuRun() : ToolRun("HOLTEMU") {}
 };
 
 // Reads an LWA file back through the suite's reader: FEROX converts it

@@ -17,8 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using convtest::crlf;
 using convtest::read_file;
-using convtest::TempDir;
-using convtest::write_file;
 
 const fs::path kData = fs::path(WSP_KELBRANO_DATA);
 
@@ -84,15 +82,9 @@ std::string with_bridge(const std::string& dkuk_idp, const char* z1, const char*
 }
 
 // One KELBRANO run in a fresh directory.
-class KelbranoRun {
+class KelbranoRun : public convtest::ToolRun {
 public:
-    void put(const std::string& name, const std::string& content) { write_file(dir_ / name, content); }
-    void mkdir(const std::string& name) { fs::create_directory(dir_ / name); }
-    int run() { return convtest::run_tool_in(dir_.path(), convtest::tool_path("KELBRANO"), &console_); }
-    std::string file(const std::string& name) const { return read_file(dir_ / name); }
-    bool exists(const std::string& name) const { return fs::exists(dir_ / name); }
-    const fs::path& path() const { return dir_.path(); }
-    const std::string& console() const { return console_; }
+    KelbranoRun() : ToolRun("KELBRANO") {}
 
     // The fixture files and the control file.
     void fixture(const std::string& control = kControl) {
@@ -101,10 +93,6 @@ public:
         put("proj.CTR", kQ);
         put("KELBRANO.CTR", control);
     }
-
-private:
-    TempDir dir_;
-    std::string console_;
 };
 
 // ---------------------------------------------------------------- results

@@ -4,26 +4,17 @@
 // count of a source that names the line where the data ended.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 
-#include "frame.hpp"
 #include "frame_test.hpp"
 #include "tool.hpp"
-#include "tool_run.hpp"
 #include "sorimak.hpp"
 
 namespace {
 
-using convtest::crlf;
-using convtest::ListSource;
-using convtest::pad90;
-using convtest::read_file;
+using namespace convtest;
 
-using convtest::kErrHead;
-
-// A frame started in a fresh directory holding the control file.
-class SorimakReadbuf : public convtest::FrameTest {};
+class SorimakReadbuf : public FrameTest {};
 
 TEST_F(SorimakReadbuf, ShiftsSkipsAndTurnsCommas) {
     int status = wsp::run_tool([&] {

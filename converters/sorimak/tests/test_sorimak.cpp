@@ -17,8 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using convtest::crlf;
 using convtest::read_file;
-using convtest::TempDir;
-using convtest::write_file;
 
 const fs::path kData = WSP_SORIMAK_DATA;
 
@@ -38,23 +36,15 @@ const std::string kSa15 = "15    0.00    0.00    0.00    0.00   0.000   0.000   
 const std::string kTail = "40 1 0  100.00    0.00   0.00100\n99\n";
 std::string sa14(const std::string& ie) { return "14 1 1 2" + ie + "   0   0   0" + sp(53) + "0\n"; }
 
-class SorimakRun {
+class SorimakRun : public convtest::ToolRun {
 public:
-    void put(const std::string& name, const std::string& content) { write_file(dir_ / name, content); }
+    SorimakRun() : ToolRun("SORIMAK") {}
+
     // The input file in.txt and a control file naming it and out.lwa.
     void input(const std::string& text) {
         put("in.txt", text);
         put("SORIMAK.CTR", "in.txt\nout.lwa\n");
     }
-    int run() { return convtest::run_tool_in(dir_.path(), convtest::tool_path("SORIMAK"), &console_); }
-    std::string file(const std::string& name) const { return read_file(dir_ / name); }
-    bool exists(const char* name) const { return fs::exists(dir_ / name); }
-    const fs::path& path() const { return dir_.path(); }
-    const std::string& console() const { return console_; }
-
-private:
-    TempDir dir_;
-    std::string console_;
 };
 
 // Reads an LWA file back through the suite's reader: FEROX converts it

@@ -17,8 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using convtest::crlf;
 using convtest::read_file;
-using convtest::TempDir;
-using convtest::write_file;
 
 const fs::path kData = WSP_VIRENTA_DATA;
 
@@ -45,23 +43,15 @@ std::string rec(const std::string& type, const std::string& station, std::vector
     return s;
 }
 
-class VirentaRun {
+class VirentaRun : public convtest::ToolRun {
 public:
-    void put(const char* name, const std::string& content) { write_file(dir_ / name, content); }
+    VirentaRun() : ToolRun("VIRENTA") {}
+
     // The D66 file in.d66 and a control file naming it and out.lwa.
     void input(const std::string& d66, const std::string& mirror = "NEIN", const std::string& reverse = "NEIN") {
         put("in.d66", d66);
         put("VIRENTA.CTR", control("in.d66", "out.lwa", mirror, reverse));
     }
-    int run() { return convtest::run_tool_in(dir_.path(), convtest::tool_path("VIRENTA"), &console_); }
-    std::string file(const char* name) const { return read_file(dir_ / name); }
-    bool exists(const char* name) const { return fs::exists(dir_ / name); }
-    const fs::path& path() const { return dir_.path(); }
-    const std::string& console() const { return console_; }
-
-private:
-    TempDir dir_;
-    std::string console_;
 };
 
 // The records of an output for in.d66 / out.lwa up to SA15, with IE.
