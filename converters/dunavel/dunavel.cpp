@@ -510,9 +510,7 @@ void Dunavel::read_names(std::string_view text) {
     for (std::string& name : names_) {
         std::size_t c = text.find(',', p);
         if (c == std::string_view::npos) c = text.size();
-        std::string_view s = text.substr(p, c - p);
-        while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-        s = conv::trim_right(s);
+        std::string_view s = conv::trim_right(wsp::trim_left(text.substr(p, c - p)));
         if (s.size() >= 2 && (s.front() == '\'' || s.front() == '"') && s.back() == s.front())
             s = s.substr(1, s.size() - 2);
         name = conv::fixlen(s, kVarLen);
