@@ -133,8 +133,9 @@ const Entry* lookup(std::string_view name) {
     return nullptr;
 }
 
-// Index of `s` within the run of consecutive sources starting at `first`.
-int part(Src s, Src first) { return static_cast<int>(s) - static_cast<int>(first); }
+// The zone of `s` (its index within the run of consecutive sources left,
+// channel, right starting at `first`).
+int zone(Src s, Src first) { return static_cast<int>(s) - static_cast<int>(first); }
 
 void hydraulic_radii(Run& r) {
     wsp::Comwsp& c = r.c;
@@ -237,18 +238,18 @@ const wsp::Arr1<float>& real_values(Run& r, Src src, std::string_view name,
         case Src::HZV: return c.HZV;
         case Src::HYDRL:
         case Src::HYDRF:
-        case Src::HYDRR: return r.HYDR[part(src, Src::HYDRL)];
+        case Src::HYDRR: return r.HYDR[zone(src, Src::HYDRL)];
         case Src::LAMBL:
         case Src::LAMBF:
         case Src::LAMBR: {
-            const int p = part(src, Src::LAMBL);
+            const int p = zone(src, Src::LAMBL);
             if (c.NHYD <= 4) compute_lamb(r, p);
             return r.LAMB(p);
         }
         case Src::TAUL:
         case Src::TAUF:
         case Src::TAUR: {
-            const int p = part(src, Src::TAUL);
+            const int p = zone(src, Src::TAUL);
             compute_tau(r, p);
             return r.TAU[p];
         }
@@ -258,7 +259,7 @@ const wsp::Arr1<float>& real_values(Run& r, Src src, std::string_view name,
         case Src::THETAL:
         case Src::THETAF:
         case Src::THETAR: {
-            const int p = part(src, Src::THETAL);
+            const int p = zone(src, Src::THETAL);
             r.D[p] = grain_diameter(r, line);
             compute_theta(r, p);
             return r.THETA[p];
@@ -266,7 +267,7 @@ const wsp::Arr1<float>& real_values(Run& r, Src src, std::string_view name,
         case Src::PHIEHL:
         case Src::PHIEHF:
         case Src::PHIEHR: {
-            const int p = part(src, Src::PHIEHL);
+            const int p = zone(src, Src::PHIEHL);
             r.D[p] = grain_diameter(r, line);
             compute_phieh(r, p);
             return r.PHIEH[p];
@@ -274,7 +275,7 @@ const wsp::Arr1<float>& real_values(Run& r, Src src, std::string_view name,
         case Src::PHIMPL:
         case Src::PHIMPF:
         case Src::PHIMPR: {
-            const int p = part(src, Src::PHIMPL);
+            const int p = zone(src, Src::PHIMPL);
             r.D[p] = grain_diameter(r, line);
             compute_phimp(r, p, name.size() >= 7 && name[6] == 'V');
             return r.PHIMP[p];
@@ -282,7 +283,7 @@ const wsp::Arr1<float>& real_values(Run& r, Src src, std::string_view name,
         case Src::MGEHL:
         case Src::MGEHF:
         case Src::MGEHR: {
-            const int p = part(src, Src::MGEHL);
+            const int p = zone(src, Src::MGEHL);
             r.D[p] = grain_diameter(r, line);
             compute_mgeh(r, p);
             return r.MGEH[p];
@@ -291,7 +292,7 @@ const wsp::Arr1<float>& real_values(Run& r, Src src, std::string_view name,
         case Src::MGMPL:
         case Src::MGMPF:
         case Src::MGMPR: {
-            const int p = part(src, Src::MGMPL);
+            const int p = zone(src, Src::MGMPL);
             r.D[p] = grain_diameter(r, line);
             compute_mgmp(r, p);
             return r.MGMP[p];

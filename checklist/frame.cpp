@@ -17,8 +17,7 @@ namespace {
 
 // A name of lines 1 to 3 of TOLBRIN.CTR that marks its file as not given.
 bool not_given(std::string_view name) {
-    return (!name.empty() && name[0] == '#') || name.substr(0, 3).find_first_not_of(' ') ==
-                                                    std::string_view::npos;
+    return (!name.empty() && name[0] == '#') || wsp::all_blank(name.substr(0, 3));
 }
 
 // Reads the next line as a text of `len` characters; false at the end.

@@ -199,9 +199,7 @@ void print_table(Run& r) {
 
 // Columns 10-19 of a PRF.CTR line, left-adjusted and upper-cased.
 std::string check_name(std::string_view line) {
-    std::string_view f = line.size() > 9 ? line.substr(9, 10) : std::string_view();
-    const std::size_t b = f.find_first_not_of(' ');
-    std::string name = wsp::fixlen(b == std::string_view::npos ? std::string_view() : f.substr(b), 10);
+    std::string name = wsp::fixlen(wsp::trim_left(wsp::cols(line, 10, 19)), 10);
     upcasez(name);
     return name;
 }

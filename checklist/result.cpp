@@ -6,6 +6,7 @@
 
 #include "ergfile.hpp"
 #include "fmtrec.hpp"
+#include "numconv.hpp"
 #include "tolbrin.hpp"
 
 namespace tolbrin {
@@ -127,7 +128,7 @@ void read_results(Run& r) {
             mode = Mode::Search;
             continue;
         }
-        erg::upcase(l1);
+        upcasez(l1);
         if (erg::contains(l1, erg::kDate)) {
             mode = Mode::Search;
             continue;
@@ -176,7 +177,7 @@ void read_results(Run& r) {
         const float s = static_cast<float>(b.km) * 1000.f + b.m;
         while (std::fabs(c.STAT(I) - s) > 1.0f) {
             r.tool.log_list({"no "});
-            c.KM(I) = erg::cut(c.STAT(I) * 0.001f);
+            c.KM(I) = wsp::cut_int(c.STAT(I) * 0.001f);
             c.STAT(I) = c.STAT(I) - 1000.f * static_cast<float>(c.KM(I));
             label(r, I, c.KM(I), c.STAT(I));
             if (I >= ie) {

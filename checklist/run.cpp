@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "tolbrin.hpp"
+#include "upcase.hpp"
 
 namespace tolbrin {
 
@@ -28,10 +29,7 @@ wsp::Arr1<float>& Run::V(int p) { return p == kLeft ? c.VL : p == kChannel ? c.V
 
 // --------------------------------------------------------------- helpers
 
-void upcasez(std::string& s) {
-    for (char& ch : s)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-}
+void upcasez(std::string& s) { wsp::upcase_all(s); }
 
 void internal_read_error(Run& r, std::string_view line) {
     r.tool.err_list({"     *****     interner Lesefehler     *****"});

@@ -36,8 +36,8 @@ inline constexpr int kUnitErg = 22;
 inline constexpr int kUnitVeg = 23;
 inline constexpr int kUnitList = 12;
 
-// The three parts of a cross section.
-enum Part : int { kLeft = 0, kChannel = 1, kRight = 2 };
+// The three zones of a cross section: left bank, channel, right bank.
+enum Zone : int { kLeft = 0, kChannel = 1, kRight = 2 };
 
 // The page buffer of the check list: one row of 132 characters per profile;
 // columns 1-17 hold the station label, columns 18 on the current table.
@@ -70,7 +70,7 @@ struct Run {
     std::array<wsp::Arr1<float>, 3> HYDR;
     wsp::Arr1<float> COLVAL;
 
-    // Sediment transport, per part.
+    // Sediment transport, per zone.
     std::array<wsp::Arr1<float>, 3> TAU, THETA, PHIEH, PHIMP, MGEH, MGMP;
     wsp::Arr1<float> MGEHG, MGMPG;
     std::array<float, 3> D = {0.f, 0.f, 0.f};  // grain diameters DL, DF, DR
@@ -93,9 +93,9 @@ struct Run {
     int ngiven = 3;
     int prf_end = 0;  // end flag of PRF.CTR
 
-    // Friction coefficients of the data model by part.
+    // Friction coefficients of the data model by zone.
     wsp::Arr1<float>& LAMB(int p);
-    // Velocities of the data model by part.
+    // Velocities of the data model by zone.
     wsp::Arr1<float>& V(int p);
 };
 
@@ -161,7 +161,7 @@ float shields_curve(float D);
 // The grain diameter of a PRF.CTR line: columns 70-79, five implied decimals.
 float grain_diameter(Run& r, std::string_view line);
 
-// Shear stress, Shields parameter, transport rates of part p (written into
+// Shear stress, Shields parameter, transport rates of zone p (written into
 // the Run arrays for profiles 1 .. rows()).
 void compute_tau(Run& r, int p);
 void compute_theta(Run& r, int p);
@@ -172,7 +172,7 @@ void compute_mgmp(Run& r, int p);
 void compute_mgehg(Run& r);
 void compute_mgmpg(Run& r);
 
-// Friction coefficients of part p for the methods without vegetation.
+// Friction coefficients of zone p for the methods without vegetation.
 void compute_lamb(Run& r, int p);
 
 }  // namespace tolbrin

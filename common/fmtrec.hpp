@@ -130,6 +130,7 @@ enum class Status { Ok, Error, End };
 struct Target {
     enum class Kind : std::uint8_t { Int, Real4, Real8, Text };
     Kind kind;
+    bool slash = false;   // Text, list-directed input: a '/' is part of the value
     void* p;
     std::size_t len = 0;  // Text: declared length, 0 = the field's width
 
@@ -140,6 +141,15 @@ struct Target {
     Target(std::string& v, std::size_t n) : kind(Kind::Text), p(&v), len(n) {}
 };
 inline Target text(std::string& s, std::size_t len) { return Target(s, len); }
+// A file name of `len` characters ("dir/x.g01"): a text target whose
+// unquoted value in list-directed input takes a '/' as one of its
+// characters, where the '/' would end the list for any other target.
+// Formatted input reads it like any text.
+inline Target file_name(std::string& s, std::size_t len) {
+    Target t(s, len);
+    t.slash = true;
+    return t;
+}
 
 // Supplies the next record when an input format holds '/'.
 // Returns false at the end of the data.
@@ -168,13 +178,23 @@ Status read(const Format& f, std::string_view record, std::initializer_list<Targ
 Status read(const Format& f, std::string_view record, const std::vector<Target>& items,
             const MoreRecords& more = {});
 
+// What a list-directed read takes beyond its plain rules; the defaults are
+// the plain rules.
+struct ListOptions {
+    // A tab separates values like a blank.
+    bool tab_is_blank = false;
+    // A closing quote must be followed by a separator (a blank, a comma,
+    // a '/') or the end of the record; anything else is a read error.
+    bool separator_after_quote = false;
+};
+
 // List-directed input of one record: values separated by blanks or commas;
 // a '/' ends the list (remaining items unchanged); quoted texts ('..' or
 // ".."); unquoted texts end at a blank or comma. Fewer values than items:
 // Status End with the remaining items unchanged. A value that does not
 // read as its item's kind: Status Error.
-Status read_list(std::string_view record, std::initializer_list<Target> items);
-Status read_list(std::string_view record, const std::vector<Target>& items);
+Status read_list(std::string_view record, std::initializer_list<Target> items, const ListOptions& options = {});
+Status read_list(std::string_view record, const std::vector<Target>& items, const ListOptions& options = {});
 
 // Helpers for single fields (used by the readers for column ranges).
 // Read an integer / real from a field with Iw / Fw.d rules; false on error.

@@ -15,6 +15,31 @@ inline std::string_view trim_right(std::string_view s) {
 // The same as a string of its own.
 inline std::string trimmed(std::string_view s) { return std::string(trim_right(s)); }
 
+// The text without its leading blanks (a view into `s`).
+inline std::string_view trim_left(std::string_view s) {
+    const std::size_t b = s.find_first_not_of(' ');
+    return b == std::string_view::npos ? std::string_view() : s.substr(b);
+}
+
+// True when the text holds nothing but blanks (an empty text too).
+inline bool all_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+// A blank or a tab: what separates the values of a line.
+inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The character in column `c` (1-based) of s; a blank beyond its end.
+inline char column(std::string_view s, std::size_t c) { return (c >= 1 && c <= s.size()) ? s[c - 1] : ' '; }
+
+// Columns a..b (1-based, inclusive) of s; the part that lies beyond the end
+// of s is left out, so the result may be shorter or empty.
+inline std::string_view cols(std::string_view s, int a, int b) {
+    if (a < 1) a = 1;
+    if (b < a) return {};
+    const std::size_t from = static_cast<std::size_t>(a - 1);
+    if (from >= s.size()) return {};
+    return s.substr(from, static_cast<std::size_t>(b - a + 1));
+}
+
 // n blanks.
 inline std::string blanks(std::size_t n) { return std::string(n, ' '); }
 

@@ -9,10 +9,7 @@ namespace parvex {
 
 // ---------------------------------------------------------------- texts
 
-void upca10(std::string& s) {
-    for (std::size_t k = 0; k < s.size() && k < 10; ++k)
-        if (s[k] >= 'a' && s[k] <= 'z') s[k] = static_cast<char>(s[k] - 'a' + 'A');
-}
+void upca10(std::string& s) { wsp::upcase_first(s, 10); }
 
 Run::Run() : tool("PARVEX", u, kUnitErr, kUnitLog) {}
 
@@ -33,8 +30,7 @@ namespace {
 
 // A result-file name that gives no file: "#" first, or three blanks.
 bool not_given(std::string_view name) {
-    return (!name.empty() && name[0] == '#') ||
-           name.substr(0, 3).find_first_not_of(' ') == std::string_view::npos;
+    return (!name.empty() && name[0] == '#') || wsp::all_blank(name.substr(0, 3));
 }
 
 void start_up(Run& r) {

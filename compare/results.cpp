@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fmtrec.hpp"
+#include "numconv.hpp"
 #include "parvex.hpp"
 #include "upcase.hpp"
 
@@ -175,7 +176,7 @@ bool FileReader::read_fields(erg::Layout layout, const std::string& l1, const st
         errzei(r_, l1);
         return false;
     }
-    b.km = erg::cut(km);
+    b.km = wsp::cut_int(km);
     if (fmtrec::read(F2, l2, {b.WTIE}) != fmtrec::Status::Ok) {
         errzei(r_, l2);
         return false;

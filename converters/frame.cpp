@@ -10,20 +10,6 @@ namespace fs = std::filesystem;
 
 // ------------------------------------------------------------ text helpers
 
-std::string_view cols(std::string_view s, int a, int b) {
-    if (a < 1) a = 1;
-    if (b < a) return {};
-    const std::size_t from = static_cast<std::size_t>(a - 1);
-    if (from >= s.size()) return {};
-    return s.substr(from, static_cast<std::size_t>(b - a + 1));
-}
-
-void ucase(std::string& text, int n) {
-    const std::size_t m = n < 1 ? 0 : std::min(text.size(), static_cast<std::size_t>(n));
-    for (std::size_t i = 0; i < m; ++i)
-        if (text[i] >= 'a' && text[i] <= 'z') text[i] = static_cast<char>(text[i] - 'a' + 'A');
-}
-
 std::string limit_record(std::string_view name, int value) {
     static const fmtrec::Format F1("(1X,A,' = ',I1)");
     static const fmtrec::Format F2("(1X,A,' = ',I2)");
@@ -37,109 +23,6 @@ std::string limit_record(std::string_view name, int value) {
                                                             : F11;
     const std::vector<std::string> r = fmtrec::write(f, {name, value});
     return r.empty() ? std::string() : r.front();
-}
-
-// ------------------------------------------------------------ free format
-
-namespace {
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-// Stores one value into its target.
-fmtrec::Status store(const Free& t, std::string_view tok, bool quoted) {
-    switch (t.kind) {
-        case Free::Kind::Text:
-        case Free::Kind::Name: {
-            auto& s = *static_cast<std::string*>(t.p);
-            s = fixlen(tok, t.len);
-            return fmtrec::Status::Ok;
-        }
-        case Free::Kind::Int:
-            if (quoted || tok.empty()) return fmtrec::Status::Error;
-            return fmtrec::read_list(tok, {*static_cast<int*>(t.p)}) == fmtrec::Status::Ok ? fmtrec::Status::Ok
-                                                                                          : fmtrec::Status::Error;
-        case Free::Kind::Real4:
-            if (quoted || tok.empty()) return fmtrec::Status::Error;
-            return fmtrec::read_list(tok, {*static_cast<float*>(t.p)}) == fmtrec::Status::Ok
-                       ? fmtrec::Status::Ok
-                       : fmtrec::Status::Error;
-        case Free::Kind::Real8:
-            if (quoted || tok.empty()) return fmtrec::Status::Error;
-            return fmtrec::read_list(tok, {*static_cast<double*>(t.p)}) == fmtrec::Status::Ok
-                       ? fmtrec::Status::Ok
-                       : fmtrec::Status::Error;
-    }
-    return fmtrec::Status::Error;
-}
-
-fmtrec::Status read_free_items(std::string_view rec, const Free* targets, std::size_t count) {
-    std::size_t p = 0;
-    const std::size_t n = rec.size();
-    auto skip_blanks = [&] {
-        while (p < n && is_blank(rec[p])) ++p;
-    };
-    std::string quoted;
-    skip_blanks();
-    for (std::size_t k = 0; k < count; ++k) {
-        const Free& t = targets[k];
-        const bool is_name = t.kind == Free::Kind::Name;
-        if (p >= n) return fmtrec::Status::End;
-        const char c = rec[p];
-        if (c == '/' && !is_name) return fmtrec::Status::Ok;
-        if (c == ',') {  // an empty value: the target keeps its value
-            ++p;
-            skip_blanks();
-            continue;
-        }
-        std::string_view tok;
-        bool is_quoted = false;
-        if (c == '\'' || c == '"') {
-            is_quoted = true;
-            quoted.clear();
-            ++p;
-            bool closed = false;
-            while (p < n) {
-                const char q = rec[p++];
-                if (q == c) {
-                    if (p < n && rec[p] == c) {
-                        quoted.push_back(c);
-                        ++p;
-                        continue;
-                    }
-                    closed = true;
-                    break;
-                }
-                quoted.push_back(q);
-            }
-            if (!closed) return fmtrec::Status::Error;
-            // the closing quote must be followed by a separator
-            if (p < n && !is_blank(rec[p]) && rec[p] != ',' && rec[p] != '/') return fmtrec::Status::Error;
-            tok = quoted;
-        } else {
-            const std::size_t b = p;
-            while (p < n && !is_blank(rec[p]) && rec[p] != ',' && (is_name || rec[p] != '/')) ++p;
-            tok = rec.substr(b, p - b);
-        }
-        // the separator after the value: blanks with at most one comma
-        skip_blanks();
-        if (p < n && rec[p] == ',') {
-            ++p;
-            skip_blanks();
-        }
-        const fmtrec::Status st = store(t, tok, is_quoted);
-        if (st != fmtrec::Status::Ok) return st;
-    }
-    return fmtrec::Status::Ok;
-}
-
-}  // namespace
-
-fmtrec::Status read_free(std::string_view record, std::initializer_list<Free> targets) {
-    return read_free_items(record, targets.begin(), targets.size());
-}
-
-fmtrec::Status read_free(std::string_view record, const std::vector<Free>& targets) {
-    return read_free_items(record, targets.data(), targets.size());
 }
 
 // ------------------------------------------------------------ line sources
@@ -213,72 +96,6 @@ bool Frame::open_output(int unit, std::string_view name, bool append) {
     const std::string_view n = trim_right(name);
     if (n.empty() || is_run_file(n)) return false;
     return units.open_out(unit, n, append);
-}
-
-// ------------------------------------------------------------ line readers
-
-void readbuf_dunavel(Frame& fr, LineSource& src, int& iend, int& nerr, std::string& buff, std::string_view fname) {
-    std::string line;
-    for (;;) {
-        const fmtrec::Status st = src.next(line);
-        if (st == fmtrec::Status::End) {
-            fr.log({"      DATEI-ENDE ERREICHT"});
-            iend = 1;
-            return;
-        }
-        if (st == fmtrec::Status::Error) {
-            fr.err({"**** Lesefehler Datei ", fixlen(fname, 12), " ****"});
-            fr.err({fixlen(buff, kBuffLen)});
-            ++nerr;
-            if (nerr > 25)
-                fr.fatal({fmtrec::list({"!!!! Datei darf keinen Schreibschutz haben !!!!"}), fmtrec::list({" "})});
-            return;
-        }
-        buff = to_buffer(line);
-        if (buff[0] == 'S' || buff[0] == ' ') continue;
-        if (buff.compare(0, 2, "en") == 0) {
-            fr.log({"      DATEI-ENDE ERREICHT"});
-            iend = 1;
-            return;
-        }
-        const std::size_t star = buff.find('*');
-        if (star != std::string::npos) buff[star] = ' ';
-        return;
-    }
-}
-
-void readbuf_sorimak(Frame& fr, LineSource& src, int& iend, std::string& buff, std::string_view fname) {
-    std::string line;
-    for (;;) {
-        const fmtrec::Status st = src.next(line);
-        if (st == fmtrec::Status::End) {
-            fr.err({"      DATEI-ENDE ERREICHT"});
-            iend = 1;
-            return;
-        }
-        if (st == fmtrec::Status::Error) {
-            fr.err({"**** Lesefehler Datei ", trim_right(fname), " ****"});
-            fr.err({fixlen(buff, kBuffLen)});
-            iend = 1;
-            return;
-        }
-        const std::string t = to_buffer(line);
-        const std::size_t first = t.find_first_not_of(' ');
-        buff = first == std::string::npos ? std::string(kBuffLen, ' ')
-                                          : fixlen(std::string_view(t).substr(first), kBuffLen);
-        if (buff[0] == ' ' || buff[0] == '#') continue;
-        if (buff.compare(0, 2, "en") == 0) {
-            fr.err({"      DATEI-ENDE ERREICHT"});
-            iend = 1;
-            return;
-        }
-        for (int k = 0; k < 4; ++k) {
-            const std::size_t c = buff.find(',');
-            if (c == std::string::npos) break;
-            buff[c] = '.';
-        }
-        return;
-    }
 }
 
 }  // namespace conv

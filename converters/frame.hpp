@@ -1,7 +1,8 @@
 // The frame shared by the converters into the LWA format (DUNAVEL, SORIMAK,
 // KELBRANO, VIRENTA, HOLTEMU): error and log file, control file, the guard
 // that keeps the output off the run's other files, the free-format reader,
-// the keyword-file line readers and the text helpers.
+// the line sources and line buffer of the keyword-file readers (each tool
+// has its own reader) and the text helpers.
 //
 // Units: 19 error file, 17 log file, 15 control file, 11/12/14 inputs,
 // 13 the LWA output.
@@ -17,6 +18,7 @@
 #include "fmtrec.hpp"
 #include "tool.hpp"
 #include "text.hpp"
+#include "upcase.hpp"
 
 namespace conv {
 
@@ -29,7 +31,7 @@ inline constexpr int kOutUnit = 13;
 
 // Columns a..b (1-based, inclusive) of s; the part that lies beyond the end
 // of s is left out, so the result may be shorter or empty.
-std::string_view cols(std::string_view s, int a, int b);
+using wsp::cols;
 
 // s cut or blank-padded to n characters.
 using wsp::fixlen;
@@ -39,7 +41,7 @@ using wsp::trim_right;
 
 // Upper-cases the letters a-z among the first n characters of text; every
 // other byte (umlauts included) stays as it is.
-void ucase(std::string& text, int n);
+inline void ucase(std::string& text, int n) { wsp::upcase_first(text, n < 1 ? 0 : static_cast<std::size_t>(n)); }
 
 // The record that names a table limit, " MAXPRF = 1000": a blank, the
 // limit's name, " = " and its value.
@@ -47,23 +49,19 @@ std::string limit_record(std::string_view name, int value);
 
 // ------------------------------------------------------------ free format
 
-// One target of a free-format read.
-struct Free {
-    enum class Kind { Int, Real4, Real8, Text, Name };
-    Kind kind;
-    void* p;
-    std::size_t len = 0;
-
-    Free(int& v) : kind(Kind::Int), p(&v) {}
-    Free(float& v) : kind(Kind::Real4), p(&v) {}
-    Free(double& v) : kind(Kind::Real8), p(&v) {}
-    Free(Kind k, std::string& s, std::size_t n) : kind(k), p(&s), len(n) {}
-};
+// One target of a free-format read: an int, a float, a double, a text or
+// a file name.
+using Free = fmtrec::Target;
 // A text of `len` characters: an unquoted value ends at a blank, a comma
 // or a slash; the value is cut or blank-padded to `len`.
-inline Free text(std::string& s, std::size_t len) { return Free(Free::Kind::Text, s, len); }
+inline Free text(std::string& s, std::size_t len) { return fmtrec::text(s, len); }
 // A file name: like a text, but a slash is part of the value.
-inline Free name(std::string& s, std::size_t len) { return Free(Free::Kind::Name, s, len); }
+inline Free name(std::string& s, std::size_t len) { return fmtrec::file_name(s, len); }
+
+// The record library's list-directed reading as the converters use it: a
+// tab separates values like a blank, and a closing quote is followed by a
+// separator.
+inline constexpr fmtrec::ListOptions kFreeFormat{true, true};
 
 // Reads values in free format (list-directed input) from `record`:
 // - values are separated by blanks or by a comma; blanks around a comma
@@ -76,8 +74,13 @@ inline Free name(std::string& s, std::size_t len) { return Free(Free::Kind::Name
 // Status: Ok; End when the record ends before every target has a value
 // (the remaining targets stay unchanged); Error when a value does not read
 // as its target's kind (the targets from that one on stay unchanged).
-fmtrec::Status read_free(std::string_view record, std::initializer_list<Free> targets);
-fmtrec::Status read_free(std::string_view record, const std::vector<Free>& targets);
+// (fmtrec::read_list with kFreeFormat.)
+inline fmtrec::Status read_free(std::string_view record, std::initializer_list<Free> targets) {
+    return fmtrec::read_list(record, targets, kFreeFormat);
+}
+inline fmtrec::Status read_free(std::string_view record, const std::vector<Free>& targets) {
+    return fmtrec::read_list(record, targets, kFreeFormat);
+}
 
 // ------------------------------------------------------------ line sources
 
@@ -177,27 +180,5 @@ private:
     std::string name_, title_;
     std::vector<std::string> run_files_;
 };
-
-// ------------------------------------------------------------ line readers
-
-// DUNAVEL's keyword-file reader: reads the next meaningful line into `buff`
-// (90 columns). Lines beginning with "S" or a blank (empty lines too) are
-// passed over; a line beginning with "en" ends the file like its real end
-// ("      DATEI-ENDE ERREICHT" into the log, end flag 1, `buff` keeps the
-// previous line); the first "*" of a line becomes a blank. A line that
-// cannot be read is reported into the error file with the first 12
-// characters of `fname` and the buffer; the 26th such error of the run ends
-// it. `iend` and `nerr` belong to the caller and live for the whole run.
-void readbuf_dunavel(Frame& fr, LineSource& src, int& iend, int& nerr, std::string& buff,
-                     std::string_view fname);
-
-// SORIMAK's keyword-file reader: reads the next meaningful line into `buff`
-// (90 columns) with its leading blanks removed. Empty lines and lines
-// beginning with "#" are passed over; a line beginning with "en" ends the
-// file like its real end ("      DATEI-ENDE ERREICHT" into the error file,
-// end flag 1); a line that cannot be read is reported into the error file
-// with the name and the unchanged buffer, and sets the end flag. The first
-// four commas of a line become points.
-void readbuf_sorimak(Frame& fr, LineSource& src, int& iend, std::string& buff, std::string_view fname);
 
 }  // namespace conv

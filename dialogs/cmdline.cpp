@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "files.hpp"
+#include "text.hpp"
 
 namespace dlg {
 
@@ -20,7 +21,7 @@ std::vector<std::string> split_command(std::string_view command) {
         if (c == '"') {
             quoted = !quoted;
             in_word = true;  // "" is an empty word of its own
-        } else if (!quoted && (c == ' ' || c == '\t')) {
+        } else if (!quoted && wsp::is_blank(c)) {
             if (in_word) words.push_back(word);
             word.clear();
             in_word = false;
@@ -34,8 +35,6 @@ std::vector<std::string> split_command(std::string_view command) {
 }
 
 namespace {
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 bool executable_file(const std::string& path) {
     struct stat st;
@@ -68,7 +67,7 @@ bool names_program(const std::string& name) {
 }
 
 std::vector<std::string> viewer_argv(std::string_view viewer, const std::string& path, ProgramTest is_program) {
-    while (!viewer.empty() && is_blank(viewer.front())) viewer.remove_prefix(1);
+    while (!viewer.empty() && wsp::is_blank(viewer.front())) viewer.remove_prefix(1);
     // The places where the program name may end: the end of the command,
     // then, from the right, each blank outside quotes behind a non-blank.
     std::vector<std::size_t> ends;
@@ -76,7 +75,7 @@ std::vector<std::string> viewer_argv(std::string_view viewer, const std::string&
     for (std::size_t i = 0; i < viewer.size(); ++i) {
         if (viewer[i] == '"')
             quoted = !quoted;
-        else if (!quoted && is_blank(viewer[i]) && i > 0 && !is_blank(viewer[i - 1]))
+        else if (!quoted && wsp::is_blank(viewer[i]) && i > 0 && !wsp::is_blank(viewer[i - 1]))
             ends.push_back(i);
     }
     ends.push_back(viewer.size());

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "comlae.hpp"
+#include "mave.hpp"
+#include "text.hpp"
 
 namespace mave {
 
@@ -18,7 +19,7 @@ bool is_type(const Profile& q, std::string_view t) { return q.BWTYP == t; }
 
 }  // namespace
 
-void Drawing::falt(float ha, float xr, float yr) {
+void Drawing::draw_fold_marks(float ha, float xr, float yr) {
     p_.laynr = 0;
     move(0.0f, ha);
     draw(0.2f, ha);
@@ -52,10 +53,10 @@ void Drawing::falt(float ha, float xr, float yr) {
     draw(xr - 0.2f, ha);
 }
 
-void Drawing::waafel(int n) {
+void Drawing::draw_band_lines(int n) {
     p_.laynr = 0;
     const float xr = s_.X0 + s_.XT + s_.XS + s_.XLEN;
-    // The lowest row; its left side is the first line of verfel.
+    // The lowest row; its left side is the first line of draw_profile_lines.
     move(s_.X0, s_.Y0);
     draw(xr, s_.Y0);
     draw(xr, s_.Y0 + s_.D2);
@@ -75,7 +76,7 @@ void Drawing::waafel(int n) {
     move(s_.X0, yl);
 }
 
-void Drawing::verfel(int /*n*/) {
+void Drawing::draw_profile_lines(int /*n*/) {
     p_.laynr = 0;
     const float yb = s_.YB;
     move(s_.X0, s_.Y0);
@@ -128,7 +129,7 @@ void Drawing::verfel(int /*n*/) {
     }
 }
 
-void Drawing::schri1() {
+void Drawing::write_band_labels() {
     const float h = 0.35f;
     const float x0 = s_.X0, yb = s_.YB;
     // Reference-height marker with its height.
@@ -152,7 +153,7 @@ void Drawing::schri1() {
         const std::string& name = c_.GELNAM[static_cast<std::size_t>(k - 1)];
         text(x0 + 0.5f, yl, h, name, 0.0f);
         const std::string_view unit = std::string_view(name).substr(std::min<std::size_t>(26, name.size()), 4);
-        if (unit.find_first_not_of(' ') == std::string_view::npos) p_.symbol(x0 + 8.0f, yl, h, "m+NN", 0.0f, 0.0f, 4);
+        if (wsp::all_blank(unit)) p_.symbol(x0 + 8.0f, yl, h, "m+NN", 0.0f, 0.0f, 4);
         yl -= s_.D1;
     }
 
@@ -168,7 +169,7 @@ void Drawing::schri1() {
     }
 }
 
-void Drawing::schri2() {
+void Drawing::write_band_values() {
     p_.laynr = 0;
     const float ht = 0.25f;
     const float x0 = s_.X0, y0 = s_.Y0, d1 = s_.D1, d2 = s_.D2;
@@ -269,7 +270,7 @@ void Drawing::schri2() {
     }
 }
 
-void Drawing::stemp(float xr, float wb, float wr) {
+void Drawing::draw_title_block(float xr, float wb, float wr) {
     int pen = c_.NRPS[6];
     p_.newpen(pen);
     p_.laynr = 10;

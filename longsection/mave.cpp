@@ -6,25 +6,22 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 
-#include "comlae.hpp"
+#include "mave.hpp"
 #include "text.hpp"
 
 namespace mave {
 
 namespace {
 
+using wsp::all_blank;
 using wsp::fixlen;
+using wsp::trim_left;
 
 constexpr std::size_t kCardLen = 120;
-
-std::string trim_left(std::string_view s) {
-    const std::size_t b = s.find_first_not_of(' ');
-    return b == std::string_view::npos ? std::string() : std::string(s.substr(b));
-}
-
-bool blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
 bool is_code(std::string_view kenn, const char* code) { return kenn == code; }
 
@@ -158,7 +155,7 @@ void Run::open_files() {
 
     // Drawing file: named on line 2, else after the first four characters
     // of the steering-file name. It never replaces an input of the run.
-    c_.DXFNAM = blank(dxf60) ? wsp::trimmed(str60.substr(0, 4) + ".DXF") : wsp::trimmed(dxf60);
+    c_.DXFNAM = all_blank(dxf60) ? wsp::trimmed(str60.substr(0, 4) + ".DXF") : wsp::trimmed(dxf60);
     bool ok = true;
     if (const auto lpo = lpo_ahead()) ok = !wspio::same_file(c_.DXFNAM, lpo->string());
     if (!ok || !plot_.open(c_.DXFNAM)) {
@@ -178,7 +175,7 @@ void Run::read_steering() {
         parse(F, {name, c_.NPROF, c_.NWSP, c_.NTXT, c_.KMOD, c_.IVAR, flag}, USTR, false);
         c_.LPONAM = fixlen(trim_left(name), 15);
         c_.RAHMEN = flag.empty() ? ' ' : flag[0];
-        if (blank(c_.LPONAM)) {
+        if (all_blank(c_.LPONAM)) {
             both("*** NAME LPO-Datei fehlt ***");
             end();
         }
@@ -480,27 +477,27 @@ void Run::draw_sheet() {
     if (frame) {
         pen(1);
         plot_.rand(0.0f, 0.0f, w + 3.0f, h + 1.0f);
-        d.falt(29.7f, w + 3.0f, h + 1.0f);
+        d.draw_fold_marks(29.7f, w + 3.0f, h + 1.0f);
     }
     pen(2);
     plot_.rand(2.5f, 0.5f, w + 2.5f, h + 0.5f);
     pen(3);
-    d.waafel(n);
-    d.verfel(n);
+    d.draw_band_lines(n);
+    d.draw_profile_lines(n);
     pen(4);
-    d.schri1();
+    d.write_band_labels();
     pen(5);
-    d.schri2();
+    d.write_band_values();
     // The ground lines are drawn also without any water-level line.
     if (c_.IWSP > 0 || c_.IGEL > 0) {
         int iflag = 0;
-        d.laengs(iflag);
+        d.draw_section_lines(iflag);
     }
     pen(6);
-    d.bauwer();
-    if (c_.NTXT >= 1) d.abstex(c_.NTXT);
+    d.draw_structures();
+    if (c_.NTXT >= 1) d.draw_section_texts(c_.NTXT);
     pen(7);
-    if (frame) d.stemp(w + 2.5f, 18.0f, 0.0f);
+    if (frame) d.draw_title_block(w + 2.5f, 18.0f, 0.0f);
     plot_.plot(0.0f, 0.0f, 999);
 }
 
@@ -533,12 +530,7 @@ const Profile& Comlae::P(int j) const {
 }
 
 Profile& Comlae::at(int j) {
-    // Callers keep j within 1..MAXPRF; anything else writes a scratch profile.
-    static Profile scratch;
-    if (j < 1 || j > MAXPRF) {
-        scratch = Profile();
-        return scratch;
-    }
+    if (j < 1 || j > MAXPRF) throw std::out_of_range("MAVE profile index out of range: " + std::to_string(j));
     return prof_[static_cast<std::size_t>(j - 1)];
 }
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "comlae.hpp"
+#include "mave.hpp"
 
 namespace mave {
 
@@ -43,7 +43,7 @@ void Drawing::section_line(int k, float ys, const std::function<float(int)>& z) 
     }
 }
 
-void Drawing::laengs(int& iflag) {
+void Drawing::draw_section_lines(int& iflag) {
     const float yb = band_top(s_, c_.IWSP + c_.IGEL);
     p_.laynr = 0;
     // Legend strokes: 0.3 above the lower edge of each line's band row.
@@ -75,7 +75,7 @@ void Drawing::laengs(int& iflag) {
     p_.linetyp(1);
 }
 
-void Drawing::bauwer() {
+void Drawing::draw_structures() {
     p_.laynr = 0;
     const float h = 0.25f;
     for (int j = c_.IANF; j <= c_.IEND; ++j) {
@@ -134,7 +134,7 @@ void Drawing::bauwer() {
     }
 }
 
-void Drawing::abstex(int ntxt) {
+void Drawing::draw_section_texts(int ntxt) {
     p_.laynr = 9;
     const float yl = s_.YB + 2.0f;
     const float h = 0.4f;

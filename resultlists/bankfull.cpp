@@ -1,4 +1,4 @@
-// The third part of the run: the bank-full discharge of every profile. The
+// The third step of the run: the bank-full discharge of every profile. The
 // list per profile is read station by station; the discharge at which the
 // water level reaches the bank that is overflowed first is interpolated
 // linearly between the last discharge below it and the first one above it.
@@ -15,15 +15,11 @@ namespace {
 constexpr std::size_t kUebLen = 80;
 constexpr std::string_view kHead = "  Station    Uf-li   Uf-re  Qmax       WSP     Tiefe";
 
-bool blank(std::string_view s, std::size_t from, std::size_t to) {
-    for (std::size_t c = from; c <= to; ++c)
-        if (col(s, c) != ' ') return false;
-    return true;
-}
+bool blank(std::string_view s, int from, int to) { return wsp::all_blank(wsp::cols(s, from, to)); }
 // The record of a station without any discharge.
 bool no_flow_line(std::string_view s) { return erg::contains(s, "Keine Auswertung"); }
-bool over_left(std::string_view s) { return col(s, 35) == '*' && col(s, 36) == '*'; }
-bool over_right(std::string_view s) { return col(s, 43) == '*' && col(s, 44) == '*'; }
+bool over_left(std::string_view s) { return column(s, 35) == '*' && column(s, 36) == '*'; }
+bool over_right(std::string_view s) { return column(s, 43) == '*' && column(s, 44) == '*'; }
 
 // Discharge, water level and depth of a record of a station.
 struct Values {
@@ -141,7 +137,7 @@ bool BankFull::station(std::string& line, bool& pending) {
 }
 
 void BankFull::run() {
-    // Only the list per profile of this run counts: when part 2 did not
+    // Only the list per profile of this run counts: when step 2 did not
     // write it, a list of that name left by an earlier run is not read.
     const bool have_ueb = r_.ueb_written && r_.u.open_in(kUnitUebIn, r_.base + ".UEB");
     if (!r_.open_output(kUnitMax, r_.base + ".MAX")) {

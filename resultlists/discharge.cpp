@@ -1,4 +1,4 @@
-// The first part of the run: the result file is read station block by
+// The first step of the run: the result file is read station block by
 // station block over all its discharge runs, every block is matched to its
 // profile of the LWA file, and the list per discharge (".WKM") gets one
 // record per block.
@@ -12,12 +12,12 @@
 namespace golmira {
 
 std::optional<BlockKind> block_kind(std::string_view station_line, std::string_view second) {
-    if (col(station_line, 15) == '+') {
+    if (column(station_line, 15) == '+') {
         for (std::size_t c = 16; c <= 22; ++c)
-            if (col(second, c) != ' ') return BlockKind::B;
+            if (column(second, c) != ' ') return BlockKind::B;
         return BlockKind::Old;
     }
-    if (col(station_line, 8) == '+') return BlockKind::A;
+    if (column(station_line, 8) == '+') return BlockKind::A;
     return std::nullopt;
 }
 
@@ -115,7 +115,7 @@ void list_per_discharge(Run& r) {
                 r.tool.log_list({"    pruefen, ob Auswertung sinnvoll moeglich"});
                 r.u.list(kUnitWkm, {"ABBRUCH RECHNUNG"});
             }
-            if (col(line, 15) != '+' && col(line, 8) != '+') continue;
+            if (column(line, 15) != '+' && column(line, 8) != '+') continue;
             if (!erg::next_line(f, second)) return;
             const BlockKind kind = *block_kind(line, second);
             Block b;

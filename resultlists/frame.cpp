@@ -1,5 +1,5 @@
 // The run of GOLMIRA: error and log file, the header file, the control
-// file, the three parts and the closing lines of the log.
+// file, the three steps and the closing lines of the log.
 #include <system_error>
 
 #include "fmtrec.hpp"
@@ -11,8 +11,6 @@ namespace fs = std::filesystem;
 namespace golmira {
 
 // ---------------------------------------------------------------- texts
-
-char col(std::string_view s, std::size_t c) { return (c >= 1 && c <= s.size()) ? s[c - 1] : ' '; }
 
 // --------------------------------------------------------------- the run
 

@@ -1,6 +1,6 @@
 // GOLMIRA: result lists of one run of the water-surface calculation.
 //
-// The run has three parts that meet only through files in the working
+// The run has three steps that meet only through files in the working
 // directory:
 //   1. the result file (".ERG") is read station block by station block over
 //      all discharge runs; for every block the matching profile of the LWA
@@ -27,20 +27,20 @@
 
 namespace golmira {
 
-// Fixed unit numbers. The second and the third part reuse numbers of the
-// first part whose files are closed by then.
+// Fixed unit numbers. The second and the third step reuse numbers of the
+// first step whose files are closed by then.
 inline constexpr int kUnitResult = 1;    // result file
 inline constexpr int kUnitLwa = 2;       // LWA file
 inline constexpr int kUnitStations = 4;  // statlist.lis
 inline constexpr int kUnitWkm = 7;       // list per discharge, written
 inline constexpr int kUnitLog = 13;
 inline constexpr int kUnitErr = 14;
-inline constexpr int kUnitWkmIn = 16;    // list per discharge, read by part 2
+inline constexpr int kUnitWkmIn = 16;    // list per discharge, read by step 2
 inline constexpr int kUnitKopf = 17;     // header file
-inline constexpr int kUnitUeb = 17;      // list per profile, written by part 2
+inline constexpr int kUnitUeb = 17;      // list per profile, written by step 2
 inline constexpr int kUnitCtr = 18;      // control file
 inline constexpr int kUnitXlx = 18;      // spreadsheet table
-inline constexpr int kUnitUebIn = 21;    // list per profile, read by part 3
+inline constexpr int kUnitUebIn = 21;    // list per profile, read by step 3
 inline constexpr int kUnitMax = 27;      // bank-full discharges
 
 inline constexpr std::size_t kNameLen = 60;
@@ -54,8 +54,8 @@ inline constexpr int kMaxBranch = 99;       // branch numbers 0 to 99
 using wsp::fixlen;
 // s without trailing blanks.
 using wsp::trim_right;
-// The character in column col (1-based) of s; blank beyond its end.
-char col(std::string_view s, std::size_t c);
+// The character in column c (1-based) of s; blank beyond its end.
+using wsp::column;
 
 // --------------------------------------------------------------- the run
 
@@ -64,7 +64,7 @@ struct Run {
     wspio::Units u;
     wsp::Tool tool;
 
-    std::string title;         // 60 characters, handed to every part
+    std::string title;         // 60 characters, handed to every step
     std::string typ = "LU";    // bank-point mode: "LU" or "PA"
     std::string prefix;        // first 8 characters of the command line
     std::string inname;        // LWA file, 60 characters
@@ -73,7 +73,7 @@ struct Run {
     std::string base;          // base name of the lists, trimmed
 
     bool old_layout = false;   // an older-layout block was read
-    bool ueb_written = false;  // part 2 created the list per profile
+    bool ueb_written = false;  // step 2 created the list per profile
 
     // The inputs of the run (control file, header file, result file, LWA
     // file): no list is ever written over one of them, also when it is
@@ -158,7 +158,7 @@ private:
     std::vector<Point> pts_;
 };
 
-// ---------------------------------------------------------------- part 1
+// ----------------------------------------- step 1: the list per discharge
 
 // A station block of the result file as GOLMIRA reads it.
 struct Block {
@@ -186,7 +186,7 @@ std::string wkm_record(float station, const Block& b, const Banks& k);
 // Reads the result file and writes the list per discharge.
 void list_per_discharge(Run& r);
 
-// ---------------------------------------------------------------- part 2
+// ------------------------------------------ step 2: the lists per profile
 
 // Tolerance of a station-list value for the stations of the WKM list.
 float list_tolerance(float L);
@@ -194,7 +194,7 @@ float list_tolerance(float L);
 // Station list, list per profile and spreadsheet table from the WKM list.
 void wueber(Run& r);
 
-// ---------------------------------------------------------------- part 3
+// --------------------------------------- step 3: the bank-full discharges
 
 // Bank-full discharges from the list per profile.
 void aus(Run& r);

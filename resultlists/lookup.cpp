@@ -159,7 +159,7 @@ void Lookup::unreadable(std::string_view line) {
 
 namespace {
 
-bool is_code(std::string_view line, const char* code) { return col(line, 1) == code[0] && col(line, 2) == code[1]; }
+bool is_code(std::string_view line, const char* code) { return column(line, 1) == code[0] && column(line, 2) == code[1]; }
 
 }  // namespace
 
@@ -212,7 +212,7 @@ bool Lookup::datwsp(float W, float station, Banks& b) {
     skip_marked();
     const bool has21 = !is_code(line, "30");
     if (has21) {
-        const char c77 = col(line, 77), c78 = col(line, 78);
+        const char c77 = column(line, 77), c78 = column(line, 78);
         const bool ordinary = (c77 == '5' && c78 == '5') || (c77 == '6' && c78 == '6');
         if (!ordinary && c77 >= '1' && c77 <= '5') {
             // Culvert: the soffit is the bank on both sides.

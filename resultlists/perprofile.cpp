@@ -1,4 +1,4 @@
-// The second part of the run: from the list per discharge (".WKM") the
+// The second step of the run: from the list per discharge (".WKM") the
 // station list ("statlist.lis": the distinct stations in ascending order),
 // the list per profile (".ueb": every discharge of a station with water
 // level, depth, widths and marks, and a legend of the marks) and the

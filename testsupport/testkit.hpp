@@ -164,6 +164,17 @@ inline int expect_files_as_in(const fs::path& expected_dir, const fs::path& dir)
     return compared;
 }
 
+// A line of `width` blanks with texts put at given columns (1-based): a
+// fixed-column record written by hand.
+struct Line {
+    explicit Line(std::size_t width) : s(width, ' ') {}
+    Line& at(std::size_t col, std::string_view text) {
+        s.replace(col - 1, text.size(), text);
+        return *this;
+    }
+    std::string s;
+};
+
 // A test name of a case name: every character but letters and digits
 // becomes '_'.
 inline std::string case_name(std::string name) {

@@ -593,6 +593,51 @@ TEST(FmtrecReadList, BadValues) {
     EXPECT_EQ(x, -1);
 }
 
+// The options and the file-name target change nothing for a read without
+// them: a tab is part of a value, a quoted text may be followed by the next
+// value directly, a '/' ends the list.
+TEST(FmtrecReadList, OptionsAndFileNames) {
+    struct Case {
+        const char* record;
+        bool file_name;               // the first target is a file name
+        fmtrec::ListOptions options;
+        Status status;
+        const char* first;            // 8 characters
+        const char* second;           // 4 characters
+    };
+    const fmtrec::ListOptions plain{};
+    const fmtrec::ListOptions tabs{true, false};
+    const fmtrec::ListOptions quotes{false, true};
+    const Case cases[] = {
+        {"ab\tcd ef", false, plain, Status::Ok, "ab\tcd   ", "ef  "},
+        {"ab\tcd ef", false, tabs, Status::Ok, "ab      ", "cd  "},
+        {"\t ab\t,\tcd", false, tabs, Status::Ok, "ab      ", "cd  "},
+        {"'ab'cd ef", false, plain, Status::Ok, "ab      ", "cd  "},
+        {"'ab'cd ef", false, quotes, Status::Error, "--------", "----"},
+        {"'ab' cd", false, quotes, Status::Ok, "ab      ", "cd  "},
+        {"'ab',cd", false, quotes, Status::Ok, "ab      ", "cd  "},
+        {"'ab'/cd", false, quotes, Status::Ok, "ab      ", "----"},
+        {"'ab'\tcd", false, quotes, Status::Error, "--------", "----"},
+        {"'ab'\tcd", false, fmtrec::ListOptions{true, true}, Status::Ok, "ab      ", "cd  "},
+        {"a/b.txt c/d", false, plain, Status::Ok, "a       ", "----"},
+        {"a/b.txt c/d", true, plain, Status::Ok, "a/b.txt ", "c   "},
+        {"/x/y ab", true, plain, Status::Ok, "/x/y    ", "ab  "},
+        {"x.g01 /", true, plain, Status::Ok, "x.g01   ", "----"},
+    };
+    for (const Case& c : cases) {
+        std::string a = "--------", b = "----";
+        const fmtrec::Target first = c.file_name ? fmtrec::file_name(a, 8) : fmtrec::text(a, 8);
+        EXPECT_EQ(fmtrec::read_list(c.record, {first, fmtrec::text(b, 4)}, c.options), c.status) << c.record;
+        EXPECT_EQ(a, c.first) << c.record;
+        EXPECT_EQ(b, c.second) << c.record;
+    }
+    // A formatted read takes a file name like any text.
+    std::string n;
+    static const Format f("(A6)");
+    ASSERT_EQ(fmtrec::read(f, "a/b c", {fmtrec::file_name(n, 6)}), Status::Ok);
+    EXPECT_EQ(n, "a/b c ");
+}
+
 // ------------------------------------------------------ malformed formats
 
 class MalformedFormat : public ::testing::TestWithParam<const char*> {};

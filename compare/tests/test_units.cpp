@@ -1,7 +1,7 @@
-// Unit tests of PARVEX's pieces that the end-to-end cases reach only in
-// part: the upper-casing helpers, the value-name table, the computed
-// quantities, the station merge (its edge cases one by one) and the page
-// number of long comparisons.
+// Unit tests of what PARVEX's end-to-end cases do not reach in full: the
+// upper-casing helpers, the value-name table, the computed quantities, the
+// station merge (its edge cases one by one) and the page number of long
+// comparisons.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

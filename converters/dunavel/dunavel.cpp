@@ -13,6 +13,38 @@
 
 namespace dunavel {
 
+// ------------------------------------------------------------ line reader
+
+void readbuf(conv::Frame& fr, conv::LineSource& src, int& iend, int& nerr, std::string& buff, std::string_view fname) {
+    std::string line;
+    for (;;) {
+        const fmtrec::Status st = src.next(line);
+        if (st == fmtrec::Status::End) {
+            fr.log({"      DATEI-ENDE ERREICHT"});
+            iend = 1;
+            return;
+        }
+        if (st == fmtrec::Status::Error) {
+            fr.err({"**** Lesefehler Datei ", conv::fixlen(fname, 12), " ****"});
+            fr.err({conv::fixlen(buff, conv::kBuffLen)});
+            ++nerr;
+            if (nerr > 25)
+                fr.fatal({fmtrec::list({"!!!! Datei darf keinen Schreibschutz haben !!!!"}), fmtrec::list({" "})});
+            return;
+        }
+        buff = conv::to_buffer(line);
+        if (buff[0] == 'S' || buff[0] == ' ') continue;
+        if (buff.compare(0, 2, "en") == 0) {
+            fr.log({"      DATEI-ENDE ERREICHT"});
+            iend = 1;
+            return;
+        }
+        const std::size_t star = buff.find('*');
+        if (star != std::string::npos) buff[star] = ' ';
+        return;
+    }
+}
+
 namespace {
 
 using conv::cols;
@@ -81,7 +113,7 @@ private:
     void open_files();
 
     // ---- line reading
-    void readbuf() { conv::readbuf_dunavel(fr_, *src_, iend_, nerr_, buff_, fname_); }
+    void readbuf() { dunavel::readbuf(fr_, *src_, iend_, nerr_, buff_, fname_); }
     void direct();
     [[noreturn]] void read_fail();
     void free(std::string_view text, std::initializer_list<Free> targets);
@@ -478,9 +510,7 @@ void Dunavel::read_names(std::string_view text) {
     for (std::string& name : names_) {
         std::size_t c = text.find(',', p);
         if (c == std::string_view::npos) c = text.size();
-        std::string_view s = text.substr(p, c - p);
-        while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-        s = conv::trim_right(s);
+        std::string_view s = conv::trim_right(wsp::trim_left(text.substr(p, c - p)));
         if (s.size() >= 2 && (s.front() == '\'' || s.front() == '"') && s.back() == s.front())
             s = s.substr(1, s.size() - 2);
         name = conv::fixlen(s, kVarLen);

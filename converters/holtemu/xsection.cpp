@@ -13,8 +13,6 @@ using conv::cols;
 using conv::Free;
 using fmtrec::Status;
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
 // The keywords of the cross-section file, in the order they are tried: the
 // first one whose characters all equal the first characters of the line's
 // keyword wins ("KS " needs the blank, so "KS-ZON" is not a KS block).
@@ -98,7 +96,7 @@ std::vector<std::optional<std::string_view>> free_values(std::string_view field)
     std::size_t p = 0;
     const std::size_t n = field.size();
     auto skip_blanks = [&] {
-        while (p < n && is_blank(field[p])) ++p;
+        while (p < n && wsp::is_blank(field[p])) ++p;
     };
     skip_blanks();
     while (p < n) {
@@ -111,7 +109,7 @@ std::vector<std::optional<std::string_view>> free_values(std::string_view field)
             continue;
         }
         const std::size_t b = p;
-        while (p < n && !is_blank(field[p]) && field[p] != ',' && field[p] != '/') ++p;
+        while (p < n && !wsp::is_blank(field[p]) && field[p] != ',' && field[p] != '/') ++p;
         r.emplace_back(field.substr(b, p - b));
         skip_blanks();
         if (p < n && field[p] == ',') {

@@ -10,6 +10,39 @@
 
 namespace sorimak {
 
+// ------------------------------------------------------------ line reader
+
+void readbuf(conv::Frame& fr, conv::LineSource& src, int& iend, std::string& buff, std::string_view fname) {
+    std::string line;
+    for (;;) {
+        const fmtrec::Status st = src.next(line);
+        if (st == fmtrec::Status::End) {
+            fr.err({"      DATEI-ENDE ERREICHT"});
+            iend = 1;
+            return;
+        }
+        if (st == fmtrec::Status::Error) {
+            fr.err({"**** Lesefehler Datei ", conv::trim_right(fname), " ****"});
+            fr.err({conv::fixlen(buff, conv::kBuffLen)});
+            iend = 1;
+            return;
+        }
+        buff = conv::fixlen(wsp::trim_left(conv::to_buffer(line)), conv::kBuffLen);
+        if (buff[0] == ' ' || buff[0] == '#') continue;
+        if (buff.compare(0, 2, "en") == 0) {
+            fr.err({"      DATEI-ENDE ERREICHT"});
+            iend = 1;
+            return;
+        }
+        for (int k = 0; k < 4; ++k) {
+            const std::size_t c = buff.find(',');
+            if (c == std::string::npos) break;
+            buff[c] = '.';
+        }
+        return;
+    }
+}
+
 namespace {
 
 using conv::Free;
@@ -111,7 +144,7 @@ void Sorimak::open_files() {
 
 // ---------------------------------------------------------------- reading
 
-void Sorimak::readbuf() { conv::readbuf_sorimak(fr_, *src_, iend_, buff_, nain_); }
+void Sorimak::readbuf() { sorimak::readbuf(fr_, *src_, iend_, buff_, nain_); }
 
 void Sorimak::fail(const char* message) {
     fr_.fatal({fmtrec::list({message}), fmtrec::list({"       Zeile iz = ", iz_})});

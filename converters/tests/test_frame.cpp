@@ -1,47 +1,23 @@
-// The converter frame: text helpers, the two keyword-file line readers, the
-// limit record and the guard that keeps the output off the run's files.
+// The converter frame: text helpers, the limit record, the control file
+// and the guard that keeps the output off the run's files.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
-#include <utility>
 
 #include "frame.hpp"
+#include "frame_test.hpp"
 #include "tool.hpp"
 #include "tool_run.hpp"
 
 namespace {
 
 using convtest::crlf;
+using convtest::FrameTest;
+using convtest::pad90;
 using convtest::read_file;
-using convtest::ScopedCwd;
-using convtest::TempDir;
 using convtest::write_file;
-using fmtrec::Status;
 
-std::string pad90(std::string s) {
-    s.resize(90, ' ');
-    return s;
-}
-
-// Lines handed out one by one; a line "<error>" stands for a line that
-// cannot be read.
-class ListSource : public conv::LineSource {
-public:
-    explicit ListSource(std::deque<std::string> lines) : lines_(std::move(lines)) {}
-    Status fetch(std::string& line) override {
-        if (lines_.empty()) return Status::End;
-        line = lines_.front();
-        lines_.pop_front();
-        return line == "<error>" ? Status::Error : Status::Ok;
-    }
-
-private:
-    std::deque<std::string> lines_;
-};
-
-// The head of every converter error file.
-const std::string kErrHead = " Fehlermeldungen : \n" + std::string(18, ' ') + "\n";
+using convtest::kErrHead;
 
 TEST(TextHelpers, Ucase) {
     std::string t = wsp::cp850("Profil 3ä");
@@ -75,140 +51,6 @@ TEST(TextHelpers, LimitRecord) {
     EXPECT_EQ(conv::limit_record("MAXPKT", 599), " MAXPKT = 599");
     EXPECT_EQ(conv::limit_record("MAXMAN", 20), " MAXMAN = 20");
     EXPECT_EQ(conv::limit_record("MAXN", 7), " MAXN = 7");
-}
-
-// A frame started in a fresh directory holding the control file.
-class FrameTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        write_file(dir_ / "DUNAVEL.CTR", "x\n");
-        cwd_ = std::make_unique<ScopedCwd>(dir_.path());
-    }
-    void TearDown() override { cwd_.reset(); }
-
-    TempDir dir_;
-    std::unique_ptr<ScopedCwd> cwd_;
-};
-
-TEST_F(FrameTest, DunavelReadbufPassesOverAndEndsAtEn) {
-    int status = wsp::run_tool([&] {
-        conv::Frame fr("DUNAVEL", "TITEL");
-        fr.start();
-        ListSource src({"Geom Title=x", "Storage Area=y", "", "  indented", "A*b*c", "EN upper", " en", "en lower",
-                        "after"});
-        int iend = 0, nerr = 0;
-        std::string buff(90, ' ');
-        conv::readbuf_dunavel(fr, src, iend, nerr, buff, "GEOM.G01");
-        EXPECT_EQ(buff, pad90("Geom Title=x"));
-        EXPECT_EQ(iend, 0);
-        conv::readbuf_dunavel(fr, src, iend, nerr, buff, "GEOM.G01");
-        EXPECT_EQ(buff, pad90("A b*c"));
-        conv::readbuf_dunavel(fr, src, iend, nerr, buff, "GEOM.G01");
-        EXPECT_EQ(buff, pad90("EN upper"));
-        EXPECT_EQ(iend, 0);
-        conv::readbuf_dunavel(fr, src, iend, nerr, buff, "GEOM.G01");
-        EXPECT_EQ(iend, 1);
-        EXPECT_EQ(buff, pad90("en lower"));  // the line that ended the file
-        iend = 0;
-        conv::readbuf_dunavel(fr, src, iend, nerr, buff, "GEOM.G01");
-        EXPECT_EQ(buff, pad90("after"));
-        conv::readbuf_dunavel(fr, src, iend, nerr, buff, "GEOM.G01");
-        EXPECT_EQ(iend, 1);
-        EXPECT_EQ(buff, pad90("after"));  // at the real end the previous line stays
-        EXPECT_EQ(nerr, 0);
-    });
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(read_file(dir_ / "DUNAVEL.LOG"),
-              crlf(" TITEL\n       DATEI-ENDE ERREICHT\n       DATEI-ENDE ERREICHT\n"));
-    EXPECT_EQ(read_file(dir_ / "DUNAVEL.ERR"), crlf(kErrHead));
-}
-
-TEST_F(FrameTest, DunavelReadbufEndsTheRunAtThe26thReadError) {
-    int calls = 0;
-    int status = wsp::run_tool([&] {
-        conv::Frame fr("DUNAVEL", "TITEL");
-        fr.start();
-        std::deque<std::string> lines{"Dn Type= 3"};
-        for (int k = 0; k < 30; ++k) lines.push_back("<error>");
-        ListSource src(lines);
-        int iend = 0, nerr = 0;
-        std::string buff(90, ' ');
-        conv::readbuf_dunavel(fr, src, iend, nerr, buff, "averylongflowfilename.f01");
-        for (calls = 1; calls <= 30; ++calls) {
-            conv::readbuf_dunavel(fr, src, iend, nerr, buff, "averylongflowfilename.f01");
-            EXPECT_EQ(nerr, calls);
-            EXPECT_EQ(iend, 0);
-            EXPECT_EQ(buff, pad90("Dn Type= 3"));  // the caller goes on with the buffer
-        }
-    });
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(calls, 26);
-    std::string expected = kErrHead;
-    for (int k = 0; k < 26; ++k)
-        expected += " **** Lesefehler Datei averylongflo ****\n " + pad90("Dn Type= 3") + "\n";
-    expected += " !!!! Datei darf keinen Schreibschutz haben !!!!\n  \n";
-    EXPECT_EQ(read_file(dir_ / "DUNAVEL.ERR"), crlf(expected));
-}
-
-TEST_F(FrameTest, SorimakReadbufShiftsSkipsAndTurnsCommas) {
-    int status = wsp::run_tool([&] {
-        conv::Frame fr("DUNAVEL", "TITEL");
-        fr.start();
-        ListSource src({"  12,5 100,25 5,0", "   ", "#comment", "   # indented", "1,2,3,4,5,6", "  EN", "  en x",
-                        "12", "<error>"});
-        int iend = 0;
-        std::string buff(90, ' ');
-        conv::readbuf_sorimak(fr, src, iend, buff, "ASCII.TXT  ");
-        EXPECT_EQ(buff, pad90("12.5 100.25 5.0"));
-        conv::readbuf_sorimak(fr, src, iend, buff, "ASCII.TXT  ");
-        EXPECT_EQ(buff, pad90("1.2.3.4.5,6"));
-        conv::readbuf_sorimak(fr, src, iend, buff, "ASCII.TXT  ");
-        EXPECT_EQ(buff, pad90("EN"));
-        EXPECT_EQ(iend, 0);
-        conv::readbuf_sorimak(fr, src, iend, buff, "ASCII.TXT  ");
-        EXPECT_EQ(iend, 1);
-        iend = 0;
-        conv::readbuf_sorimak(fr, src, iend, buff, "ASCII.TXT  ");
-        EXPECT_EQ(buff, pad90("12"));
-        conv::readbuf_sorimak(fr, src, iend, buff, "ASCII.TXT  ");
-        EXPECT_EQ(iend, 1);
-        EXPECT_EQ(buff, pad90("12"));
-        iend = 0;
-        conv::readbuf_sorimak(fr, src, iend, buff, "ASCII.TXT  ");
-        EXPECT_EQ(iend, 1);
-    });
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(read_file(dir_ / "DUNAVEL.ERR"),
-              crlf(kErrHead + "       DATEI-ENDE ERREICHT\n **** Lesefehler Datei ASCII.TXT ****\n " + pad90("12") +
-                   "\n       DATEI-ENDE ERREICHT\n"));
-}
-
-// A source counts the lines it hands out, skipped and unreadable ones
-// too; the log record of an early end of the data names a line by that
-// number and its text.
-TEST_F(FrameTest, DataEndNamesTheLine) {
-    int status = wsp::run_tool([&] {
-        conv::Frame fr("DUNAVEL", "TITEL");
-        fr.start();
-        ListSource src({"# Kommentar", "PROFIL 100", "<error>", "7   "});
-        int iend = 0;
-        std::string buff(90, ' ');
-        EXPECT_EQ(src.line_number(), 0);
-        conv::readbuf_sorimak(fr, src, iend, buff, "in.txt");
-        EXPECT_EQ(src.line_number(), 2);
-        std::string line;
-        EXPECT_EQ(src.next(line), fmtrec::Status::Error);
-        EXPECT_EQ(src.next(line), fmtrec::Status::Ok);
-        EXPECT_EQ(src.line_number(), 4);
-        EXPECT_EQ(src.next(line), fmtrec::Status::End);
-        EXPECT_EQ(src.line_number(), 4);
-        fr.log_data_end(src.line_number(), line);
-        fr.log_data_end(12345, pad90(""));
-    });
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(read_file(dir_ / "DUNAVEL.LOG"),
-              crlf(" TITEL\n   DATEN-ENDE BEI ZEILE           4 : 7\n   DATEN-ENDE BEI ZEILE       12345 : \n"));
-    EXPECT_EQ(read_file(dir_ / "DUNAVEL.ERR"), crlf(kErrHead));
 }
 
 TEST_F(FrameTest, OutputNeverReplacesAFileOfTheRun) {

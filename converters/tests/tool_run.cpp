@@ -29,6 +29,38 @@ int run_tool_in(const fs::path& dir, const std::string& program, std::string* ou
     return status;
 }
 
+namespace {
+
+void expect_failure(const std::string& program, const std::string& output_name, const Failure& c) {
+    SCOPED_TRACE(c.what);
+    ToolRun r(program);
+    for (const auto& [name, content] : c.files) r.put(name, content);
+    for (const std::string& d : c.dirs) r.mkdir(d);
+    EXPECT_EQ(r.run(), 1);
+    EXPECT_EQ(r.file(program + ".ERR"), crlf(kErrHead + c.err));
+    const std::string log = r.file(program + ".LOG");
+    if (c.log_whole) {
+        EXPECT_EQ(log, crlf(c.log));
+    } else {
+        const std::string end = crlf(c.log);
+        ASSERT_GE(log.size(), end.size()) << log;
+        EXPECT_EQ(log.substr(log.size() - end.size()), end) << log;
+    }
+    EXPECT_EQ(r.exists(output_name), c.output.has_value());
+    if (c.output) {
+        EXPECT_EQ(r.file(output_name), crlf(*c.output));
+    }
+    // the inputs are never touched
+    for (const auto& [name, content] : c.files) EXPECT_EQ(r.file(name), content) << name;
+    EXPECT_EQ(r.console(), c.console);
+}
+
+}  // namespace
+
+void expect_failures(const std::string& program, const std::string& output_name, const std::vector<Failure>& cases) {
+    for (const Failure& c : cases) expect_failure(program, output_name, c);
+}
+
 void read_back_lwa(const std::string& lwa, int profiles, const std::optional<std::string>& ferox_err,
                    const std::function<void(const fs::path&)>& after_ferox) {
     TempDir dir;

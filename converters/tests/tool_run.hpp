@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "testkit.hpp"
@@ -32,6 +34,9 @@ void write_file(const fs::path& p, std::string_view bytes);
 // The text with every LF turned into CR LF (the line ends the tools write).
 std::string crlf(std::string_view lf_text);
 
+// The head of every converter error file (LF line ends).
+inline const std::string kErrHead = " Fehlermeldungen : \n" + std::string(18, ' ') + "\n";
+
 // The path of a program in the directory $WSP_BIN.
 std::string tool_path(std::string_view name);
 
@@ -40,6 +45,46 @@ std::string tool_path(std::string_view name);
 // error go to `out` when given.
 int run_tool_in(const fs::path& dir, const std::string& program, std::string* out = nullptr,
                 const std::vector<std::string>& args = {});
+
+// One run of a program of $WSP_BIN in a fresh directory.
+class ToolRun {
+public:
+    explicit ToolRun(std::string program) : program_(std::move(program)) {}
+    void put(const std::string& name, const std::string& content) const { write_file(dir_ / name, content); }
+    void mkdir(const std::string& name) const { fs::create_directory(dir_ / name); }
+    // Runs the program in the directory; its exit status (-1 when it did
+    // not end normally).
+    int run() { return run_tool_in(dir_.path(), tool_path(program_), &console_); }
+    std::string file(const std::string& name) const { return read_file(dir_ / name); }
+    bool exists(const std::string& name) const { return fs::exists(dir_ / name); }
+    const fs::path& path() const { return dir_.path(); }
+    // What the program wrote to its standard output and standard error.
+    const std::string& console() const { return console_; }
+
+private:
+    std::string program_;
+    TempDir dir_;
+    std::string console_;
+};
+
+// A converter run that fails. Texts are written with LF line ends.
+struct Failure {
+    std::string what;                          // what the case shows
+    std::map<std::string, std::string> files;  // the files of the run, the control file among them
+    std::vector<std::string> dirs;             // directories in place of files
+    std::string err;                           // the error file after its head
+    std::string log;                           // the last lines of the log (all of it: log_whole)
+    std::optional<std::string> output;         // the output after the run; nullopt: not created
+    std::string console;                       // what the program writes to the console
+    bool log_whole = false;                    // `log` is the whole log
+};
+
+// Runs the program on each case in a fresh directory: it ends with status
+// 1, its error file holds the head and `err`, its log is or ends with
+// `log`, the output `output_name` exists when `output` is given and then
+// holds it, every file of the case is as it was, and the console shows
+// `console`.
+void expect_failures(const std::string& program, const std::string& output_name, const std::vector<Failure>& cases);
 
 // Reads an LWA file back through the suite's reader: FEROX converts it (as
 // MODEL.WSP) and writes one profile file per profile; the reader's test

@@ -4,10 +4,11 @@
 // variants. Each test reads back the entities the routine wrote.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "comlae.hpp"
+#include "mave.hpp"
 #include "mave_run.hpp"
 
 namespace {
@@ -70,12 +71,27 @@ std::vector<std::string> last(const std::vector<std::string>& v, std::size_t n) 
 
 }  // namespace
 
+// The profile table is 1-based like every array of the data model: a
+// profile to change outside 1..MAXPRF is a fault that throws; a profile to
+// read there is an empty one (the drawing looks one profile beyond its
+// range).
+TEST(MaveProfileTable, BadIndexThrows) {
+    Comlae c;
+    for (const int j : {0, -1, mave::MAXPRF + 1, -2147483647 - 1}) EXPECT_THROW(c.at(j), std::out_of_range) << j;
+    c.at(1).STAT = 12.5;
+    c.at(mave::MAXPRF).STAT = 7.25;
+    EXPECT_EQ(c.P(1).STAT, 12.5);
+    EXPECT_EQ(c.P(mave::MAXPRF).STAT, 7.25);
+    EXPECT_EQ(c.P(mave::MAXPRF + 1).STAT, 0.0);
+    EXPECT_EQ(c.P(0).STAT, 0.0);
+}
+
 // An outer frame 60.0 wide: ticks at 21.0 and 39.5 and the extra pair at
 // 41.5; one narrower than 21 cm has only the extra pair.
 TEST(MaveDrawing, FoldMarks) {
     {
         Bed b;
-        b.drawing().falt(29.7f, 60.0f, 40.0f);
+        b.drawing().draw_fold_marks(29.7f, 60.0f, 40.0f);
         EXPECT_EQ(joined(b.entities()), joined({
                                             "L 0 CONTINUOUS 1 0.00 29.70 0.20 29.70",
                                             "L 0 CONTINUOUS 1 0.00 14.85 1.00 14.85",
@@ -90,7 +106,7 @@ TEST(MaveDrawing, FoldMarks) {
     }
     {
         Bed b;
-        b.drawing().falt(29.7f, 20.0f, 29.7f);
+        b.drawing().draw_fold_marks(29.7f, 20.0f, 29.7f);
         EXPECT_EQ(joined(b.entities()), joined({
                                             "L 0 CONTINUOUS 1 0.00 29.70 0.20 29.70",
                                             "L 0 CONTINUOUS 1 0.00 14.85 1.00 14.85",
@@ -105,7 +121,7 @@ TEST(MaveDrawing, FoldMarks) {
 TEST(MaveDrawing, BandLinesWithoutLineRows) {
     Bed b;
     b.profiles({20.0f, 0.0f});
-    b.drawing().waafel(0);
+    b.drawing().draw_band_lines(0);
     EXPECT_EQ(joined(b.entities()), joined({
                                         "L 0 CONTINUOUS 1 4.00 2.50 34.00 2.50",
                                         "L 0 CONTINUOUS 1 34.00 2.50 34.00 3.70",
@@ -124,7 +140,7 @@ TEST(MaveDrawing, ProfileLinesWithMarker) {
     b.c.at(2).ZMAX = 106.0f;
     b.c.at(2).IMARK = 3;
     b.c.at(3).ZMAX = 107.0f;
-    b.drawing().verfel(0);
+    b.drawing().draw_profile_lines(0);
     EXPECT_EQ(joined(b.entities()), joined({
                                         "L 0 CONTINUOUS 1 4.00 2.50 4.00 10.00",
                                         "L 0 CONTINUOUS 1 14.00 2.50 14.00 17.00",
@@ -140,8 +156,8 @@ TEST(MaveDrawing, MarkerTwoOnTheFirstProfile) {
     b.profiles({20.0f, 10.0f, 0.0f});
     b.c.at(1).IMARK = 2;
     b.c.at(2).IMARK = 3;
-    b.drawing().verfel(0);
-    b.drawing().schri1();
+    b.drawing().draw_profile_lines(0);
+    b.drawing().write_band_labels();
     const std::vector<std::string> e = b.entities();
     for (const std::string& l : e) EXPECT_EQ(l.find("|S|"), std::string::npos);
     EXPECT_TRUE(contains_run(e, {"T 0 1 5.50 10.30 0.50 0.00 |100.00|", "T 0 1 11.50 10.30 0.35 0.00 |m + HN|"}))
@@ -161,7 +177,7 @@ TEST(MaveDrawing, ProfileLinesAtBridges) {
     b.c.at(3).BWTYP = "BRUE";
     b.c.at(3).HO = 106.0f;
     b.c.at(4).ZMAX = 107.0f;
-    b.drawing().verfel(0);
+    b.drawing().draw_profile_lines(0);
     EXPECT_EQ(joined(b.entities()), joined({
                                         "L 0 CONTINUOUS 1 4.00 2.50 4.00 10.00",
                                         "L 0 CONTINUOUS 1 24.00 10.00 24.00 14.00",
@@ -181,7 +197,7 @@ TEST(MaveDrawing, Weir) {
     p.HU = 100.0f;
     p.HO = 102.5f;
     p.BWNAM = pad("WEHR", 40);
-    b.drawing().bauwer();
+    b.drawing().draw_structures();
     EXPECT_EQ(joined(b.entities()), joined({
                                         "L 0 CONTINUOUS 1 13.75 15.00 14.00 17.50",
                                         "L 0 CONTINUOUS 1 14.00 17.50 15.75 17.50",
@@ -211,7 +227,7 @@ TEST(MaveDrawing, Bridges) {
     b.c.at(2).IDP = 20;
     b.c.at(2).BWNAM = pad("A", 20) + "ZWEITE HAELFTE";
     b.c.at(3).IDP = 20;
-    b.drawing().bauwer();
+    b.drawing().draw_structures();
     EXPECT_EQ(joined(b.entities()), joined({
                                         // profile 2 at x 26: start symbol, the bridge goes on
                                         "L 0 CONTINUOUS 1 25.70 11.00 28.00 11.00",
@@ -260,7 +276,7 @@ TEST(MaveDrawing, StructuresAtTheReferenceHeight) {
     p3.HU = 98.0f;
     p3.HO = 100.0f;
     p3.BWNAM = pad("TIEF", 40);
-    b.drawing().bauwer();
+    b.drawing().draw_structures();
     EXPECT_EQ(joined(b.entities()), joined({
                                         "L 0 CONTINUOUS 1 21.70 11.00 24.00 11.00",
                                         "L 0 CONTINUOUS 1 24.00 11.00 22.00 11.00",
@@ -284,7 +300,7 @@ TEST(MaveDrawing, SectionTexts) {
     b.c.ABSTXT[1] = pad("NICHT", 30);
     b.c.ITXA[1] = 1;
     b.c.ITXE[1] = 4;
-    b.drawing().abstex(2);
+    b.drawing().draw_section_texts(2);
     EXPECT_EQ(joined(b.entities()), joined({
                                         "L LAY9 CONTINUOUS 1 14.00 12.00 14.50 11.90",
                                         "L LAY9 CONTINUOUS 1 14.50 11.90 14.50 12.10",
@@ -309,7 +325,7 @@ TEST(MaveDrawing, StationTexts) {
     b.c.at(1).STAT = 12500.0;
     b.c.at(2).STAT = 1845.5;
     b.c.at(3).STAT = 845.5;
-    b.drawing().schri2();
+    b.drawing().write_band_values();
     EXPECT_EQ(joined(b.entities()), joined({
                                         "T 0 1 21.00 1.08 0.40 0.00 |LAENGE|",
                                         "T 0 1 24.00 1.08 0.40 0.00 |200.00|",
@@ -330,7 +346,7 @@ TEST(MaveDrawing, ValuesWithoutRoom) {
         b.c.at(1).STAT = 1000.0;
         b.c.at(2).STAT = 1047.0;
         b.c.at(3).STAT = 1050.0;
-        b.drawing().schri2();
+        b.drawing().write_band_values();
         EXPECT_EQ(joined(last(b.entities(), 2)), joined({
                                                      "T 0 1 14.30 4.10 0.25 90.00 |1047.00|",
                                                      "T 0 1 18.88 4.10 0.25 90.00 |1000.00|",
@@ -343,7 +359,7 @@ TEST(MaveDrawing, ValuesWithoutRoom) {
         b.profiles({0.38f, 0.0f});
         b.c.at(1).STAT = 1000.0;
         b.c.at(2).STAT = 1234.5678;
-        b.drawing().schri2();
+        b.drawing().write_band_values();
         const std::vector<std::string> e = b.entities();
         ASSERT_EQ(e.size(), 4u) << joined(e);
         EXPECT_NE(e[3].find("|1000.00|"), std::string::npos);
@@ -361,7 +377,7 @@ TEST(MaveDrawing, KilometreMarks) {
         b.c.at(1).STAT = 1000.0;
         b.c.at(2).STAT = 1320.0;
         b.c.at(3).STAT = 1620.0;
-        b.drawing().schri2();
+        b.drawing().write_band_values();
         EXPECT_EQ(joined(last(b.entities(), 4)), joined({
                                                      "L 0 CONTINUOUS 1 26.00 3.70 26.00 3.45",
                                                      "T 0 1 26.00 2.75 0.25 0.00 |1.50|",
@@ -374,7 +390,7 @@ TEST(MaveDrawing, KilometreMarks) {
         b.profiles({52.0f, 0.0f});
         b.c.at(1).STAT = 1400.0;
         b.c.at(2).STAT = 880.0;
-        b.drawing().schri2();
+        b.drawing().write_band_values();
         EXPECT_EQ(joined(last(b.entities(), 4)), joined({
                                                      "L 0 CONTINUOUS 1 26.00 3.70 26.00 3.45",
                                                      "T 0 1 26.00 2.75 0.25 0.00 |1.00|",
@@ -392,7 +408,7 @@ TEST(MaveDrawing, TitleBlockLabels) {
     b.c.FY = 250.0f;
     b.c.NRPS[6] = 7;
     b.c.STLAB = {pad("XYZ", 12), pad("AB", 12), pad("", 12)};
-    b.drawing().stemp(40.0f, 18.0f, 0.0f);
+    b.drawing().draw_title_block(40.0f, 18.0f, 0.0f);
     std::vector<std::string> labels;
     for (const std::string& l : b.entities())
         if (l.rfind("T LAY10 7 23.00 ", 0) == 0 || l.rfind("T LAY10 7 27.", 0) == 0 || l.rfind("T LAY10 7 26.", 0) == 0)
@@ -417,7 +433,7 @@ TEST(MaveDrawing, MissingVariant) {
     b.c.WSPTYP[0] = 5;
     b.s.YB = mave::band_top(b.s, 1);
     int iflag = 0;
-    b.drawing().laengs(iflag);
+    b.drawing().draw_section_lines(iflag);
     EXPECT_EQ(iflag, -1);
     EXPECT_EQ(b.log(), crlf({" *** WSP-Variante            4  nicht gefunden ***"}));
     EXPECT_EQ(joined(b.entities()), joined({

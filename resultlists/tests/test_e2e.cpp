@@ -91,7 +91,7 @@ const Case kCases[] = {
     {"no_lwa", 1, {"BSP.WKM"}},
     {"wkm_is_input", 1, {"BSP.ueb", "BSP.MAX"}},
     {"no_folder", 1, {"FEHLT", "FEHLT\\BSP.WKM", "statlist.lis"}},
-    // Part 2 cannot write its lists; the run goes on to its end.
+    // Step 2 cannot write its lists; the run goes on to its end.
     {"ueb_is_input", 0, {"BSP.XLX"}},
     {"err_blocked", 1, {"GOLMIRA.LOG", "BSP.WKM"}, "", "", " **** Error FEHLER-Datei ****\n"},
     {"log_blocked", 1, {"BSP.WKM"}},

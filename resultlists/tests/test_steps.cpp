@@ -1,5 +1,5 @@
-// Tests of part 2 (station list, list per profile, spreadsheet table) and
-// part 3 (bank-full discharges), each run on a list written here by hand;
+// Tests of step 2 (station list, list per profile, spreadsheet table) and
+// step 3 (bank-full discharges), each run on a list written here by hand;
 // every expected record is worked out by hand from the rules of the lists.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -65,7 +65,7 @@ protected:
     void SetUp() override {
         old_ = fs::current_path();
         dir_ = fs::temp_directory_path() /
-               ("golmira_parts_" + std::to_string(::getpid()) + "_" +
+               ("golmira_steps_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -80,13 +80,14 @@ protected:
         fs::current_path(old_);
         if (!HasFailure()) fs::remove_all(dir_);
     }
-    // Runs part 2 on the list per discharge `lines`; true when it ends the
+    // Runs step 2 on the list per discharge `lines`; true when it ends the
     // run (status 1).
-    bool part2(const std::vector<std::string>& lines) {
+    bool step2(const std::vector<std::string>& lines) {
         write_lines(dir_ / "T.WKM", lines);
         return stops([&] { wueber(*run_); });
     }
-    bool part3(const std::vector<std::string>& ueb) {
+    // Runs step 3 on the list per profile `ueb`; true when it ends the run.
+    bool step3(const std::vector<std::string>& ueb) {
         write_lines(dir_ / "T.ueb", ueb);
         run_->ueb_written = true;
         return stops([&] { aus(*run_); });
@@ -111,14 +112,14 @@ protected:
 
 }  // namespace
 
-// ------------------------------------------------------------------ part 2
+// ------------------------------------------------------------------ step 2
 
 // A station without discharge, stations told apart by the tolerances (0.01
 // up to 9999 m, 0.1 above), an aborted calculation in the middle.
 TEST_F(Steps, StationsTolerancesAbort) {
     const std::string r400 = wkm("    400.00", "  0.00", " 100.00", "  ", "  ", "   0.00", " ", "  0.00", "   0.00", " ",
                                  "  0.00");
-    EXPECT_FALSE(part2(kWkmHead + std::vector<std::string>{
+    EXPECT_FALSE(step2(kWkmHead + std::vector<std::string>{
         r400,
         wkm("   9999.00", " 10.00", " 101.00", "  ", "  ", "   1.00", " ", "  2.00", "   3.00", " ", "  0.50"),
         wkm("   9999.02", " 10.00", " 101.20", "  ", "  ", "   1.20", " ", "  2.00", "   3.00", " ", "  0.50"),
@@ -174,7 +175,7 @@ TEST_F(Steps, StationsTolerancesAbort) {
 // replaces it by one just below its own first station; a branch seen before
 // is passed over; a branch number beyond 99 is reported.
 TEST_F(Steps, Branches) {
-    EXPECT_FALSE(part2(kWkmHead + std::vector<std::string>{
+    EXPECT_FALSE(step2(kWkmHead + std::vector<std::string>{
         wkm_short("    100.00", "   0"), wkm_short("    200.00", "   0"), wkm_short("    300.00", "   0"),
         wkm_short("    150.00", "   2"), wkm_short("    250.00", "   2"), wkm_short("    350.00", "   2"),
         wkm_short("    120.00", "   1"), wkm_short("    130.00", "   1"), wkm_short("    400.00", "   0"),
@@ -226,7 +227,7 @@ TEST_F(Steps, EveryStationOnce) {
         run_->u.close_all();
         ASSERT_TRUE(run_->tool.open_err(""));
         ASSERT_TRUE(run_->tool.open_log());
-        EXPECT_FALSE(part2(kWkmHead + c.wkm));
+        EXPECT_FALSE(step2(kWkmHead + c.wkm));
         EXPECT_EQ(file("statlist.lis"), crlf(c.list));
         EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead));
     }
@@ -236,7 +237,7 @@ TEST_F(Steps, EveryStationOnce) {
 // data record. The station of that record is pending first and is listed
 // before a lower branch takes over, so the first value matches at once.
 TEST_F(Steps, StartAtTheFirstMatchingValue) {
-    EXPECT_FALSE(part2(kWkmHead + std::vector<std::string>{wkm_short("    500.00", "   0"), wkm_short("    100.00", "   1"),
+    EXPECT_FALSE(step2(kWkmHead + std::vector<std::string>{wkm_short("    500.00", "   0"), wkm_short("    100.00", "   1"),
                                                            wkm_short("     50.00", "   0"), wkm_short("     60.00", "   0"),
                                                            wkm_short("     70.00", "   0")}));
     EXPECT_EQ(file("statlist.lis"),
@@ -260,7 +261,7 @@ TEST_F(Steps, ThirtyOneDischarges) {
         w.push_back(wkm("    100.00", q.c_str(), wl.c_str(), "  ", "  ", "   1.00", " ", "  2.00", "   3.00", " ",
                         "  0.50"));
     }
-    EXPECT_FALSE(part2(w));
+    EXPECT_FALSE(step2(w));
     std::vector<std::string> ueb = kUebHead;
     ueb.push_back("    100.00  102.00  103.00  1.00    101.00      1.00      2.00    3.00    0.50");
     for (int k = 2; k <= 31; ++k)
@@ -278,7 +279,7 @@ TEST_F(Steps, HundredDischargesStop) {
     std::vector<std::string> w = kWkmHead;
     for (int k = 1; k <= 100; ++k)
         w.push_back(wkm("    100.00", " 10.00", " 101.00", "  ", "  ", "   1.00", " ", "  2.00", "   3.00", " ", "  0.50"));
-    EXPECT_TRUE(part2(w));
+    EXPECT_TRUE(step2(w));
     EXPECT_EQ(file("GOLMIRA.LOG"),
               crlf({" Station :   100.000000    ", " Maximal           99  Abfluesse auszuwerten",
                     " Ende der WSP-Datei kue\x81rzen(40er Karten)",
@@ -287,7 +288,7 @@ TEST_F(Steps, HundredDischargesStop) {
               crlf(kErrHead + std::vector<std::string>{" Maximal           99  Abfluesse auszuwerten"}));
 }
 
-// Lists that give no station list end part 2 without a legend.
+// Lists that give no station list end step 2 without a legend.
 TEST_F(Steps, NoStationList) {
     const std::vector<std::vector<std::string>> lists = {
         kWkmHead,                                    // no data record
@@ -298,7 +299,7 @@ TEST_F(Steps, NoStationList) {
         run_->u.close_all();
         ASSERT_TRUE(run_->tool.open_err(""));
         ASSERT_TRUE(run_->tool.open_log());
-        EXPECT_FALSE(part2(l));
+        EXPECT_FALSE(step2(l));
         EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + std::vector<std::string>{"  Fehler bei Erstellen der Stationsliste"}));
         EXPECT_EQ(file("GOLMIRA.LOG"), crlf({"  Fehler bei Erstellen der Stationsliste",
                                              "  Vermutl. zuviele Fehlermeldungen in der *.ERG", ""}));
@@ -308,7 +309,7 @@ TEST_F(Steps, NoStationList) {
 
 TEST_F(Steps, StationListCannotBeCreated) {
     fs::create_directories(dir_ / "statlist.lis");
-    EXPECT_FALSE(part2(kWkmHead + std::vector<std::string>{wkm_short("    100.00", "   0")}));
+    EXPECT_FALSE(step2(kWkmHead + std::vector<std::string>{wkm_short("    100.00", "   0")}));
     EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + std::vector<std::string>{"  Fehler bei Erstellen der Stationsliste"}));
     EXPECT_EQ(file("GOLMIRA.LOG"), crlf({"  Fehler bei Erstellen der Stationsliste"}));
     EXPECT_EQ(file("T.ueb"), crlf(kUebHead));
@@ -320,7 +321,7 @@ TEST_F(Steps, ListPerDischargeMissing) {
     EXPECT_FALSE(fs::exists(dir_ / "T.ueb"));
 }
 
-// ------------------------------------------------------------------ part 3
+// ------------------------------------------------------------------ step 3
 
 namespace {
 
@@ -335,7 +336,7 @@ std::string cont(const char* q, const char* ml, const char* w, const char* mr, c
 }  // namespace
 
 TEST_F(Steps, BankFullKinds) {
-    EXPECT_FALSE(part3(kUebHead + std::vector<std::string>{
+    EXPECT_FALSE(step3(kUebHead + std::vector<std::string>{
         // left bank 101.00 reached between 10 (100.50) and 20 (101.50)
         first("    100.00", " 10.00", "  ", "100.50", "  ", "    1.00"),
         cont(" 20.00", "**", "101.50", "  ", "    2.00"), cont(" 30.00", "**", "102.50", "**", "    3.00"),
@@ -401,7 +402,7 @@ TEST_F(Steps, PageBreak) {
             want.push_back("    305.00  101.00  102.00  10.00    101.50 <<  1.00");
         }
     }
-    EXPECT_FALSE(part3(ueb + kLegend));
+    EXPECT_FALSE(step3(ueb + kLegend));
     EXPECT_EQ(file("T.MAX"), crlf(want));
 }
 
@@ -411,8 +412,8 @@ TEST_F(Steps, NoListPerProfileOfThisRun) {
     EXPECT_FALSE(stops([&] { aus(*run_); }));
     EXPECT_EQ(file("T.MAX"), crlf(kMaxHead));
     // A list with nothing after its head.
-    EXPECT_FALSE(part3(kUebHead));
+    EXPECT_FALSE(step3(kUebHead));
     EXPECT_EQ(file("T.MAX"), crlf(kMaxHead));
-    EXPECT_FALSE(part3({"~", "~"}));
+    EXPECT_FALSE(step3({"~", "~"}));
     EXPECT_EQ(file("T.MAX"), crlf(kMaxHead));
 }

@@ -1,4 +1,4 @@
-// Unit tests of GOLMIRA's pieces: station of a result block, block kinds
+// Unit tests of GOLMIRA's helpers: station of a result block, block kinds
 // and columns, base name, command prefix, header-file search, tolerances,
 // banks, widths and marks of a profile, and the station lookup in an LWA
 // file.

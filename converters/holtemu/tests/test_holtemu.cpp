@@ -17,8 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using convtest::crlf;
 using convtest::read_file;
-using convtest::TempDir;
-using convtest::write_file;
 
 const fs::path kData = fs::path(HOLTEMU_DATA);
 const fs::path kExample = fs::path(WSP_EXAMPLES) / "holtemu";
@@ -29,8 +27,7 @@ std::string pad(std::string s, std::size_t n) {
     return s;
 }
 
-// The head of HOLTEMU.ERR.
-const std::string kErrHead = " Fehlermeldungen : \n" + sp(18) + "\n";
+using convtest::kErrHead;
 const std::string kEnd = "       DATEI-ENDE ERREICHT\n";
 const std::string kTitle = " DATENUMSETZPROGRAMM  JABRON - LWA\n";
 
@@ -71,18 +68,9 @@ std::string log_tail(int profiles) {
 }
 
 // One HOLTEMU run in a fresh directory.
-class HoltemuRun {
+class HoltemuRun : public convtest::ToolRun {
 public:
-    void put(const std::string& name, const std::string& content) { write_file(dir_ / name, content); }
-    void mkdir(const std::string& name) { fs::create_directory(dir_ / name); }
-    int run() { return convtest::run_tool_in(dir_.path(), convtest::tool_path("HOLTEMU"), &console_); }
-    std::string file(const std::string& name) const { return read_file(dir_ / name); }
-    bool exists(const std::string& name) const { return fs::exists(dir_ / name); }
-    const std::string& console() const { return console_; }
-
-private:
-    TempDir dir_;
-    std::string console_;
+    HoltemuRun() : ToolRun("HOLTEMU") {}
 };
 
 // Reads an LWA file back through the suite's reader: FEROX converts it
@@ -256,6 +244,12 @@ struct Failure {
     std::string log;       // expected log, empty: not compared
     bool output_exists;    // an output file "out.lwa" is left (empty)
     std::string console;   // expected console output
+
+    // The case as the shared runner takes it.
+    operator convtest::Failure() const {
+        return {what, files, {}, err, log, output_exists ? std::optional<std::string>("") : std::nullopt, console,
+                !log.empty()};
+    }
 };
 
 const std::string kGoodSteer = "Kopf\nTitel\nABFLUSS 5\nPROFILE x.qpr\n";
@@ -383,20 +377,8 @@ std::vector<Failure> failures() {
 }
 
 TEST(Holtemu, FailedRunsEndWithTheirMessage) {
-    for (const Failure& f : failures()) {
-        HoltemuRun r;
-        for (const auto& [name, content] : f.files) r.put(name, content);
-        EXPECT_EQ(r.run(), 1) << f.what;
-        EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + f.err)) << f.what;
-        if (!f.log.empty()) {
-            EXPECT_EQ(r.file("HOLTEMU.LOG"), crlf(f.log)) << f.what;
-        }
-        EXPECT_EQ(r.exists("out.lwa"), f.output_exists) << f.what;
-        if (f.output_exists) {
-            EXPECT_EQ(r.file("out.lwa"), "") << f.what;
-        }
-        EXPECT_EQ(r.console(), f.console) << f.what;
-    }
+    const std::vector<Failure> cases = failures();
+    convtest::expect_failures("HOLTEMU", "out.lwa", std::vector<convtest::Failure>(cases.begin(), cases.end()));
 }
 
 // A run that fails before it writes its output leaves an older data set of

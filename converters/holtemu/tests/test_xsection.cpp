@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "frame_test.hpp"
 #include "tool.hpp"
 #include "tool_run.hpp"
 #include "xsection.hpp"
@@ -16,6 +17,7 @@
 namespace {
 
 using convtest::crlf;
+using convtest::ListSource;
 using convtest::read_file;
 using convtest::ScopedCwd;
 using convtest::TempDir;
@@ -29,24 +31,7 @@ std::string pad(std::string s, std::size_t n) {
     return s;
 }
 
-const std::string kErrHead = " Fehlermeldungen : \n" + std::string(18, ' ') + "\n";
-
-// Lines handed out one by one; "<error>" stands for a line that cannot be
-// read.
-class ListSource : public conv::LineSource {
-public:
-    explicit ListSource(std::deque<std::string> lines) : lines_(std::move(lines)) {}
-    Status fetch(std::string& line) override {
-        if (lines_.empty()) return Status::End;
-        line = lines_.front();
-        lines_.pop_front();
-        return line == "<error>" ? Status::Error : Status::Ok;
-    }
-    std::size_t left() const { return lines_.size(); }
-
-private:
-    std::deque<std::string> lines_;
-};
+using convtest::kErrHead;
 
 // A frame started in a fresh directory; `body` runs inside the tool frame.
 struct FrameRun {

@@ -17,8 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using convtest::crlf;
 using convtest::read_file;
-using convtest::TempDir;
-using convtest::write_file;
 
 const fs::path kData = fs::path(WSP_KELBRANO_DATA);
 
@@ -45,8 +43,7 @@ std::string up_to(const std::string& text, const std::string& line) {
 // A number right-aligned in a field of width w.
 std::string field(const std::string& s, int w) { return sp(w - static_cast<int>(s.size())) + s; }
 
-// The head of KELBRANO.ERR.
-const std::string kErrHead = " Fehlermeldungen : \n" + sp(18) + "\n";
+using convtest::kErrHead;
 const std::string kTitle = " DATENUMSETZPROGRAMM  ESNA - LWA\n";
 const std::string kControl = "proj.qrp\nproj.lwa\n";
 
@@ -85,15 +82,9 @@ std::string with_bridge(const std::string& dkuk_idp, const char* z1, const char*
 }
 
 // One KELBRANO run in a fresh directory.
-class KelbranoRun {
+class KelbranoRun : public convtest::ToolRun {
 public:
-    void put(const std::string& name, const std::string& content) { write_file(dir_ / name, content); }
-    void mkdir(const std::string& name) { fs::create_directory(dir_ / name); }
-    int run() { return convtest::run_tool_in(dir_.path(), convtest::tool_path("KELBRANO"), &console_); }
-    std::string file(const std::string& name) const { return read_file(dir_ / name); }
-    bool exists(const std::string& name) const { return fs::exists(dir_ / name); }
-    const fs::path& path() const { return dir_.path(); }
-    const std::string& console() const { return console_; }
+    KelbranoRun() : ToolRun("KELBRANO") {}
 
     // The fixture files and the control file.
     void fixture(const std::string& control = kControl) {
@@ -102,10 +93,6 @@ public:
         put("proj.CTR", kQ);
         put("KELBRANO.CTR", control);
     }
-
-private:
-    TempDir dir_;
-    std::string console_;
 };
 
 // ---------------------------------------------------------------- results
@@ -420,6 +407,9 @@ struct Failure {
     std::string log;                           // the whole log, or its end (log_end)
     std::optional<std::string> output;         // proj.lwa after the run; nullopt: not created
     bool log_end = false;
+
+    // The case as the shared runner takes it.
+    operator convtest::Failure() const { return {what, files, dirs, err, log, output, "", !log_end}; }
 };
 
 std::string labels(const std::string& out = "proj.lwa") {
@@ -550,29 +540,8 @@ std::vector<Failure> failures() {
 }
 
 TEST(Kelbrano, Failures) {
-    for (const Failure& c : failures()) {
-        SCOPED_TRACE(c.what);
-        KelbranoRun r;
-        for (const auto& [name, content] : c.files) r.put(name, content);
-        for (const std::string& d : c.dirs) r.mkdir(d);
-        EXPECT_EQ(r.run(), 1);
-        EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + c.err));
-        const std::string log = r.file("KELBRANO.LOG");
-        if (c.log_end) {
-            const std::string end = crlf(c.log);
-            ASSERT_GE(log.size(), end.size());
-            EXPECT_EQ(log.substr(log.size() - end.size()), end);
-        } else {
-            EXPECT_EQ(log, crlf(c.log));
-        }
-        EXPECT_EQ(r.exists("proj.lwa"), c.output.has_value());
-        if (c.output) {
-            EXPECT_EQ(r.file("proj.lwa"), crlf(*c.output));
-        }
-        // the inputs are never touched
-        for (const auto& [name, content] : c.files) EXPECT_EQ(r.file(name), content) << name;
-        EXPECT_EQ(r.console(), "");
-    }
+    const std::vector<Failure> cases = failures();
+    convtest::expect_failures("KELBRANO", "proj.lwa", std::vector<convtest::Failure>(cases.begin(), cases.end()));
 }
 
 // A QRP file cut after any of its lines ends the run as a failed run, with

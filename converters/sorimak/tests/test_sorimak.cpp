@@ -17,8 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using convtest::crlf;
 using convtest::read_file;
-using convtest::TempDir;
-using convtest::write_file;
 
 const fs::path kData = WSP_SORIMAK_DATA;
 
@@ -26,7 +24,7 @@ std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 std::string data(const std::string& name) { return read_file(kData / name); }
 
 // The head of SORIMAK.ERR, and the record of a normal end of the input.
-const std::string kErrHead = " Fehlermeldungen : \n" + sp(18) + "\n";
+using convtest::kErrHead;
 const std::string kEnd = "       DATEI-ENDE ERREICHT\n";
 
 // The fixed head of every output up to SA15, for an input file named
@@ -38,23 +36,15 @@ const std::string kSa15 = "15    0.00    0.00    0.00    0.00   0.000   0.000   
 const std::string kTail = "40 1 0  100.00    0.00   0.00100\n99\n";
 std::string sa14(const std::string& ie) { return "14 1 1 2" + ie + "   0   0   0" + sp(53) + "0\n"; }
 
-class SorimakRun {
+class SorimakRun : public convtest::ToolRun {
 public:
-    void put(const std::string& name, const std::string& content) { write_file(dir_ / name, content); }
+    SorimakRun() : ToolRun("SORIMAK") {}
+
     // The input file in.txt and a control file naming it and out.lwa.
     void input(const std::string& text) {
         put("in.txt", text);
         put("SORIMAK.CTR", "in.txt\nout.lwa\n");
     }
-    int run() { return convtest::run_tool_in(dir_.path(), convtest::tool_path("SORIMAK"), &console_); }
-    std::string file(const std::string& name) const { return read_file(dir_ / name); }
-    bool exists(const char* name) const { return fs::exists(dir_ / name); }
-    const fs::path& path() const { return dir_.path(); }
-    const std::string& console() const { return console_; }
-
-private:
-    TempDir dir_;
-    std::string console_;
 };
 
 // Reads an LWA file back through the suite's reader: FEROX converts it
@@ -265,6 +255,15 @@ struct Failure {
     std::string err;      // the error file after its head
     std::string log_end;  // the last lines of the log
     bool output_created;  // the output exists (empty) after the run
+
+    // The case as the shared runner takes it.
+    operator convtest::Failure() const {
+        convtest::Failure f{what, {}, {}, err, log_end, std::nullopt, ""};
+        if (!control.empty()) f.files["SORIMAK.CTR"] = control;
+        if (!input.empty()) f.files["in.txt"] = input;
+        if (output_created) f.output = "";
+        return f;
+    }
 };
 
 std::vector<Failure> failures() {
@@ -334,29 +333,8 @@ std::vector<Failure> failures() {
 }
 
 TEST(Sorimak, Failures) {
-    for (const Failure& c : failures()) {
-        SCOPED_TRACE(c.what);
-        SorimakRun r;
-        if (!c.control.empty()) r.put("SORIMAK.CTR", c.control);
-        if (!c.input.empty()) r.put("in.txt", c.input);
-        EXPECT_EQ(r.run(), 1);
-        EXPECT_EQ(r.file("SORIMAK.ERR"), crlf(kErrHead + c.err));
-        const std::string log = r.file("SORIMAK.LOG");
-        const std::string end = crlf(c.log_end);
-        ASSERT_GE(log.size(), end.size()) << log;
-        EXPECT_EQ(log.substr(log.size() - end.size()), end) << log;
-        EXPECT_EQ(r.exists("out.lwa"), c.output_created);
-        if (c.output_created) {
-            EXPECT_EQ(r.file("out.lwa"), "");
-        }
-        if (!c.input.empty()) {
-            EXPECT_EQ(r.file("in.txt"), c.input);
-        }
-        if (!c.control.empty()) {
-            EXPECT_EQ(r.file("SORIMAK.CTR"), c.control);
-        }
-        EXPECT_EQ(r.console(), "");
-    }
+    const std::vector<Failure> cases = failures();
+    convtest::expect_failures("SORIMAK", "out.lwa", std::vector<convtest::Failure>(cases.begin(), cases.end()));
 }
 
 TEST(Sorimak, OutputThatCannotBeWritten) {

@@ -17,8 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using convtest::crlf;
 using convtest::read_file;
-using convtest::TempDir;
-using convtest::write_file;
 
 const fs::path kData = WSP_VIRENTA_DATA;
 
@@ -26,7 +24,7 @@ std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 std::string data(const char* name) { return read_file(kData / name); }
 std::string right(const std::string& s, std::size_t w) { return s.size() >= w ? s : std::string(w - s.size(), ' ') + s; }
 
-const std::string kErrHead = " Fehlermeldungen : \n" + sp(18) + "\n";
+using convtest::kErrHead;
 
 // A control file: the four values from column 23 on.
 std::string control(const std::string& d66, const std::string& out, const std::string& mirror,
@@ -45,23 +43,15 @@ std::string rec(const std::string& type, const std::string& station, std::vector
     return s;
 }
 
-class VirentaRun {
+class VirentaRun : public convtest::ToolRun {
 public:
-    void put(const char* name, const std::string& content) { write_file(dir_ / name, content); }
+    VirentaRun() : ToolRun("VIRENTA") {}
+
     // The D66 file in.d66 and a control file naming it and out.lwa.
     void input(const std::string& d66, const std::string& mirror = "NEIN", const std::string& reverse = "NEIN") {
         put("in.d66", d66);
         put("VIRENTA.CTR", control("in.d66", "out.lwa", mirror, reverse));
     }
-    int run() { return convtest::run_tool_in(dir_.path(), convtest::tool_path("VIRENTA"), &console_); }
-    std::string file(const char* name) const { return read_file(dir_ / name); }
-    bool exists(const char* name) const { return fs::exists(dir_ / name); }
-    const fs::path& path() const { return dir_.path(); }
-    const std::string& console() const { return console_; }
-
-private:
-    TempDir dir_;
-    std::string console_;
 };
 
 // The records of an output for in.d66 / out.lwa up to SA15, with IE.
@@ -325,6 +315,15 @@ struct Failure {
     std::string err;      // the error file after its head
     std::string log_end;  // the last lines of the log
     bool output_created;  // the output exists (empty) after the run
+
+    // The case as the shared runner takes it.
+    operator convtest::Failure() const {
+        convtest::Failure f{what, {}, {}, err, log_end, std::nullopt, ""};
+        if (control != "<none>") f.files["VIRENTA.CTR"] = control;
+        if (!d66.empty()) f.files["in.d66"] = d66;
+        if (output_created) f.output = "";
+        return f;
+    }
 };
 
 std::vector<Failure> failures() {
@@ -371,29 +370,8 @@ std::vector<Failure> failures() {
 }
 
 TEST(Virenta, Failures) {
-    for (const Failure& c : failures()) {
-        SCOPED_TRACE(c.what);
-        VirentaRun r;
-        if (c.control != "<none>") r.put("VIRENTA.CTR", c.control);
-        if (!c.d66.empty()) r.put("in.d66", c.d66);
-        EXPECT_EQ(r.run(), 1);
-        EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + c.err));
-        const std::string log = r.file("VIRENTA.LOG");
-        const std::string end = crlf(c.log_end);
-        ASSERT_GE(log.size(), end.size()) << log;
-        EXPECT_EQ(log.substr(log.size() - end.size()), end) << log;
-        EXPECT_EQ(r.exists("out.lwa"), c.output_created);
-        if (c.output_created) {
-            EXPECT_EQ(r.file("out.lwa"), "");
-        }
-        if (!c.d66.empty()) {
-            EXPECT_EQ(r.file("in.d66"), c.d66);
-        }
-        if (c.control != "<none>") {
-            EXPECT_EQ(r.file("VIRENTA.CTR"), c.control);
-        }
-        EXPECT_EQ(r.console(), "");
-    }
+    const std::vector<Failure> cases = failures();
+    convtest::expect_failures("VIRENTA", "out.lwa", std::vector<convtest::Failure>(cases.begin(), cases.end()));
 }
 
 TEST(Virenta, OutputThatCannotBeWritten) {

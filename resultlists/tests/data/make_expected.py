@@ -316,7 +316,7 @@ def failures():
     out('no_folder', 'GOLMIRA.ERR', ERR_HEAD + INPUT_ERROR)
     out('no_folder', 'GOLMIRA.LOG', LOG_START + names + [' Eingabedaten gefunden, Datei: ' + pad('BSP.LWA', 60)] + END)
 
-    # the list per profile would replace the LWA file: part 2 stops, part 3
+    # the list per profile would replace the LWA file: step 2 stops, step 3
     # writes the head of the list of bank-full discharges only
     fresh('ueb_is_input')
     out('ueb_is_input', 'GOLMIRA.ERR', ERR_HEAD + [' **** FEHLER ERGEBNISDATEI ****'])

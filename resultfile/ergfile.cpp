@@ -1,6 +1,8 @@
 #include "ergfile.hpp"
 
 #include "fmtrec.hpp"
+#include "numconv.hpp"
+#include "text.hpp"
 
 namespace erg {
 
@@ -13,15 +15,6 @@ bool next_line(wspio::InFile* f, std::string& line) {
 
 bool contains(std::string_view line, std::string_view kw) {
     return line.find(kw) != std::string_view::npos;
-}
-
-void upcase(std::string& s) {
-    for (char& ch : s)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-}
-
-char column(std::string_view line, std::size_t col) {
-    return (col >= 1 && col <= line.size()) ? line[col - 1] : ' ';
 }
 
 bool variant_title(std::string_view line, std::string& title) {
@@ -45,6 +38,7 @@ bool state_number(std::string_view line, int& iva) {
 }
 
 Layout layout_of(std::string_view line2) {
+    using wsp::column;
     if (column(line2, 8) == '+') return Layout::A;
     if (column(line2, 15) != '+') return Layout::None;
     for (std::size_t c = 16; c <= 22; ++c)
@@ -91,7 +85,7 @@ int read_old(std::string_view l1, std::string_view l2, Block& b) {
     float km = 0.f;
     if (!ok(fmtrec::read(F1, l1, {km, b.m, b.Q, b.H, b.FROU}))) return 1;
     // The kilometre field holds a whole number; a fraction is cut off.
-    b.km = cut(km);
+    b.km = wsp::cut_int(km);
     if (!ok(fmtrec::read(F2, l2, {b.WTIE}))) return 2;
     return 0;
 }
@@ -113,15 +107,6 @@ int read_block(Layout layout, std::string_view l1, std::string_view l2, std::str
     }
     return 2;
 }
-
-int cut(double x) {
-    if (!(x == x)) return 0;
-    if (x >= 2147483647.0) return 2147483647;
-    if (x <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(x);
-}
-
-int cut(float x) { return cut(static_cast<double>(x)); }
 
 std::string station_label(int km, float m) {
     static const fmtrec::Format F("(5X,I4,' +',F6.1)");

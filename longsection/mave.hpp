@@ -1,5 +1,5 @@
-// COMLAE: the data of one MAVE run and the routines that draw the
-// longitudinal section.
+// MAVE: the data of one run (the common data COMLAE) and the routines that
+// draw the longitudinal section.
 //
 // MAVE reads its control file MAVE.CTR, the steering file it names and the
 // LPO file named in the steering file, and draws one longitudinal section
@@ -89,9 +89,12 @@ struct Comlae {
     float GMIN = 99999.9f;
     float ZX = 0, ZY = 0, ZMM = 0;
 
-    // Profile j of the table; a number outside 1..MAXPRF gives an empty profile.
+    // Profile j of the table to read; a number outside 1..MAXPRF gives an
+    // empty profile (the drawing looks one profile beyond the range).
     const Profile& P(int j) const;
-    Profile& at(int j);  // j in 1..MAXPRF
+    // Profile j of the table to change; a number outside 1..MAXPRF throws
+    // std::out_of_range (the tool frame ends the run).
+    Profile& at(int j);
     float ZGEL(int j, int g) const;  // ground value g (1..7) of profile j, 0 outside
     float ZWSP(int j, int m) const;  // level of variant m (1..15) of profile j, 0 outside
 
@@ -142,21 +145,29 @@ public:
     float x(int j) const;    // sheet x of profile j
     float y(float z) const;  // sheet y of height z
 
-    // The section itself: water-level and ground lines (IFLAG := -1 when a
-    // drawn variant has no values), structures, section texts.
-    void laengs(int& iflag);
-    void bauwer();
-    void abstex(int ntxt);
+    // ---- the section itself
+    // laengs: the water-level and ground lines with their legend strokes
+    // (IFLAG := -1 when a drawn variant has no values).
+    void draw_section_lines(int& iflag);
+    // bauwer: the structures (weirs, bridges) with their levels and names.
+    void draw_structures();
+    // abstex: the first NTXT section texts between their two arrows.
+    void draw_section_texts(int ntxt);
 
-    // Sheet furniture: fold marks on the outer frame (HA, frame width and
-    // height), band lines, profile lines through the bands, band labels,
-    // band values, title block (right edge, width, gap at the right).
-    void falt(float ha, float xr, float yr);
-    void waafel(int n);
-    void verfel(int n);
-    void schri1();
-    void schri2();
-    void stemp(float xr, float wb, float wr);
+    // ---- sheet furniture
+    // falt: the fold marks on the outer frame (HA, frame width and height).
+    void draw_fold_marks(float ha, float xr, float yr);
+    // waafel: the lines of the band block for N line rows.
+    void draw_band_lines(int n);
+    // verfel: the profile lines through the bands.
+    void draw_profile_lines(int n);
+    // schri1: the band labels (reference height, line names, row names).
+    void write_band_labels();
+    // schri2: the band values (stations, line values, distances) and the
+    // kilometre marks.
+    void write_band_values();
+    // stemp: the title block (right edge, width, gap at the right).
+    void draw_title_block(float xr, float wb, float wr);
 
 private:
     void move(float x, float y) { p_.plot(x, y, 3); }

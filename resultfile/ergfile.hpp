@@ -36,12 +36,6 @@ bool next_line(wspio::InFile* f, std::string& line);
 // A keyword test: true when `kw` occurs anywhere in `line` (case matters).
 bool contains(std::string_view line, std::string_view kw);
 
-// Upper-cases the letters a-z over the whole text; other bytes stay.
-void upcase(std::string& s);
-
-// The character in column `col` (1-based), blank beyond the text.
-char column(std::string_view line, std::size_t col);
-
 // Keywords of the format.
 inline constexpr std::string_view kResults = "ERGEBNISSE";
 inline constexpr std::string_view kVariant2 = "  VARIANTE";
@@ -109,12 +103,6 @@ const fmtrec::Format& line2_b();
 // same order: km, m, H, QF, RKF, BF, UF, FF, VF, HZV, EH, FROU, ALPHA.
 int read_block(Layout layout, std::string_view l1, std::string_view l2, std::string_view l3,
                Block& b, const fmtrec::Format& b_line2 = line2_b());
-
-// A real cut towards zero to an integer, as an assignment to an integer
-// does; values beyond the integer range (and NaN) saturate instead of
-// being undefined.
-int cut(float x);
-int cut(double x);
 
 // The station label of the check lists: five blanks, km in columns 6-9,
 // " +" and the metres with one decimal in columns 12-17.

@@ -16,15 +16,12 @@ namespace {
 namespace fs = std::filesystem;
 using convtest::crlf;
 using convtest::read_file;
-using convtest::TempDir;
-using convtest::write_file;
 
-const fs::path kData = fs::path(WSP_CONVERT_DATA) / "dunavel";
+const fs::path kData = fs::path(WSP_DUNAVEL_DATA);
 
 std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
-// The head of DUNAVEL.ERR.
-const std::string kErrHead = " Fehlermeldungen : \n" + sp(18) + "\n";
+using convtest::kErrHead;
 
 // The log of a run up to the geometry file, for the model files in metres.
 const std::string kLogStart =
@@ -49,14 +46,9 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 // One DUNAVEL run in a fresh directory.
-class DunavelRun {
+class DunavelRun : public convtest::ToolRun {
 public:
-    void put(const char* name, const std::string& content) { write_file(dir_ / name, content); }
-    int run() { return status_ = convtest::run_tool_in(dir_.path(), convtest::tool_path("DUNAVEL"), &console_); }
-    std::string file(const char* name) const { return read_file(dir_ / name); }
-    bool exists(const char* name) const { return fs::exists(dir_ / name); }
-    const fs::path& path() const { return dir_.path(); }
-    const std::string& console() const { return console_; }
+    DunavelRun() : ToolRun("DUNAVEL") {}
 
     // The model files and the control file of a normal run.
     void model(const std::string& geometry, const std::string& flow, const std::string& control = kControl) {
@@ -64,11 +56,6 @@ public:
         put("model.f01", flow);
         put("DUNAVEL.CTR", control);
     }
-
-private:
-    TempDir dir_;
-    int status_ = -1;
-    std::string console_;
 };
 
 // Reads an LWA file back through the suite's reader: FEROX converts it
@@ -339,6 +326,16 @@ struct Failure {
     std::string err;       // the error file after its head
     std::string log_end;   // the last lines of the log
     bool output_created;   // the output file exists (empty) after the run
+
+    // The case as the shared runner takes it.
+    operator convtest::Failure() const {
+        convtest::Failure f{what, {}, {}, err, log_end, std::nullopt, ""};
+        if (!control.empty()) f.files["DUNAVEL.CTR"] = control;
+        if (!geometry.empty()) f.files["model.g01"] = geometry;
+        if (!flow.empty()) f.files["model.f01"] = flow;
+        if (output_created) f.output = "";
+        return f;
+    }
 };
 
 std::vector<Failure> failures() {
@@ -418,34 +415,8 @@ std::vector<Failure> failures() {
 }
 
 TEST(Dunavel, Failures) {
-    for (const Failure& c : failures()) {
-        SCOPED_TRACE(c.what);
-        DunavelRun r;
-        if (!c.control.empty()) r.put("DUNAVEL.CTR", c.control);
-        if (!c.geometry.empty()) r.put("model.g01", c.geometry);
-        if (!c.flow.empty()) r.put("model.f01", c.flow);
-        EXPECT_EQ(r.run(), 1);
-        EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead + c.err));
-        const std::string log = r.file("DUNAVEL.LOG");
-        const std::string end = crlf(c.log_end);
-        ASSERT_GE(log.size(), end.size()) << log;
-        EXPECT_EQ(log.substr(log.size() - end.size()), end) << log;
-        EXPECT_EQ(r.exists("model.lwa"), c.output_created);
-        if (c.output_created) {
-            EXPECT_EQ(r.file("model.lwa"), "");
-        }
-        // the inputs are never touched
-        if (!c.geometry.empty()) {
-            EXPECT_EQ(r.file("model.g01"), c.geometry);
-        }
-        if (!c.flow.empty()) {
-            EXPECT_EQ(r.file("model.f01"), c.flow);
-        }
-        if (!c.control.empty()) {
-            EXPECT_EQ(r.file("DUNAVEL.CTR"), c.control);
-        }
-        EXPECT_EQ(r.console(), "");
-    }
+    const std::vector<Failure> cases = failures();
+    convtest::expect_failures("DUNAVEL", "model.lwa", std::vector<convtest::Failure>(cases.begin(), cases.end()));
 }
 
 TEST(Dunavel, ErrorFileCannotBeOpened) {

@@ -1,0 +1,426 @@
+// Formatted and list-directed output.
+//
+// Output follows gfortran byte for byte: numbers are rounded from their
+// exact binary value (ties to even), F fields drop the leading zero of a
+// value below 1 when the field has no room for it, negative values that
+// round to zero keep their sign ("-0.00"), infinities and NaN are spelled
+// as gfortran spells them.
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "fmtrec_impl.hpp"
+
+namespace fmtrec {
+
+namespace {
+
+using namespace detail;
+
+// ------------------------------------------------------------ number output
+
+// Conversion buffers: a double in fixed notation has at most 309 integer
+// digits, plus sign, point and up to kMaxNumWidth decimals.
+constexpr std::size_t kBuf = 640;
+
+struct Field {
+    char buf[kBuf];
+    std::size_t len = 0;
+    void clear() { len = 0; }
+    void push(char c) { buf[len++] = c; }
+    void push(std::string_view s) {
+        if (s.empty()) return;
+        std::memcpy(buf + len, s.data(), s.size());
+        len += s.size();
+    }
+    std::string_view view() const { return {buf, len}; }
+};
+
+// Infinity and NaN in a field of width w, as gfortran writes them; false
+// when the field is too narrow (asterisks).
+bool nonfinite_text(double v, int w, Field& out) {
+    out.clear();
+    if (std::isnan(v)) {
+        if (w < 3) return false;
+        out.push("NaN");
+        return true;
+    }
+    bool neg = std::signbit(v);
+    if (neg) {
+        if (w < 4) return false;
+        out.push(w >= 9 ? "-Infinity" : "-Inf");
+    } else {
+        if (w < 3) return false;
+        out.push(w >= 8 ? "Infinity" : "Inf");
+    }
+    return true;
+}
+
+// Iw.m of v into out; false when it does not fit.
+bool int_text(long long v, int w, int m, Field& out) {
+    out.clear();
+    bool neg = v < 0;
+    unsigned long long u = neg ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    char digits[24];
+    auto r = std::to_chars(digits, digits + sizeof digits, u);
+    std::size_t nd = std::size_t(r.ptr - digits);
+    if (m == 0 && u == 0) nd = 0;  // Iw.0 of zero: an all-blank field
+    std::size_t zeros = (m > 0 && std::size_t(m) > nd) ? std::size_t(m) - nd : 0;
+    std::size_t total = (neg ? 1 : 0) + zeros + nd;
+    if (total > std::size_t(w)) return false;
+    if (neg) out.push('-');
+    for (std::size_t k = 0; k < zeros; ++k) out.push('0');
+    out.push(std::string_view(digits, nd));
+    return true;
+}
+
+// Fw.d of v; false when it does not fit.
+bool fixed_text(double v, int w, int d, Field& out) {
+    if (!std::isfinite(v)) return nonfinite_text(v, w, out);
+    out.clear();
+    bool neg = std::signbit(v);
+    char tmp[kBuf];
+    auto r = std::to_chars(tmp, tmp + sizeof tmp, std::fabs(v), std::chars_format::fixed, d);
+    if (r.ec != std::errc()) return false;
+    std::string_view s(tmp, std::size_t(r.ptr - tmp));
+    std::size_t point = s.find('.');
+    std::string_view ip = s.substr(0, point);
+    std::string_view frac = point == std::string_view::npos ? std::string_view() : s.substr(point + 1);
+    bool zero_int = ip == "0";
+    std::size_t len = (neg ? 1 : 0) + ip.size() + 1 + frac.size();
+    bool drop_zero = false;
+    if (len > std::size_t(w)) {
+        // The zero before the point goes first, if a digit remains.
+        if (zero_int && d > 0 && len - 1 <= std::size_t(w))
+            drop_zero = true;
+        else
+            return false;
+    }
+    if (neg) out.push('-');
+    if (!drop_zero) out.push(ip);
+    out.push('.');
+    out.push(frac);
+    return true;
+}
+
+// Ew.d / Dw.d of v ("0.ddddE+ee", three exponent digits without the letter
+// beyond 99); false when it does not fit.
+bool exp_text(double v, int w, int d, char letter, Field& out) {
+    if (!std::isfinite(v)) return nonfinite_text(v, w, out);
+    if (d < 1) return false;  // Ew.0 and Dw.0 serve input only
+    out.clear();
+    bool neg = std::signbit(v);
+    char tmp[kBuf];
+    auto r = std::to_chars(tmp, tmp + sizeof tmp, std::fabs(v), std::chars_format::scientific, d - 1);
+    if (r.ec != std::errc()) return false;
+    std::string_view s(tmp, std::size_t(r.ptr - tmp));
+    std::size_t epos = s.find('e');
+    std::string_view mant = s.substr(0, epos);
+    int e10 = 0;
+    std::from_chars(s.data() + epos + 1 + (s[epos + 1] == '+' ? 1 : 0), s.data() + s.size(), e10);
+    int ex = v == 0.0 ? 0 : e10 + 1;
+    char digits[kBuf];
+    std::size_t nd = 0;
+    for (char c : mant)
+        if (c != '.') digits[nd++] = c;
+    char expo[8];
+    std::size_t ne = 0;
+    int ax = ex < 0 ? -ex : ex;
+    if (ax <= 99) {
+        expo[ne++] = letter;
+        expo[ne++] = ex < 0 ? '-' : '+';
+        expo[ne++] = char('0' + ax / 10);
+        expo[ne++] = char('0' + ax % 10);
+    } else if (ax <= 999) {
+        expo[ne++] = ex < 0 ? '-' : '+';
+        expo[ne++] = char('0' + ax / 100);
+        expo[ne++] = char('0' + ax / 10 % 10);
+        expo[ne++] = char('0' + ax % 10);
+    } else {
+        return false;
+    }
+    std::size_t len = (neg ? 1 : 0) + 2 + nd + ne;
+    bool drop_zero = false;
+    if (len > std::size_t(w)) {
+        if (len - 1 <= std::size_t(w))
+            drop_zero = true;
+        else
+            return false;
+    }
+    if (neg) out.push('-');
+    if (!drop_zero) out.push('0');
+    out.push('.');
+    out.push(std::string_view(digits, nd));
+    out.push(std::string_view(expo, ne));
+    return true;
+}
+
+// A real item as an integer (truncated toward zero); false for NaN,
+// infinities and values beyond the range of long long.
+bool real_to_int(double v, long long& out) {
+    if (!(v > -9223372036854775808.0 && v < 9223372036854775808.0)) return false;
+    out = static_cast<long long>(v);
+    return true;
+}
+
+// -------------------------------------------------------- formatted output
+
+// Writes the records into one string: the current record is the tail of
+// `out` from `start` on. `Ender` closes a record; the next one begins at
+// the end of `out` then.
+template <class Ender>
+struct WriteSink {
+    const Item* items;
+    std::string& out;
+    Ender& ender;
+    std::size_t start;
+    std::size_t pos = 0;  // column in the current record
+    Field field;
+
+    WriteSink(const Item* it, std::string& o, Ender& e) : items(it), out(o), ender(e), start(o.size()) {}
+
+    // Blanks up to the current column (after an nX).
+    void pad() {
+        const std::size_t have = out.size() - start;
+        if (pos > have) out.append(pos - have, ' ');
+    }
+    void done() { pos = out.size() - start; }
+    void put(std::string_view s) {
+        pad();
+        out.append(s);
+        done();
+    }
+    void put_right(std::string_view s, int w) {
+        pad();
+        if (s.size() > std::size_t(w)) {
+            out.append(std::size_t(w), '*');
+        } else {
+            out.append(std::size_t(w) - s.size(), ' ');
+            out.append(s);
+        }
+        done();
+    }
+    void stars(int w) {
+        pad();
+        out.append(std::size_t(w), '*');
+        done();
+    }
+
+    bool literal(const std::string& s) {
+        put(s);
+        return true;
+    }
+    bool skip(int n) {
+        pos += std::size_t(n);
+        return true;
+    }
+    bool next_record() {
+        ender(out);
+        start = out.size();
+        pos = 0;
+        return true;
+    }
+    bool data(const Node& n, std::size_t k) {
+        const Item& it = items[k];
+        if (n.op == Op::A) {
+            if (it.kind != Item::Kind::Text)
+                throw std::invalid_argument("fmtrec: a number given for an A descriptor");
+            if (n.w == 0) {
+                put(it.s);
+            } else if (it.s.size() >= std::size_t(n.w)) {
+                put(it.s.substr(0, std::size_t(n.w)));
+            } else {
+                put_right(it.s, n.w);
+            }
+            return true;
+        }
+        if (it.kind == Item::Kind::Text)
+            throw std::invalid_argument("fmtrec: a text given for a numeric descriptor");
+        bool ok;
+        if (n.op == Op::I) {
+            long long v = it.i;
+            ok = it.kind == Item::Kind::Int || real_to_int(it.d, v);
+            ok = ok && int_text(v, n.w, n.d, field);
+        } else {
+            double v = it.kind == Item::Kind::Int ? double(it.i) : it.d;
+            if (n.op == Op::F)
+                ok = fixed_text(v, n.w, n.d, field);
+            else
+                ok = exp_text(v, n.w, n.d, n.op == Op::E ? 'E' : 'D', field);
+        }
+        if (ok)
+            put_right(field.view(), n.w);
+        else
+            stars(n.w);
+        return true;
+    }
+};
+
+// Records into a vector: each finished record moves out of the buffer.
+struct ToVector {
+    std::vector<std::string>& recs;
+    void operator()(std::string& out) {
+        recs.push_back(std::move(out));
+        out.clear();
+    }
+};
+
+std::vector<std::string> write_items(const Format& f, const Item* items, std::size_t n) {
+    std::vector<std::string> recs;
+    std::string cur;
+    ToVector ender{recs};
+    WriteSink<ToVector> sink(items, cur, ender);
+    walk(f.impl(), n, sink);
+    recs.push_back(std::move(cur));
+    return recs;
+}
+
+// Records appended to one buffer, each followed by a line end.
+struct ToBuffer {
+    std::string_view eol;
+    void operator()(std::string& out) { out.append(eol); }
+};
+
+void append_items(std::string& out, std::string_view eol, const Format& f, const Item* items, std::size_t n) {
+    const std::size_t before = out.size();
+    try {
+        ToBuffer ender{eol};
+        WriteSink<ToBuffer> sink(items, out, ender);
+        walk(f.impl(), n, sink);
+        out.append(eol);
+    } catch (...) {
+        out.resize(before);  // nothing of a failed write stays in the buffer
+        throw;
+    }
+}
+
+// ------------------------------------------------------ list-directed output
+
+// A real as gfortran's list-directed output writes it: `digits` significant
+// digits, fixed form while 0.1 <= |v| < 10**digits (after rounding) in a
+// field of `fw` columns followed by `tail` blanks, else exponent form with
+// `edigits` exponent digits in fw + tail columns.
+void list_real(double v, int digits, int fw, int tail, int edigits, std::string& out) {
+    const int width = fw + tail;
+    if (!std::isfinite(v)) {
+        std::string_view t = std::isnan(v) ? "NaN" : std::signbit(v) ? "-Infinity" : "Infinity";
+        out.append(std::size_t(width) - t.size(), ' ');
+        out.append(t);
+        return;
+    }
+    char tmp[64];
+    char txt[96];
+    std::size_t n = 0;
+    if (std::signbit(v)) txt[n++] = '-';
+    double a = std::fabs(v);
+    if (a == 0.0) {
+        txt[n++] = '0';
+        txt[n++] = '.';
+        for (int k = 0; k < digits - 1; ++k) txt[n++] = '0';
+        out.append(std::size_t(fw) - n, ' ');
+        out.append(txt, n);
+        out.append(std::size_t(tail), ' ');
+        return;
+    }
+    auto r = std::to_chars(tmp, tmp + sizeof tmp, a, std::chars_format::scientific, digits - 1);
+    std::string_view s(tmp, std::size_t(r.ptr - tmp));
+    std::size_t epos = s.find('e');
+    int e10 = 0;
+    std::from_chars(s.data() + epos + 1 + (s[epos + 1] == '+' ? 1 : 0), s.data() + s.size(), e10);
+    char dg[32];
+    int nd = 0;
+    for (std::size_t k = 0; k < epos; ++k)
+        if (s[k] != '.') dg[nd++] = s[k];
+    if (e10 >= -1 && e10 < digits) {
+        if (e10 == -1) {
+            txt[n++] = '0';
+            txt[n++] = '.';
+            for (int k = 0; k < nd; ++k) txt[n++] = dg[k];
+        } else {
+            for (int k = 0; k <= e10; ++k) txt[n++] = dg[k];
+            txt[n++] = '.';
+            for (int k = e10 + 1; k < nd; ++k) txt[n++] = dg[k];
+        }
+        out.append(std::size_t(fw) - n, ' ');
+        out.append(txt, n);
+        out.append(std::size_t(tail), ' ');
+        return;
+    }
+    txt[n++] = dg[0];
+    txt[n++] = '.';
+    for (int k = 1; k < nd; ++k) txt[n++] = dg[k];
+    txt[n++] = 'E';
+    txt[n++] = e10 < 0 ? '-' : '+';
+    int ax = e10 < 0 ? -e10 : e10;
+    char ed[8];
+    int ne = 0;
+    do {
+        ed[ne++] = char('0' + ax % 10);
+        ax /= 10;
+    } while (ax > 0);
+    while (ne < edigits) ed[ne++] = '0';
+    while (ne > 0) txt[n++] = ed[--ne];
+    out.append(std::size_t(width) - std::min<std::size_t>(n, std::size_t(width)), ' ');
+    out.append(txt, n);
+}
+
+std::string list_items(const Item* items, std::size_t n) {
+    std::string out;
+    if (n == 0) return out;
+    out.push_back(' ');
+    bool prev_text = false;
+    for (std::size_t k = 0; k < n; ++k) {
+        const Item& it = items[k];
+        bool text = it.kind == Item::Kind::Text;
+        if (k > 0 && !(text && prev_text)) out.push_back(' ');
+        switch (it.kind) {
+        case Item::Kind::Text:
+            out.append(it.s);
+            break;
+        case Item::Kind::Int: {
+            char buf[24];
+            auto r = std::to_chars(buf, buf + sizeof buf, it.i);
+            std::size_t len = std::size_t(r.ptr - buf);
+            bool small = it.i >= INT_MIN && it.i <= INT_MAX;
+            std::size_t w = small ? 11 : 20;
+            out.append(w - std::min(len, w), ' ');
+            out.append(buf, len);
+            break;
+        }
+        case Item::Kind::Real4:
+            list_real(it.d, 9, 12, 4, 2, out);
+            break;
+        case Item::Kind::Real8:
+            list_real(it.d, 17, 20, 5, 3, out);
+            break;
+        }
+        prev_text = text;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> write(const Format& f, std::initializer_list<Item> items) {
+    return write_items(f, items.begin(), items.size());
+}
+std::vector<std::string> write(const Format& f, const std::vector<Item>& items) {
+    return write_items(f, items.data(), items.size());
+}
+
+void write_append(std::string& out, std::string_view eol, const Format& f, std::initializer_list<Item> items) {
+    append_items(out, eol, f, items.begin(), items.size());
+}
+void write_append(std::string& out, std::string_view eol, const Format& f, const std::vector<Item>& items) {
+    append_items(out, eol, f, items.data(), items.size());
+}
+
+std::string list(std::initializer_list<Item> items) { return list_items(items.begin(), items.size()); }
+std::string list(const std::vector<Item>& items) { return list_items(items.data(), items.size()); }
+
+}  // namespace fmtrec

@@ -1,0 +1,78 @@
+// DUNAVEL's keyword-file reader, run on lines handed out one by one: the
+// lines it passes over, the end of the file at "en", the first "*" of a
+// line, and the read errors that end the run.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame_test.hpp"
+#include "tool.hpp"
+#include "dunavel.hpp"
+
+namespace {
+
+using namespace convtest;
+
+class DunavelReadbuf : public FrameTest {};
+
+TEST_F(DunavelReadbuf, PassesOverAndEndsAtEn) {
+    int status = wsp::run_tool([&] {
+        conv::Frame fr("DUNAVEL", "TITEL");
+        fr.start();
+        ListSource src({"Geom Title=x", "Storage Area=y", "", "  indented", "A*b*c", "EN upper", " en", "en lower",
+                        "after"});
+        int iend = 0, nerr = 0;
+        std::string buff(90, ' ');
+        dunavel::readbuf(fr, src, iend, nerr, buff, "GEOM.G01");
+        EXPECT_EQ(buff, pad90("Geom Title=x"));
+        EXPECT_EQ(iend, 0);
+        dunavel::readbuf(fr, src, iend, nerr, buff, "GEOM.G01");
+        EXPECT_EQ(buff, pad90("A b*c"));
+        dunavel::readbuf(fr, src, iend, nerr, buff, "GEOM.G01");
+        EXPECT_EQ(buff, pad90("EN upper"));
+        EXPECT_EQ(iend, 0);
+        dunavel::readbuf(fr, src, iend, nerr, buff, "GEOM.G01");
+        EXPECT_EQ(iend, 1);
+        EXPECT_EQ(buff, pad90("en lower"));  // the line that ended the file
+        iend = 0;
+        dunavel::readbuf(fr, src, iend, nerr, buff, "GEOM.G01");
+        EXPECT_EQ(buff, pad90("after"));
+        dunavel::readbuf(fr, src, iend, nerr, buff, "GEOM.G01");
+        EXPECT_EQ(iend, 1);
+        EXPECT_EQ(buff, pad90("after"));  // at the real end the previous line stays
+        EXPECT_EQ(nerr, 0);
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(read_file(dir_ / "DUNAVEL.LOG"),
+              crlf(" TITEL\n       DATEI-ENDE ERREICHT\n       DATEI-ENDE ERREICHT\n"));
+    EXPECT_EQ(read_file(dir_ / "DUNAVEL.ERR"), crlf(kErrHead));
+}
+
+TEST_F(DunavelReadbuf, EndsTheRunAtThe26thReadError) {
+    int calls = 0;
+    int status = wsp::run_tool([&] {
+        conv::Frame fr("DUNAVEL", "TITEL");
+        fr.start();
+        std::deque<std::string> lines{"Dn Type= 3"};
+        for (int k = 0; k < 30; ++k) lines.push_back("<error>");
+        ListSource src(lines);
+        int iend = 0, nerr = 0;
+        std::string buff(90, ' ');
+        dunavel::readbuf(fr, src, iend, nerr, buff, "averylongflowfilename.f01");
+        for (calls = 1; calls <= 30; ++calls) {
+            dunavel::readbuf(fr, src, iend, nerr, buff, "averylongflowfilename.f01");
+            EXPECT_EQ(nerr, calls);
+            EXPECT_EQ(iend, 0);
+            EXPECT_EQ(buff, pad90("Dn Type= 3"));  // the caller goes on with the buffer
+        }
+    });
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(calls, 26);
+    std::string expected = kErrHead;
+    for (int k = 0; k < 26; ++k)
+        expected += " **** Lesefehler Datei averylongflo ****\n " + pad90("Dn Type= 3") + "\n";
+    expected += " !!!! Datei darf keinen Schreibschutz haben !!!!\n  \n";
+    EXPECT_EQ(read_file(dir_ / "DUNAVEL.ERR"), crlf(expected));
+}
+
+}  // namespace
