@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "comkuro.hpp"
+#include "kuro.hpp"
 #include "fmtrec.hpp"
 
 namespace kuro {

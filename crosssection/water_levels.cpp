@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "comkuro.hpp"
+#include "kuro.hpp"
 
 namespace kuro {
 
@@ -16,7 +16,7 @@ constexpr int MAXSEG = 10;  // wet parts drawn per line
 
 }  // namespace
 
-void wlin(Kuro& k, const Column& col) {
+void draw_water_levels(Kuro& k, const Column& col) {
     hgsu::Plot& p = k.plt;
     wsp::Comwsp& c = k.c;
     wspio::Units& u = k.u;
