@@ -1,24 +1,23 @@
 // Water-level lines of one cross section: for every line the steering file
 // asks for, a horizontal line at the level of its calculation variant,
-// drawn over the wet parts of the profile (where the ground lies at or
-// below the level), and a level mark with the level written beside it.
+// drawn over the wet segments of the profile (wet_segments.cpp), and a
+// level mark with the level written beside it.
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "kuro.hpp"
+#include "wet_segments.hpp"
 
 namespace kuro {
 
-namespace {
-
-constexpr int MAXSEG = 10;  // wet parts drawn per line
-
-}  // namespace
-
+// wlin.
 void draw_water_levels(Kuro& k, const Column& col) {
     hgsu::Plot& p = k.plt;
-    wsp::Comwsp& c = k.c;
+    const wsp::Comwsp& c = k.c;
     wspio::Units& u = k.u;
     const int jp = col.JP;
     const int nrd = k.NRD;
@@ -31,11 +30,14 @@ void draw_water_levels(Kuro& k, const Column& col) {
 
     const int nlines = std::min(k.IWSP, MAXWSP);
     if (nlines < 1) return;
-    const int ip = std::clamp(c.IPE(jp), 1, c.lim.maxpts);
-    // Ground of the profile; point IP + 1 is not part of it.
+    const std::size_t npts = static_cast<std::size_t>(c.Y.size2());
+    Ground ground;
+    ground.y = std::span<const float>(c.Y.row(jp), npts);
+    ground.z = std::span<const float>(c.Z.row(jp), npts);
+    ground.last = c.IPE(jp);
+    ground.first = c.IPA(jp);
+    ground.right_bank = c.IFE(jp);
     auto Y = [&](int n) { return c.Y(jp, n); };
-    auto Z = [&](int n) { return c.Z(jp, n); };
-    auto in_profile = [&](int n) { return n >= 1 && n <= ip; };
 
     // The first line's variant number taken as its slot.
     const int slot1 = k.LINVAR(1);
@@ -47,9 +49,8 @@ void draw_water_levels(Kuro& k, const Column& col) {
     }
 
     const int idp = c.IDP(jp);
-    int irs = 1;
+    int right_end = 1;  // carried from line to line
     float zsalt = 0.0f;
-    float ys1[MAXSEG + 1] = {}, ys2[MAXSEG + 1] = {};
 
     for (int kk = 1; kk <= nlines; ++kk) {
         p.laynr = k.LINVAR(kk) + 4;
@@ -75,123 +76,46 @@ void draw_water_levels(Kuro& k, const Column& col) {
         int pen = k.NRPS(10 + kk);
         if (pen < 1 || pen > 7) pen = 7;
 
-        // Draws segment j; false when the level lies below the reference
-        // height (the routine ends).
-        auto draw = [&](int j) {
-            if (zss < k.BEZUGH) {
-                u.list(nrd, {"Wasserspiegel kleiner Bezugshoehe"});
-                u.list(nrd, {"pruefen, ob IVA und MAVEIN zusammenpassen"});
-                u.list(nrd, {"IVA, Bezughoehe", slot, k.BEZUGH});
-                u.list(nrd, {"JP,IW,ZSS", jp, slot, zss});
-                return false;
-            }
-            p.plot(sx(ys1[j]), sy(zss), 3);
-            p.linetyp(lt);
-            p.newpen(pen);
-            p.plot(sx(ys2[j]), sy(zss), 2);
-            return true;
-        };
-
-        int ja = 0;
+        std::vector<WetSegment> segments;
         if (idp == 10 || (idp >= 13 && idp <= 19)) {
-            // Circular and special profiles: one part over the structure's
-            // width; the ground is not consulted.
-            ja = 1;
-            ys1[1] = Y(1);
-            ys2[1] = Y(1) + (idp == 10 ? 6.0f : 4.0f) * c.RHK(jp);
-            if (!draw(1)) return;
+            // Circular and special profiles: one segment over the
+            // structure's width; the ground is not consulted.
+            segments.push_back({Y(1), Y(1) + (idp == 10 ? 6.0f : 4.0f) * c.RHK(jp)});
         } else {
-            const int ir = c.IFE(jp);
-            int l1 = std::clamp(c.IPA(jp), 1, c.lim.maxpts);
-            for (;;) {
-                ++ja;
-                int s = 0;
-                ys1[ja] = Y(l1);
-                ys2[ja] = Y(ip);
-                if (Z(l1) <= zss) s = 1;
-                for (int n = l1 + 1; n <= ip; ++n) {
-                    if (s <= 1) {
-                        // Left end sought.
-                        if (Z(n) > zss) continue;
-                        const bool next = in_profile(n + 1);
-                        // A single wet point does not start a part.
-                        if (next && Z(n) < zss && zss < Z(n + 1)) continue;
-                        // Two points on the level, rising.
-                        if (next && std::fabs(Z(n) - zss) < 0.00001f && std::fabs(Z(n + 1) - zss) < 0.00001f &&
-                            Y(n + 1) > Y(n))
-                            continue;
-                        if (Z(n - 1) >= zss) {
-                            const float diy = Y(n) - Y(n - 1);
-                            if (std::fabs(diy) > 0.0005f) {
-                                const float rm1 = (Z(n) - Z(n - 1)) / diy;
-                                if (rm1 == 0.0f) {
-                                    // Both points lie exactly on the level:
-                                    // the part starts at the second.
-                                    ys1[ja] = Y(n);
-                                } else {
-                                    const float b1 = Z(n) - Y(n) * rm1;
-                                    ys1[ja] = (zss - b1) / rm1;
-                                }
-                            } else {
-                                ys1[ja] = Y(n);
-                            }
-                        }
-                        s = 2;
-                    } else {
-                        // Right end sought.
-                        if (Z(n) < zss) continue;
-                        if (std::fabs(Z(n) - zss) < 0.0001f && std::fabs(Z(n - 1) - zss) < 0.001f &&
-                            Y(n - 1) < Y(n))
-                            continue;
-                        if (std::fabs(Z(n) - Z(n - 1)) < 0.001f) continue;
-                        ys2[ja] = Y(n);
-                        const float diy = Y(n) - Y(n - 1);
-                        if (std::fabs(diy) > 0.0005f) {
-                            const float rm2 = (Z(n) - Z(n - 1)) / diy;
-                            if (std::fabs(rm2) < 0.0005f) {
-                                // A stretch too flat to cut: the part ends at
-                                // point N, and the search for a further part
-                                // goes on from there.
-                                irs = n;
-                                break;
-                            }
-                            const float b2 = Z(n) - Y(n) * rm2;
-                            ys2[ja] = (zss - b2) / rm2;
-                        }
-                        irs = n;
-                        if (ys2[ja] > Y(ip)) ys2[ja] = Y(ip);
-                        break;
-                    }
-                }
-                if (!draw(ja)) return;
-
-                // A further wet part right of this one, up to the right bank.
-                bool again = false;
-                if (irs < ir && ir <= c.lim.maxpts && ys2[ja] < Y(ir)) {
-                    for (int n = irs; n <= ip; ++n) {
-                        if (Z(n) < zss) {
-                            again = ja < MAXSEG;
-                            break;
-                        }
-                    }
-                }
-                if (!again) break;
-                l1 = irs;
-            }
+            WetSearch found = wet_segments(ground, zss, right_end);
+            right_end = found.right_end;
+            segments = std::move(found.segments);
         }
 
-        // Level mark in the middle part of the line.
+        // A level below the reference height (only the last line gets this
+        // far with one) ends the routine.
+        if (zss < k.BEZUGH) {
+            u.list(nrd, {"Wasserspiegel kleiner Bezugshoehe"});
+            u.list(nrd, {"pruefen, ob IVA und MAVEIN zusammenpassen"});
+            u.list(nrd, {"IVA, Bezughoehe", slot, k.BEZUGH});
+            u.list(nrd, {"JP,IW,ZSS", jp, slot, zss});
+            return;
+        }
+        for (const WetSegment& seg : segments) {
+            p.plot(sx(seg.left), sy(zss), 3);
+            p.linetyp(lt);
+            p.newpen(pen);
+            p.plot(sx(seg.right), sy(zss), 2);
+        }
+
+        // Level mark in the middle segment of the line.
         p.linetyp(1);
-        const int jm = ja > 2 ? ja / 2 + 1 : ja;
+        const int ja = static_cast<int>(segments.size());
+        const WetSegment& mid = segments[static_cast<std::size_t>((ja > 2 ? ja / 2 + 1 : ja) - 1)];
         if (zsalt > zss && zsalt - zss < 0.3f) continue;
         float xm;
         if (idp > 11) {
-            xm = (ys1[1] + ys2[1]) / 2.0f;
+            xm = (segments[0].left + segments[0].right) / 2.0f;
         } else {
             const int le = c.LE(jp), ife = c.IFE(jp);
             if (le <= 0 || ife <= 0 || le > c.lim.maxpts || ife > c.lim.maxpts) return;
-            const float yli = std::max(Y(le), ys1[jm]);
-            const float ylr = std::min(Y(ife), ys2[jm]);
+            const float yli = std::max(Y(le), mid.left);
+            const float ylr = std::min(Y(ife), mid.right);
             xm = (yli + ylr) / 2.0f;
         }
         const float X = sx(xm), Yl = sy(zss);
