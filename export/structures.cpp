@@ -13,8 +13,29 @@ using fmtrec::Format;
 
 namespace {
 
-const Format P8F83("(8F8.3)");
-const Format SHAPE("(F8.2,1X,2F8.4,5F8.2)");
+// Parameter lines of eight values, and of a culvert shape.
+const Format& p8f83() {
+    static const Format F("(8F8.3)");
+    return F;
+}
+const Format& shape() {
+    static const Format F("(F8.2,1X,2F8.4,5F8.2)");
+    return F;
+}
+
+// Method lines of gates and bridge decks.
+const Format& standard() {
+    static const Format F("(2F6.2,' STANDARD ',F6.2)");
+    return F;
+}
+const Format& schmidt() {
+    static const Format F("(2F6.2,' SCHMIDT ',F6.2)");
+    return F;
+}
+const Format& knapp() {
+    static const Format F("(2F6.2,' KNAPP ',F6.2)");
+    return F;
+}
 
 // Structure kind: IDP reduced by 10 while it exceeds 10, at most four
 // times (below 70 it differs from the profile kind only from 55 on).
@@ -73,9 +94,9 @@ void Writer::drop_lower_chord() {
     const float dz = at(z_, 1) - pv(z_, ipe_);
     text("UK-BRUECKE");
     if (drop) {
-        u_.put(UOUT, P8F83, {zprev, dz, c_.RKF(I), 0.0f, c_.DEL(I)});
+        u_.put(UOUT, p8f83(), {zprev, dz, c_.RKF(I), 0.0f, c_.DEL(I)});
     } else {
-        u_.put(UOUT, P8F83, {zprev, dz, c_.RKF(I), c_.DEL(I)});
+        u_.put(UOUT, p8f83(), {zprev, dz, c_.RKF(I), c_.DEL(I)});
     }
     flag(FLAG_ZERO);
     text(" 0         0");
@@ -112,7 +133,7 @@ void Writer::lower_chord() {
     const float ypa = pv(y_, ipa_);
     const float yre = pv(y_, c_.IRE(I));
     text("UK-BRUECKE");
-    if (idp > 10 && idp < 70) u_.put(UOUT, P8F83, {c_.ZS(I), yre - ypa, R, 0.0f, 0.0f});
+    if (idp > 10 && idp < 70) u_.put(UOUT, p8f83(), {c_.ZS(I), yre - ypa, R, 0.0f, 0.0f});
     flag(FLAG_ZERO);
     pairs({ypa, yre});
     pairs({c_.DKUK(I), c_.DKUK(I)});
@@ -153,7 +174,7 @@ void Writer::circle() {
     text("KREIS");
     blank_record();
     flag(FLAG_CIRCLE);
-    u_.put(UOUT, SHAPE, {2.0f * rhk, sj, idp_ >= 30 && idp_ < 50 ? 0.5f * c_.BWU(I) : 0.0f, c_.ZS(I)});
+    u_.put(UOUT, shape(), {2.0f * rhk, sj, idp_ >= 30 && idp_ < 50 ? 0.5f * c_.BWU(I) : 0.0f, c_.ZS(I)});
 }
 
 // Arch ("KREISSEGMENT"): springings and crown; the right springing from the
@@ -164,7 +185,7 @@ void Writer::arch() {
     const float sj = c_.SJOD(I) * 1000.0f;
     const float rhk = c_.RHK(I);
     text("KREISSEGMENT");
-    u_.put(UOUT, SHAPE, {sj});
+    u_.put(UOUT, shape(), {sj});
     flag(FLAG_ZERO);
     const float ypa = pv(y_, ipa_);
     const float zpa = pv(z_, ipa_);
@@ -191,7 +212,7 @@ void Writer::mouth() {
     text("MAUL-DIN 4263");
     blank_record();
     flag(FLAG_MOUTH);
-    u_.put(UOUT, SHAPE, {2.0f * rhk, 1.5f * rhk, sj, 0.0f, c_.ZS(I)});
+    u_.put(UOUT, shape(), {2.0f * rhk, 1.5f * rhk, sj, 0.0f, c_.ZS(I)});
 }
 
 void Writer::armco71() {
@@ -200,8 +221,8 @@ void Writer::armco71() {
     text("ARMCO71");
     blank_record();
     flag(FLAG_ZERO);
-    u_.put(UOUT, P8F83, {c_.SCO(I), c_.HCO(I), sj, 0.0f, c_.ZS(I)});
-    u_.put(UOUT, P8F83, {c_.RCO(I), c_.R1CO(I), c_.R2CO(I), c_.BCO(I), c_.FCRED(I)});
+    u_.put(UOUT, p8f83(), {c_.SCO(I), c_.HCO(I), sj, 0.0f, c_.ZS(I)});
+    u_.put(UOUT, p8f83(), {c_.RCO(I), c_.R1CO(I), c_.R2CO(I), c_.BCO(I), c_.FCRED(I)});
 }
 
 void Writer::egg() {
@@ -211,7 +232,7 @@ void Writer::egg() {
     text("EI");
     blank_record();
     flag(FLAG_EGG);
-    u_.put(UOUT, SHAPE, {2.0f * rhk, 3.0f * rhk, sj, 0.0f, c_.ZS(I)});
+    u_.put(UOUT, shape(), {2.0f * rhk, 3.0f * rhk, sj, 0.0f, c_.ZS(I)});
 }
 
 // ARMCO84 shapes of kinds 7, 8 and 9 ("MA", "EA", "SB"); the "SB" shape
@@ -223,19 +244,17 @@ void Writer::armco84(int kind) {
     text("ARMCO84");
     text(kind == 7 ? "MA" : kind == 8 ? "EA" : "SB");
     flag(FLAG_ZERO);
-    u_.put(UOUT, P8F83, {c_.SCO(I), c_.HCO(I), sj, 0.0f, zs});
-    u_.put(UOUT, P8F83, {c_.RCO(I), c_.R1CO(I), c_.R2CO(I), c_.BCO(I), c_.SWW(I), c_.FCRED(I)});
+    u_.put(UOUT, p8f83(), {c_.SCO(I), c_.HCO(I), sj, 0.0f, zs});
+    u_.put(UOUT, p8f83(), {c_.RCO(I), c_.R1CO(I), c_.R2CO(I), c_.BCO(I), c_.SWW(I), c_.FCRED(I)});
 }
 
 // Gate ("SCHUETZ"): KNAPP for 68, SCHMIDT for 67; an angle of 0 or less is
 // written as 90 degrees.
 void Writer::gate() {
-    static const Format KNAPP("(2F6.2,' KNAPP ',F6.2)");
-    static const Format SCHMIDT("(2F6.2,' SCHMIDT ',F6.2)");
     const int I = I_;
     const float del = c_.DEL(I) <= 0.0f ? 90.0f : c_.DEL(I);
     text("SCHUETZ");
-    u_.put(UOUT, idp_ == 68 ? KNAPP : SCHMIDT, {0.0f, c_.WU(I), del});
+    u_.put(UOUT, idp_ == 68 ? knapp() : schmidt(), {0.0f, c_.WU(I), del});
     flag(FLAG_ZERO);
     pairs({0.0f});
     pairs({0.0f});
@@ -244,11 +263,10 @@ void Writer::gate() {
 // Bridge deck of a structure pair: the deck is the next profile, its
 // points and its SVA values.
 void Writer::pair_deck() {
-    static const Format STANDARD("(2F6.2,' STANDARD ',F6.2)");
     const int I = I_;
     const int n2 = x_.npts(I + 1);
     text("OK-BRUECKE");
-    u_.put(UOUT, STANDARD, {c_.RMU(I), c_.WU(I), c_.DEL(I)});
+    u_.put(UOUT, standard(), {c_.RMU(I), c_.WU(I), c_.DEL(I)});
     flag(FLAG_ZERO);
     block(model_row(c_.Y, I + 1), n2);
     block(model_row(c_.Z, I + 1), n2);
@@ -262,12 +280,9 @@ void Writer::pair_deck() {
 // Bridge deck of two points over the structure's width, at the crest height
 // (or 5 m above the lower chord without one).
 void Writer::bridge_deck() {
-    static const Format STANDARD("(2F6.2,' STANDARD ',F6.2)");
-    static const Format SCHMIDT("(2F6.2,' SCHMIDT ',F6.2)");
-    static const Format KNAPP("(2F6.2,' KNAPP ',F6.2)");
     const int I = I_;
     const int ikd = c_.IKD(I);
-    const Format& F = ikd == 6 ? SCHMIDT : ikd == 7 ? KNAPP : STANDARD;
+    const Format& F = ikd == 6 ? schmidt() : ikd == 7 ? knapp() : standard();
     float y1 = 0.0f;
     float y2 = c_.BWU(I);
     if (npoint_ > 1) {
