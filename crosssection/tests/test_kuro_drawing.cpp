@@ -1,5 +1,5 @@
 // The sheet routines on profiles set up in the data model: water-level
-// lines (wet parts, level marks, slots, levels below the reference height),
+// lines (wet segments, level marks, slots, levels below the reference height),
 // cross-section geometry (circle, special profiles, chords), label bands
 // (spacing of the numbers, marks, structure verticals), fold marks and the
 // title block.
@@ -86,7 +86,7 @@ using Strings = std::vector<std::string>;
 
 // ------------------------------------------------------ water-level lines
 
-TEST(WaterLevelLines, WetPartsAndMark) {
+TEST(WaterLevelLines, WetSegmentsAndMark) {
     struct Case {
         const char* what;
         std::vector<std::pair<float, float>> pts;
@@ -115,23 +115,23 @@ TEST(WaterLevelLines, WetPartsAndMark) {
          {"0.50,3.00 2.50,3.00", "3.50,3.00 5.50,3.00", "6.50,3.00 8.50,3.00", "9.50,3.00 11.50,3.00",
           "7.50,3.00 7.20,3.20", "7.20,3.20 7.80,3.20", "7.80,3.20 7.50,3.00"},
          "8.10,3.20 3.00"},
-        {"a single wet point starts no part: the whole profile",
+        {"a single wet point starts no segment: the whole profile",
          {{0, 5}, {5, 0}, {10, 5}}, 1.0f, 2.5f,
          {"0.00,2.50 10.00,2.50", "5.00,2.50 4.70,2.70", "4.70,2.70 5.30,2.70", "5.30,2.70 5.00,2.50"},
          "5.60,2.70 2.50"},
         // Left end on the stretch from point 1 to 2: (6 - 2.01) / 1.25 =
-        // 3.192. Point 4 rises 0.01 over 30 m (slope 0.00033): the part ends
-        // there, at 36, and the search for a further part goes on from point
-        // 4: nothing lies below the level up to the right bank, so the part
-        // is drawn once. Mark at (3.192 + 36) / 2 = 19.596.
-        {"a long flat stretch ends the part, which is drawn once",
+        // 3.192. Point 4 rises 0.01 over 30 m (slope 0.00033): the segment
+        // ends there, at 36, and the search for a further segment goes on
+        // from point 4: nothing lies below the level up to the right bank,
+        // so the segment is drawn once. Mark at (3.192 + 36) / 2 = 19.596.
+        {"a long flat stretch ends the segment, which is drawn once",
          {{0, 6}, {4, 1}, {6, 2}, {36, 2.01f}, {40, 5}}, 1.0f, 2.01f,
          {"3.19,2.01 36.00,2.01", "19.60,2.01 19.30,2.21", "19.30,2.21 19.90,2.21", "19.90,2.21 19.60,2.01"},
          "20.20,2.21 2.01"},
         // Points 2 and 3 lie exactly at the level: point 2 is passed over,
-        // at point 3 the stretch from point 2 has slope 0 and the part starts
-        // at point 3 (4). Right end 6 + 1.5 / 2.5 = 6.6; mark at 5.3.
-        {"two points exactly at the level: the part starts at the second",
+        // at point 3 the stretch from point 2 has slope 0 and the segment
+        // starts at point 3 (4). Right end 6 + 1.5 / 2.5 = 6.6; mark at 5.3.
+        {"two points exactly at the level: the segment starts at the second",
          {{0, 5}, {2, 2.5f}, {4, 2.5f}, {6, 1}, {8, 6}}, 1.0f, 2.5f,
          {"4.00,2.50 6.60,2.50", "5.30,2.50 5.00,2.70", "5.00,2.70 5.60,2.70", "5.60,2.70 5.30,2.50"},
          "5.90,2.70 2.50"},
@@ -218,7 +218,7 @@ TEST(WaterLevelLines, LevelBelowTheReferenceHeight) {
     EXPECT_EQ(s.err(), expected);
 
     // The last line below the reference height ends the routine at its
-    // first part.
+    // first segment.
     Session t;
     t.start_drawing(1.0f, 1.0f, 0.0f);
     set_profile(*t.k, 1, {{0, 5}, {4, 1}, {6, 1}, {10, 5}});
@@ -235,7 +235,7 @@ TEST(WaterLevelLines, LevelBelowTheReferenceHeight) {
 }
 
 TEST(WaterLevelLines, StructuresAndMissingBanks) {
-    // Circle (code 10): one part over six radii, whatever the ground.
+    // Circle (code 10): one segment over six radii, whatever the ground.
     {
         Session s;
         s.start_drawing(1.0f, 1.0f, 0.0f);
