@@ -9,6 +9,7 @@
 // values.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -83,6 +84,11 @@ private:
     void structure_roughness();
     void lower_chord();
     void culvert_shape(int kind);
+    // A culvert shape given by its parameter line alone (circle, mouth,
+    // egg): keyword, blank record, flag line, parameter line.
+    void shape_block(std::string_view keyword, std::string_view flag27, std::initializer_list<fmtrec::Item> values);
+    // The culvert's slope SJOD, written in per mille.
+    float slope_per_mille() const;
     void circle();
     void arch();
     void mouth();

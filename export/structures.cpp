@@ -13,28 +13,19 @@ using fmtrec::Format;
 
 namespace {
 
-// Parameter lines of eight values, and of a culvert shape.
-const Format& p8f83() {
-    static const Format F("(8F8.3)");
-    return F;
-}
-const Format& shape() {
-    static const Format F("(F8.2,1X,2F8.4,5F8.2)");
-    return F;
-}
+// Parameter lines of eight values and of a culvert shape; method lines of
+// gates and bridge decks.
+struct Formats {
+    Format p8f83{"(8F8.3)"};
+    Format shape{"(F8.2,1X,2F8.4,5F8.2)"};
+    Format standard{"(2F6.2,' STANDARD ',F6.2)"};
+    Format schmidt{"(2F6.2,' SCHMIDT ',F6.2)"};
+    Format knapp{"(2F6.2,' KNAPP ',F6.2)"};
+};
 
-// Method lines of gates and bridge decks.
-const Format& standard() {
-    static const Format F("(2F6.2,' STANDARD ',F6.2)");
-    return F;
-}
-const Format& schmidt() {
-    static const Format F("(2F6.2,' SCHMIDT ',F6.2)");
-    return F;
-}
-const Format& knapp() {
-    static const Format F("(2F6.2,' KNAPP ',F6.2)");
-    return F;
+const Formats& formats() {
+    static const Formats f;
+    return f;
 }
 
 // Structure kind: IDP reduced by 10 while it exceeds 10, at most four
@@ -94,9 +85,9 @@ void Writer::drop_lower_chord() {
     const float dz = at(z_, 1) - pv(z_, ipe_);
     text("UK-BRUECKE");
     if (drop) {
-        u_.put(UOUT, p8f83(), {zprev, dz, c_.RKF(I), 0.0f, c_.DEL(I)});
+        u_.put(UOUT, formats().p8f83, {zprev, dz, c_.RKF(I), 0.0f, c_.DEL(I)});
     } else {
-        u_.put(UOUT, p8f83(), {zprev, dz, c_.RKF(I), c_.DEL(I)});
+        u_.put(UOUT, formats().p8f83, {zprev, dz, c_.RKF(I), c_.DEL(I)});
     }
     flag(FLAG_ZERO);
     text(" 0         0");
@@ -133,7 +124,7 @@ void Writer::lower_chord() {
     const float ypa = pv(y_, ipa_);
     const float yre = pv(y_, c_.IRE(I));
     text("UK-BRUECKE");
-    if (idp > 10 && idp < 70) u_.put(UOUT, p8f83(), {c_.ZS(I), yre - ypa, R, 0.0f, 0.0f});
+    if (idp > 10 && idp < 70) u_.put(UOUT, formats().p8f83, {c_.ZS(I), yre - ypa, R, 0.0f, 0.0f});
     flag(FLAG_ZERO);
     pairs({ypa, yre});
     pairs({c_.DKUK(I), c_.DKUK(I)});
@@ -167,14 +158,21 @@ void Writer::culvert_shape(int kind) {
     }
 }
 
+// A culvert shape given by its parameter line alone.
+void Writer::shape_block(std::string_view keyword, std::string_view flag27, std::initializer_list<fmtrec::Item> values) {
+    text(keyword);
+    blank_record();
+    flag(flag27);
+    u_.put(UOUT, formats().shape, values);
+}
+
+float Writer::slope_per_mille() const { return c_.SJOD(I_) * 1000.0f; }
+
 void Writer::circle() {
     const int I = I_;
-    const float sj = c_.SJOD(I) * 1000.0f;
     const float rhk = c_.RHK(I);
-    text("KREIS");
-    blank_record();
-    flag(FLAG_CIRCLE);
-    u_.put(UOUT, shape(), {2.0f * rhk, sj, idp_ >= 30 && idp_ < 50 ? 0.5f * c_.BWU(I) : 0.0f, c_.ZS(I)});
+    shape_block("KREIS", FLAG_CIRCLE,
+                {2.0f * rhk, slope_per_mille(), idp_ >= 30 && idp_ < 50 ? 0.5f * c_.BWU(I) : 0.0f, c_.ZS(I)});
 }
 
 // Arch ("KREISSEGMENT"): springings and crown; the right springing from the
@@ -182,10 +180,10 @@ void Writer::circle() {
 // between 0.01 m above the left springing and the radius.
 void Writer::arch() {
     const int I = I_;
-    const float sj = c_.SJOD(I) * 1000.0f;
+    const float sj = slope_per_mille();
     const float rhk = c_.RHK(I);
     text("KREISSEGMENT");
-    u_.put(UOUT, shape(), {sj});
+    u_.put(UOUT, formats().shape, {sj});
     flag(FLAG_ZERO);
     const float ypa = pv(y_, ipa_);
     const float zpa = pv(z_, ipa_);
@@ -206,46 +204,36 @@ void Writer::arch() {
 }
 
 void Writer::mouth() {
-    const int I = I_;
-    const float sj = c_.SJOD(I) * 1000.0f;
-    const float rhk = c_.RHK(I);
-    text("MAUL-DIN 4263");
-    blank_record();
-    flag(FLAG_MOUTH);
-    u_.put(UOUT, shape(), {2.0f * rhk, 1.5f * rhk, sj, 0.0f, c_.ZS(I)});
+    const float rhk = c_.RHK(I_);
+    shape_block("MAUL-DIN 4263", FLAG_MOUTH, {2.0f * rhk, 1.5f * rhk, slope_per_mille(), 0.0f, c_.ZS(I_)});
 }
 
 void Writer::armco71() {
     const int I = I_;
-    const float sj = c_.SJOD(I) * 1000.0f;
+    const float sj = slope_per_mille();
     text("ARMCO71");
     blank_record();
     flag(FLAG_ZERO);
-    u_.put(UOUT, p8f83(), {c_.SCO(I), c_.HCO(I), sj, 0.0f, c_.ZS(I)});
-    u_.put(UOUT, p8f83(), {c_.RCO(I), c_.R1CO(I), c_.R2CO(I), c_.BCO(I), c_.FCRED(I)});
+    u_.put(UOUT, formats().p8f83, {c_.SCO(I), c_.HCO(I), sj, 0.0f, c_.ZS(I)});
+    u_.put(UOUT, formats().p8f83, {c_.RCO(I), c_.R1CO(I), c_.R2CO(I), c_.BCO(I), c_.FCRED(I)});
 }
 
 void Writer::egg() {
-    const int I = I_;
-    const float sj = c_.SJOD(I) * 1000.0f;
-    const float rhk = c_.RHK(I);
-    text("EI");
-    blank_record();
-    flag(FLAG_EGG);
-    u_.put(UOUT, shape(), {2.0f * rhk, 3.0f * rhk, sj, 0.0f, c_.ZS(I)});
+    const float rhk = c_.RHK(I_);
+    shape_block("EI", FLAG_EGG, {2.0f * rhk, 3.0f * rhk, slope_per_mille(), 0.0f, c_.ZS(I_)});
 }
 
 // ARMCO84 shapes of kinds 7, 8 and 9 ("MA", "EA", "SB"); the "SB" shape
 // stands on its lower chord less its height.
 void Writer::armco84(int kind) {
     const int I = I_;
-    const float sj = c_.SJOD(I) * 1000.0f;
+    const float sj = slope_per_mille();
     const float zs = kind == 9 ? c_.DKUK(I) - c_.HCO(I) : c_.ZS(I);
     text("ARMCO84");
     text(kind == 7 ? "MA" : kind == 8 ? "EA" : "SB");
     flag(FLAG_ZERO);
-    u_.put(UOUT, p8f83(), {c_.SCO(I), c_.HCO(I), sj, 0.0f, zs});
-    u_.put(UOUT, p8f83(), {c_.RCO(I), c_.R1CO(I), c_.R2CO(I), c_.BCO(I), c_.SWW(I), c_.FCRED(I)});
+    u_.put(UOUT, formats().p8f83, {c_.SCO(I), c_.HCO(I), sj, 0.0f, zs});
+    u_.put(UOUT, formats().p8f83, {c_.RCO(I), c_.R1CO(I), c_.R2CO(I), c_.BCO(I), c_.SWW(I), c_.FCRED(I)});
 }
 
 // Gate ("SCHUETZ"): KNAPP for 68, SCHMIDT for 67; an angle of 0 or less is
@@ -254,7 +242,7 @@ void Writer::gate() {
     const int I = I_;
     const float del = c_.DEL(I) <= 0.0f ? 90.0f : c_.DEL(I);
     text("SCHUETZ");
-    u_.put(UOUT, idp_ == 68 ? knapp() : schmidt(), {0.0f, c_.WU(I), del});
+    u_.put(UOUT, idp_ == 68 ? formats().knapp : formats().schmidt, {0.0f, c_.WU(I), del});
     flag(FLAG_ZERO);
     pairs({0.0f});
     pairs({0.0f});
@@ -266,7 +254,7 @@ void Writer::pair_deck() {
     const int I = I_;
     const int n2 = x_.npts(I + 1);
     text("OK-BRUECKE");
-    u_.put(UOUT, standard(), {c_.RMU(I), c_.WU(I), c_.DEL(I)});
+    u_.put(UOUT, formats().standard, {c_.RMU(I), c_.WU(I), c_.DEL(I)});
     flag(FLAG_ZERO);
     block(model_row(c_.Y, I + 1), n2);
     block(model_row(c_.Z, I + 1), n2);
@@ -282,7 +270,7 @@ void Writer::pair_deck() {
 void Writer::bridge_deck() {
     const int I = I_;
     const int ikd = c_.IKD(I);
-    const Format& F = ikd == 6 ? schmidt() : ikd == 7 ? knapp() : standard();
+    const Format& F = ikd == 6 ? formats().schmidt : ikd == 7 ? formats().knapp : formats().standard;
     float y1 = 0.0f;
     float y2 = c_.BWU(I);
     if (npoint_ > 1) {
