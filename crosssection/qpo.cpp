@@ -287,7 +287,7 @@ void QpoReader::variant_blocks() {
 
 }  // namespace
 
-// wspb29.
+// wspb29: see kuro.hpp.
 void wspb29(Kuro& k) { QpoReader(k).read(); }
 
 }  // namespace kuro

@@ -14,7 +14,8 @@
 
 namespace kuro {
 
-// wlin.
+// wlin. The lines of profile JP, one after the other: slot and level of the
+// line's variant, its wet segments, the segments drawn, the level mark.
 void draw_water_levels(Kuro& k, const Column& col) {
     hgsu::Plot& p = k.plt;
     const wsp::Comwsp& c = k.c;
