@@ -5,6 +5,7 @@
 // bank, at most ten segments).
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -114,6 +115,8 @@ const Case kCases[] = {
      {{0, 5}, {5, 5}, {10, 1}, {15, 5}}, 3, 1, 3, 2.5f, 1,
      {{8.125f, 10.0f}}, 1},
 };
+
+void PrintTo(const Case& k, std::ostream* os) { *os << k.name; }
 
 class WetSegments : public ::testing::TestWithParam<Case> {};
 
