@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "comkuro.hpp"
+#include "kuro.hpp"
 #include "fmtrec.hpp"
 
 namespace kuro {
@@ -21,9 +21,9 @@ float sheet_y(const Kuro& k, float yla, float z) { return yla + (z - k.BEZUGH) *
 
 }  // namespace
 
-// Horizontal band lines: per ground line the base line, the line between
+// waafel. Horizontal band lines: per ground line the base line, the line between
 // its two rows and its top line (which the next ground line draws again).
-void waafel(Kuro& k, const Column& col) {
+void draw_band_lines(Kuro& k, const Column& col) {
     hgsu::Plot& p = k.plt;
     p.laynr = 0;
     const float xe = col.XL1 + col.XSFL + col.XL2 + col.XLS;
@@ -41,9 +41,9 @@ void waafel(Kuro& k, const Column& col) {
     p.plot(col.XL1, y, 3);
 }
 
-// Left border of the bands, vertical lines from the bands to the ground
+// verfel. Left border of the bands, vertical lines from the bands to the ground
 // points, and the marks of the bank and end points.
-void verfel(Kuro& k, const Column& col) {
+void draw_point_verticals(Kuro& k, const Column& col) {
     hgsu::Plot& p = k.plt;
     wsp::Comwsp& c = k.c;
     const int jp = col.JP;
@@ -106,9 +106,9 @@ void verfel(Kuro& k, const Column& col) {
     }
 }
 
-// Texts of the label column: station or profile number, the mark of the
+// schrift1. Texts of the label column: station or profile number, the mark of the
 // reference height with its value, and the names of the band rows.
-void schrift1(Kuro& k, const Column& col) {
+void write_label_column(Kuro& k, const Column& col) {
     hgsu::Plot& p = k.plt;
     wsp::Comwsp& c = k.c;
     const int jp = col.JP;
@@ -150,10 +150,10 @@ void schrift1(Kuro& k, const Column& col) {
     }
 }
 
-// The lateral position and the height of every point as vertical numbers in
-// the two rows of the first ground line; points that lie too close to the
-// one written before are left out.
-void schrift2(Kuro& k, const Column& col) {
+// schrift2. The lateral position and the height of every point as vertical
+// numbers in the two rows of the first ground line; points that lie too
+// close to the one written before are left out.
+void write_point_numbers(Kuro& k, const Column& col) {
     static const fmtrec::Format FERR(
         "(/,/,'***** WERT IN X-RICHTUNG ZU GROSS *****',/,6X,'STATION ',F10.3,'  X-WERT : ',F10.3)");
     hgsu::Plot& p = k.plt;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "comkuro.hpp"
+#include "kuro.hpp"
 #include "wspein.hpp"
 
 namespace kuro {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "comkuro.hpp"
+#include "kuro.hpp"
 #include "fmtrec.hpp"
 
 namespace kuro {
@@ -438,7 +438,7 @@ void Frame::sheets() {
         if (frame) {
             p.newpen(k.NRPS(1));
             p.rand(0.0f, 0.0f, xr, yt);
-            falt(k, 29.7f, xr, yt);
+            draw_fold_marks(k, 29.7f, xr, yt);
         }
         Column col;
         col.IGES = k.IGEL;
@@ -458,15 +458,15 @@ void Frame::sheets() {
             col.XLS = k.XPROF(jp);
             col.XGS = col.XL1 + col.XLS + 8.0f + 0.0f + 3.5f + STW + 0.0f;
             p.newpen(k.NRPS(3));
-            waafel(k, col);
+            draw_band_lines(k, col);
             col.YLA = 2.0f * static_cast<float>(k.IGEL) * 1.8f + col.YU3;
-            verfel(k, col);
+            draw_point_verticals(k, col);
             p.newpen(k.NRPS(4));
-            schrift1(k, col);
+            write_label_column(k, col);
             p.newpen(k.NRPS(5));
-            schrift2(k, col);
-            quer(k, col);
-            if (lines) wlin(k, col);
+            write_point_numbers(k, col);
+            draw_cross_section(k, col);
+            if (lines) draw_water_levels(k, col);
             if (jp < k.IEND && k.JPROF > 1) {
                 col.XL1 = col.XL1 + 8.0f + col.XLS + 3.5f;
                 p.plot(col.XL1, 0.5f, 3);
@@ -488,7 +488,7 @@ void Frame::sheets() {
         } else if (is_yes(k.YSTEMP)) {
             p.newpen(k.NRPS(7));
             ++NBLATT;
-            stempel(k, jlast, NBLATT, col.XGS, STW, 0.0f, col.YGS, col.YU3);
+            draw_title_block(k, jlast, NBLATT, col.XGS, STW, 0.0f, col.YGS, col.YU3);
         }
         p.plot(0.0f, 0.0f, 3);
 

@@ -109,10 +109,13 @@ private:
 // -------------------------------------------------------------- phases
 
 // Profile files of profiles 1..IE (with structure and coordinate blocks).
+// The one change to the data model: the profile after one with a DELTA
+// value (DEL > 0) gets the code IDP 80, for its own file and the later
+// phases.
 void write_profile_files(Export& x);
 // Profile file of profile I on unit 12 (opened by the caller); nnn is its
-// three-digit number.
-void write_profile(Export& x, int I, const std::string& nnn, int span_position);
+// three-digit number. The data model is read, not changed.
+void write_profile(const Export& x, int I, const std::string& nnn, int span_position);
 
 // Branch file PRONAM.ZVK.
 void write_branch_file(Export& x);

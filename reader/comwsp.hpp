@@ -86,6 +86,10 @@ public:
         if (!valid(i, 1)) index_fault("Arr2 row", i, 1);
         return &v_[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n2_)];
     }
+    const T* row(long i) const {
+        if (!valid(i, 1)) index_fault("Arr2 row", i, 1);
+        return &v_[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n2_)];
+    }
 
 private:
     int n1_ = 0, n2_ = 0;

@@ -58,22 +58,21 @@ void Reader::readn() {
     static const fmtrec::Format FREADERR("(/,3X,'***** LESEFEHLER BEI ',A,I6,' *****')");
     static const fmtrec::Format FREADERRN("(/,A,'***** LESEFEHLER BEI ',A,I6,' *****')");
 
-    // The line is read into a buffer kept between calls and then swapped
-    // into CARD, so that neither string allocates once both have grown to
-    // a line's length. CARD keeps its text when the data end.
-    thread_local std::string line;
+    // The line is read into a buffer kept between calls (readn_line_) and
+    // then swapped into CARD, so that neither string allocates once both
+    // have grown to a line's length. CARD keeps its text when the data end.
     int errors = 0;
     int invalid = 0;
     if (set.readn_result) c.IERROR = 0;
     for (;;) {
         ++c.IRECNR;
         wspio::InFile* in = u.in(c.IIN);
-        if (in == nullptr || !in->getline(line)) {
+        if (in == nullptr || !in->getline(readn_line_)) {
             c.KARTE = "99";
             if (set.readn_result) c.IERROR = 999;
             return;
         }
-        c.CARD.swap(line);
+        c.CARD.swap(readn_line_);
         // Cut or blank-padded to 120 columns. The blanks are appended as a
         // block of fixed length and the excess cut off: a fill of varying
         // length is compiled into a slow string instruction.

@@ -292,6 +292,7 @@ protected:
 
     // ------------------------------------------------------------------
     // State of the current call, shared by the record readers.
+    std::string readn_line_;  // readn's line buffer, kept between its calls
     int IKONV = 0;
     int missing_ = 0;     // missing-record count (the data set is given up at 100)
     int sa20_count_ = 0;  // SA20 records read in this data set

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "comkuro.hpp"
+#include "kuro.hpp"
 #include "dxfcheck.hpp"
 #include "tempdir.hpp"
 

@@ -1,5 +1,5 @@
 // The sheet routines on profiles set up in the data model: water-level
-// lines (wet parts, level marks, slots, levels below the reference height),
+// lines (wet segments, level marks, slots, levels below the reference height),
 // cross-section geometry (circle, special profiles, chords), label bands
 // (spacing of the numbers, marks, structure verticals), fold marks and the
 // title block.
@@ -86,7 +86,7 @@ using Strings = std::vector<std::string>;
 
 // ------------------------------------------------------ water-level lines
 
-TEST(WaterLevelLines, WetPartsAndMark) {
+TEST(WaterLevelLines, WetSegmentsAndMark) {
     struct Case {
         const char* what;
         std::vector<std::pair<float, float>> pts;
@@ -115,23 +115,23 @@ TEST(WaterLevelLines, WetPartsAndMark) {
          {"0.50,3.00 2.50,3.00", "3.50,3.00 5.50,3.00", "6.50,3.00 8.50,3.00", "9.50,3.00 11.50,3.00",
           "7.50,3.00 7.20,3.20", "7.20,3.20 7.80,3.20", "7.80,3.20 7.50,3.00"},
          "8.10,3.20 3.00"},
-        {"a single wet point starts no part: the whole profile",
+        {"a single wet point starts no segment: the whole profile",
          {{0, 5}, {5, 0}, {10, 5}}, 1.0f, 2.5f,
          {"0.00,2.50 10.00,2.50", "5.00,2.50 4.70,2.70", "4.70,2.70 5.30,2.70", "5.30,2.70 5.00,2.50"},
          "5.60,2.70 2.50"},
         // Left end on the stretch from point 1 to 2: (6 - 2.01) / 1.25 =
-        // 3.192. Point 4 rises 0.01 over 30 m (slope 0.00033): the part ends
-        // there, at 36, and the search for a further part goes on from point
-        // 4: nothing lies below the level up to the right bank, so the part
-        // is drawn once. Mark at (3.192 + 36) / 2 = 19.596.
-        {"a long flat stretch ends the part, which is drawn once",
+        // 3.192. Point 4 rises 0.01 over 30 m (slope 0.00033): the segment
+        // ends there, at 36, and the search for a further segment goes on
+        // from point 4: nothing lies below the level up to the right bank,
+        // so the segment is drawn once. Mark at (3.192 + 36) / 2 = 19.596.
+        {"a long flat stretch ends the segment, which is drawn once",
          {{0, 6}, {4, 1}, {6, 2}, {36, 2.01f}, {40, 5}}, 1.0f, 2.01f,
          {"3.19,2.01 36.00,2.01", "19.60,2.01 19.30,2.21", "19.30,2.21 19.90,2.21", "19.90,2.21 19.60,2.01"},
          "20.20,2.21 2.01"},
         // Points 2 and 3 lie exactly at the level: point 2 is passed over,
-        // at point 3 the stretch from point 2 has slope 0 and the part starts
-        // at point 3 (4). Right end 6 + 1.5 / 2.5 = 6.6; mark at 5.3.
-        {"two points exactly at the level: the part starts at the second",
+        // at point 3 the stretch from point 2 has slope 0 and the segment
+        // starts at point 3 (4). Right end 6 + 1.5 / 2.5 = 6.6; mark at 5.3.
+        {"two points exactly at the level: the segment starts at the second",
          {{0, 5}, {2, 2.5f}, {4, 2.5f}, {6, 1}, {8, 6}}, 1.0f, 2.5f,
          {"4.00,2.50 6.60,2.50", "5.30,2.50 5.00,2.70", "5.00,2.70 5.60,2.70", "5.60,2.70 5.30,2.50"},
          "5.90,2.70 2.50"},
@@ -153,7 +153,7 @@ TEST(WaterLevelLines, WetPartsAndMark) {
         k.c.LE(1) = 1;
         k.c.IFE(1) = j;
         set_lines(k, 1, {t.level}, {1});
-        kuro::wlin(k, column(1));
+        kuro::draw_water_levels(k, column(1));
         const std::vector<Entity> es = s.finish();
         EXPECT_EQ(segs(es), t.lines);
         EXPECT_EQ(texts(es), Strings{t.mark});
@@ -182,7 +182,7 @@ TEST(WaterLevelLines, MarksOfLowerLinesAndSlots) {
         s.start_drawing(1.0f, 1.0f, 0.0f);
         set_profile(*s.k, 1, {{0, 5}, {4, 1}, {6, 1}, {10, 5}});
         set_lines(*s.k, 1, {3.0f, t.second}, {1, 2});
-        kuro::wlin(*s.k, column(1));
+        kuro::draw_water_levels(*s.k, column(1));
         EXPECT_EQ(of_type(s.finish(), "TEXT").size(), static_cast<std::size_t>(t.marks));
     }
     // LINVAR 3 with the variant numbers 1, 3, 2 in the slots: slot 2.
@@ -192,7 +192,7 @@ TEST(WaterLevelLines, MarksOfLowerLinesAndSlots) {
     set_lines(*s.k, 1, {1.5f, 2.5f, 3.5f}, {3});
     s.k->IVAR(2) = 3;
     s.k->IVAR(3) = 2;
-    kuro::wlin(*s.k, column(1));
+    kuro::draw_water_levels(*s.k, column(1));
     const auto es = s.finish();
     EXPECT_EQ(segs(es).front(), "2.50,2.50 7.50,2.50");
     EXPECT_EQ(of_type(es, "POLYLINE").front().at(8), "LAY7");
@@ -203,7 +203,7 @@ TEST(WaterLevelLines, LevelBelowTheReferenceHeight) {
     s.start_drawing(1.0f, 1.0f, 0.0f);
     set_profile(*s.k, 1, {{0, 5}, {4, 1}, {6, 1}, {10, 5}});
     set_lines(*s.k, 1, {-1.0f, 2.5f}, {1, 2});
-    kuro::wlin(*s.k, column(1));
+    kuro::draw_water_levels(*s.k, column(1));
     const auto es = s.finish();
     // The first line is left out, the second is drawn.
     EXPECT_EQ(segs(es).front(), "2.50,2.50 7.50,2.50");
@@ -218,12 +218,12 @@ TEST(WaterLevelLines, LevelBelowTheReferenceHeight) {
     EXPECT_EQ(s.err(), expected);
 
     // The last line below the reference height ends the routine at its
-    // first part.
+    // first segment.
     Session t;
     t.start_drawing(1.0f, 1.0f, 0.0f);
     set_profile(*t.k, 1, {{0, 5}, {4, 1}, {6, 1}, {10, 5}});
     set_lines(*t.k, 1, {2.5f, -1.0f}, {1, 2});
-    kuro::wlin(*t.k, column(1));
+    kuro::draw_water_levels(*t.k, column(1));
     EXPECT_EQ(of_type(t.finish(), "POLYLINE").size(), 4u);
     EXPECT_EQ(t.err(), fmtrec::list({"Wasserspiegel kleiner Bezughoehe"}) + "\r\n" +
                            fmtrec::list({"pruefen, ob IVA und MAVEIN zusammenpassen"}) + "\r\n" +
@@ -235,14 +235,14 @@ TEST(WaterLevelLines, LevelBelowTheReferenceHeight) {
 }
 
 TEST(WaterLevelLines, StructuresAndMissingBanks) {
-    // Circle (code 10): one part over six radii, whatever the ground.
+    // Circle (code 10): one segment over six radii, whatever the ground.
     {
         Session s;
         s.start_drawing(1.0f, 1.0f, 0.0f);
         set_profile(*s.k, 1, {{1, 0}, {7, 0}}, 10);
         s.k->c.RHK(1) = 1.0f;
         set_lines(*s.k, 1, {2.0f}, {1});
-        kuro::wlin(*s.k, column(1));
+        kuro::draw_water_levels(*s.k, column(1));
         const auto es = s.finish();
         EXPECT_EQ(segs(es).front(), "1.00,2.00 7.00,2.00");
         EXPECT_EQ(texts(es), Strings{"4.60,2.20 2.00"});
@@ -255,7 +255,7 @@ TEST(WaterLevelLines, StructuresAndMissingBanks) {
         s.k->c.RHK(1) = 0.5f;
         s.k->c.LE(1) = 0;
         set_lines(*s.k, 1, {2.0f}, {1});
-        kuro::wlin(*s.k, column(1));
+        kuro::draw_water_levels(*s.k, column(1));
         const auto es = s.finish();
         EXPECT_EQ(segs(es).front(), "2.00,2.00 4.00,2.00");
         EXPECT_EQ(texts(es), Strings{"3.60,2.20 2.00"});
@@ -268,7 +268,7 @@ TEST(WaterLevelLines, StructuresAndMissingBanks) {
         set_profile(*s.k, 1, {{0, 5}, {4, 1}, {6, 1}, {10, 5}});
         s.k->c.IFE(1) = 0;
         set_lines(*s.k, 1, {2.5f, 3.0f}, {1, 2});
-        kuro::wlin(*s.k, column(1));
+        kuro::draw_water_levels(*s.k, column(1));
         const auto es = s.finish();
         EXPECT_EQ(segs(es), Strings{"2.50,2.50 7.50,2.50"});
         EXPECT_TRUE(of_type(es, "TEXT").empty());
@@ -284,7 +284,7 @@ TEST(CrossSection, PlainProfileOnTheLayerOfItsLineType) {
         s.start_drawing(1.0f, 1.0f, 0.0f);
         set_profile(*s.k, 1, {{0, 5}, {4, 1}, {10, 5}});
         s.k->IGL(1) = igl;
-        kuro::quer(*s.k, column(1));
+        kuro::draw_cross_section(*s.k, column(1));
         const auto es = s.finish();
         EXPECT_EQ(segs(es), (Strings{"0.00,5.00 4.00,1.00", "4.00,1.00 10.00,5.00"}));
         const std::string lit = igl == 4 ? "4" : "1";
@@ -310,7 +310,7 @@ TEST(CrossSection, LowerChordStrokesAndLabel) {
     k.ZUK(1, 2) = 4.5f;
     k.YUK(1, 3) = 8.0f;
     k.ZUK(1, 3) = 4.25f;
-    kuro::quer(k, column(1));
+    kuro::draw_cross_section(k, column(1));
     const auto es = s.finish();
     const Strings lines = segs(es);
     ASSERT_EQ(lines.size(), 5u);
@@ -336,7 +336,7 @@ TEST(CrossSection, CircleAndUpperChord) {
     k.ZOK(1, 1) = 12.40f;
     k.ZOK(1, 2) = 12.35f;
     k.YOK(1, 2) = 6.0f;
-    kuro::quer(k, column(1));
+    kuro::draw_cross_section(k, column(1));
     const auto es = s.finish();
     // The circle comes first, in the ground line's style.
     ASSERT_EQ(es.front().type, "CIRCLE");
@@ -362,7 +362,7 @@ TEST(CrossSection, UpperChordBelowTheSheetKeepsItsLabel) {
     k.IKO(1) = 1;
     k.ZOK(1, 1) = 106.0f;
     k.ZOK(1, 2) = 0.0f;
-    kuro::quer(k, column(1));
+    kuro::draw_cross_section(k, column(1));
     const auto es = s.finish();
     EXPECT_EQ(segs(es).size(), 1u);
     EXPECT_EQ(texts(es), (Strings{"-2.40,-100.00 DKOK=", "-0.60,-100.00 106.00"}));
@@ -377,7 +377,7 @@ TEST(CrossSection, SpecialProfileShiftedAndSmoothed) {
     set_profile(k, 1, {{0, 4}, {1, 2}, {2, 4}}, 17);
     k.c.RHK(1) = 0.5f;
     for (int j = 28; j <= 33; ++j) k.c.Z(1, j) = static_cast<float>(j);
-    kuro::quer(k, column(1));
+    kuro::draw_cross_section(k, column(1));
     const auto es = s.finish();
     EXPECT_EQ(segs(es), (Strings{"1.00,4.00 2.00,2.00", "2.00,2.00 3.00,4.00"}));
     EXPECT_FLOAT_EQ(k.c.Z(1, 28), (2.0f * 28 + 29) / 3.0f);
@@ -396,9 +396,9 @@ TEST(CrossSection, ProfileWithoutPointsDrawsNoGroundLineAndNoNumbers) {
     k.c.IPE(1) = 0;
     kuro::Column col = column(1);
     col.YU3 = -4.0f;
-    kuro::verfel(k, col);
-    kuro::schrift2(k, col);
-    kuro::quer(k, col);
+    kuro::draw_point_verticals(k, col);
+    kuro::write_point_numbers(k, col);
+    kuro::draw_cross_section(k, col);
     const auto es = s.finish();
     EXPECT_EQ(segs(es), Strings{"-8.00,-4.00 -8.00,0.00"});
     EXPECT_TRUE(texts(es).empty());
@@ -417,7 +417,7 @@ TEST(LabelBands, NumbersPerPoint) {
     k.IYV(1) = -1;
     kuro::Column col = column(1);
     col.YU3 = 0.0f;
-    kuro::schrift2(k, col);
+    kuro::write_point_numbers(k, col);
     const auto es = s.finish();
     // The first point half a text height left of the drawing; no shift for
     // -2 and 123.45, 0.32 for 9.87; the third point (0.25 after the second)
@@ -450,8 +450,8 @@ TEST(LabelBands, BandLinesAndRowLabels) {
     k.c.X(1) = 12345.6f;
     k.c.IDAT = 1;
     k.IBK = 2;
-    kuro::waafel(k, col);
-    kuro::schrift1(k, col);
+    kuro::draw_band_lines(k, col);
+    kuro::write_label_column(k, col);
     const auto es = s.finish();
     const Strings lines = segs(es);
     ASSERT_EQ(lines.size(), 9u);
@@ -496,7 +496,7 @@ TEST(LabelBands, VerticalsAndMarks) {
         kuro::Column col = column(1);
         col.YU3 = -4.0f;
         col.YLA = 0.0f;
-        kuro::verfel(k, col);
+        kuro::draw_point_verticals(k, col);
         const auto es = s.finish();
         EXPECT_EQ(segs(es), (Strings{"-8.00,-4.00 -8.00,0.00", "6.00,-4.00 6.00,6.00", "4.00,3.00 4.00,0.00",
                                      "3.00,0.00 3.00,1.00", "2.00,2.00 2.00,0.00", "0.00,-4.00 0.00,5.00"}));
@@ -515,7 +515,7 @@ TEST(LabelBands, StructureVerticals) {
     k.ZUK(1, 1) = 103.0f;
     kuro::Column col = column(1);
     col.YU3 = -4.0f;
-    kuro::verfel(k, col);
+    kuro::draw_point_verticals(k, col);
     const auto es = s.finish();
     EXPECT_EQ(segs(es), (Strings{"-8.00,-4.00 -8.00,0.00", "0.00,-4.00 0.00,1.00", "3.00,-4.00 3.00,1.00",
                                  "6.00,-4.00 6.00,1.00"}));
@@ -538,7 +538,7 @@ TEST(SheetFurniture, FoldMarks) {
         SCOPED_TRACE(t.width);
         Session s;
         s.start_drawing();
-        kuro::falt(*s.k, 29.7f, t.width, 30.0f);
+        kuro::draw_fold_marks(*s.k, 29.7f, t.width, 30.0f);
         const auto ps = of_type(s.finish(), "POLYLINE");
         Strings lower;
         for (const Entity& e : ps)
@@ -561,7 +561,7 @@ TEST(SheetFurniture, TitleBlockTexts) {
     k.DATUM = "24.12.2025";
     k.FX = 250.0f;
     k.FY = 50.0f;
-    kuro::stempel(k, 3, 7, 40.0f, 18.0f, 0.0f, 30.0f, 2.0f);
+    kuro::draw_title_block(k, 3, 7, 40.0f, 18.0f, 0.0f, 30.0f, 2.0f);
     const auto es = s.finish();
     const Strings t = texts(es);
     ASSERT_EQ(t.size(), 23u);

@@ -118,4 +118,36 @@ TEST(FeroxNumbers, ThousandProfilesWrapToZero) {
               std::string::npos);
 }
 
+// The lower chord before a drop carries the first height of the profile
+// before it as that profile's file has it: after a culvert-shaped profile
+// the height of its three-point line, 1 m above its lower chord (52.00 +
+// 1.0), not the height the data set gives (the culvert has no points).
+TEST(FeroxStructures, LowerChordBeforeADropAfterACulvert) {
+    const fs::path base = fs::path(FEROX_TEST_DATA) / "culvert";
+    WorkDir wd;
+    // Profile 3 (station 2200, code 0, no lower chord) gets the DELTA value
+    // 3.00, so that profile 4 becomes a code-80 profile.
+    std::string wsp = read_file(base / "input" / "CULV.WSP");
+    const std::string from = "20   2200.00   4   50.00   50.00   50.00    0.00    0.00    0.00     0   0.00\r\n";
+    const std::string to = "20   2200.00   4   50.00   50.00   50.00    0.00    0.00    0.00     0   3.00\r\n";
+    const std::size_t at = wsp.find(from);
+    ASSERT_NE(at, std::string::npos);
+    wsp.replace(at, from.size(), to);
+    write_file(wd / "CULV.WSP", wsp);
+    ASSERT_EQ(wd.run("CULV WESER-PLAN"), 0) << wd.stderr_text();
+
+    // Profile 3's file: one block more in the block list, and the lower
+    // chord block after the general blocks: the culvert's 53.00, the fall
+    // of profile 3 from its first to its last point (54 - 54), its channel
+    // roughness 100, 0.0 and the DELTA value.
+    std::string want = read_file(base / "expected" / "CULV_003.PRF");
+    const std::string list = "   4    4   2    4   2\r\n";
+    const std::size_t lp = want.find(list);
+    ASSERT_NE(lp, std::string::npos);
+    want.replace(lp, list.size(), "   5    4   2    4   2    1\r\n");
+    want += crlf({"UK-BRUECKE", "  53.000   0.000 100.000   0.000   3.000", "   0  0  0  0  0  0  0  0  0",
+                  " 0         0", " 0         0"});
+    EXPECT_EQ(read_file(wd / "CULV_003.PRF"), want);
+}
+
 }  // namespace

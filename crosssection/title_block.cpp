@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "comkuro.hpp"
+#include "kuro.hpp"
 
 namespace kuro {
 
@@ -15,9 +15,10 @@ constexpr double MAX_MARK_X = 100000.0;
 
 }  // namespace
 
-// Fold marks: panels of 18.5 cm from the left edge, a last panel of 21 cm at
-// the right edge, and the height of the folded sheet at both side edges.
-void falt(Kuro& k, float dina4h, float xsr, float ysr) {
+// falt. Fold marks: panels of 18.5 cm from the left edge, a last panel of
+// 21 cm at the right edge, and the height of the folded sheet at both side
+// edges.
+void draw_fold_marks(Kuro& k, float dina4h, float xsr, float ysr) {
     hgsu::Plot& p = k.plt;
     p.laynr = 0;
     auto mark = [&](float x1, float y1, float x2, float y2) {
@@ -57,9 +58,9 @@ void falt(Kuro& k, float dina4h, float xsr, float ysr) {
     mark(xsr, dina4h, xsr - 0.2f, dina4h);
 }
 
-// Title block in the lower right corner of the sheet: frame and lines,
-// title texts, scales, entry, sheet and date.
-void stempel(Kuro& k, int jp, int jps, float xgs, float xr3, float xr4, float /*ygs*/, float yu5) {
+// stempel. Title block in the lower right corner of the sheet: frame and
+// lines, title texts, scales, entry, sheet and date.
+void draw_title_block(Kuro& k, int jp, int jps, float xgs, float xr3, float xr4, float /*ygs*/, float yu5) {
     hgsu::Plot& p = k.plt;
     wsp::Comwsp& c = k.c;
     const float xla = xgs - xr3 - xr4;

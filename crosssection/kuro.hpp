@@ -1,11 +1,11 @@
-// COMKURO: the data of the cross-section drawing KURO.
+// The data of the cross-section drawing KURO.
 //
 // KURO reads the profiles of one data file, either an LWA data set (through
 // its build of the input-data reader, KuroReader) or a plot-data file (QPO,
 // wspb29), and draws them side by side on DXF sheets: label bands below
-// each profile (waafel, verfel, schrift1, schrift2), the cross section
-// itself (quer), the water-level lines of chosen calculation variants
-// (wlin), frame, fold marks and title block (falt, stempel).
+// each profile, the cross section itself, the water-level lines of chosen
+// calculation variants, frame, fold marks and title block. The drawing
+// routines are declared below with the short names they are known by.
 //
 // One Kuro object holds everything a run shares: the common data model of
 // the reader (COMWSP), KURO's own areas (steering values, drawing widths,
@@ -136,23 +136,37 @@ struct Column {
     float XL2 = 0.0f;    // further width before the profile
     float XLS = 0.0f;    // drawing width of the profile
     float YGS = 0.0f;    // upper edge of the inner frame
-    float YLA = 0.0f;    // top of the label bands (verfel)
+    float YLA = 0.0f;    // top of the label bands (draw_point_verticals)
     float YU1 = 1.8f;    // band rows
     float YU2 = 1.8f;
     float YU3 = 2.5f;    // base of the label bands
-    float YO1 = 3.2f;    // schrift1
+    float YO1 = 3.2f;    // write_label_column
     float YO2 = 0.5f;
-    float XGS = 0.0f;    // right edge of the title-block column (schrift2)
+    float XGS = 0.0f;    // right edge of the title-block column (write_point_numbers)
 };
 
-void waafel(Kuro& k, const Column& col);
-void verfel(Kuro& k, const Column& col);
-void schrift1(Kuro& k, const Column& col);
-void schrift2(Kuro& k, const Column& col);
-void quer(Kuro& k, const Column& col);
-void wlin(Kuro& k, const Column& col);
-void falt(Kuro& k, float dina4h, float xsr, float ysr);
-void stempel(Kuro& k, int jp, int jps, float xgs, float xr3, float xr4, float ygs, float yu5);
+// Label bands of one profile, in this order (bands.cpp):
+// waafel: the horizontal band lines.
+void draw_band_lines(Kuro& k, const Column& col);
+// verfel: left border of the bands, verticals to the ground points, bank
+// and end marks.
+void draw_point_verticals(Kuro& k, const Column& col);
+// schrift1: station label, reference-height mark and row names.
+void write_label_column(Kuro& k, const Column& col);
+// schrift2: lateral position and height of every point.
+void write_point_numbers(Kuro& k, const Column& col);
+
+// quer: ground line, circle and bridge chords of one profile
+// (cross_section.cpp).
+void draw_cross_section(Kuro& k, const Column& col);
+// wlin: the water-level lines of one profile over its wet segments, with
+// their level marks (water_levels.cpp).
+void draw_water_levels(Kuro& k, const Column& col);
+
+// falt: fold marks of the outer frame (title_block.cpp).
+void draw_fold_marks(Kuro& k, float dina4h, float xsr, float ysr);
+// stempel: title block of a sheet (title_block.cpp).
+void draw_title_block(Kuro& k, int jp, int jps, float xgs, float xr3, float xr4, float ygs, float yu5);
 
 // ------------------------------------------------------------- run
 

@@ -2,11 +2,15 @@
 // ground line, and the lower and upper bridge chord with their heights.
 #include <algorithm>
 
-#include "comkuro.hpp"
+#include "kuro.hpp"
 
 namespace kuro {
 
-void quer(Kuro& k, const Column& col) {
+// quer. Draws the profile into its column of the sheet: circle (code 10),
+// ground line, lower chord strokes with "DKUK", upper chord with "DKOK=".
+// The heights of a code-17 profile are smoothed in the data model, so that
+// its water-level lines lie on the line drawn.
+void draw_cross_section(Kuro& k, const Column& col) {
     hgsu::Plot& p = k.plt;
     wsp::Comwsp& c = k.c;
     const int jp = col.JP;
