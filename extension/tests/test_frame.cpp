@@ -251,13 +251,17 @@ TEST(OstavinFrame, BoundaryLinesAsRead) {
                     "91             50.00   20.00   30.00   25.00", "99"}));
 }
 
-// A data set whose data end before any SA40: record 40 is written empty,
-// with "91" and "94"; SA50 lines of a data set without branch
-// reaches (the reader reads no table for it) are kept as they stand; a
-// layout-0 SA40 followed by another SA40 gets "91" and "94".
+// A data set whose data end before any SA40 gets no boundary record (an
+// empty one would give the reach file a boundary line); SA50 lines of a
+// data set without branch reaches (the reader reads no table for it) are
+// kept as they stand; a layout-0 SA40 followed by another SA40 gets "91"
+// and "94".
 TEST(OstavinFrame, BoundaryWithoutLines) {
-    EXPECT_EQ(tail_after_profiles(run_on(kHead + "99\r\n")),
-              crlf({"40 0 0    0.00    0.00   0.00000  0   0" + std::string(40, ' '), "91", "94", "99"}));
+    const std::string none = run_on(kHead + "99\r\n");
+    EXPECT_EQ(none.find("\r\n40"), std::string::npos);
+    const std::string end = crlf({"30     1.000       1.000       1.000    ", "99"});
+    ASSERT_GE(none.size(), end.size());
+    EXPECT_EQ(none.substr(none.size() - end.size()), end);
     EXPECT_EQ(tail_after_profiles(run_on(kHead + "50  1    0    0    0    0    100.00    1\r\n40 1 0    3.20\r\n"
                                                  "40 2 0    4.20\r\n99\r\n")),
               crlf({"50  1    0    0    0    0    100.00    1",
