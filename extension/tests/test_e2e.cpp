@@ -189,4 +189,50 @@ TEST(OstavinCases, RejectedByTheChecks) { run_case("checks"); }
 // - nothing followed SA40 in the input: "91" and "94" follow it.
 TEST(OstavinCases, Structures2) { run_case("bauwerke"); }
 
+// Values as the reference reader reads them, written so that it reads
+// them back (NHYD 3, the data set of the round trip ASREAD):
+// - record 14 with IE 4 and the output switches of columns 53-68 as read;
+//   SA15 with EPSH 0.004, the DELCAR default of NCAR 2 with the fourth
+//   decimal it needs (0.6667) and CWR as read (-1.000); SA16 with FAKLHGR
+//   0.005 (HZVMAX 0.005 does not replace its default 1.00);
+// - stations and K values without a point are whole numbers (1000.000;
+//   30.0, where a reader with one implied decimal took 3.0), and digits
+//   without a point in an F8.2 field have two decimals (RLF 1.00, K 0.30);
+// - RLL 12.345, K 33.33, ZETA -0.002, SJOD -0.0015 and 0.000015 (.000015)
+//   keep their decimals; FP 999999.99 (the float 1000000) is written as
+//   1000000. rather than asterisks; the SA20 coordinates are written;
+// - K values with their sign (-25.00, -28.5), the markers 'B', 'L', 'R'
+//   and the remarks of columns 41-65 as read;
+// - SA21 only where the data set had one: 900.000 takes over the flag 'P'
+//   derived from IDP 21 of the profile before, as it did in the input;
+// - the point counts of SA20 (3 for four points at 950.5 and for two at
+//   900) as read, 950.5 raised by the three points the extension adds
+//   (18.0 and 20.0 behind, -3.0 in front with the K value 150.0 of the
+//   point after it); the count notes go to the log;
+// - SA40 with WSP 101.255 and SJO 0.000125, then its value line as read.
+TEST(OstavinCases, ValuesAsRead) { run_case("gelesen"); }
+
+// NHYD 1, every structure record as read (the data set of the round trip
+// BAUWERK; the extension profile matches no station):
+// - a mouth profile (IDP 13) keeps its points;
+// - a culvert IDP 34 with a blank IKD: record 24 with its type name AR12,
+//   then record 29 with its fifth value as read (0.250); no points;
+// - an arch with IKD 8: record 29, then its points; a fill-height profile
+//   with IKD 8 (table 1): its eight rows, then record 29;
+// - a bridge with SA23 (DKOK 105.125, plot text, ART BR01) and SA26; a
+//   profile without SA21 with its SA22; a side weir (IDP 70) with record
+//   27;
+// - HAMCO ellipse and ARMCO super span: record 28 with type name and
+//   values as read (W1 70, W2 55), then their points;
+// - a weir IDP 72 with IKD 75: no record 29 (DR01 on the log and in the
+//   error file: OSTAVIN asks for one), its points;
+// - SA40 of layout 0 with nothing after it: "91" and "94".
+TEST(OstavinCases, StructureRecordsAsRead) { run_case("bauteile"); }
+
+// A network table whose second line carries the number 3 (DR07): the
+// network reader stops there; the three network lines are written as they
+// stood (the faulty one and the one after it as well, where before rows
+// of zeros stood for the branch indices), with the SA40 after them.
+TEST(OstavinCases, NetworkLinesAsRead) { run_case("netzfehler"); }
+
 }  // namespace

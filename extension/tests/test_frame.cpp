@@ -269,4 +269,19 @@ TEST(OstavinFrame, BoundaryWithoutLines) {
                     "99"}));
 }
 
+// A data set of one profile and without boundary records: record 14
+// keeps the number of profiles it gave (2; the number read, 1, is one the
+// reference reader rejects with DG01), no SA40 is written, and FEROX reads
+// the new file as the input.
+TEST(OstavinFrame, OneProfile) {
+    const std::string input =
+        "10P\r\n11A\r\n12V\r\n13D\r\n14 0 1   2\r\n15\r\n20     1.000   2\r\n"
+        "21              5.00   30.00   30.00   30.00\r\n30     1.000       0.000       1.000\r\n"
+        "30     1.000       1.000       1.000\r\n99\r\n";
+    const std::string out = run_on(input);
+    EXPECT_NE(out.find("\r\n14 0 1 0   2   0   0 300   0   0  67"), std::string::npos) << out;
+    EXPECT_EQ(out.find("\r\n40"), std::string::npos);
+    expect_reads_back(input, out, "one profile");
+}
+
 }  // namespace

@@ -636,6 +636,58 @@ def rt_extended(lines, station, front, back, ipe):
     return out[:i + 1] + back + out[i + 1:]
 
 
+# -------------------------------------------------------------- gelesen
+# The data set of the round trip with values the layouts cannot carry as
+# they stand (rt_asread), extended on both sides of its profile 950.5.
+def gelesen():
+    write('gelesen', 'GELESEN.WSP', rt_asread())
+    write('gelesen', 'GELESEN.ERW', ['NR STATION ART RW HW Z Y', '1 950,50 11 0 0 107.0 18.0',
+                                     '2 950.50 12 0 0 100.0 9.0', '3 950.5 11 0 0 108.0 -3.0',
+                                     '4 950.5 11 0 0 109.0 20.0'], end='\n')
+    ctr('gelesen', 'GELESEN.WSP', 'GELESEN.ERW', 'GELESEN.NEU')
+
+
+# ------------------------------------------------------------- bauteile
+# The structure records of the round trip (rt_structures), with an
+# extension file whose station matches no profile.
+def bauteile():
+    write('bauteile', 'BAUTEILE.WSP', rt_structures())
+    write('bauteile', 'BAUTEILE.ERW', ['NR STATION ART RW HW Z Y', '1 500.0 11 0 0 1.0 -1.0'], end='\n')
+    ctr('bauteile', 'BAUTEILE.WSP', 'BAUTEILE.ERW', 'BAUTEILE.NEU')
+
+
+# ----------------------------------------------------------- netzfehler
+# NHYD 1, two branch reaches whose second network line carries the number
+# 3 (DR07): the network reader stops there; every network line is written
+# as it stood.
+def netzfehler():
+    lwa = [
+        rec('10', (3, 'PROJEKT NETZFEHLER')),
+        rec('11', (3, 'ABSCHNITT F')),
+        rec('12', (3, 'VARIANTE F')),
+        rec('13', (3, 'NETZFEHLER')),
+        sa14(0, 1, 4),
+        rec('15'),
+        sa20('4.000', 2, '10.00', '10.00', '10.00'),
+        sa21('5.00', '30.00', '30.00', '30.00'),
+    ] + flat('4.000') + [
+        sa20('3.000', 2, '10.00', '10.00', '10.00', ivz='1'),
+    ] + flat('3.000') + [
+        sa20('2.000', 2, '10.00', '10.00', '10.00', ivz='2'),
+    ] + flat('2.000') + [
+        sa20('1.000', 2),
+    ] + flat('1.000') + [
+        rec('50', (3, r('1', 3)), (16, r('2', 5)), (40, '1')),
+        rec('50', (3, r('3', 3)), (6, r('1', 5)), (26, r('100.00', 10))),
+        rec('50', (3, r('2', 3)), (6, r('1', 5)), (26, r('100.00', 10))),
+        rec('40', (3, ' 1'), (5, ' 0'), (7, r('3.00', 8))),
+        '99',
+    ]
+    write('netzfehler', 'NETZ.WSP', lwa)
+    write('netzfehler', 'NETZ.ERW', ['NR STATION ART RW HW Z Y', '1 500.0 11 0 0 1.0 -1.0'], end='\n')
+    ctr('netzfehler', 'NETZ.WSP', 'NETZ.ERW', 'NETZ.NEU')
+
+
 def roundtrip():
     # The extension files: one whose stations match no profile, and one
     # for each of two profiles, with the data sets extended by hand: the
@@ -673,3 +725,6 @@ if __name__ == '__main__':
     checks()
     bauwerke()
     roundtrip()
+    gelesen()
+    bauteile()
+    netzfehler()
