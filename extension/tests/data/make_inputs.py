@@ -423,10 +423,7 @@ def rt_asread():
     derived from IDP 21 that the profile after it, without SA21, takes
     over, point counts that differ from SA20."""
     return [
-        rec('10', (3, 'PROJEKT WIE GELESEN')),
-        rec('11', (3, 'ABSCHNITT W')),
-        rec('12', (3, 'VARIANTE W')),
-        rec('13', (3, 'WIE GELESEN')),
+        *titles('PROJEKT WIE GELESEN', 'ABSCHNITT W', 'VARIANTE W', 'WIE GELESEN'),
         rec('14', (3, ' 0'), (5, ' 3'), (7, ' 2'), (9, r('4', 4)), (22, '000'), (53, ' 0 0 1 0 1 0 0 2')),
         rec('15', (35, r('0.004', 8)), (71, r('-1.00', 10))),
         rec('16', (3, r('2.50', 8)), (19, r('0.005', 8)), (27, r('0.005', 8)), (35, r('5.00', 8))),
@@ -471,10 +468,7 @@ def rt_vegetation(nhyd):
     value of every point, also for an IDP 77 profile, whose SVA the
     reference reader takes from columns 66-73."""
     return [
-        rec('10', (3, 'PROJEKT BEWUCHS')),
-        rec('11', (3, 'ABSCHNITT B')),
-        rec('12', (3, 'VARIANTE B')),
-        rec('13', (3, 'BEWUCHS')),
+        *titles('PROJEKT BEWUCHS', 'ABSCHNITT B', 'VARIANTE B', 'BEWUCHS'),
         sa14(0, nhyd, 3),
         rec('15', (71, r('-1.00' if nhyd == 4 else '', 10))),
         sa20('300.00', 4, '20.00', '20.00', '20.00'),
@@ -509,10 +503,7 @@ def rt_structures():
             ('100.75', '2.50', '2.00', '3.75'), ('101.00', '2.75', '2.50', '4.50'), ('101.25', '3.00', '3.00', '5.25'),
             ('101.50', '3.25', '3.50', '6.00'), ('101.75', '3.50', '4.00', '6.75')]
     lwa = [
-        rec('10', (3, 'PROJEKT BAUWERKE')),
-        rec('11', (3, 'ABSCHNITT R')),
-        rec('12', (3, 'VARIANTE R')),
-        rec('13', (3, 'BAUWERKE')),
+        *titles('PROJEKT BAUWERKE', 'ABSCHNITT R', 'VARIANTE R', 'BAUWERKE'),
         sa14(0, 1, 13),
         rec('15'),
         sa20('13.000', 2, '10.00', '10.00', '10.00'),
@@ -574,10 +565,7 @@ def rt_network():
     """NHYD 1: a branch reach 25 with 25 network lines (a chain), more than
     the 20 OSTAVIN's network table held."""
     lwa = [
-        rec('10', (3, 'PROJEKT NETZ')),
-        rec('11', (3, 'ABSCHNITT N')),
-        rec('12', (3, 'VARIANTE N')),
-        rec('13', (3, 'NETZ')),
+        *titles('PROJEKT NETZ', 'ABSCHNITT N', 'VARIANTE N', 'NETZ'),
         sa14(0, 1, 3),
         rec('15'),
         sa20('3.000', 2, '10.00', '10.00', '10.00'),
@@ -602,10 +590,7 @@ def rt_ikonv(ikonv):
     st = ['120000', '110000'] if ikonv == 2 else ['12.000', '11.000']
     k = '0.030' if ikonv == 3 else '30.00'
     return [
-        rec('10', (3, 'PROJEKT IKONV')),
-        rec('11', (3, 'ABSCHNITT K')),
-        rec('12', (3, 'VARIANTE K')),
-        rec('13', (3, 'IKONV')),
+        *titles('PROJEKT IKONV', 'ABSCHNITT K', 'VARIANTE K', 'IKONV'),
         sa14(0, 1, 2, ikonv=ikonv),
         rec('15'),
         rec('20', (3, r(st[0], 10)), (13, r('2', 4)), (17, r('10.00', 8)), (25, r('10.00', 8)), (33, r('10.00', 8))),
@@ -662,10 +647,7 @@ def bauteile():
 # as it stood.
 def netzfehler():
     lwa = [
-        rec('10', (3, 'PROJEKT NETZFEHLER')),
-        rec('11', (3, 'ABSCHNITT F')),
-        rec('12', (3, 'VARIANTE F')),
-        rec('13', (3, 'NETZFEHLER')),
+        *titles('PROJEKT NETZFEHLER', 'ABSCHNITT F', 'VARIANTE F', 'NETZFEHLER'),
         sa14(0, 1, 4),
         rec('15'),
         sa20('4.000', 2, '10.00', '10.00', '10.00'),
