@@ -101,8 +101,7 @@ public:
 
     // The structure records of profile I as read. An SA22 or SA26 (its
     // code, "" without one, and its six values); SA23 (its DKUK is DKUK23
-    // of the data model, its DKOK dkok23, plot text and ART in PLOTEX and
-    // KZNAM); SA24 and SA28 with their type names (SA28 with its seventh
+    // of the data model, its DKOK dkok23); SA24 and SA28 with their type names (SA28 with its seventh
     // value); SA27; SA29 (with its fifth value as read: below IDP 70 the
     // reader holds the seventh value of the last SA28 in its place).
     struct StructRead {

@@ -98,7 +98,7 @@ void profile(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReade
     static const fmtrec::Format F20C("(2A15)");
     static const fmtrec::Format F21("(A2,A10,4A8,1X,A1,A6,2A8,A7,1X,2I2)");
     static const fmtrec::Format F22("(A2,A10,8X,6A8)");
-    static const fmtrec::Format F23("(A2,A10,2A8,2X,A40,6X,A4)");
+    static const fmtrec::Format F23("(A2,A10,2A8)");
     static const fmtrec::Format F24("(A2,A10,A4,4X,7A8)");
     static const fmtrec::Format F25("(A2,A10,4X,4A8)");
     static const fmtrec::Format F28("(A2,A10,A4,8A8)");
@@ -132,10 +132,8 @@ void profile(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReade
 
     // The structure records the profile had, in the order the reader takes
     // them: SA23, SA22 or SA26, SA24 / SA25 rows / SA27 / SA28, SA29.
-    if (s.had23)
-        u.put(unit, wsp::trim_right(fmtrec::write(F23, {"23", st, F(c.DKUK23(I), 8, 2), F(s.dkok23, 8, 2),
-                                                        wsp::fixlen(c.PLOTEX(I), 40), wsp::fixlen(c.KZNAM(I), 4)})
-                                        .front()));
+    // SA23 holds its DKUK and DKOK only: nothing is written after column 28.
+    if (s.had23) u.put(unit, F23, {"23", st, F(c.DKUK23(I), 8, 2), F(s.dkok23, 8, 2)});
     if (!s.code22.empty())
         u.put(unit, F22,
               {s.code22, st, F(s.p22[0], 8, 2), F(s.p22[1], 8, 2), F(s.p22[2], 8, 2), F(s.p22[3], 8, 2),
