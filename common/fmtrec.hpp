@@ -201,4 +201,14 @@ Status read_list(std::string_view record, const std::vector<Target>& items, cons
 bool read_int(std::string_view field, int& out);
 bool read_real(std::string_view field, int implied_decimals, double& out);
 
+// A real as the text of a field of w columns that reads back (with any
+// number of implied decimals, the text holding a point) as the same float
+// or double: Fw.d when that carries the value, else with the fewest more
+// decimals that do (the most the width allows when none does); where Fw.d
+// does not fit the width, with fewer decimals, down to Fw.0, rather than
+// asterisks. Asterisks only when not even Fw.0 fits. Writers that must
+// give back the values they read use it for their F fields (as an A item).
+std::string fit(float v, int w, int d);
+std::string fit(double v, int w, int d);
+
 }  // namespace fmtrec

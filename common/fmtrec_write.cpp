@@ -14,6 +14,7 @@
 #include <string>
 #include <system_error>
 
+#include "fmtrec_fastpath.hpp"
 #include "fmtrec_impl.hpp"
 
 namespace fmtrec {
@@ -422,5 +423,42 @@ void write_append(std::string& out, std::string_view eol, const Format& f, const
 
 std::string list(std::initializer_list<Item> items) { return list_items(items.begin(), items.size()); }
 std::string list(const std::vector<Item>& items) { return list_items(items.data(), items.size()); }
+
+namespace {
+
+// Fw.d of v padded to w columns.
+std::string field_text(const Field& f, int w) {
+    std::string s(static_cast<std::size_t>(w) - f.len, ' ');
+    s.append(f.view());
+    return s;
+}
+
+template <class T>
+std::string fit_real(T v, int w, int d) {
+    if (w <= 0) return std::string();
+    if (w > static_cast<int>(kBuf) - 1) w = static_cast<int>(kBuf) - 1;
+    if (d < 0) d = 0;
+    Field f;
+    // Fw.d does not fit: fewer decimals rather than asterisks.
+    if (d >= w || !fixed_text(static_cast<double>(v), w, d, f)) {
+        for (int k = std::min(d, w) - 1; k >= 0; --k)
+            if (fixed_text(static_cast<double>(v), w, k, f)) return field_text(f, w);
+        return std::string(static_cast<std::size_t>(w), '*');
+    }
+    // The fewest decimals from d on that read back as v; without such a
+    // number the most decimals the width allows (the closest text).
+    std::string best = field_text(f, w);
+    for (int k = d;;) {
+        T back{};
+        if (parse_real(f.view(), 0, back) == Num::Ok && back == v) return best;
+        if (++k >= w || !fixed_text(static_cast<double>(v), w, k, f)) return best;
+        best = field_text(f, w);
+    }
+}
+
+}  // namespace
+
+std::string fit(float v, int w, int d) { return fit_real(v, w, d); }
+std::string fit(double v, int w, int d) { return fit_real(v, w, d); }
 
 }  // namespace fmtrec

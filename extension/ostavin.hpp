@@ -30,10 +30,12 @@ constexpr int UOUT = 13;  // the new LWA file
 constexpr int UERR = 19;  // OSTAVIN.ERR
 constexpr int ULOG = 24;  // OSTAVIN.LOG
 
-// Sizes of this program's data model and tables.
+// Sizes of this program's data model and tables. The network table holds
+// as many lines (and branch indices) as the reference reader's, so that no
+// branch reach of a data set the calculation accepts is lost.
 constexpr int kMaxPrf = 500;  // profiles of the data set, extension profiles
 constexpr int kMaxPts = 300;  // points of a profile or extension profile
-constexpr int kMaxNet = 20;   // network lines (SA50)
+constexpr int kMaxNet = 30;   // network lines (SA50), branch indices
 
 // The data model with this program's sizes.
 wsp::Limits limits();
@@ -41,31 +43,110 @@ wsp::Limits limits();
 // ------------------------------------------------------------ the reader
 
 // OSTAVIN's build of the input-data reader: the one reader of the suite
-// with this program's settings and hooks.
+// with this program's settings and hooks. It reads the records as the
+// reference reader does (which records a profile has, the stations, the
+// point K values), so that nothing the calculation reads is lost, and it
+// keeps what the writer must give back as it was read.
 class OstavinReader : public wsp::Reader {
 public:
     OstavinReader(wsp::Comwsp& c, wspio::Units& units);
 
     static wsp::ReaderSettings settings();
 
-    // Reads one data set (readn has been called once): clears the
-    // point-code table and the record marks, then runs the data-set
-    // reader. A data set the checks reject is not passed over: the reader
-    // returns at the line that ended its profile list.
+    // Reads one data set (readn has been called once): clears what is kept
+    // as read, then runs the data-set reader. A data set the checks reject
+    // is not passed over: the reader returns at the line that ended its
+    // profile list.
     void wspda1();
 
-    // Point code of point J of profile I as read from SA30 columns 38-39
-    // ("  " for a point without one).
+    // SA14 as read: IA, NHYD and IE (before the reader changes them) and
+    // the output switches of columns 53-68 as they stood.
+    struct Sa14Read {
+        int ia = 0, nhyd = 0, ie = 0;
+        std::string switches = wsp::blanks(16);
+    };
+    const Sa14Read& sa14() const { return sa14_; }
+    // IKONV of SA14 as read.
+    int ikonv() const { return IKONV; }
+    // Whether the data set had an SA15 (read whole).
+    bool had_sa15() const { return c.RNY > 0.0f; }
+    // RNY in the unit of the file (1.0E-06 m2/s): the value of SA15
+    // columns 59-70, 1.31 when it was 0 or less; 0 without an SA15.
+    float rny_input() const;
+    // CWR as SA15 gave it (a negative value clears the SVA values of NHYD
+    // 4, so its sign is kept).
+    float cwr_input() const { return cwr_read_; }
+
+    // Number of profiles read (SA20 records, at most the profiles the data
+    // model holds).
+    int profiles_read() const;
+
+    // SA21 of a profile as read: the values of its fields before the reader
+    // completes, derives or takes over anything (K values with their sign,
+    // IDP and IKD as written, column 46 as it stood).
+    struct Sa21Read {
+        bool had = false;
+        float q = 0, k[3] = {0, 0, 0}, zeta = 0, dkuk = 0, rhk = 0, sjod = 0;
+        int idp = 0, ikd = 0;
+        char flag = ' ';
+    };
+    const Sa21Read& sa21(int I) const;
+    // Column 46 of the SA21 of profile I as it stood (blank for a profile
+    // without an SA21).
+    char flag_read(int I) const { return sa21(I).flag; }
+
+    // Branch index of profile I as SA20 gave it (the network reader may
+    // renumber the last reach).
+    int ivz_read(int I) const { return ivz_.valid(I) ? ivz_(I) : 0; }
+
+    // The structure records of profile I as read. An SA22 or SA26 (its
+    // code, "" without one, and its six values); SA23 (its DKUK is DKUK23
+    // of the data model, its DKOK dkok23); SA24 and SA28 with their type names (SA28 with its seventh
+    // value); SA27; SA29 (with its fifth value as read: below IDP 70 the
+    // reader holds the seventh value of the last SA28 in its place).
+    struct StructRead {
+        std::string code22;
+        float p22[6] = {0, 0, 0, 0, 0, 0};
+        bool had23 = false, had24 = false, had27 = false, had28 = false, had29 = false;
+        float dkok23 = 0;
+        std::string name24, name28;
+        float v7 = 0, sww29 = 0;
+    };
+    const StructRead& structs(int I) const;
+    bool had_sa23(int I) const { return structs(I).had23; }
+    float dkok23(int I) const { return structs(I).dkok23; }
+    bool had_sa29(int I) const { return structs(I).had29; }
+    float sww29(int I) const { return structs(I).sww29; }
+
+    // A point as read from its SA30 record: point code (columns 38-39),
+    // marker (40), remark (41-65, or 41-49 in the layout of NHYD 4 to 8)
+    // and the values of columns 50-57, 58-65, 66-73 and 74-80 (dp, ax, ay
+    // or the SVA value, and the K value with its sign). A point that the
+    // extension adds has none of them.
+    struct PointRead {
+        char code[2] = {' ', ' '};
+        char mark = ' ';
+        char remark[25] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
+                           ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+        float dp = 0, ax = 0, ay = 0, k = 0;
+    };
+    const PointRead& point(int I, int J) const;
+    void set_point(int I, int J, const PointRead& p);
+
+    // Point code of point J of profile I as read ("  " for a point without
+    // one).
     std::string kzp(int I, int J) const;
     void set_kzp(int I, int J, std::string_view code);
+    // The K value of point J of profile I as SA30 columns 74-80 gave it (0
+    // for a point without one).
+    float kfile(int I, int J) const { return point(I, J).k; }
+    void set_kfile(int I, int J, float v);
 
-    // The K value of point J of profile I in the unit of SA30 columns
-    // 74-80: the value written there, or for a point without one the value
-    // it takes over (the zone K value of the profile for its first point,
-    // the value of the point before for the others). 0 for a point that
-    // has none (new points).
-    float kfile(int I, int J) const { return KF(I, J); }
-    void set_kfile(int I, int J, float v) { KF(I, J) = v; }
+    // The point count for record 20 of profile I: the one SA20 gave, raised
+    // by the points the extension added (a count that differs from the
+    // number of points read stays as it was, as does everything the
+    // reference reader takes from it).
+    int ipe_sa20(int I) const { return c.IPE(I) + (ipe_gap_.valid(I) ? ipe_gap_(I) : 0); }
 
     // Whether the reader read point records (SA30) for profile I; the
     // writer writes the points of these profiles, and only these are
@@ -74,51 +155,38 @@ public:
     void set_points_read(int I, bool v) {
         if (pts_.valid(I)) pts_(I) = v ? 1 : 0;
     }
-    // Whether profile I had an SA23 record (its DKUK is DKUK23 of the data
-    // model, its DKOK dkok23) and an SA29 record.
-    bool had_sa23(int I) const { return had23_.valid(I) && had23_(I) != 0; }
-    float dkok23(int I) const { return dkok23_.valid(I) ? dkok23_(I) : 0.0f; }
-    bool had_sa29(int I) const { return had29_.valid(I) && had29_(I) != 0; }
-    // The fifth value of that SA29 as read (below IDP 70 the reader holds
-    // the seventh value of the last SA28 in its place).
-    float sww29(int I) const { return sww29_.valid(I) ? sww29_(I) : 0.0f; }
-    // Column 46 of the SA21 of profile I as it stood in the record; a
-    // profile without an SA21 of its own takes it over from the last SA21
-    // read before it, as it takes over Q and the K values (blank before
-    // the first).
-    char flag_read(int I) const;
 
-    // IKONV of SA14 as read.
-    int ikonv() const { return IKONV; }
-    // RNY as held in the unit of the file (1.0E-06 m2/s): the value of
-    // SA15 columns 59-70, 1.31 when it was 0 or less; 0 without an SA15.
-    float rny_input() const;
+    // The SA50 lines the network reader took (or passed over after a full
+    // table), as they stood.
+    const std::vector<std::string>& network_lines() const { return net_; }
 
 protected:
+    void sa14_read() override;
     void derive_flag(int I, char& flag) override;
     void kind_derived(int I) override;
-    Route structure_route(int I) override;
-    AfterStructures shape_exit(int I, Route shape, bool weir_follows, bool record) override;
+    void sa22_read(int I, const std::string& code, const float (&p)[6]) override;
     void sa23_read(int I) override;
+    void sa24_read(int I, const std::string& type_name) override;
+    void sa27_read(int I) override;
     void sa28_read(int I, const std::string& type_name, float v7) override;
     void sa29_read(int I) override;
-    void read_sa16() override;
     void point_read(int I, int J, const PointRec& p) override;
-    int point_rough_decimals() const override;
     bool point_side_codes() const override;
     void point_roughness(int I, int J) override;
     void point_count_note(int I, int given, int count) override;
     void profile_pass(int I) override;
+    void network_line_read() override;
 
 private:
-    wsp::Arr1<std::string> KZP_;  // per profile: 2 characters per point
-    wsp::Arr2<float> KF;          // K values in the unit of the file
-    float last_v7_ = 0.0f;        // seventh value of the last SA28 read
-    // Per profile: points read, SA23 read (with its DKOK), SA29 read (with
-    // its fifth value), the SA21 flag of column 46 as it stood ('\0'
-    // without an SA21).
-    wsp::Arr1<char> pts_, had23_, had29_, flag_;
-    wsp::Arr1<float> dkok23_, sww29_;
+    Sa14Read sa14_;
+    wsp::Arr1<Sa21Read> sa21_;
+    wsp::Arr1<StructRead> str_;
+    wsp::Arr2<PointRead> pt_read_;
+    wsp::Arr1<int> ivz_;
+    wsp::Arr1<int> ipe_gap_;  // per profile: SA20's point count - points read
+    wsp::Arr1<char> pts_;  // per profile: points read
+    std::vector<std::string> net_;
+    float last_v7_ = 0.0f;  // seventh value of the last SA28 read
 };
 
 // ---------------------------------------------------- the extension file
@@ -165,31 +233,27 @@ void extend_left(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOr
 
 // ---------------------------------------------------------- the writer
 
-// Shape class of a profile as the writer sees it: IDP reduced by 10 while
-// above 10 (at most four times) below 50, IDP itself from 50 on.
-int shape_class(int idp);
-
-// Station of a record: F10.3, with fewer decimals only for a station that
-// F10.3 cannot hold.
+// Station of a record: F10.3, with more decimals for a station that needs
+// them to read back, fewer only for one that F10.3 cannot hold.
 std::string station_field(float st);
 
 // Writes the data set as an LWA file to unit `unit`: records 10 to 16, the
-// profiles with their records 20 to 30, the network table, then what
-// follows the profile list in the input, read on from the reader's
-// current line (write_trailer), and SA99. A negative bed slope SJOD is set
-// to 0 on the way.
+// profiles with the records 20 to 30 they had, the network lines, then
+// what follows the profile list in the input, read on from the reader's
+// current line (write_trailer), and SA99. Every value is written so that
+// the reference reader reads back the value it read from the input.
 void write_lwa(wspio::Units& units, int unit, wsp::Comwsp& c, OstavinReader& rd);
 
 // The rest of the data set after the network table, read on from the
 // reader's current line and written line by line (nothing is held): SA50
 // lines the network reader left (a data set without branch reaches, or a
 // table that ended early) as they stand; record 40, read only from a line
-// coded "40" (lines before it are passed over; without one the record is
-// written empty); the lines after it up to SA99, the end of the file or a
-// new data set (SA10) as they stand: its value and end lines, further
-// SA40s with theirs. When nothing followed the first SA40 (the data end,
-// or the next line is an SA40 and its layout asks for no value line), the
-// lines "91" and "94" follow it.
+// coded "40" (lines before it are passed over; a data set without one gets
+// none); the lines after it up to SA99, the end of the file or a new data
+// set (SA10) as they stand: its value and end lines, further SA40s with
+// theirs. When nothing followed the first SA40 (the data end, or the next
+// line is an SA40 and its layout asks for no value line), the lines "91"
+// and "94" follow it.
 void write_trailer(wspio::Units& units, int unit, OstavinReader& rd);
 
 // ------------------------------------------------------------- the run

@@ -35,8 +35,7 @@ void move_point(wsp::Comwsp& c, OstavinReader& rd, int I, int from, int to) {
     c.RW(I, to) = c.RW(I, from);
     c.HW(I, to) = c.HW(I, from);
     c.KFLAG(I, to) = c.KFLAG(I, from);
-    rd.set_kzp(I, to, rd.kzp(I, from));
-    rd.set_kfile(I, to, rd.kfile(I, from));
+    rd.set_point(I, to, rd.point(I, from));
 }
 
 // Clears the per-point values of point J of profile I (a new point).
@@ -45,8 +44,7 @@ void clear_point(wsp::Comwsp& c, OstavinReader& rd, int I, int J) {
     c.RKST(I, J) = c.SVA(I, J) = c.dp(I, J) = c.AX(I, J) = c.AY(I, J) = 0.0f;
     c.RW(I, J) = c.HW(I, J) = 0.0;
     c.KFLAG(I, J) = 1;
-    rd.set_kzp(I, J, "  ");
-    rd.set_kfile(I, J, 0.0f);
+    rd.set_point(I, J, OstavinReader::PointRead());
 }
 
 // Adds point (y, z) to profile I on the given side; false when the profile
@@ -59,7 +57,16 @@ bool add_point(wsp::Comwsp& c, OstavinReader& rd, int I, Side side, float y, flo
     } else {
         for (int J = n; J >= 1; --J) move_point(c, rd, I, J, J + 1);
         clear_point(c, rd, I, 1);
-        // The marks and the bank indices follow their points.
+        // The new first point takes the K value of the point it is put in
+        // front of: without one the reader would give it the channel K value
+        // of SA21, which the record may leave blank. (A new last point
+        // takes the K value of the point before it from the reader.)
+        OstavinReader::PointRead p;
+        p.k = rd.kfile(I, 2);
+        rd.set_point(I, 1, p);
+        c.RKST(I, 1) = c.RKST(I, 2);
+        // The marks (the point records as read move with their points) and
+        // the bank indices follow their points.
         if (c.C8A(I) >= 1) ++c.C8A(I);
         if (c.C8B(I) >= 1) ++c.C8B(I);
         if (c.LE(I) >= 2) ++c.LE(I);

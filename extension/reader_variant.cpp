@@ -1,11 +1,13 @@
 // OSTAVIN's build of the input-data reader: the settings and hooks by which
 // it differs from the reference reader.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "fmtrec.hpp"
 #include "ostavin.hpp"
+#include "text.hpp"
 
 namespace ostavin {
 
@@ -35,17 +37,15 @@ wsp::ReaderSettings OstavinReader::settings() {
     s.compute_mfa = false;
     s.c8a_start = 0;
 
-    // Profile and structure records.
+    // Profile and structure records. The stations, the records a profile
+    // has (its kind, IKD and the structure steps that follow from them)
+    // and the point K values read as in the reference reader.
     s.sa20_one_pass = true;
-    s.stations_four_decimals = true;
     s.c8b_from_ipe = false;
     s.dl01_records = "20-SA29";
     s.gap_once_per_profile = true;
     s.gap_station_current = true;
-    s.ikonv_station = false;
     s.ikonv_kfactor = false;
-    s.fill_height_culvert = false;
-    s.fill_height_prelim_zero = true;
     s.check_df22 = false;
     s.check_df23 = false;
     s.veg_factor_min = 0.0f;
@@ -56,7 +56,6 @@ wsp::ReaderSettings OstavinReader::settings() {
     s.skip_rejected = false;
 
     // Point records and profile checks.
-    s.ikonv_point_station = false;
     s.sva_check_idp77 = true;
     s.wide_point_station = false;
     s.mue_for_ikd = false;
@@ -69,133 +68,130 @@ wsp::ReaderSettings OstavinReader::settings() {
 }
 
 OstavinReader::OstavinReader(wsp::Comwsp& cw, wspio::Units& units) : wsp::Reader(cw, units, settings()) {
-    KZP_.assign(cw.lim.maxprf, std::string(2 * static_cast<std::size_t>(cw.lim.maxpts), ' '));
-    KF.assign(cw.lim.maxprf, cw.lim.maxpts, 0.0f);
-    for (auto* a : {&pts_, &had23_, &had29_}) a->assign(cw.lim.maxprf, 0);
-    flag_.assign(cw.lim.maxprf, '\0');
-    dkok23_.assign(cw.lim.maxprf, 0.0f);
-    sww29_.assign(cw.lim.maxprf, 0.0f);
+    sa21_.assign(cw.lim.maxprf, Sa21Read());
+    str_.assign(cw.lim.maxprf, StructRead());
+    pt_read_.assign(cw.lim.maxprf, cw.lim.maxpts, PointRead());
+    ivz_.assign(cw.lim.maxprf, 0);
+    ipe_gap_.assign(cw.lim.maxprf, 0);
+    pts_.assign(cw.lim.maxprf, 0);
 }
 
 void OstavinReader::wspda1() {
-    KZP_.fill(std::string(2 * static_cast<std::size_t>(c.lim.maxpts), ' '));
-    KF.fill(0.0f);
-    for (auto* a : {&pts_, &had23_, &had29_}) a->fill(0);
-    flag_.fill('\0');
-    dkok23_.fill(0.0f);
-    sww29_.fill(0.0f);
+    sa14_ = Sa14Read();
+    sa21_.fill(Sa21Read());
+    str_.fill(StructRead());
+    pt_read_.fill(PointRead());
+    ipe_gap_.fill(0);
+    pts_.fill(0);
+    net_.clear();
     wspein();
+    // The branch indices as read, before the network reader renumbers.
+    for (int I = 1; I <= c.lim.maxprf; ++I) ivz_(I) = c.IVZ(I);
+}
+
+int OstavinReader::profiles_read() const { return std::min(sa20_count_, c.lim.maxprf); }
+
+const OstavinReader::Sa21Read& OstavinReader::sa21(int I) const {
+    static const Sa21Read none;
+    return sa21_.valid(I) ? sa21_(I) : none;
+}
+
+const OstavinReader::StructRead& OstavinReader::structs(int I) const {
+    static const StructRead none;
+    return str_.valid(I) ? str_(I) : none;
+}
+
+const OstavinReader::PointRead& OstavinReader::point(int I, int J) const {
+    static const PointRead none;
+    return pt_read_.valid(I, J) ? pt_read_(I, J) : none;
+}
+
+void OstavinReader::set_point(int I, int J, const PointRead& p) {
+    if (pt_read_.valid(I, J)) pt_read_(I, J) = p;
 }
 
 std::string OstavinReader::kzp(int I, int J) const {
-    if (!KF.valid(I, J)) return "  ";
-    return KZP_(I).substr(2 * static_cast<std::size_t>(J - 1), 2);
+    const PointRead& p = point(I, J);
+    return std::string(p.code, 2);
 }
 
 void OstavinReader::set_kzp(int I, int J, std::string_view code) {
-    if (!KF.valid(I, J)) return;
-    std::string& row = KZP_(I);
-    const std::size_t at = 2 * static_cast<std::size_t>(J - 1);
-    row[at] = code.size() > 0 ? code[0] : ' ';
-    row[at + 1] = code.size() > 1 ? code[1] : ' ';
+    if (!pt_read_.valid(I, J)) return;
+    PointRead& p = pt_read_(I, J);
+    p.code[0] = code.size() > 0 ? code[0] : ' ';
+    p.code[1] = code.size() > 1 ? code[1] : ' ';
 }
 
-char OstavinReader::flag_read(int I) const {
-    for (int k = I; k >= 1; --k)
-        if (flag_.valid(k) && flag_(k) != '\0') return flag_(k);
-    return ' ';
+void OstavinReader::set_kfile(int I, int J, float v) {
+    if (pt_read_.valid(I, J)) pt_read_(I, J).k = v;
 }
 
 float OstavinReader::rny_input() const {
     // RNY is positive once SA15 has been read (the value or its default).
-    if (!(c.RNY > 0.0f)) return 0.0f;
+    if (!had_sa15()) return 0.0f;
     return rny_read_ > 0.0f ? rny_read_ : 1.31f;
+}
+
+// ------------------------------------------------------------ SA14
+
+void OstavinReader::sa14_read() {
+    sa14_.ia = c.IA;
+    sa14_.nhyd = c.NHYD;
+    sa14_.ie = c.IE;
+    sa14_.switches = wsp::fixlen(c.CARD, 120).substr(52, 16);
 }
 
 // ------------------------------------------------------------ SA21
 
 // A blank flag becomes 'S' for the bridges IDP 10-19 and 30-39 and 'P' for
 // IDP 20-29 and 40-49, whatever the method and the multi-span mark are.
-// The flag as it stands in column 46 of the record (the current line) is
-// kept for the writer.
 void OstavinReader::derive_flag(int I, char& flag) {
-    if (flag_.valid(I)) flag_(I) = c.CARD.size() > 45 ? c.CARD[45] : ' ';
     if (flag != ' ') return;
     const int idp = c.IDP(I);
     if ((idp >= 10 && idp <= 19) || (idp >= 30 && idp <= 39)) flag = 'S';
     if ((idp >= 20 && idp <= 29) || (idp >= 40 && idp <= 49)) flag = 'P';
 }
 
-// Profile kind and table selector: only special profiles 1..54 have a kind;
-// their IKD 8..69 is dropped (but for the fill-height kind 5), a missing
-// IKD becomes 0 for IDP 10..29 and 5 for IDP 30..49. The structure
-// selector is that IKD, or 0 for the kind 5. Other profiles keep the IKD
-// as read.
+// The SA21 just read (CARD still holds it), as it was written: the values
+// before any is taken over from the profile before, the K values with
+// their sign, IDP and IKD as read, column 46 as it stands.
 void OstavinReader::kind_derived(int I) {
-    const int idp = c.IDP(I);
-    int ikd = ikd_read_;
-    int ityp = 0;
-    int selector = ikd;
-    if (idp > 0 && idp < 55) {
-        ityp = idp;
-        for (int k = 0; k < 4; ++k)
-            if (ityp > 10) ityp -= 10;
-        if (ityp != 5 && ikd >= 8 && ikd <= 69) ikd = 0;
-        if (ikd <= 0) {
-            if (idp >= 10 && idp <= 29) ikd = 0;
-            if (idp >= 30 && idp <= 49) ikd = 5;
-        }
-        selector = ityp == 5 ? 0 : ikd;
-    }
-    c.IKD(I) = ikd;
-    ityp_ = ityp;
-    prelim_ikd_ = selector;
+    if (!sa21_.valid(I)) return;
+    Sa21Read& r = sa21_(I);
+    r.had = true;
+    r.q = c.Q(I);
+    for (int k = 0; k < 3; ++k) r.k[k] = sa21_k_[k];
+    r.zeta = c.ZETA(I);
+    r.dkuk = c.DKUK(I);
+    r.rhk = c.RHK(I);
+    r.sjod = c.SJOD(I);
+    r.idp = idp_read_;
+    r.ikd = ikd_read_;
+    r.flag = c.CARD.size() > 45 ? c.CARD[45] : ' ';
 }
 
 // ------------------------------------------------------------ structures
 
-wsp::Reader::Route OstavinReader::structure_route(int I) {
-    const int idp = c.IDP(I);
-    if (idp == 55 || idp == 65 || idp == 67 || idp == 68 || idp == 77) return Route::Points;
-    if (idp < 10 || idp >= 80) return Route::Points;
-    if (idp == 70) return Route::SideWeir;
-    if (idp >= 71 && idp <= 79) return Route::Weir;
-    if (idp == 31 || idp == 32 || idp == 41 || idp == 42) return Route::Weir;
-    if (prelim_ikd_ >= 5) return Route::Weir;
-    if (ityp_ <= 2) return Route::Points;
-    switch (ityp_) {
-        case 3: return Route::Mouth;
-        case 4: return Route::Culvert;
-        case 5: return Route::FillHeight;
-        case 6: return Route::Egg;
-        case 7:
-        case 8:
-        case 9: return Route::Shape28;
-        case 10: return Route::Circle;
-        default: return Route::Points;
-    }
+void OstavinReader::sa22_read(int I, const std::string& code, const float (&p)[6]) {
+    if (!str_.valid(I)) return;
+    StructRead& r = str_(I);
+    r.code22 = code;
+    for (int k = 0; k < 6; ++k) r.p22[k] = p[k];
 }
 
-// A culvert shape ends the profile (no point records) unless its weir
-// follows; a profile of the kind 9 has point records, and a missing SA28
-// ends the profile.
-wsp::Reader::AfterStructures OstavinReader::shape_exit(int I, Route shape, bool weir_follows, bool record) {
-    if (shape != Route::Shape28) return weir_follows ? weir(I) : AfterStructures::NextProfile;
-    if (!record) return AfterStructures::NextProfile;
-    const int idp = c.IDP(I);
-    switch (ityp_) {
-        case 7:
-            return (idp == 37 || idp == 47 || prelim_ikd_ >= 5) ? weir(I) : AfterStructures::NextProfile;
-        case 8:
-            return (idp == 38 || idp == 48 || prelim_ikd_ >= 5) ? weir(I) : AfterStructures::NextProfile;
-        default:
-            return (idp == 39 || idp == 49 || c.IKD(I) >= 5) ? weir(I) : AfterStructures::Points;
-    }
+void OstavinReader::sa24_read(int I, const std::string& type_name) {
+    if (!str_.valid(I)) return;
+    str_(I).had24 = true;
+    str_(I).name24 = type_name;
 }
 
-// SA28 shapes: the ARMCO super span has the fixed angles 80 and 62, the
-// HAMCO ellipse the second angle 180 - W1 (listed; a seventh value given
-// in the record is kept). With a listing the shape values are printed.
+void OstavinReader::sa27_read(int I) {
+    if (str_.valid(I)) str_(I).had27 = true;
+}
+
+// SA28 shapes: the ARMCO super span lists the fixed angles 80 and 62, the
+// HAMCO ellipse the second angle 180 - W1 (a seventh value given in the
+// record is kept). The values of the record stay as read.
 void OstavinReader::sa28_read(int I, const std::string& type_name, float v7) {
     static const fmtrec::Format F9(
         "(/,6X,'ARMCO-SUPER-SPAN NR. ',A4,' NACH ARMCO FIBEL 1984',/,/,9X,'SCO',6X,'HCO',6X,'R1',6X,'R2',6X,"
@@ -207,19 +203,18 @@ void OstavinReader::sa28_read(int I, const std::string& type_name, float v7) {
         "(/,6X,'HAMCO-MAULPROFIL NR. ',A4,' HAMCO MULTI-PLATE MP 200',/,/,9X,'SCO',6X,'HCO',6X,'R1',6X,'R2',7X,"
         "'R3',6X,'W1',7X,'W3',7X,'FCRED',/,/,4X,8F9.3)");
     last_v7_ = v7;
+    if (str_.valid(I)) {
+        str_(I).had28 = true;
+        str_(I).name28 = type_name;
+        str_(I).v7 = v7;
+    }
+    if (c.IA <= 0) return;
     if (ityp_ == 9) {
-        c.BCO(I) = 80.0f;
-        c.SWW(I) = 62.0f;
-        if (c.IA > 0)
-            u.put(c.IOUT, F9,
-                  {type_name, c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), c.BCO(I), c.SWW(I), c.FCRED(I)});
+        u.put(c.IOUT, F9, {type_name, c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), 80.0f, 62.0f, c.FCRED(I)});
     } else if (ityp_ == 8) {
-        c.SWW(I) = 180.0f - c.BCO(I);
-        if (c.IA > 0)
-            u.put(c.IOUT, F8,
-                  {type_name, c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), c.BCO(I), c.SWW(I), c.FCRED(I)});
-        if (v7 > 0.0f) c.SWW(I) = v7;
-    } else if (c.IA > 0) {
+        u.put(c.IOUT, F8,
+              {type_name, c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), c.BCO(I), 180.0f - c.BCO(I), c.FCRED(I)});
+    } else {
         u.put(c.IOUT, F7,
               {type_name, c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), c.R2CO(I), c.BCO(I), c.SWW(I), c.FCRED(I)});
     }
@@ -227,50 +222,43 @@ void OstavinReader::sa28_read(int I, const std::string& type_name, float v7) {
 
 // SA23: its DKOK as read (a weir record read later sets DKOK anew).
 void OstavinReader::sa23_read(int I) {
-    if (!had23_.valid(I)) return;
-    had23_(I) = 1;
-    dkok23_(I) = c.DKOK(I);
+    if (!str_.valid(I)) return;
+    str_(I).had23 = true;
+    str_(I).dkok23 = c.DKOK(I);
 }
 
 // Below IDP 70 the weir's fifth value gives way to the seventh value of the
 // SA28 record last read; the writer keeps the value as read.
 void OstavinReader::sa29_read(int I) {
-    if (had29_.valid(I)) {
-        had29_(I) = 1;
-        sww29_(I) = c.SWW(I);
+    if (str_.valid(I)) {
+        str_(I).had29 = true;
+        str_(I).sww29 = c.SWW(I);
     }
     if (c.IDP(I) < 70) c.SWW(I) = last_v7_;
 }
 
-// SA16: each limit takes the value read when it is above 0.01 (FFMAX above
-// 10.0). A record that does not read is passed over.
-void OstavinReader::read_sa16() {
-    static const fmtrec::Format FSA16("(A2,5F8.2)");
-    static const fmtrec::Format FLIST("(/,7X,'DHWMAX    VFMAX   HZVMAX   FAKLHG   FFMAX',/,4X,8F9.2)");
-    if (c.KARTE != "16") return;
-    std::string code;
-    float v[5] = {0, 0, 0, 0, 0};
-    if (fmtrec::read(FSA16, c.CARD, {code, v[0], v[1], v[2], v[3], v[4]}) != fmtrec::Status::Ok) {
-        readn();
-        return;
-    }
-    if (v[0] > 0.01f) c.DHWMAX = v[0];
-    if (v[1] > 0.01f) c.VFMAX = v[1];
-    if (v[2] > 0.01f) c.HZVMAX = v[2];
-    if (v[3] > 0.01f) c.FAKLHGR = v[3];
-    if (v[4] > 10.0f) c.FFMAX = v[4];
-    readn();
-    if (c.IA > 0) u.put(c.IOUT, FLIST, {v[0], v[1], v[2], v[3], c.FFMAX});
-}
-
 // ------------------------------------------------------------ points
 
+// Each layout read keeps what it gave; a profile of IDP 77 is read in the
+// layout of NHYD 3 first, then in the one of its method, whose remark is
+// the one the writer gives back.
 void OstavinReader::point_read(int I, int J, const PointRec& p) {
-    set_kzp(I, J, p.code);
     set_points_read(I, true);
+    if (!pt_read_.valid(I, J)) return;
+    PointRead& r = pt_read_(I, J);
+    r.code[0] = p.code.size() > 0 ? p.code[0] : ' ';
+    r.code[1] = p.code.size() > 1 ? p.code[1] : ' ';
+    r.mark = p.marker.empty() ? ' ' : p.marker[0];
+    for (std::size_t k = 0; k < sizeof r.remark; ++k) r.remark[k] = k < p.remark.size() ? p.remark[k] : ' ';
+    if (c.NHYD >= 4) {
+        r.dp = c.dp(I, J);
+        r.ax = c.AX(I, J);
+        r.ay = c.AY(I, J);
+    } else if (c.NHYD == 3 || c.IDP(I) == 77) {
+        r.ay = p.sva;
+    }
+    if (c.NHYD >= 3 || c.IDP(I) == 77) r.k = p.rough;
 }
-
-int OstavinReader::point_rough_decimals() const { return 1; }
 
 bool OstavinReader::point_side_codes() const { return false; }
 
@@ -278,7 +266,8 @@ bool OstavinReader::point_side_codes() const { return false; }
 // SA21 flag 'P', NHYD 4 and above, IDP 20-29 and 40-55); without one the
 // first point takes the zone K value of its profile, a later point the
 // value of the point before. The ks values have the wide range of the
-// check, as in the reference reader.
+// check, as in the reference reader. (The K value as read is kept apart
+// for the writer.)
 void OstavinReader::point_roughness(int I, int J) {
     static const fmtrec::Format F("(/,6X,'***** unzul. K-WERT in SA30',' ***** DG15 *****')");
     static const fmtrec::Format F2("(6X,'Punkt Nr. ',I3)");
@@ -290,14 +279,11 @@ void OstavinReader::point_roughness(int I, int J) {
     float& rk = c.RKST(I, J);
     if (k > 0.0f) {
         rk = ks_range ? k * 0.001f : k;
-        KF(I, J) = k;
     } else if (J == 1) {
         const std::string& mfb = c.MFB(I);
         rk = mfb == "LL" ? c.RKL(I) : mfb == "RR" ? c.RKR(I) : c.RKF(I);
-        KF(I, J) = rk;
     } else {
         rk = c.RKST(I, J - 1);
-        KF(I, J) = KF(I, J - 1);
     }
     c.RKMIN = ks_range ? 0.0001f : 1.0f;
     c.RKMAX = ks_range ? 9999.9f : 200.0f;
@@ -318,6 +304,7 @@ void OstavinReader::point_count_note(int I, int given, int count) {
         "(1X,F10.4,' : + + in SA',A2,' wurden',I4,' SA',A2,' angefordert, es liegen aber',I4,' vor')");
     const int requested = (given < 0 || given > c.lim.maxpts) ? c.lim.maxpts : given;
     if (count != requested) u.put(c.LOGF, F, {c.STAT(I), "20", requested, "30", count});
+    if (ipe_gap_.valid(I)) ipe_gap_(I) = given - count;
     c.IPE(I) = count;
     if (c.IRE(I) > c.IPE(I)) c.IRE(I) = c.IPE(I);
     if (c.IFE(I) > c.IRE(I)) c.IFE(I) = c.IRE(I);
@@ -369,5 +356,8 @@ void OstavinReader::profile_pass(int I) {
         }
     }
 }
+
+// Every SA50 line, as it stands, for the writer.
+void OstavinReader::network_line_read() { net_.emplace_back(wsp::trim_right(c.CARD)); }
 
 }  // namespace ostavin

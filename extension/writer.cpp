@@ -1,8 +1,9 @@
-// The LWA writer of the data extension: the data set as the reader left it
-// and the passes changed it, written as records 10 to 16, per profile
-// records 20 to 30, the network table, record 40 with the lines that
-// followed it in the input, and SA99. The records are placed where the
-// reference reader looks for them, so that the output reads back whole.
+// The LWA writer of the data extension: the data set as the reader read it
+// and the passes changed it, written as records 10 to 16, per profile the
+// records it had (20 to 30), the network table, the boundary records that
+// followed the profile list in the input, and SA99. The records are placed
+// where the reference reader looks for them, and every value is written so
+// that the reference reader reads back the value it read from the input.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -13,161 +14,166 @@
 
 namespace ostavin {
 
-int shape_class(int idp) {
-    int ityp = idp;
-    if (idp < 50)
-        for (int k = 0; k < 4; ++k)
-            if (ityp > 10) ityp -= 10;
-    return ityp;
-}
-
-std::string station_field(float st) {
-    static const fmtrec::Format F[4] = {fmtrec::Format("(F10.3)"), fmtrec::Format("(F10.2)"),
-                                        fmtrec::Format("(F10.1)"), fmtrec::Format("(F10.0)")};
-    std::string s;
-    for (const fmtrec::Format& f : F) {
-        s = fmtrec::write(f, {st}).front();
-        if (s.find('*') == std::string::npos) break;
-    }
-    return s;
-}
+std::string station_field(float st) { return fmtrec::fit(st, 10, 3); }
 
 namespace {
 
+// A real field of the layout Fw.d that reads back as the value.
+std::string F(float v, int w, int d) { return fmtrec::fit(v, w, d); }
+
 void header(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader& rd) {
     static const fmtrec::Format F10("(A2,A60)");
-    static const fmtrec::Format F14("(A2,3I2,3I4,1X,I3,7I4,19X,F6.2,I1)");
-    static const fmtrec::Format F15("(A2,4F8.2,3F8.3,2X,2F10.3)");
-    static const fmtrec::Format F15BIG("(A2,F8.0,3F8.2,3F8.3,2X,2F10.3)");
-    static const fmtrec::Format F16("(A2,4F8.2,F8.1)");
+    static const fmtrec::Format F14("(A2,3I2,3I4,1X,I3,7I4,A16,3X,A6,I1)");
+    static const fmtrec::Format F15("(A2,7A8,2X,2A10)");
+    static const fmtrec::Format F16("(A2,5A8)");
     u.put(unit, F10, {"10", wsp::fixlen(c.A90, 60)});
     u.put(unit, F10, {"11", wsp::fixlen(c.A91, 60)});
     u.put(unit, F10, {"12", wsp::fixlen(c.A92, 60)});
     u.put(unit, F10, {"13", wsp::fixlen(c.A93, 60)});
-    // IKONV 1 would make the reader turn the blanks of the fields written
-    // here into zeros ("   -5.000" becomes "000-5.000"): it is written as 0.
+    // IA, NHYD, IE and the output switches as read (the reader lists the
+    // network table of a rejected data set by setting IA, turns NHYD 8
+    // into 5 and IE into the number of profiles read). IKONV 1 would make
+    // the reader turn the blanks of the fields written here into zeros
+    // ("   -5.000" becomes "000-5.000"): it is written as 0.
+    const OstavinReader::Sa14Read& h = rd.sa14();
     const int ikonv = rd.ikonv() == 1 ? 0 : rd.ikonv();
     u.put(unit, F14,
-          {"14", c.IA, c.NHYD, c.NCAR, c.IE, c.IPR, c.IPAU, c.IDAT, c.IAUTO, ikonv, c.KZEIL, c.NPOSEY, c.NBETA,
-           c.IFORM, c.NN, c.SM, c.NFROU});
-    u.put(unit, c.SL < 1000000.0f ? F15 : F15BIG,
-          {"15", c.SL, c.HKRONE, c.BW, c.RMUE, c.EPSH, c.EPSV, c.DELCAR, rd.rny_input(), c.CWR});
-    u.put(unit, F16, {"16", c.DHWMAX, c.VFMAX, c.HZVMAX, c.FAKLHGR, c.FFMAX});
+          {"14", h.ia, h.nhyd, c.NCAR, h.ie, c.IPR, c.IPAU, c.IDAT, c.IAUTO, ikonv, c.KZEIL, c.NPOSEY, c.NBETA,
+           c.IFORM, c.NN, h.switches, F(c.SM, 6, 2), c.NFROU});
+    // SA15 only where the data set had one (without it the reader applies
+    // none of its defaults); CWR as read, whose sign counts.
+    if (rd.had_sa15())
+        u.put(unit, F15,
+              {"15", F(c.SL, 8, 2), F(c.HKRONE, 8, 2), F(c.BW, 8, 2), F(c.RMUE, 8, 2), F(c.EPSH, 8, 3),
+               F(c.EPSV, 8, 3), F(c.DELCAR, 8, 3), F(rd.rny_input(), 10, 3), F(rd.cwr_input(), 10, 3)});
+    u.put(unit, F16,
+          {"16", F(c.DHWMAX, 8, 2), F(c.VFMAX, 8, 2), F(c.HZVMAX, 8, 2), F(c.FAKLHGR, 8, 2), F(c.FFMAX, 8, 1)});
 }
 
 // The point records of profile I.
 void points(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader& rd, int I, const std::string& st) {
-    // Layouts after column 40, without and with the coordinates.
-    static const fmtrec::Format F77("(A2,A10,2F12.3,1X,A2,A1,25X,F8.3)");
-    static const fmtrec::Format F77C("(A2,A10,2F12.3,1X,A2,A1,25X,F8.3,7X,2F14.4)");
-    static const fmtrec::Format F4("(A2,A10,2F12.3,1X,A2,A1,25X,F8.3,F7.1)");
-    static const fmtrec::Format F4C("(A2,A10,2F12.3,1X,A2,A1,25X,F8.3,F7.1,2F14.4)");
-    static const fmtrec::Format F3("(A2,A10,2F12.3,1X,A2,A1,33X,F7.1)");
-    static const fmtrec::Format F3C("(A2,A10,2F12.3,1X,A2,A1,33X,F7.1,2F14.4)");
-    static const fmtrec::Format F1("(A2,A10,2F12.3,1X,A2,A1)");
-    static const fmtrec::Format F1C("(A2,A10,2F12.3,1X,A2,A1,40X,2F14.4)");
-    static const fmtrec::Format F5("(A2,A10,2F12.3,1X,A2,A1,9X,3F8.3,F7.1)");
-    static const fmtrec::Format F5C("(A2,A10,2F12.3,1X,A2,A1,9X,3F8.3,F7.1,2F14.4)");
+    // Layouts after column 40 (remark, values of columns 50-80), and the
+    // coordinates in columns 81-94 and 95-108.
+    static const fmtrec::Format FVEG("(A2,A10,2A12,1X,A2,A1,A9,3A8,A7)");
+    static const fmtrec::Format FSVA("(A2,A10,2A12,1X,A2,A1,A25,A8,A7)");
+    static const fmtrec::Format FK("(A2,A10,2A12,1X,A2,A1,A25,8X,A7)");
+    static const fmtrec::Format FPLAIN("(A2,A10,2A12,1X,A2,A1,A25,15X)");
+    static const fmtrec::Format FSHORT("(A2,A10,2A12,1X,A2,A1,A)");
+    static const fmtrec::Format FCOORD("(2A14)");
 
     // A profile with points that carry coordinates writes them for all its
     // points (0 where a point has none).
-    const bool coords = c.NGK(I) >= 1;
     const int n = std::min(c.IPE(I), c.lim.maxpts);
-    std::vector<fmtrec::Item> items;
+    bool coords = c.NGK(I) >= 1;
+    for (int J = 1; J <= n && !coords; ++J) coords = c.RW(I, J) != 0.0 || c.HW(I, J) != 0.0;
     for (int J = 1; J <= n; ++J) {
-        const std::string code = rd.kzp(I, J);
-        const char* mark = J == c.C8B(I) ? "R" : J == c.C8A(I) ? "L" : " ";
-        items.clear();
-        items.emplace_back("30");
-        items.emplace_back(st);
-        items.emplace_back(c.Y(I, J));
-        items.emplace_back(c.Z(I, J));
-        items.emplace_back(code);
-        items.emplace_back(mark);
-        const fmtrec::Format* f;
-        if (c.IDP(I) == 77) {
-            items.emplace_back(c.SVA(I, J));
-            f = coords ? &F77C : &F77;
-        } else if (c.NHYD == 4) {
-            items.emplace_back(c.SVA(I, J));
-            items.emplace_back(rd.kfile(I, J));
-            f = coords ? &F4C : &F4;
+        const OstavinReader::PointRead& p = rd.point(I, J);
+        const std::string code(p.code, 2), mark(1, p.mark), remark(p.remark, sizeof p.remark);
+        const std::string y = F(c.Y(I, J), 12, 3), z = F(c.Z(I, J), 12, 3);
+        std::string rec;
+        if (c.NHYD >= 4) {
+            rec = fmtrec::write(FVEG, {"30", st, y, z, code, mark, remark.substr(0, 9), F(p.dp, 8, 3), F(p.ax, 8, 3),
+                                       F(p.ay, 8, 3), F(p.k, 7, 1)})
+                      .front();
+        } else if (c.IDP(I) == 77) {
+            rec = fmtrec::write(FSVA, {"30", st, y, z, code, mark, remark, F(p.ay, 8, 3), F(p.k, 7, 1)}).front();
         } else if (c.NHYD == 3) {
-            items.emplace_back(rd.kfile(I, J));
-            f = coords ? &F3C : &F3;
-        } else if (c.NHYD < 3) {
-            f = coords ? &F1C : &F1;
+            rec = fmtrec::write(FK, {"30", st, y, z, code, mark, remark, F(p.k, 7, 1)}).front();
+        } else if (coords) {
+            rec = fmtrec::write(FPLAIN, {"30", st, y, z, code, mark, remark}).front();
         } else {
-            items.emplace_back(c.dp(I, J));
-            items.emplace_back(c.AX(I, J));
-            items.emplace_back(c.AY(I, J));
-            items.emplace_back(rd.kfile(I, J));
-            f = coords ? &F5C : &F5;
+            // Nothing after the remark: the record ends with it.
+            rec = fmtrec::write(FSHORT, {"30", st, y, z, code, mark, wsp::trim_right(remark)}).front();
         }
         if (coords) {
-            items.emplace_back(c.RW(I, J));
-            items.emplace_back(c.HW(I, J));
+            rec.resize(80, ' ');
+            rec += fmtrec::write(FCOORD, {fmtrec::fit(c.RW(I, J), 14, 4), fmtrec::fit(c.HW(I, J), 14, 4)}).front();
         }
-        u.put(unit, *f, items);
+        u.put(unit, rec);
     }
 }
 
-void profile(wspio::Units& u, int unit, wsp::Comwsp& c, const OstavinReader& rd, int I) {
-    static const fmtrec::Format F20("(A2,A10,I4,6F8.2,A2,I4,F7.2,1X,A2)");
-    static const fmtrec::Format F21("(A2,A10,4F8.2,1X,A1,F6.2,2F8.2,F7.4,1X,2I2)");
-    static const fmtrec::Format F23("(A2,A10,2F8.2)");
-    static const fmtrec::Format F24("(A2,A10,8X,7F8.3)");
-    static const fmtrec::Format F25("(A2,A10,4X,4F8.3)");
-    static const fmtrec::Format F28("(A2,A10,A2,2X,8F8.3)");
-    static const fmtrec::Format F27("(A2,A10,4X,8F8.3)");
-    const int idp = c.IDP(I);
-    const int ityp = shape_class(idp);
+void profile(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader& rd, int I) {
+    static const fmtrec::Format F20("(A2,A10,I4,6A8,A2,I4,A7,1X,A2)");
+    static const fmtrec::Format F20C("(2A15)");
+    static const fmtrec::Format F21("(A2,A10,4A8,1X,A1,A6,2A8,A7,1X,2I2)");
+    static const fmtrec::Format F22("(A2,A10,8X,6A8)");
+    static const fmtrec::Format F23("(A2,A10,2A8)");
+    static const fmtrec::Format F24("(A2,A10,A4,4X,7A8)");
+    static const fmtrec::Format F25("(A2,A10,4X,4A8)");
+    static const fmtrec::Format F28("(A2,A10,A4,8A8)");
+    static const fmtrec::Format F29("(A2,A10,4X,5A8)");
     const std::string st = station_field(c.STAT(I));
+    const OstavinReader::StructRead& s = rd.structs(I);
 
-    u.put(unit, F20,
-          {"20", st, c.IPE(I), c.RLL(I), c.RLF(I), c.RLR(I), c.FP(I), c.UP(I), c.B(I), wsp::fixlen(c.KZTAU(I), 2),
-           c.IVZ(I), c.DEL(I), wsp::fixlen(c.MFB(I), 2)});
-    if (c.SJOD(I) < 0.0f) c.SJOD(I) = 0.0f;
-    // The flag of column 46 as it stood in the input (a flag the reader
-    // derived is not written); ZETA in columns 47-52.
-    u.put(unit, F21,
-          {"21", st, c.Q(I), c.RKL(I), c.RKF(I), c.RKR(I), std::string(1, rd.flag_read(I)), c.ZETA(I), c.DKUK(I),
-           c.RHK(I), c.SJOD(I), idp, c.IKD(I)});
-    // Record 23 only for a profile that had one, with its values as read.
-    if (rd.had_sa23(I)) u.put(unit, F23, {"23", st, c.DKUK23(I), rd.dkok23(I)});
-    if (ityp == 4)
-        u.put(unit, F24, {"24", st, c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), c.R2CO(I), c.BCO(I), c.FCRED(I)});
+    // Record 20, with the coordinates of columns 81-110 where it had them,
+    // and the branch index as read.
+    std::string rec20 =
+        fmtrec::write(F20, {"20", st, rd.ipe_sa20(I), F(c.RLL(I), 8, 2), F(c.RLF(I), 8, 2), F(c.RLR(I), 8, 2),
+                            F(c.FP(I), 8, 2), F(c.UP(I), 8, 2), F(c.B(I), 8, 2), wsp::fixlen(c.KZTAU(I), 2),
+                            rd.ivz_read(I), F(c.DEL(I), 7, 2), wsp::fixlen(c.MFB(I), 2)})
+            .front();
+    if (c.RWP(I, 3) != 0.0 || c.HWP(I, 3) != 0.0) {
+        rec20.resize(80, ' ');
+        rec20 += fmtrec::write(F20C, {fmtrec::fit(c.RWP(I, 3), 15, 3), fmtrec::fit(c.HWP(I, 3), 15, 3)}).front();
+    }
+    u.put(unit, rec20);
+
+    // Record 21 only for a profile that had one (a profile without takes
+    // over from the one before as it did in the input), with its fields as
+    // read: the K values in the unit and with the sign they were read in,
+    // the flag of column 46 as it stood (a flag the reader derived is not
+    // written), ZETA in columns 47-52, SJOD in 69-75.
+    const OstavinReader::Sa21Read& r = rd.sa21(I);
+    if (r.had)
+        u.put(unit, F21,
+              {"21", st, F(r.q, 8, 2), F(r.k[0], 8, 2), F(r.k[1], 8, 2), F(r.k[2], 8, 2), std::string(1, r.flag),
+               F(r.zeta, 6, 2), F(r.dkuk, 8, 2), F(r.rhk, 8, 2), F(r.sjod, 7, 4), r.idp, r.ikd});
+
+    // The structure records the profile had, in the order the reader takes
+    // them: SA23, SA22 or SA26, SA24 / SA25 rows / SA27 / SA28, SA29.
+    // SA23 holds its DKUK and DKOK only: nothing is written after column 28.
+    if (s.had23) u.put(unit, F23, {"23", st, F(c.DKUK23(I), 8, 2), F(s.dkok23, 8, 2)});
+    if (!s.code22.empty())
+        u.put(unit, F22,
+              {s.code22, st, F(s.p22[0], 8, 2), F(s.p22[1], 8, 2), F(s.p22[2], 8, 2), F(s.p22[3], 8, 2),
+               F(s.p22[4], 8, 2), F(s.p22[5], 8, 2)});
+    if (s.had24)
+        u.put(unit, F24,
+              {"24", st, wsp::fixlen(s.name24, 4), F(c.SCO(I), 8, 3), F(c.HCO(I), 8, 3), F(c.RCO(I), 8, 3),
+               F(c.R1CO(I), 8, 3), F(c.R2CO(I), 8, 3), F(c.BCO(I), 8, 3), F(c.FCRED(I), 8, 3)});
     // The fill-height table of the profile: its rows, as many as the reader
     // took, from the table the profile's point count names.
-    if (ityp == 5) {
+    if (c.ITYP(I) == 5) {
         const int table = c.IPE(I);
         const int rows = std::min(c.IKD(I), c.lim.ikdrows);
         if (c.HKD.valid(table, 1))
             for (int K = 1; K <= rows; ++K)
-                u.put(unit, F25, {"25", st, c.HKD(table, K), c.BKD(table, K), c.UKD(table, K), c.FKD(table, K)});
+                u.put(unit, F25,
+                      {"25", st, F(c.HKD(table, K), 8, 3), F(c.BKD(table, K), 8, 3), F(c.UKD(table, K), 8, 3),
+                       F(c.FKD(table, K), 8, 3)});
     }
-    if (ityp >= 7 && ityp <= 9)
+    if (s.had27)
+        u.put(unit, F29, {"27", st, F(c.HKRO(I), 8, 3), F(c.SWL(I), 8, 3), F(c.SRMUE(I), 8, 3), F(c.SWW(I), 8, 3)});
+    if (s.had28)
         u.put(unit, F28,
-              {"28", st, "MA", c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), c.R2CO(I), c.BCO(I), c.SWW(I), c.FCRED(I)});
-    if (idp == 70 && I != 1) u.put(unit, F27, {"27", st, c.HKRO(I), c.SWL(I), c.SRMUE(I), c.SWW(I)});
-    // One weir record for a profile that had one, after the shape records
-    // where the reference reader looks for it, with its five values as read;
-    // none after an SA28, since the reference reader reads none there.
-    if (rd.had_sa29(I) && !(ityp >= 7 && ityp <= 9))
-        u.put(unit, F27, {"29", st, c.HKRU(I), c.BWU(I), c.RMU(I), c.WU(I), rd.sww29(I)});
+              {"28", st, wsp::fixlen(s.name28, 4), F(c.SCO(I), 8, 3), F(c.HCO(I), 8, 3), F(c.RCO(I), 8, 3),
+               F(c.R1CO(I), 8, 3), F(c.R2CO(I), 8, 3), F(c.BCO(I), 8, 3), F(s.v7, 8, 3), F(c.FCRED(I), 8, 3)});
+    if (s.had29)
+        u.put(unit, F29,
+              {"29", st, F(c.HKRU(I), 8, 3), F(c.BWU(I), 8, 3), F(c.RMU(I), 8, 3), F(c.WU(I), 8, 3),
+               F(s.sww29, 8, 3)});
     if (rd.points_read(I)) points(u, unit, c, rd, I, st);
 }
 
 }  // namespace
 
 void write_lwa(wspio::Units& u, int unit, wsp::Comwsp& c, OstavinReader& rd) {
-    static const fmtrec::Format F50("(A2,I3,4I5,F10.2,4X,I1)");
     header(u, unit, c, rd);
-    const int ie = std::min(c.IE, c.lim.maxprf);
-    for (int I = 1; I <= ie; ++I) profile(u, unit, c, rd, I);
-    const int nz = std::min(c.IVZZ, c.lim.maxnet);
-    for (int m = 1; m <= nz; ++m)
-        u.put(unit, F50, {"50", m, c.KZU1(m), c.KZU2(m), c.KAB1(m), c.KAB2(m), c.QPROZ(m), c.KQV(m)});
+    const int n = rd.profiles_read();
+    for (int I = 1; I <= n; ++I) profile(u, unit, c, rd, I);
+    // The network lines the reader took, as they stood.
+    for (const std::string& line : rd.network_lines()) u.put(unit, line);
     write_trailer(u, unit, rd);
     u.put(unit, std::string_view("99"));
 }
@@ -180,21 +186,20 @@ void write_trailer(wspio::Units& u, int unit, OstavinReader& rd) {
         rd.readn();
     }
     while (c.KARTE != "40" && !end()) rd.readn();
+    // A data set without boundary records gets none.
+    if (c.KARTE != "40") return;
     wsp::Sa40 sa40;
-    const bool found = c.KARTE == "40";
-    if (found) {
-        wsp::read_sa40(c.CARD, sa40);
-        sa40.text = wsp::fixlen(sa40.text, 40);
-        rd.readn();
-    }
+    wsp::read_sa40(c.CARD, sa40);
+    sa40.text = wsp::fixlen(sa40.text, 40);
     sa40.code = "40";
+    rd.readn();
     u.put(unit, wsp::write_sa40(sa40, wsp::Sa40Layout::Full));
     const wsp::ValueLineRule rule = wsp::value_line_rule(sa40.iqtyp, c.IE);
-    if (!found || end() || (rule.max_lines == 0 && c.KARTE == "40")) {
+    if (end() || (rule.max_lines == 0 && c.KARTE == "40")) {
         u.put(unit, std::string_view("91"));
         u.put(unit, std::string_view("94"));
     }
-    for (; found && !end(); rd.readn()) u.put(unit, wsp::trim_right(c.CARD));
+    for (; !end(); rd.readn()) u.put(unit, wsp::trim_right(c.CARD));
 }
 
 }  // namespace ostavin

@@ -20,9 +20,10 @@ fmtrec::Status read_sa40(std::string_view line, Sa40& r) {
 std::string write_sa40(const Sa40& r, Sa40Layout layout) {
     switch (layout) {
         case Sa40Layout::Full: {
-            static const fmtrec::Format F("(A2,2I2,2F8.2,F10.5,2X,I1,2X,I2,A40)");
-            return first_record(
-                fmtrec::write(F, {r.code, r.irb, r.iqtyp, r.wsp, r.he, r.sjo, r.flag35, r.number, r.text}));
+            static const fmtrec::Format F("(A2,2I2,2A8,A10,2X,I1,2X,I2,A40)");
+            return first_record(fmtrec::write(F, {r.code, r.irb, r.iqtyp, fmtrec::fit(r.wsp, 8, 2),
+                                                  fmtrec::fit(r.he, 8, 2), fmtrec::fit(r.sjo, 10, 5), r.flag35,
+                                                  r.number, r.text}));
         }
         case Sa40Layout::ToSlope: {
             static const fmtrec::Format F("(A2,2I2,2F8.2,F10.5)");

@@ -38,9 +38,11 @@ fmtrec::Status read_sa40(std::string_view line, Sa40& r);
 
 // How far a written SA40 line goes.
 enum class Sa40Layout {
-    // Every field; the event text is written as it stands into columns
-    // 40-79, right-aligned when shorter than 40 characters (a text of four
-    // characters lands in columns 76-79).
+    // Every field, the numbers so that they read back as the values (more
+    // decimals where F8.2 or F10.5 cannot carry one, fewer rather than
+    // asterisks where it does not fit); the event text is written as it
+    // stands into columns 40-79, right-aligned when shorter than 40
+    // characters (a text of four characters lands in columns 76-79).
     Full,
     // Code to slope; the line ends at column 32.
     ToSlope,

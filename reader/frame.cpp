@@ -236,6 +236,7 @@ bool Reader::read_sa14() {
         for (int k = 0; k < 8; ++k) c.IDAUS[k] = sw[k];
     c.SM = sm;
     c.NFROU = nfrou;
+    sa14_read();
 
     if (set.output_switches) {
         for (int k = 0; k < 2; ++k)
@@ -448,6 +449,7 @@ void Reader::end_of_list(int from) {
     if (c.NHYD == 8) c.NHYD = 5;
 }
 
+void Reader::sa14_read() {}
 void Reader::end_of_list_profile(int) {}
 void Reader::list_ended_by_end() {}
 

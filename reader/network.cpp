@@ -16,6 +16,8 @@
 
 namespace wsp {
 
+void Reader::network_line_read() {}
+
 void Reader::wspda3() {
     static const fmtrec::Format FREAD("(A2,I3,4I5,F10.2,4X,I1)");
     static const fmtrec::Format ESA50("(' SA50  ',10X,' : ',A)");
@@ -37,6 +39,7 @@ void Reader::wspda3() {
         const fmtrec::Status st = fmtrec::read(
             FREAD, c.CARD,
             {fmtrec::text(rc, 2), ivz, c.KZU1(J), c.KZU2(J), c.KAB1(J), c.KAB2(J), c.QPROZ(J), c.KQV(J)});
+        network_line_read();
         readn();
         n = J;
         if (st != fmtrec::Status::Ok) {
@@ -78,6 +81,7 @@ void Reader::wspda3() {
         err("DG17 : Anzahl der SA50 zu gross");
         while (c.KARTE == "50") {
             u.put(c.IOUT, ECHO, {std::string_view(c.CARD).substr(0, 80)});
+            network_line_read();
             readn();
         }
     } else if (n != c.IVZZ) {

@@ -97,12 +97,13 @@ bool Reader::read_sa20(int I) {
     std::string code;
     double st = 0.0;
     std::string tau;
+    const bool four = (IKONV == 2 && set.ikonv_station) || set.stations_four_decimals;
     if (set.sa20_one_pass) {
         // Station and fields in one read: a station that does not read is
         // a read error of the record.
         st = station_;
         const fmtrec::Status s1 =
-            fmtrec::read(set.whole_numbers ? FSA20ONEW : set.stations_four_decimals ? FSA20ONE4 : FSA20ONE, c.CARD,
+            fmtrec::read(set.whole_numbers ? FSA20ONEW : four ? FSA20ONE4 : FSA20ONE, c.CARD,
                          {code, st, c.IPE(I), c.RLL(I), c.RLF(I), c.RLR(I), c.FP(I), c.UP(I), c.B(I),
                           fmtrec::text(tau, 2), c.IVZ(I), c.DEL(I), fmtrec::text(c.MFB(I), 2)});
         station_ = st;
@@ -118,8 +119,7 @@ bool Reader::read_sa20(int I) {
             c.HWP(I, 3) = hw;
         }
     }
-    const fmtrec::Format& fst =
-        ((IKONV == 2 && set.ikonv_station) || set.stations_four_decimals) ? FSTAT4 : FSTAT0;
+    const fmtrec::Format& fst = four ? FSTAT4 : FSTAT0;
     if (!set.sa20_one_pass && fmtrec::read(fst, c.CARD, {code, st}) == fmtrec::Status::Ok) {
         station_ = st;
         c.STAT(I) = to_real(station_);
@@ -287,6 +287,7 @@ bool Reader::sa21_step(int I) {
         return false;
     }
     ikd_read_ = c.IKD(I);
+    idp_read_ = c.IDP(I);
     char fl = flag.empty() ? ' ' : flag[0];
 
     if (IKONV == 3 && set.ikonv_kfactor)

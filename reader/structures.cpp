@@ -62,6 +62,9 @@ Reader::Route Reader::structure_route(int I) {
 }
 
 void Reader::sa23_read(int) {}
+void Reader::sa22_read(int, const std::string&, const float (&)[6]) {}
+void Reader::sa24_read(int, const std::string&) {}
+void Reader::sa27_read(int) {}
 void Reader::sa28_read(int, const std::string&, float) {}
 
 Reader::AfterStructures Reader::structures(int I) {
@@ -102,6 +105,7 @@ Reader::AfterStructures Reader::structures(int I) {
             dl01(I);
             return AfterStructures::Points;
         }
+        sa22_read(I, c.KARTE, p);
         readn();
         if (is22 && p[3] + p[4] + p[5] <= 0) c.NKA22 = 1;
         if (c.IDP(I) == 82 || c.IDP(I) == 83) {
@@ -146,6 +150,7 @@ Reader::AfterStructures Reader::structures(int I) {
                 return AfterStructures::Points;
             }
             readn();
+            sa27_read(I);
             if (c.IA > 0) {
                 u.put(c.IOUT, FLIST, {c.SWL(I), c.SRMUE(I), c.SWW(I), c.ZETA(I)});
                 if (c.NN == 1)
@@ -200,6 +205,7 @@ Reader::AfterStructures Reader::structures(int I) {
                 return AfterStructures::Points;
             }
             readn();
+            sa24_read(I, name);
             c.ZS(I) = c.DKUK(I) - c.HCO(I);
             if (c.IA > 0)
                 u.put(c.IOUT, FLIST,

@@ -213,8 +213,18 @@ protected:
     // Which structure step follows SA23 and SA22/SA26 of profile I.
     enum class Route { Points, SideWeir, Weir, Mouth, Culvert, FillHeight, Egg, Shape28, Circle };
     virtual Route structure_route(int I);
+    // After the SA14 record was read as a whole (CARD still holds it; the
+    // control values are taken over, nothing derived from them yet).
+    virtual void sa14_read();
     // After an SA23 record of profile I was read.
     virtual void sa23_read(int I);
+    // After an SA22 or SA26 record of profile I was read (its code and its
+    // six values as read).
+    virtual void sa22_read(int I, const std::string& code, const float (&p)[6]);
+    // After an SA24 record of profile I was read (type name of columns 13-16).
+    virtual void sa24_read(int I, const std::string& type_name);
+    // After an SA27 record of profile I was read.
+    virtual void sa27_read(int I);
     // After an SA28 record of profile I was read (type name, seventh value).
     virtual void sa28_read(int I, const std::string& type_name, float v7);
     // End of the profile list: called for every profile I = 1..IE after the
@@ -225,6 +235,9 @@ protected:
     virtual void kind_derived(int I);
     // The profile list ended with the end of the data ("99").
     virtual void list_ended_by_end();
+    // An SA50 line in CARD that the network reader takes, or passes over
+    // after a full table.
+    virtual void network_line_read();
 
     // ------------------------------------------------------------------
     // Shared helpers of the coded-message frame (frame.cpp).
@@ -304,6 +317,7 @@ protected:
     char sa21_flag_ = ' ';           // column 46 of the last SA21, completed
     int prelim_ikd_ = 0;             // IKD after its first correction (SA21 step 5)
     int ikd_read_ = 0;               // IKD of the last SA21 as read
+    int idp_read_ = 0;               // IDP of the last SA21 as read
     int ityp_ = 0;                   // profile kind of the current profile
     float rny_read_ = 0;             // SA15 RNY as written (1.0E-06 m2/s)
     float cwr_read_ = 0;             // SA15 CWR as written (before its default)

@@ -638,6 +638,46 @@ TEST(FmtrecReadList, OptionsAndFileNames) {
     EXPECT_EQ(n, "a/b c ");
 }
 
+// ------------------------------------------------------------ fitted reals
+
+// A real written so that it reads back as the same value: the decimals of
+// the layout where they carry it, more where it needs them (within the
+// width), fewer rather than asterisks where the layout does not fit.
+TEST(FmtrecFit, ReadsBackWithinTheWidth) {
+    struct Case {
+        float v;
+        int w, d;
+        const char* want;
+    };
+    const Case cases[] = {
+        {12.5f, 8, 2, "   12.50"},        // the layout carries it
+        {33.33f, 7, 1, "  33.33"},        // one more decimal
+        {-0.002f, 6, 2, "-0.002"},        // the sign and the third decimal
+        {0.000015f, 7, 4, ".000015"},     // the zero before the point goes
+        {0.6667f, 8, 3, "  0.6667"},
+        {1000000.0f, 8, 2, "1000000."},   // fewer decimals, not asterisks
+        {1234567.0f, 8, 2, "1234567."},
+        {99999999.0f, 8, 2, "********"},  // not even F8.0 fits
+        {0.1f, 8, 2, "    0.10"},         // the nearest float of 0.1 reads back
+        {0.0f, 7, 1, "    0.0"},
+        {12.2456f, 10, 3, "   12.2456"},
+        // 1/3 as a float never reads back: the most decimals the width
+        // allows.
+        {1.0f / 3.0f, 6, 2, ".33333"},
+    };
+    for (const Case& k : cases) {
+        const std::string s = fmtrec::fit(k.v, k.w, k.d);
+        EXPECT_EQ(s, k.want) << k.v;
+        EXPECT_EQ(s.size(), static_cast<std::size_t>(k.w)) << k.v;
+    }
+    // Doubles keep their own precision.
+    EXPECT_EQ(fmtrec::fit(4500000.123, 14, 4), "  4500000.1230");
+    EXPECT_EQ(fmtrec::fit(0.1, 10, 3), "     0.100");
+    double back = 0;
+    EXPECT_TRUE(fmtrec::read_real(fmtrec::fit(5800000.0004, 14, 4), 3, back));
+    EXPECT_EQ(back, 5800000.0004);
+}
+
 // ------------------------------------------------------ malformed formats
 
 class MalformedFormat : public ::testing::TestWithParam<const char*> {};

@@ -115,7 +115,9 @@ inline void expect_reads_back(const std::string& input, const std::string& outpu
     for (const auto& [n, _] : in.files) names_in.insert(n);
     for (const auto& [n, _] : out.files) names_out.insert(n);
     EXPECT_EQ(names_in, names_out) << what << ": the files FEROX writes";
-    if (!in.rejected()) EXPECT_FALSE(out.rejected()) << what << ":\n" << out.err;
+    if (!in.rejected()) {
+        EXPECT_FALSE(out.rejected()) << what << ":\n" << out.err;
+    }
     std::set<std::string> lines_in;
     std::istringstream a(in.err), b(out.err);
     std::string line;

@@ -48,10 +48,14 @@ void run_case(const std::string& name, int status = 0) {
 //   the left pass still takes -2 and -4;
 // - 12.100 in the order -4, -2, 12, 14: -2 is not below -4 and stays out;
 // - the line after NR 0 is not read;
-// - points without a K value write the value they took over (the zone
-//   value 30.0 of SA21, inherited by the profiles without SA21, or 25.0
-//   from the point before); new points write 0.0;
-// - stations are written with three decimals;
+// - the K values as read: 25.0, and 0.0 for the points without one (the
+//   reader gives them the zone value of SA21 or the value of the point
+//   before, as it did for the input); a new first point takes the K value
+//   of the point it is put in front of (25.0 at 12.700), a new last point
+//   0.0 (the reader gives it the value of the point before);
+// - the profiles without SA21 get none: they take Q and the K values over
+//   from the profile before, as in the input;
+// - SA15 as read (its blank CWR 0.000); stations with three decimals;
 // - SA40 keeps its whole text; the lines "91" and "94" after it are
 //   written as read.
 TEST(OstavinCases, Basic) { run_case("basic"); }
@@ -60,20 +64,22 @@ TEST(OstavinCases, Basic) { run_case("basic"); }
 
 namespace {
 
-// A data set the reader rejects is extended and written all the same:
+// Lines that are no records of the data set, and a missing structure
+// record:
 // - a line coded 19 is an invalid record code here (DR01), a line coded
 //   "XY" a read error ("LESEFEHLER BEI SATZ" with its line number 5);
-// - profile 12.200 (IDP 17, kind 7) misses its SA28: DR01, the profile
-//   ends without points, and its two SA30 lines stand where the next SA20
-//   is expected (DR01 for SA20 with the station of that profile, 0.00, and
-//   one "*****" per line); the data set is rejected but not passed over,
-//   so its SA40 and the lines after it are written as read;
-// - the point codes "pa" and "pe" are written as read; "PA" makes point 1
-//   the point marked left ("L"); no point is marked right;
-// - the kind-7 profile gets its record 28 with "MA" and no point records;
+//   neither is written;
+// - profile 12.200 (IDP 17, kind 7) misses its SA28: DR01, and its points
+//   follow, as the reference reader reads them (before, the profile ended
+//   there, its points made a gap and the data set was rejected); it gets
+//   no record 28, which it did not have;
+// - the point codes "pa" and "pe" and the blank markers of column 40 are
+//   written as read (no "L" for the point coded "PA");
+// - the SA21 of 12.200 as read (blank Q and K values: 0.00); 12.100 has
+//   none;
 // - the messages go to the log file (the listing unit), the output file
 //   holds LWA records only.
-TEST(OstavinCases, Rejected) { run_case("rejected"); }
+TEST(OstavinCases, InvalidLinesAndMissingSa28) { run_case("rejected"); }
 
 }  // namespace
 
@@ -83,19 +89,23 @@ namespace {
 // "01"), stations rising in both files:
 // - the page header carries ABSCHNITT and the program line of OSTAVIN; the
 //   SA15 listing shows RNY 1.310 for a blank field; SA16 with FAKLHGR 0.005
-//   lists the value read and keeps 5.0; the profile headings print the
-//   profile number in F8.2, the point lines their station in 2X,F8.2;
+//   takes it, as the reference reader does, and writes it with the third
+//   decimal it needs; the profile headings print the profile number in
+//   F8.2, the point lines their station in 2X,F8.2;
 // - profile 1 with coordinates on its first point writes coordinates for
-//   all its points; its points carry the ks values of columns 74-80
-//   (150.0, listed as RKST x 1000); it takes 6.0 on the right (a new point:
-//   SVA 0, K 0, coordinates 0); the log gets the DG13 note of its pass;
+//   all its points; its points write dp, ax, ay and the K value of columns
+//   50-80 as read (150.0, listed as RKST x 1000; 0.0 where it is blank); it
+//   takes 6.0 on the right (a new point: all values 0); the log gets the
+//   DG13 note of its pass;
 // - profile 2 (IDP 77) lists both heads and its SVA from dp, ax, ay (0.20),
-//   not the 0.5 of columns 66-73, and writes SVA only; "PA" marks point 1;
-// - profile 3, an ARMCO super span, lists W1 80 and W2 62, writes them in
-//   its record 28 and keeps its points; the marks "l" and "R" follow their
-//   points when -1.0 is put in front. With rising stations the scan passes
-//   the extension profile below it (1.0, one point still open) and reaches
-//   the one at 3.0;
+//   not the 0.5 of columns 66-73, and writes dp, ax, ay (the reference
+//   reader's SVA of columns 66-73) and K as read; "PA" is no marker;
+// - profile 3, an ARMCO super span, lists W1 80 and W2 62 and writes its
+//   record 28 as read (type name A123, 6.0 and 7.0) and keeps its points;
+//   the markers "l" and "R" as read follow their points when -1.0 is put in
+//   front, which takes the K value 200.0 of the point after it. With
+//   rising stations the scan passes the extension profile below it (1.0,
+//   one point still open) and reaches the one at 3.0;
 // - SA40 with all its fields and its whole text; no line followed it in
 //   the input, so "91" and "94" are written after it;
 // - the listing goes to the log file; the output holds LWA records only.
@@ -106,15 +116,19 @@ TEST(OstavinCases, Listing) { run_case("listing"); }
 namespace {
 
 // NHYD 2 without listing, the records of the writer:
-// - SL of 1234567 is written without decimals (F8.0);
+// - SL of 1234567 is written without decimals (F8.0), CWR as read (0.000);
+// - the SA21 records as read (blank Q and K values: 0.00); the last profile
+//   has none;
 // - profile 6.0 with the banks on its points 1 and 2 takes -5 in front:
 //   the bank codes stay with their points;
 // - a branch reach (IVZ 1) with a side weir (IDP 70: record 27) and a weir
 //   (IDP 72: its record 29 with five values, no record 23, which it did
 //   not have); its network line is written back (record 50);
 // - a culvert of kind 4 (IDP 34, IKD 1) with its SA24 and SA29: records
-//   24 and 29 (with its values as read), no point records; a kind-7 shape
-//   (IDP 17): record 28 "MA" with its seventh value, no point records;
+//   24 (its type name K1) and 29 (with its values as read), no point
+//   records; a kind-7 shape (IDP 17): record 28 with its type name H7 and
+//   its seventh value, no point records;
+// - the network line as it stood;
 // - the last profile takes 15 on the right; the profiles without point
 //   records are not extended.
 TEST(OstavinCases, Structures) { run_case("structures"); }
@@ -133,7 +147,10 @@ namespace {
 // - the SA21 flag of column 46 is written as it stood: blank, 'P' (with
 //   the K values 150.0 of its points, ks values in mm that lie in the wide
 //   range of the check: no DG15), 'S'; the last profile has no SA21 and
-//   takes over Q, the K values and the flag 'S' of the one before;
+//   takes over Q, the K values and the flag 'S' of the one before, as in
+//   the input: no SA21 is written for it;
+// - points without a K value write 0.0 as read; -2.0, put in front of
+//   12.400, takes the K value 30.0 of the point after it;
 // - the extension profile 12.395 lies 0.005 below the profile 12.400 and
 //   gives it -2.0 on the left and 12.0 on the right (the scan of a falling
 //   data set ends only below STAT - 0.01); the one at 12.25 (decimal
@@ -146,25 +163,76 @@ TEST(OstavinCases, ReadBack) { run_case("readback"); }
 
 // A data set the checks reject (DF04: profile 3.000 has no channel
 // distance) is written whole: its profiles (extended as any other), its
-// network line, its SA40 with the whole event text and the value line
-// after it. The reader's network table is listed, since the data set is
-// rejected, and IA is written as the reader holds it then (1).
+// network line as it stood, its SA40 with the whole event text and the
+// value line after it. The reader's network table is listed, since the
+// data set is rejected, and IA is written as read (0), not as the reader
+// holds it then (1).
 TEST(OstavinCases, RejectedByTheChecks) { run_case("checks"); }
 
-// NHYD 1, the structure records as the reference reader looks for them:
+// NHYD 1, the structure records as the reference reader looks for them
+// (the SA21 records as read, blank Q and K values 0.00; the last profile has
+// none):
 // - a bridge (IDP 11) with SA23 and no SA29: record 23 with its DKUK 2.10
-//   and DKOK 3.50 as read, nothing after column 28, and no record 29;
+//   and DKOK 3.50, its plot text and ART as read, and no record 29;
 // - a weir (IDP 72) with SA29 and no SA23: record 29 with its five values,
 //   no record 23;
 // - a culvert (IDP 34, IKD 1) with SA24 and SA29: record 24, then record
 //   29 with its values as read (its fifth value 0, not the seventh value
 //   of an SA28); no points, so the extension profile at 3.0 adds nothing;
 // - shapes of kind 7 (IDP 17, no points) and 9 (IDP 19, with its points):
-//   record 28 "MA" and no record 29;
+//   record 28 with its type name and values as read, and no record 29;
 // - IDP 51 with its points, extended by 15.0 on the right;
-// - a fill-height profile (IDP 35, IKD 5): its point count is the number
-//   of its table (1), its five SA25 rows are written, then its record 29;
+// - a fill-height profile (IDP 35, IKD 5): as in the reference reader it
+//   asks for 20 rows (the note on the log) and takes the five there are;
+//   its point count is the number of its table (1), IKD is written as
+//   read (5), its five SA25 rows follow, then its record 29;
 // - nothing followed SA40 in the input: "91" and "94" follow it.
 TEST(OstavinCases, Structures2) { run_case("bauwerke"); }
+
+// Values as the reference reader reads them, written so that it reads
+// them back (NHYD 3, the data set of the round trip ASREAD):
+// - record 14 with IE 4 and the output switches of columns 53-68 as read;
+//   SA15 with EPSH 0.004, the DELCAR default of NCAR 2 with the fourth
+//   decimal it needs (0.6667) and CWR as read (-1.000); SA16 with FAKLHGR
+//   0.005 (HZVMAX 0.005 does not replace its default 1.00);
+// - stations and K values without a point are whole numbers (1000.000;
+//   30.0, where a reader with one implied decimal took 3.0), and digits
+//   without a point in an F8.2 field have two decimals (RLF 1.00, K 0.30);
+// - RLL 12.345, K 33.33, ZETA -0.002, SJOD -0.0015 and 0.000015 (.000015)
+//   keep their decimals; FP 999999.99 (the float 1000000) is written as
+//   1000000. rather than asterisks; the SA20 coordinates are written;
+// - K values with their sign (-25.00, -28.5), the markers 'B', 'L', 'R'
+//   and the remarks of columns 41-65 as read;
+// - SA21 only where the data set had one: 900.000 takes over the flag 'P'
+//   derived from IDP 21 of the profile before, as it did in the input;
+// - the point counts of SA20 (3 for four points at 950.5 and for two at
+//   900) as read, 950.5 raised by the three points the extension adds
+//   (18.0 and 20.0 behind, -3.0 in front with the K value 150.0 of the
+//   point after it); the count notes go to the log;
+// - SA40 with WSP 101.255 and SJO 0.000125, then its value line as read.
+TEST(OstavinCases, ValuesAsRead) { run_case("gelesen"); }
+
+// NHYD 1, every structure record as read (the data set of the round trip
+// BAUWERK; the extension profile matches no station):
+// - a mouth profile (IDP 13) keeps its points;
+// - a culvert IDP 34 with a blank IKD: record 24 with its type name AR12,
+//   then record 29 with its fifth value as read (0.250); no points;
+// - an arch with IKD 8: record 29, then its points; a fill-height profile
+//   with IKD 8 (table 1): its eight rows, then record 29;
+// - a bridge with SA23 (DKOK 105.125, plot text, ART BR01) and SA26; a
+//   profile without SA21 with its SA22; a side weir (IDP 70) with record
+//   27;
+// - HAMCO ellipse and ARMCO super span: record 28 with type name and
+//   values as read (W1 70, W2 55), then their points;
+// - a weir IDP 72 with IKD 75: no record 29 (DR01 on the log and in the
+//   error file: OSTAVIN asks for one), its points;
+// - SA40 of layout 0 with nothing after it: "91" and "94".
+TEST(OstavinCases, StructureRecordsAsRead) { run_case("bauteile"); }
+
+// A network table whose second line carries the number 3 (DR07): the
+// network reader stops there; the three network lines are written as they
+// stood (the faulty one and the one after it as well, where before rows
+// of zeros stood for the branch indices), with the SA40 after them.
+TEST(OstavinCases, NetworkLinesAsRead) { run_case("netzfehler"); }
 
 }  // namespace

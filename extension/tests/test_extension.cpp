@@ -204,7 +204,9 @@ TEST(OstavinPasses, Tolerance) {
 }
 
 // Banks and marks follow their points when points are put in front; the
-// per-point values move with their points; new points have none.
+// per-point values move with their points; a new point has none but the
+// K value, which the new first point takes from the point it is put in
+// front of.
 TEST(OstavinPasses, BanksMoveWithTheirPoints) {
     PassRun p;
     p.profile(1, 5.0f, {0, 1, 2, 3, 4, 5, 6, 7});
@@ -212,6 +214,9 @@ TEST(OstavinPasses, BanksMoveWithTheirPoints) {
     p.c->IFE(1) = 7;
     p.rd->set_kzp(1, 3, "LU");
     p.rd->set_kzp(1, 7, "RU");
+    ostavin::OstavinReader::PointRead bank = p.rd->point(1, 3);
+    bank.mark = 'B';
+    p.rd->set_point(1, 3, bank);
     p.c->C8A(1) = 2;
     p.c->C8B(1) = 6;
     p.c->RKST(1, 1) = 25.0f;
@@ -229,8 +234,12 @@ TEST(OstavinPasses, BanksMoveWithTheirPoints) {
     EXPECT_EQ(p.c->C8A(1), 3);
     EXPECT_EQ(p.c->C8B(1), 7);
     EXPECT_FLOAT_EQ(p.rd->kfile(1, 2), 25.0f);
-    EXPECT_FLOAT_EQ(p.rd->kfile(1, 1), 0.0f);
-    EXPECT_FLOAT_EQ(p.c->RKST(1, 1), 0.0f);
+    EXPECT_FLOAT_EQ(p.rd->kfile(1, 1), 25.0f);
+    EXPECT_FLOAT_EQ(p.c->RKST(1, 1), 25.0f);
+    EXPECT_EQ(p.rd->point(1, 4).mark, 'B');
+    EXPECT_EQ(p.rd->point(1, 3).mark, ' ');
+    EXPECT_EQ(p.rd->point(1, 1).mark, ' ');
+    EXPECT_EQ(p.rd->point(1, 1).dp, 0.0f);
     EXPECT_DOUBLE_EQ(p.c->HW(1, 3), 5800000.0);
     EXPECT_FLOAT_EQ(p.c->Y(1, 1), -1.0f);
     EXPECT_FLOAT_EQ(p.c->Z(1, 1), 2.0f);

@@ -251,18 +251,37 @@ TEST(OstavinFrame, BoundaryLinesAsRead) {
                     "91             50.00   20.00   30.00   25.00", "99"}));
 }
 
-// A data set whose data end before any SA40: record 40 is written empty,
-// with "91" and "94"; SA50 lines of a data set without branch
-// reaches (the reader reads no table for it) are kept as they stand; a
-// layout-0 SA40 followed by another SA40 gets "91" and "94".
+// A data set whose data end before any SA40 gets no boundary record (an
+// empty one would give the reach file a boundary line); SA50 lines of a
+// data set without branch reaches (the reader reads no table for it) are
+// kept as they stand; a layout-0 SA40 followed by another SA40 gets "91"
+// and "94".
 TEST(OstavinFrame, BoundaryWithoutLines) {
-    EXPECT_EQ(tail_after_profiles(run_on(kHead + "99\r\n")),
-              crlf({"40 0 0    0.00    0.00   0.00000  0   0" + std::string(40, ' '), "91", "94", "99"}));
+    const std::string none = run_on(kHead + "99\r\n");
+    EXPECT_EQ(none.find("\r\n40"), std::string::npos);
+    const std::string end = crlf({"30     1.000       1.000       1.000    ", "99"});
+    ASSERT_GE(none.size(), end.size());
+    EXPECT_EQ(none.substr(none.size() - end.size()), end);
     EXPECT_EQ(tail_after_profiles(run_on(kHead + "50  1    0    0    0    0    100.00    1\r\n40 1 0    3.20\r\n"
                                                  "40 2 0    4.20\r\n99\r\n")),
               crlf({"50  1    0    0    0    0    100.00    1",
                     "40 1 0    3.20    0.00   0.00000  0   0" + std::string(40, ' '), "91", "94", "40 2 0    4.20",
                     "99"}));
+}
+
+// A data set of one profile and without boundary records: record 14
+// keeps the number of profiles it gave (2; the number read, 1, is one the
+// reference reader rejects with DG01), no SA40 is written, and FEROX reads
+// the new file as the input.
+TEST(OstavinFrame, OneProfile) {
+    const std::string input =
+        "10P\r\n11A\r\n12V\r\n13D\r\n14 0 1   2\r\n15\r\n20     1.000   2\r\n"
+        "21              5.00   30.00   30.00   30.00\r\n30     1.000       0.000       1.000\r\n"
+        "30     1.000       1.000       1.000\r\n99\r\n";
+    const std::string out = run_on(input);
+    EXPECT_NE(out.find("\r\n14 0 1 0   2   0   0 300   0   0  67"), std::string::npos) << out;
+    EXPECT_EQ(out.find("\r\n40"), std::string::npos);
+    expect_reads_back(input, out, "one profile");
 }
 
 }  // namespace

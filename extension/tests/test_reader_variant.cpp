@@ -190,8 +190,9 @@ TEST(OstavinReader, NoSa15) {
 }
 
 // SA15 with a blank RNY: the listing shows 1.310, the model holds 1.31E-06;
-// SA16 with FAKLHGR 0.005 keeps 5.0 (the listing shows the four values as
-// read and the FFMAX in force).
+// SA16 with FAKLHGR 0.005 takes it, as the reference reader does (the
+// fourth value always replaces FAKLHGR); the listing shows the four values
+// as read and the FFMAX in force.
 TEST(OstavinReader, Sa15AndSa16Listing) {
     std::vector<std::string> h = head(5, 2, 2);
     h.push_back(Line("16").rj(3, 8, "3.00").rj(27, 8, "0.005").rj(35, 8, "9.00"));
@@ -202,7 +203,7 @@ TEST(OstavinReader, Sa15AndSa16Listing) {
     EXPECT_FLOAT_EQ(r.rd->rny_input(), 1.31f);
     EXPECT_TRUE(has(r.out, "         3.00     0.00     0.00     0.00  5000.00"));
     EXPECT_FLOAT_EQ(r.c->DHWMAX, 3.0f);
-    EXPECT_FLOAT_EQ(r.c->FAKLHGR, 5.0f);
+    EXPECT_FLOAT_EQ(r.c->FAKLHGR, 0.005f);
     EXPECT_FLOAT_EQ(r.c->FFMAX, 5000.0f);
     // The page header: ABSCHNITT in the second title line.
     EXPECT_TRUE(has(r.out, "      ABSCHNITT    " + wsp::fixlen("A", 60)));
@@ -211,15 +212,25 @@ TEST(OstavinReader, Sa15AndSa16Listing) {
 
 // ------------------------------------------------------------ profiles
 
-// SA20: the station reads with four implied decimals; KZTAU; C8B is not
-// set from the point count; the coordinates of columns 81-110 are read.
+// SA20: the station reads as in the reference reader (digits without a
+// point are a whole number, with IKONV 2 they have four implied decimals);
+// KZTAU; C8B is not set from the point count; the coordinates of columns
+// 81-110 are read.
 TEST(OstavinReader, Sa20Fields) {
-    Read r = read_lwa(head(0, 1, 3) +
-                      std::vector<std::string>{Line(sa20("125000", 1)).at(65, "kk").at(81, "     4500000.0").at(96, "     5800000.0"),
-                                               sa21(), sa30("12.5", "0.000", "1.000"),
-                                               Line(sa20("12.4", 1)).at(65, "XY"), sa30("12.4", "0.000", "1.000"),
-                                               sa20("12.3", 1), sa30("12.3", "0.000", "1.000"), kEnd});
-    EXPECT_FLOAT_EQ(r.c->STAT(1), 12.5f);
+    const std::vector<std::string> profiles = {
+        Line(sa20("125000", 1)).at(65, "kk").at(81, "      4500000.5").at(96, "      5800000.0"),
+        sa21(), sa30("125000", "0.000", "1.000"),
+        Line(sa20("12.4", 1)).at(65, "XY"), sa30("12.4", "0.000", "1.000"),
+        sa20("12.3", 1), sa30("12.3", "0.000", "1.000"), kEnd};
+    Read r = read_lwa(head(0, 1, 3) + profiles);
+    EXPECT_FLOAT_EQ(r.c->STAT(1), 125000.0f);
+    EXPECT_DOUBLE_EQ(r.c->RWP(1, 3), 4500000.5);
+    EXPECT_DOUBLE_EQ(r.c->HWP(1, 3), 5800000.0);
+    std::vector<std::string> h = head(0, 1, 3);
+    h[4] = Line(h[4]).rj(29, 4, "2");
+    Read k = read_lwa(h + profiles);
+    EXPECT_FLOAT_EQ(k.c->STAT(1), 12.5f);
+    EXPECT_EQ(k.rd->ikonv(), 2);
     EXPECT_EQ(r.c->KZTAU(1), " K");
     EXPECT_EQ(r.c->KZTAU(2), " 0");
     EXPECT_EQ(r.c->C8B(1), 0);
@@ -227,14 +238,22 @@ TEST(OstavinReader, Sa20Fields) {
     EXPECT_EQ(r.c->NPR, 1);
 }
 
-// A branch index above 20 gives DG05 and rejects the data set.
-TEST(OstavinReader, BranchIndexAbove20) {
-    Read r = read_lwa(head(0, 1, 2) + std::vector<std::string>{sa20("2.000", 1), sa21(), sa30("2.000", "0.000", "1.000"),
-                                                               Line(sa20("1.000", 1)).rj(67, 4, "25"),
-                                                               sa30("1.000", "0.000", "1.000"), kEnd});
-    EXPECT_TRUE(contains(r.err, "DG05 : unzul"));
-    EXPECT_EQ(r.c->IVZ(2), 0);
-    EXPECT_EQ(r.c->NPR, 0);
+// Branch indices up to 30 are taken, as in the reference reader (an index
+// of 21 to 30 would otherwise be lost); one above 30 gives DG05 and rejects
+// the data set.
+TEST(OstavinReader, BranchIndexAbove30) {
+    auto data = [](const std::string& ivz) {
+        return head(0, 1, 2) + std::vector<std::string>{sa20("2.000", 1), sa21(), sa30("2.000", "0.000", "1.000"),
+                                                        Line(sa20("1.000", 1)).rj(67, 4, ivz),
+                                                        sa30("1.000", "0.000", "1.000"), kEnd};
+    };
+    Read r = read_lwa(data("25"));
+    EXPECT_FALSE(contains(r.err, "DG05"));
+    EXPECT_EQ(r.rd->ivz_read(2), 25);
+    Read s = read_lwa(data("31"));
+    EXPECT_TRUE(contains(s.err, "DG05 : unzul"));
+    EXPECT_EQ(s.c->IVZ(2), 0);
+    EXPECT_EQ(s.c->NPR, 0);
 }
 
 // Columns 23-24 "11" are not the profile-number mode of this program (it
@@ -251,36 +270,69 @@ TEST(OstavinReader, ModeDigitsTogether) {
     EXPECT_TRUE(has(p.out, "      PROFIL-NR.  1200.00      0"));
 }
 
-// SA21: the kind, IKD and the structure selector of this program.
+// SA21: the kind, IKD and the records that follow them as the reference
+// reader reads them, so that no record of a data set the calculation reads
+// is lost; IDP and IKD are kept as read.
 TEST(OstavinReader, KindAndTableSelector) {
-    // IDP 33 with a blank IKD: IKD 5, no mouth profile, SA29 right after SA21.
+    // IDP 0 with IKD 50: IKD 0 (kept as read: 50).
+    // IDP 33 with a blank IKD: IKD 5, the mouth profile, then its SA29; no
+    //   points (IPE 0).
     // IDP 72 with IKD 75: an SA29 is expected (and missing here).
-    // IDP 30 (circle, IKD 5): SA29, then the profile ends without points.
-    // IDP 0 with IKD 50: IKD stays as read.
-    Read r = read_lwa(head(5, 1, 5) +
-                      std::vector<std::string>{sa20("5.000", 2), sa21("", "50"), sa30("5.000", "0.000", "1.000"),
-                                               sa30("5.000", "1.000", "1.000"),
-                                               sa20("4.000", 0), sa21("33", "", "3.00"),
-                                               Line("29").rj(17, 8, "4.00").rj(25, 8, "2.00"),
-                                               sa20("3.000", 2), sa21("72", "75"), sa30("3.000", "0.000", "1.000"),
-                                               sa30("3.000", "1.000", "1.000"),
-                                               sa20("2.000", 0), sa21("30", "", "3.00"), Line("29").rj(17, 8, "4.50"),
-                                               sa20("1.000", 2), sa30("1.000", "0.000", "1.000"),
-                                               sa30("1.000", "1.000", "1.000"), kEnd});
-    EXPECT_EQ(r.c->IKD(1), 50);
+    // IDP 30 (circle, IKD 5): the circle, SA29, then the profile ends.
+    // IDP 13 (mouth) with points: the points follow the shape.
+    // IDP 34 with a blank IKD: SA24, then SA29.
+    // IDP 12 with IKD 8: an SA29 follows (preliminary IKD 8), then points.
+    // IDP 15 with IKD 8: the fill-height table of 8 rows, then an SA29.
+    std::vector<std::string> l = head(5, 1, 9);
+    for (const std::string& x : std::vector<std::string>{
+             sa20("9.000", 2), sa21("", "50"), sa30("9.000", "0.000", "1.000"), sa30("9.000", "1.000", "1.000"),
+             sa20("8.000", 0), sa21("33", "", "3.00"), Line("29").rj(17, 8, "4.00").rj(25, 8, "2.00"),
+             sa20("7.000", 2), sa21("72", "75"), sa30("7.000", "0.000", "1.000"), sa30("7.000", "1.000", "1.000"),
+             sa20("6.000", 0), sa21("30", "", "3.00"), Line("29").rj(17, 8, "4.50"),
+             sa20("5.000", 2), sa21("13", "", "3.00"), sa30("5.000", "0.000", "1.000"), sa30("5.000", "1.000", "1.000"),
+             sa20("4.000", 0), sa21("34", "", "3.00"), Line("24").at(13, "K1").rj(21, 8, "1.50").rj(29, 8, "2.00"),
+             Line("29").rj(17, 8, "4.60"),
+             sa20("3.000", 2), Line(sa21("12", "8", "3.00")).rj(61, 8, "0.50"), Line("29").rj(17, 8, "4.70"),
+             sa30("3.000", "0.000", "1.000"), sa30("3.000", "1.000", "1.000"),
+             sa20("2.000", 0), sa21("15", "8", "3.00")})
+        l.push_back(x);
+    for (int k = 1; k <= 8; ++k) l.push_back(Line("25").rj(17, 8, std::to_string(k) + ".00"));
+    for (const std::string& x : std::vector<std::string>{Line("29").rj(17, 8, "4.80"), sa20("1.000", 2),
+                                                         sa30("1.000", "0.000", "1.000"),
+                                                         sa30("1.000", "1.000", "1.000"), kEnd})
+        l.push_back(x);
+    Read r = read_lwa(l);
+    EXPECT_EQ(r.c->IKD(1), 0);
+    EXPECT_EQ(r.rd->sa21(1).ikd, 50);
     EXPECT_EQ(r.c->IKD(2), 5);
+    EXPECT_EQ(r.rd->sa21(2).ikd, 0);
     EXPECT_FLOAT_EQ(r.c->HKRU(2), 4.0f);
     EXPECT_FLOAT_EQ(r.c->DKOK(2), 4.0f);
-    EXPECT_FALSE(contains(r.out, "MAULPROFIL"));
-    EXPECT_TRUE(has(r.err, " Stat.      3.00 : DR01 : SA29 fehlt"));
+    EXPECT_TRUE(contains(r.out, "MAULPROFIL"));
+    EXPECT_FALSE(r.rd->points_read(2));
+    EXPECT_TRUE(has(r.err, " Stat.      7.00 : DR01 : SA29 fehlt"));
     EXPECT_FLOAT_EQ(r.c->HKRU(4), 4.5f);
-    EXPECT_FALSE(contains(r.out, "KREISPROFIL"));
+    EXPECT_TRUE(contains(r.out, "KREISPROFIL"));
+    EXPECT_EQ(r.c->IPE(5), 2);
+    EXPECT_TRUE(r.rd->points_read(5));
+    EXPECT_TRUE(r.rd->structs(6).had24);
+    EXPECT_EQ(r.rd->structs(6).name24, "K1  ");
+    EXPECT_FLOAT_EQ(r.c->HCO(6), 2.0f);
+    EXPECT_FLOAT_EQ(r.c->HKRU(6), 4.6f);
+    EXPECT_FLOAT_EQ(r.c->HKRU(7), 4.7f);
+    EXPECT_EQ(r.c->IPE(7), 2);
+    EXPECT_EQ(r.c->IKD(8), 8);
+    EXPECT_FLOAT_EQ(r.c->HKD(1, 8), 8.0f);
+    EXPECT_FLOAT_EQ(r.c->HKRU(8), 4.8f);
+    EXPECT_TRUE(r.rd->had_sa29(8));
     EXPECT_FALSE(contains(r.err, "SA20 fehlt"));
-    EXPECT_EQ(r.c->IE, 5);
+    EXPECT_EQ(r.c->IE, 9);
+    EXPECT_EQ(r.c->NPR, 1);
 }
 
-// SA28 of an ARMCO super span (kind 9): W1 = 80 and W2 = 62 whatever the
-// record holds; the points follow.
+// SA28 of an ARMCO super span (kind 9): the listing shows W1 = 80 and
+// W2 = 62 whatever the record holds, the values stay as read; the points
+// follow.
 TEST(OstavinReader, ArmcoSuperSpan) {
     Read r = read_lwa(head(5, 1, 2) +
                       std::vector<std::string>{sa20("2.000", 1), sa21(), sa30("2.000", "0.000", "1.000"),
@@ -297,8 +349,11 @@ TEST(OstavinReader, ArmcoSuperSpan) {
                                            "        1.000    2.000    3.000    4.000   80.000   62.000    0.900"};
     auto it = std::search(r.out.begin(), r.out.end(), want.begin(), want.end());
     EXPECT_NE(it, r.out.end());
-    EXPECT_FLOAT_EQ(r.c->BCO(2), 80.0f);
-    EXPECT_FLOAT_EQ(r.c->SWW(2), 62.0f);
+    EXPECT_FLOAT_EQ(r.c->BCO(2), 6.0f);
+    EXPECT_FLOAT_EQ(r.c->SWW(2), 7.0f);
+    EXPECT_TRUE(r.rd->structs(2).had28);
+    EXPECT_EQ(r.rd->structs(2).name28, "A123");
+    EXPECT_FLOAT_EQ(r.rd->structs(2).v7, 7.0f);
     EXPECT_EQ(r.c->IPE(2), 2);
     EXPECT_EQ(r.c->NPR, 1);
 }
@@ -306,8 +361,8 @@ TEST(OstavinReader, ArmcoSuperSpan) {
 // -------------------------------------------------------------- points
 
 TEST(OstavinReader, PointRoughness) {
-    // NHYD 5: K 150.0 gives RKST 0.15; the K value in the file's unit stays
-    // 150. A point without K takes the one before.
+    // NHYD 5: K 150.0 gives RKST 0.15; the K value as read stays 150. A
+    // point without K takes the one before (its K value as read is 0).
     Read r = read_lwa(head(0, 5, 2) + std::vector<std::string>{sa20("2.000", 2), sa21(),
                                                                sa30("2.000", "0.000", "1.000", "", "150.0"),
                                                                sa30("2.000", "1.000", "1.000"), sa20("1.000", 1),
@@ -315,9 +370,11 @@ TEST(OstavinReader, PointRoughness) {
     EXPECT_FLOAT_EQ(r.c->RKST(1, 1), 0.15f);
     EXPECT_FLOAT_EQ(r.rd->kfile(1, 1), 150.0f);
     EXPECT_FLOAT_EQ(r.c->RKST(1, 2), 0.15f);
-    EXPECT_FLOAT_EQ(r.rd->kfile(1, 2), 150.0f);
-    // Without a point, 1500 reads as 150.0 (one implied decimal).
-    EXPECT_FLOAT_EQ(r.rd->kfile(2, 1), 150.0f);
+    EXPECT_FLOAT_EQ(r.rd->kfile(1, 2), 0.0f);
+    // Without a point, 1500 reads as 1500 (no implied decimal), as in the
+    // reference reader.
+    EXPECT_FLOAT_EQ(r.rd->kfile(2, 1), 1500.0f);
+    EXPECT_FLOAT_EQ(r.c->RKST(2, 1), 1.5f);
     EXPECT_EQ(r.c->NPR, 1);
 
     // NHYD 3, first point without K and MFB "LL": RKST = RKL of the profile.
@@ -325,7 +382,7 @@ TEST(OstavinReader, PointRoughness) {
                                           sa20("2.000", 1), Line(sa21()).rj(21, 8, "22.00"), sa30("2.000", "0.000", "1.000"),
                                           Line(sa20("1.000", 1)).at(79, "LL"), sa30("1.000", "0.000", "1.000"), kEnd});
     EXPECT_FLOAT_EQ(s.c->RKST(2, 1), 22.0f);
-    EXPECT_FLOAT_EQ(s.rd->kfile(2, 1), 22.0f);
+    EXPECT_FLOAT_EQ(s.rd->kfile(2, 1), 0.0f);
 }
 
 // Point codes are kept as read; "LF" is no point code here (DS04, not
@@ -439,8 +496,8 @@ TEST(OstavinReader, RejectedNotSkipped) {
 }
 
 // Column 46 of SA21 as it stood: a derived flag is not kept as read; a
-// profile without an SA21 takes over the flag of the last one, as it takes
-// over Q and the K values.
+// profile without an SA21 has none (the reader takes the flag over, as it
+// takes over Q and the K values).
 TEST(OstavinReader, FlagAsRead) {
     Read r = read_lwa(head(0, 3, 5) + std::vector<std::string>{
                                           sa20("5.000", 1), Line(sa21()).at(46, "p"), sa30("5.000", "0.000", "1.000", "", "150.0"),
@@ -450,7 +507,9 @@ TEST(OstavinReader, FlagAsRead) {
                                           sa20("1.000", 1), sa30("1.000", "0.000", "1.000", "", "30.0"), kEnd});
     EXPECT_EQ(r.rd->flag_read(1), 'p');
     EXPECT_EQ(r.c->ZETABS(1), "P");
-    EXPECT_EQ(r.rd->flag_read(2), 'p');
+    EXPECT_EQ(r.rd->flag_read(2), ' ');
+    EXPECT_FALSE(r.rd->sa21(2).had);
+    EXPECT_TRUE(r.rd->sa21(1).had);
     EXPECT_EQ(r.rd->flag_read(3), 'S');
     EXPECT_EQ(r.rd->flag_read(4), ' ');
     EXPECT_EQ(r.c->ZETABS(4), "S");
@@ -465,6 +524,60 @@ TEST(OstavinReader, FlagAsRead) {
     EXPECT_FALSE(contains(r.out, "DG15"));
     EXPECT_FALSE(contains(r.err, "DG14"));
     EXPECT_EQ(r.c->NPR, 1);
+}
+
+// What the writer gives back is kept as read: SA14's IA, NHYD and IE and
+// its output switches; SA21's values before anything is taken over (Q and
+// K values blank, K with its sign, a negative SJOD); SA22 and SA26 with
+// their code; per point the marker, the remark and the values of columns
+// 50-80 before NHYD 8 clears dp, ax and ay.
+TEST(OstavinReader, KeptAsRead) {
+    std::vector<std::string> h = head(3, 8, 9);
+    h[4] = Line(h[4]).at(53, " 1 0 2 0 3 0 0 2");
+    auto veg = [](const std::string& st, const std::string& y, const std::string& mark, const std::string& remark,
+                  const std::string& dp, const std::string& ax, const std::string& ay, const std::string& k) {
+        return std::string(Line(sa30(st, y, "1.000", "", k)).at(40, mark).at(41, remark).rj(50, 8, dp).rj(58, 8, ax)
+                               .rj(66, 8, ay));
+    };
+    Read r = read_lwa(h + std::vector<std::string>{
+                              sa20("2.000", 2), Line(sa21()).rj(21, 8, "-25.00").rj(69, 8, "-0.0010"),
+                              Line("22").rj(21, 8, "0.50").rj(29, 8, "1.50"),
+                              veg("2.000", "0.000", "B", "UFER", "0.05", "0.5", "0.5", "-150.0"),
+                              veg("2.000", "1.000", "", "", "", "", "", ""), sa20("1.000", 1),
+                              Line("21").rj(29, 8, "35.00"), Line("26").rj(61, 8, "0.30"),
+                              veg("1.000", "0.000", "l", "SOHLE1234", "0.10", "1.0", "2.0", "80")});
+    EXPECT_EQ(r.rd->sa14().ia, 3);
+    EXPECT_EQ(r.rd->sa14().nhyd, 8);
+    EXPECT_EQ(r.c->NHYD, 8);  // the data end with "99": no end-of-list checks
+    EXPECT_EQ(r.rd->sa14().ie, 9);
+    EXPECT_EQ(r.rd->sa14().switches, " 1 0 2 0 3 0 0 2");
+    const ostavin::OstavinReader::Sa21Read& a = r.rd->sa21(1);
+    EXPECT_TRUE(a.had);
+    EXPECT_FLOAT_EQ(a.q, 5.0f);
+    EXPECT_FLOAT_EQ(a.k[0], -25.0f);
+    EXPECT_FLOAT_EQ(r.c->RKL(1), 25.0f);
+    EXPECT_FLOAT_EQ(a.sjod, -0.001f);
+    const ostavin::OstavinReader::Sa21Read& b = r.rd->sa21(2);
+    EXPECT_FLOAT_EQ(b.q, 0.0f);
+    EXPECT_FLOAT_EQ(r.c->Q(2), 5.0f);
+    EXPECT_FLOAT_EQ(b.k[0], 0.0f);
+    EXPECT_FLOAT_EQ(b.k[1], 35.0f);
+    EXPECT_EQ(r.rd->structs(1).code22, "22");
+    EXPECT_FLOAT_EQ(r.rd->structs(1).p22[1], 1.5f);
+    EXPECT_EQ(r.rd->structs(2).code22, "26");
+    EXPECT_FLOAT_EQ(r.rd->structs(2).p22[5], 0.3f);
+    const ostavin::OstavinReader::PointRead& p = r.rd->point(1, 1);
+    EXPECT_EQ(p.mark, 'B');
+    EXPECT_EQ(std::string(p.remark, 25), wsp::fixlen("UFER", 25));
+    EXPECT_FLOAT_EQ(p.dp, 0.05f);
+    EXPECT_FLOAT_EQ(p.ax, 0.5f);
+    EXPECT_FLOAT_EQ(p.ay, 0.5f);
+    EXPECT_FLOAT_EQ(p.k, -150.0f);
+    EXPECT_EQ(r.c->dp(1, 1), 0.0f);
+    EXPECT_EQ(r.rd->point(1, 2).mark, ' ');
+    EXPECT_EQ(r.rd->point(2, 1).mark, 'l');
+    EXPECT_EQ(std::string(r.rd->point(2, 1).remark, 25), wsp::fixlen("SOHLE1234", 25));
+    EXPECT_FLOAT_EQ(r.rd->point(2, 1).k, 80.0f);
 }
 
 // SA23 and SA29 are marked per profile; SA23's DKOK is kept as read, since
@@ -520,15 +633,16 @@ TEST(OstavinReader, NoDg12) {
     EXPECT_TRUE(contains(r.log, "DG13"));
 }
 
-// Network table: 20 SA50 lines are all taken; a 21st gives DG17 with 20
-// and is copied into the listing.
+// Network table: 30 SA50 lines are all taken, as in the reference reader;
+// a 31st gives DG17 with 30 and is copied into the listing. Every line is
+// kept as it stood, the one passed over too.
 TEST(OstavinReader, NetworkLines) {
     auto data = [](int nlines) {
         std::vector<std::string> l = head(0, 1, 3);
         l.push_back(sa20("3.000", 1));
         l.push_back(sa21());
         l.push_back(sa30("3.000", "0.000", "1.000"));
-        l.push_back(Line(sa20("2.000", 1)).rj(67, 4, "20"));
+        l.push_back(Line(sa20("2.000", 1)).rj(67, 4, "30"));
         l.push_back(sa30("2.000", "0.000", "1.000"));
         l.push_back(sa20("1.000", 1));
         l.push_back(sa30("1.000", "0.000", "1.000"));
@@ -536,14 +650,18 @@ TEST(OstavinReader, NetworkLines) {
         l.push_back(kEnd);
         return l;
     };
-    Read r20 = read_lwa(data(20));
-    EXPECT_EQ(r20.c->IVZZ, 20);
-    EXPECT_FALSE(contains(r20.out, "eingelesen werden"));
-    Read r21 = read_lwa(data(21));
-    EXPECT_TRUE(has(r21.out, "      ***** Es sollen mehr als    20SA50 eingelesen werden"));
-    EXPECT_TRUE(has(r21.out, "     50 21" + std::string(75, ' ')));
-    EXPECT_TRUE(has(r21.err, " SA50             : DG17 : Anzahl der SA50 zu gross"));
-    EXPECT_EQ(r21.c->KARTE, "40");
+    Read r30 = read_lwa(data(30));
+    EXPECT_EQ(r30.c->IVZZ, 30);
+    EXPECT_FALSE(contains(r30.out, "eingelesen werden"));
+    EXPECT_EQ(r30.rd->network_lines().size(), 30u);
+    Read r31 = read_lwa(data(31));
+    EXPECT_TRUE(has(r31.out, "      ***** Es sollen mehr als    30SA50 eingelesen werden"));
+    EXPECT_TRUE(has(r31.out, "     50 31" + std::string(75, ' ')));
+    EXPECT_TRUE(has(r31.err, " SA50             : DG17 : Anzahl der SA50 zu gross"));
+    EXPECT_EQ(r31.c->KARTE, "40");
+    ASSERT_EQ(r31.rd->network_lines().size(), 31u);
+    EXPECT_EQ(r31.rd->network_lines().front(), "50  1");
+    EXPECT_EQ(r31.rd->network_lines().back(), "50 31");
 }
 
 }  // namespace

@@ -133,9 +133,8 @@ def basic():
 # ------------------------------------------------------------- rejected
 # NHYD 1, no listing. A line coded 19 (no record code of this program), an
 # unreadable line, a profile of kind 7 whose SA28 is missing (its points
-# then stand where the next SA20 is expected), so that the data set is
-# rejected: it is written all the same, with its SA40 and the lines after
-# it, the messages in the log and error files.
+# follow, as the reference reader reads them), the messages in the log and
+# error files.
 def rejected():
     lwa = [
         rec('10', (3, 'PROJEKT ABGELEHNT')),
@@ -397,6 +396,308 @@ def bauwerke():
     ctr('bauwerke', 'BAU2.WSP', 'BAU2.ERW', 'BAU2.NEU')
 
 
+# ------------------------------------------------------------ roundtrip
+# Data sets the reference reader accepts, for the round trip through
+# OSTAVIN and FEROX (data/roundtrip/): every value and record of them must
+# come back.
+def write_rt(name, lines):
+    d = os.path.join(HERE, 'roundtrip')
+    os.makedirs(d, exist_ok=True)
+    with open(os.path.join(d, name), 'w', newline='') as f:
+        for l in lines:
+            f.write(l + '\r\n')
+
+
+def sa30r(stat, y, z, code='', mark='', remark='', k=''):
+    """SA30 of NHYD 1 to 3: remark in columns 41-65, K value in 74-80."""
+    return rec('30', (3, r(stat, 10)), (13, r(y, 12)), (25, r(z, 12)), (38, code), (40, mark), (41, remark),
+               (74, r(k, 7)))
+
+
+def rt_asread():
+    """NHYD 3: numbers the layouts of the writer cannot carry as they stand
+    (stations and K values without a point, a third decimal in F8.2
+    fields, ZETA -0.002, SJOD 0.000015, FP 999999.99), K values with their
+    sign, markers 'B' and remarks, the output switches, SA15 with a
+    negative CWR and the DELCAR default, SA16 with FAKLHGR 0.005, a flag
+    derived from IDP 21 that the profile after it, without SA21, takes
+    over, point counts that differ from SA20."""
+    return [
+        *titles('PROJEKT WIE GELESEN', 'ABSCHNITT W', 'VARIANTE W', 'WIE GELESEN'),
+        rec('14', (3, ' 0'), (5, ' 3'), (7, ' 2'), (9, r('4', 4)), (22, '000'), (53, ' 0 0 1 0 1 0 0 2')),
+        rec('15', (35, r('0.004', 8)), (71, r('-1.00', 10))),
+        rec('16', (3, r('2.50', 8)), (19, r('0.005', 8)), (27, r('0.005', 8)), (35, r('5.00', 8))),
+        rec('20', (3, r('1000', 10)), (13, r('5', 4)), (17, r('12.345', 8)), (25, r('100', 8)), (33, r('12.5', 8)),
+            (41, r('99999999', 8)), (65, 'kk'), (71, r('0.5', 7)), (81, r('4500000.25', 15)), (96, r('5800000.75', 15))),
+        rec('21', (13, r('12.5', 8)), (21, r('-25.00', 8)), (29, r('33.33', 8)), (37, r('30', 8)), (47, r('-0.002', 6)),
+            (69, r('-0.0015', 8))),
+        sa30r('1000', '0.000', '106.000', 'PA', '', 'PROFILANFANG', '30'),
+        sa30r('1000', '4.000', '102.125', 'LU', 'B', 'LINKES UFER', '33.33'),
+        sa30r('1000', '10.000', '100.000', '', 'L', '', ''),
+        sa30r('1000', '16.000', '102.000', 'RU', 'B', 'RECHTES UFER', '-28.5'),
+        sa30r('1000', '20.000', '106.000', 'PE', '', '', '150'),
+        rec('20', (3, r('950.5', 10)), (13, r('3', 4)), (17, r('50.00', 8)), (25, r('50.00', 8)), (33, r('50.00', 8))),
+        rec('21', (13, r('12.5', 8)), (21, r('20.00', 8)), (29, r('20.00', 8)), (37, r('20.00', 8)), (53, r('101.00', 8)),
+            (69, r('0.000015', 8)), (77, '21')),
+        sa30r('950.5', '0.000', '105.000', k='150'),
+        sa30r('950.5', '5.000', '101.000', k='120'),
+        sa30r('950.5', '10.000', '101.000'),
+        sa30r('950.5', '15.000', '105.000', k='150'),
+        rec('20', (3, r('900', 10)), (13, r('3', 4)), (17, r('50.00', 8)), (25, r('50.00', 8)), (33, r('50.00', 8))),
+        sa30r('900', '0.000', '104.000', k='120'),
+        sa30r('900', '12.000', '104.000', k='120'),
+        rec('20', (3, r('850', 10)), (13, r('3', 4))),
+        rec('21', (29, r('25.00', 8)), (46, 'S')),
+        sa30r('850', '0.000', '104.000', k='25'),
+        sa30r('850', '5.000', '100.000', 'LU', 'R'),
+        sa30r('850', '10.000', '104.000'),
+        rec('40', (3, ' 1'), (5, ' 1'), (7, r('101.255', 8)), (23, r('0.000125', 10)), (35, '1'), (38, '12'),
+            (40, 'HQ100 WIE GELESEN')),
+        rec('91', (13, r('12.50', 8)), (21, r('20.00', 8)), (29, r('30.00', 8)), (37, r('25.125', 8))),
+        '99',
+    ]
+
+
+def veg4(stat, y, z, code='', mark='', remark='', dp='', ax='', ay='', k=''):
+    return rec('30', (3, r(stat, 10)), (13, r(y, 12)), (25, r(z, 12)), (38, code), (40, mark), (41, remark),
+               (50, r(dp, 8)), (58, r(ax, 8)), (66, r(ay, 8)), (74, r(k, 7)))
+
+
+def rt_vegetation(nhyd):
+    """NHYD 4 (with a negative CWR) or 8: the values dp, ax, ay and the K
+    value of every point, also for an IDP 77 profile, whose SVA the
+    reference reader takes from columns 66-73."""
+    return [
+        *titles('PROJEKT BEWUCHS', 'ABSCHNITT B', 'VARIANTE B', 'BEWUCHS'),
+        sa14(0, nhyd, 3),
+        rec('15', (71, r('-1.00' if nhyd == 4 else '', 10))),
+        sa20('300.00', 4, '20.00', '20.00', '20.00'),
+        sa21('8.00', '30.00', '30.00', '30.00'),
+        veg4('300.00', '0.000', '105.000', 'PA', '', 'ANFANG', k='150'),
+        veg4('300.00', '5.000', '101.000', 'LU', 'B', 'BUSCH', '0.05', '0.5', '0.5', '200'),
+        veg4('300.00', '15.000', '101.000', 'RU', 'B', '', '0.125', '1.25', '2.5'),
+        veg4('300.00', '20.000', '105.000', 'PE', '', '', '', '', '2.5', '80'),
+        sa20('200.00', 2, '20.00', '20.00', '20.00'),
+        sa21(idp='77'),
+        veg4('200.00', '0.000', '104.000', '', '', 'WEHR', '0.05', '0.6', '0.7', '100'),
+        veg4('200.00', '10.000', '104.000', '', '', '', '', '', '0.625'),
+        sa20('100.00', 2),
+        veg4('100.00', '0.000', '103.000', k='150'),
+        veg4('100.00', '10.000', '103.000', dp='0.08', ax='0.9', ay='1.1'),
+        rec('40', (3, ' 1'), (7, r('104.50', 8))),
+        '99',
+    ]
+
+
+def rt_structures():
+    """NHYD 1, structure records as the reference reader reads them: a
+    mouth profile with points, a culvert IDP 34 with a blank IKD (SA24
+    with its type name, then SA29), an arch with IKD 8 (SA29, then
+    points), a fill-height profile with IKD 8 (its table, then SA29), a
+    bridge with SA23 (plot text, ART) and SA26, a profile with SA22, a
+    side weir, HAMCO ellipse and ARMCO super span with their SA28 as read,
+    a weir IDP 72 with IKD 75 (no SA29, points)."""
+    def flat2(stat):
+        return [sa30(stat, '0.000', '101.000'), sa30(stat, '10.000', '101.000')]
+    rows = [('100.125', '2.00', '0.50', '0.75'), ('100.25', '2.00', '1.00', '1.75'), ('100.50', '2.25', '1.50', '2.75'),
+            ('100.75', '2.50', '2.00', '3.75'), ('101.00', '2.75', '2.50', '4.50'), ('101.25', '3.00', '3.00', '5.25'),
+            ('101.50', '3.25', '3.50', '6.00'), ('101.75', '3.50', '4.00', '6.75')]
+    lwa = [
+        *titles('PROJEKT BAUWERKE', 'ABSCHNITT R', 'VARIANTE R', 'BAUWERKE'),
+        sa14(0, 1, 13),
+        rec('15'),
+        sa20('13.000', 2, '10.00', '10.00', '10.00'),
+        sa21('5.00', '30.00', '30.00', '30.00'),
+    ] + flat2('13.000') + [
+        sa20('12.000', 3, '10.00', '10.00', '10.00'),
+        sa21(dkuk='105.00', rhk='1.00', idp='13'),
+        sa30('12.000', '0.000', '103.500'), sa30('12.000', '1.000', '103.000'), sa30('12.000', '2.000', '103.500'),
+        sa20('11.000', 2, '10.00', '10.00', '10.00'),
+    ] + flat2('11.000') + [
+        sa20('10.000', 0, '10.00', '10.00', '10.00'),
+        sa21(dkuk='104.00', idp='34'),
+        rec('24', (13, 'AR12'), (21, r('1.50', 8)), (29, r('2.125', 8)), (37, r('0.50', 8)), (45, r('0.60', 8)),
+            (53, r('0.70', 8)), (61, r('0.80', 8)), (69, r('0.90', 8))),
+        rec('29', (17, r('104.125', 8)), (25, r('4.00', 8)), (33, r('0.60', 8)), (41, r('0.50', 8)), (49, r('0.25', 8))),
+        sa20('9.000', 2, '10.00', '10.00', '10.00'),
+        sa21(dkuk='104.00', rhk='5.50', idp='12', ikd='8'),
+        rec('29', (17, r('104.50', 8)), (25, r('5.00', 8)), (33, r('0.55', 8)), (41, r('0.40', 8))),
+    ] + flat2('9.000') + [
+        sa20('8.000', 0, '10.00', '10.00', '10.00'),
+        sa21(dkuk='103.00', rhk='0.50', idp='15', ikd='8'),
+    ] + [rec('25', (17, r(h, 8)), (25, r(b, 8)), (33, r(u, 8)), (41, r(f, 8))) for h, b, u, f in rows] + [
+        rec('29', (17, r('102.50', 8)), (25, r('4.00', 8)), (33, r('0.60', 8)), (41, r('0.50', 8))),
+        sa20('7.000', 2, '10.00', '10.00', '10.00'),
+        sa21(dkuk='104.00', idp='11'),
+        rec('23', (13, r('104.00', 8)), (21, r('105.125', 8)), (31, 'BRUECKE KREISSTRASSE'), (77, 'BR01')),
+        rec('26', (21, r('0.50', 8)), (29, r('0.80', 8)), (37, r('0.90', 8)), (45, r('0.10', 8)), (53, r('0.20', 8)),
+            (61, r('0.30', 8))),
+    ] + flat2('7.000') + [
+        sa20('6.000', 2, '10.00', '10.00', '10.00'),
+        rec('22', (21, r('0.75', 8)), (29, r('0.85', 8)), (37, r('0.95', 8))),
+    ] + flat2('6.000') + [
+        sa20('5.000', 2, '10.00', '10.00', '10.00'),
+        sa21(idp='70'),
+        rec('27', (17, r('103.125', 8)), (25, r('12.00', 8)), (33, r('0.50', 8)), (41, r('1.00', 8))),
+    ] + flat2('5.000') + [
+        sa20('4.000', 2, '10.00', '10.00', '10.00'),
+        sa21(dkuk='104.00', idp='18'),
+        rec('28', (13, 'EL05'), (17, r('3.00', 8)), (25, r('2.00', 8)), (33, r('1.50', 8)), (41, r('2.50', 8)),
+            (49, r('0.00', 8)), (57, r('50.00', 8)), (65, r('0.00', 8)), (73, r('0.85', 8))),
+    ] + flat2('4.000') + [
+        sa20('3.000', 2, '10.00', '10.00', '10.00'),
+        sa21(dkuk='104.00', idp='19'),
+        rec('28', (13, 'SS07'), (17, r('3.00', 8)), (25, r('2.00', 8)), (33, r('1.50', 8)), (41, r('2.50', 8)),
+            (49, r('0.00', 8)), (57, r('70.00', 8)), (65, r('55.00', 8)), (73, r('0.75', 8))),
+    ] + flat2('3.000') + [
+        sa20('2.000', 2, '10.00', '10.00', '10.00'),
+        sa21(idp='72', ikd='75'),
+    ] + flat2('2.000') + [
+        sa20('1.000', 2),
+    ] + flat2('1.000') + [
+        rec('40', (3, ' 1'), (7, r('102.00', 8))),
+        '99',
+    ]
+    return lwa
+
+
+def rt_network():
+    """NHYD 1: a branch reach 25 with 25 network lines (a chain), more than
+    the 20 OSTAVIN's network table held."""
+    lwa = [
+        *titles('PROJEKT NETZ', 'ABSCHNITT N', 'VARIANTE N', 'NETZ'),
+        sa14(0, 1, 3),
+        rec('15'),
+        sa20('3.000', 2, '10.00', '10.00', '10.00'),
+        sa21('5.00', '30.00', '30.00', '30.00'),
+        sa30('3.000', '0.000', '1.000'), sa30('3.000', '10.000', '1.000'),
+        sa20('2.000', 2, '10.00', '10.00', '10.00', ivz='25'),
+        sa30('2.000', '0.000', '1.000'), sa30('2.000', '10.000', '1.000'),
+        sa20('1.000', 2),
+        sa30('1.000', '0.000', '1.000'), sa30('1.000', '10.000', '1.000'),
+    ]
+    for j in range(1, 26):
+        lwa.append(rec('50', (3, r(str(j), 3)), (6, r(str(j - 1) if j > 1 else '0', 5)),
+                       (16, r(str(j + 1) if j < 25 else '0', 5)), (26, r('100.00' if j > 1 else '', 10)),
+                       (40, '1' if j == 1 else '')))
+    lwa += [rec('40', (3, ' 1'), (7, r('3.00', 8))), '99']
+    return lwa
+
+
+def rt_ikonv(ikonv):
+    """IKONV 2 (stations with four implied decimals) or 3 (SA21 K values
+    times 1000)."""
+    st = ['120000', '110000'] if ikonv == 2 else ['12.000', '11.000']
+    k = '0.030' if ikonv == 3 else '30.00'
+    return [
+        *titles('PROJEKT IKONV', 'ABSCHNITT K', 'VARIANTE K', 'IKONV'),
+        sa14(0, 1, 2, ikonv=ikonv),
+        rec('15'),
+        rec('20', (3, r(st[0], 10)), (13, r('2', 4)), (17, r('10.00', 8)), (25, r('10.00', 8)), (33, r('10.00', 8))),
+        sa21('5.00', k, k, k),
+        rec('30', (3, r(st[0], 10)), (13, r('0.000', 12)), (25, r('1.000', 12))),
+        rec('30', (3, r(st[0], 10)), (13, r('10.000', 12)), (25, r('1.000', 12))),
+        rec('20', (3, r(st[1], 10)), (13, r('2', 4))),
+        rec('30', (3, r(st[1], 10)), (13, r('0.000', 12)), (25, r('1.000', 12))),
+        rec('30', (3, r(st[1], 10)), (13, r('10.000', 12)), (25, r('1.000', 12))),
+        rec('40', (3, ' 1'), (7, r('3.00', 8))),
+        '99',
+    ]
+
+
+def rt_extended(lines, station, front, back, ipe):
+    """The data set with the points an extension adds put into the profile
+    at `station` by hand: `front` before its first point, `back` after its
+    last, its SA20 point count `ipe`."""
+    out = []
+    for l in lines:
+        if l.startswith('20') and l[2:12].strip() == station:
+            l = l[:12] + r(str(ipe), 4) + l[16:]
+        if l.startswith('30') and l[2:12].strip() == station and front is not None:
+            out += front
+            front = None
+        out.append(l)
+    i = max(k for k, l in enumerate(out) if l.startswith('30') and l[2:12].strip() == station)
+    return out[:i + 1] + back + out[i + 1:]
+
+
+# -------------------------------------------------------------- gelesen
+# The data set of the round trip with values the layouts cannot carry as
+# they stand (rt_asread), extended on both sides of its profile 950.5.
+def gelesen():
+    write('gelesen', 'GELESEN.WSP', rt_asread())
+    write('gelesen', 'GELESEN.ERW', ['NR STATION ART RW HW Z Y', '1 950,50 11 0 0 107.0 18.0',
+                                     '2 950.50 12 0 0 100.0 9.0', '3 950.5 11 0 0 108.0 -3.0',
+                                     '4 950.5 11 0 0 109.0 20.0'], end='\n')
+    ctr('gelesen', 'GELESEN.WSP', 'GELESEN.ERW', 'GELESEN.NEU')
+
+
+# ------------------------------------------------------------- bauteile
+# The structure records of the round trip (rt_structures), with an
+# extension file whose station matches no profile.
+def bauteile():
+    write('bauteile', 'BAUTEILE.WSP', rt_structures())
+    write('bauteile', 'BAUTEILE.ERW', ['NR STATION ART RW HW Z Y', '1 500.0 11 0 0 1.0 -1.0'], end='\n')
+    ctr('bauteile', 'BAUTEILE.WSP', 'BAUTEILE.ERW', 'BAUTEILE.NEU')
+
+
+# ----------------------------------------------------------- netzfehler
+# NHYD 1, two branch reaches whose second network line carries the number
+# 3 (DR07): the network reader stops there; every network line is written
+# as it stood.
+def netzfehler():
+    lwa = [
+        *titles('PROJEKT NETZFEHLER', 'ABSCHNITT F', 'VARIANTE F', 'NETZFEHLER'),
+        sa14(0, 1, 4),
+        rec('15'),
+        sa20('4.000', 2, '10.00', '10.00', '10.00'),
+        sa21('5.00', '30.00', '30.00', '30.00'),
+    ] + flat('4.000') + [
+        sa20('3.000', 2, '10.00', '10.00', '10.00', ivz='1'),
+    ] + flat('3.000') + [
+        sa20('2.000', 2, '10.00', '10.00', '10.00', ivz='2'),
+    ] + flat('2.000') + [
+        sa20('1.000', 2),
+    ] + flat('1.000') + [
+        rec('50', (3, r('1', 3)), (16, r('2', 5)), (40, '1')),
+        rec('50', (3, r('3', 3)), (6, r('1', 5)), (26, r('100.00', 10))),
+        rec('50', (3, r('2', 3)), (6, r('1', 5)), (26, r('100.00', 10))),
+        rec('40', (3, ' 1'), (5, ' 0'), (7, r('3.00', 8))),
+        '99',
+    ]
+    write('netzfehler', 'NETZ.WSP', lwa)
+    write('netzfehler', 'NETZ.ERW', ['NR STATION ART RW HW Z Y', '1 500.0 11 0 0 1.0 -1.0'], end='\n')
+    ctr('netzfehler', 'NETZ.WSP', 'NETZ.ERW', 'NETZ.NEU')
+
+
+def roundtrip():
+    # The extension files: one whose stations match no profile, and one
+    # for each of two profiles, with the data sets extended by hand: the
+    # points in the order the passes put them (the one in front with the K
+    # value of the point it is put before, the ones behind without values).
+    d = os.path.join(HERE, 'roundtrip')
+    os.makedirs(d, exist_ok=True)
+    with open(os.path.join(d, 'FERN.ERW'), 'w', newline='') as f:
+        f.write('NR STATION ART RW HW Z Y\n1 5000.0 11 0 0 1.0 1.0\n2 5000.0 11 0 0 1.0 -1.0\n')
+    with open(os.path.join(d, 'ASREAD.ERW'), 'w', newline='') as f:
+        f.write('NR STATION ART RW HW Z Y\n1 950,50 11 0 0 107.0 18.0\n2 950.50 12 0 0 100.0 9.0\n'
+                '3 950.5 11 0 0 108.0 -3.0\n4 950.5 11 0 0 109.0 20.0\n')
+    with open(os.path.join(d, 'VEG4.ERW'), 'w', newline='') as f:
+        f.write('NR STATION ART RW HW Z Y\n1 300.0 11 0 0 106.0 -2.0\n2 300.0 11 0 0 106.5 22.0\n')
+    write_rt('ASREAD_ERW.WSP', rt_extended(rt_asread(), '950.5', [sa30r('950.5', '-3.000', '108.000', k='150')],
+                                           [sa30r('950.5', '18.000', '107.000'), sa30r('950.5', '20.000', '109.000')],
+                                           6))
+    write_rt('VEG4_ERW.WSP', rt_extended(rt_vegetation(4), '300.00', [veg4('300.00', '-2.000', '106.000', k='150')],
+                                         [veg4('300.00', '22.000', '106.500')], 6))
+    write_rt('ASREAD.WSP', rt_asread())
+    write_rt('VEG4.WSP', rt_vegetation(4))
+    write_rt('VEG8.WSP', rt_vegetation(8))
+    write_rt('BAUWERK.WSP', rt_structures())
+    write_rt('NETZ25.WSP', rt_network())
+    write_rt('IKONV2.WSP', rt_ikonv(2))
+    write_rt('IKONV3.WSP', rt_ikonv(3))
+
+
 if __name__ == '__main__':
     basic()
     rejected()
@@ -405,3 +706,7 @@ if __name__ == '__main__':
     readback()
     checks()
     bauwerke()
+    roundtrip()
+    gelesen()
+    bauteile()
+    netzfehler()
