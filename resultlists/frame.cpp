@@ -107,11 +107,14 @@ void read_header(Run& r) {
                                    [&r] { end_of_run(r); }};
     const std::optional<std::string> name = find_header(r.prefix);
     if (!name) wsp::read_failed(r.tool, failure);
-    r.inputs.push_back(wsp::read_lines(r.tool, kUnitKopf, *name, wsp::header_line(80), 2, failure, failure).path);
+    const wsp::FileLines head = wsp::read_lines(r.tool, kUnitKopf, *name, wsp::header_line(80), 2, failure, failure);
+    r.inputs.push_back(head.path);
 }
 
 void read_control(Run& r) {
-    const std::vector<std::string> messages = {"**** FEHLER STEUERDATEI ****", "     pruefen, ob GOLMIRA.CTR verfuegbar"};
+    const std::vector<std::string> messages = {"**** FEHLER STEUERDATEI ****",
+                                               "     pruefen, ob GOLMIRA.CTR verfuegbar"};
+    // No control file: the closing line of the log alone.
     const wsp::ReadFailure missing{messages, [&r] { r.tool.log_list({"        ENDE GOLMIRA"}); }};
     // The control file ends before it names all three files.
     const wsp::ReadFailure short_file{messages, [&r] { end_of_run(r); }};

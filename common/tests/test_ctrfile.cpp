@@ -81,6 +81,13 @@ std::string pad(std::string s, std::size_t n) {
     return s;
 }
 
+// Texts blank-padded to n characters each.
+std::vector<std::string> padded(std::size_t n, std::initializer_list<std::string> texts) {
+    std::vector<std::string> r;
+    for (const std::string& t : texts) r.push_back(pad(t, n));
+    return r;
+}
+
 struct Case {
     std::string what;
     std::optional<std::string> bytes;  // the file on disk; none: no file
@@ -106,38 +113,38 @@ std::vector<Case> cases() {
         // Control-file layout: label 1-9 unread, name in 10-69.
         {"control lines with LF", "LWA-DateiBASIC.WSP\nERG-DateiBASIC.ERG\nBewuchs  #\nListe    BASIC.PRL\n",
          "TOLBRIN.CTR", "TOLBRIN.CTR", ctl, 4, 0, Report::TolbrinControl, 0,
-         {pad("BASIC.WSP", 60), pad("BASIC.ERG", 60), pad("#", 60), pad("BASIC.PRL", 60)}, "", ""},
+         padded(60, {"BASIC.WSP", "BASIC.ERG", "#", "BASIC.PRL"}), "", ""},
         {"control lines with CR LF",
          "LWA-DateiBASIC.WSP\r\nERG-DateiBASIC.ERG\r\nBewuchs  #\r\nListe    BASIC.PRL\r\n", "TOLBRIN.CTR",
          "TOLBRIN.CTR", ctl, 4, 0, Report::TolbrinControl, 0,
-         {pad("BASIC.WSP", 60), pad("BASIC.ERG", 60), pad("#", 60), pad("BASIC.PRL", 60)}, "", ""},
+         padded(60, {"BASIC.WSP", "BASIC.ERG", "#", "BASIC.PRL"}), "", ""},
         {"the label is not read, whatever it holds", "123456789A.ERG\nxx\t,'\"#  B.ERG\n#########\n",
          "PARVEX.CTR", "PARVEX.CTR", ctl, 3, 0, Report::ParvexControl, 0,
-         {pad("A.ERG", 60), pad("B.ERG", 60), pad("", 60)}, "", ""},
+         padded(60, {"A.ERG", "B.ERG", ""}), "", ""},
         {"name beyond column 69 is cut, a short line is blank",
          "Datei    " + std::string(60, 'N') + "ZZZ\nkurz\n\nDatei       C.ERG", "PARVEX.CTR", "PARVEX.CTR", ctl,
          4, 0, Report::ParvexControl, 0, {std::string(60, 'N'), pad("", 60), pad("", 60), pad("   C.ERG", 60)},
          "", ""},
         {"a blank last line without line end counts", "A        1\nB        2\nC        3\nD        ",
          "TOLBRIN.CTR", "TOLBRIN.CTR", ctl, 4, 0, Report::TolbrinControl, 0,
-         {pad("1", 60), pad("2", 60), pad("3", 60), pad("", 60)}, "", ""},
+         padded(60, {"1", "2", "3", ""}), "", ""},
         {"lines after the last one read stay unread", "A        1\nB        2\nC        3\nD        4\nE 5\n",
          "GOLMIRA.CTR", "GOLMIRA.CTR", ctl, 3, 0, Report::GolmiraControl, 0,
-         {pad("1", 60), pad("2", 60), pad("3", 60)}, "", ""},
+         padded(60, {"1", "2", "3"}), "", ""},
         {"an optional line that is there", "LWA      X.WSP\r\nERG      X.ERG\r\nAUSGABE  X\r\nMODUS    PA\r\n",
          "GOLMIRA.CTR", "GOLMIRA.CTR", ctl, 3, 1, Report::GolmiraControl, 0,
-         {pad("X.WSP", 60), pad("X.ERG", 60), pad("X", 60), pad("PA", 60)}, "", ""},
+         padded(60, {"X.WSP", "X.ERG", "X", "PA"}), "", ""},
         {"an optional line that is not there", "LWA      X.WSP\r\nERG      X.ERG\r\nAUSGABE  X\r\n",
          "GOLMIRA.CTR", "GOLMIRA.CTR", ctl, 3, 1, Report::GolmiraControl, 0,
-         {pad("X.WSP", 60), pad("X.ERG", 60), pad("X", 60)}, "", ""},
+         padded(60, {"X.WSP", "X.ERG", "X"}), "", ""},
         {"the name is found without regard to case", "A        1\n", "golmira.ctr", "GOLMIRA.CTR", ctl, 1, 0,
-         Report::GolmiraControl, 0, {pad("1", 60)}, "", ""},
+         Report::GolmiraControl, 0, padded(60, {"1"}), "", ""},
         // KOPF.TXT: texts from column 1.
         {"header lines of 72 characters", "Ingenieurbuero Muster\r\n" + std::string(72, 'K') + "LANG\r\nZeile 3\r\n",
          "KOPF.TXT", "KOPF.TXT", wsp::header_line(72), 2, 0, Report::TolbrinHeader, 0,
          {pad("Ingenieurbuero Muster", 72), std::string(72, 'K')}, "", ""},
         {"header lines of 80 characters, blanks kept", "  Kopf 1   \n\n", "KOPF.TXT", "KOPF.TXT",
-         wsp::header_line(80), 2, 0, Report::GolmiraHeader, 0, {pad("  Kopf 1", 80), pad("", 80)}, "", ""},
+         wsp::header_line(80), 2, 0, Report::GolmiraHeader, 0, padded(80, {"  Kopf 1", ""}), "", ""},
         // Each tool's report.
         {"TOLBRIN: no header file", std::nullopt, "", "KOPF.TXT", wsp::header_line(72), 2, 0,
          Report::TolbrinHeader, 1, {}, crlf_lines({" **** FEHLER DATEI KOPF.TXT ****", "      pruefen, ob verfuegbar "}),
