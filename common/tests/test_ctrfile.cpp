@@ -253,11 +253,12 @@ TEST(ReadLinesRun, ReportWithoutErrorFile) {
 }
 
 struct NameCase {
+    std::string what;
     std::string name;
     bool not_given;
 };
 
-void PrintTo(const NameCase& c, std::ostream* os) { *os << "[" << c.name << "]"; }
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.what; }
 
 class NameNotGiven : public testing::TestWithParam<NameCase> {};
 
@@ -267,10 +268,15 @@ TEST_P(NameNotGiven, HashOrThreeBlanks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NameNotGiven,
-                         testing::Values(NameCase{pad("#", 60), true}, NameCase{pad("#BASIC.BEW", 60), true},
-                                         NameCase{pad("", 60), true}, NameCase{"", true},
-                                         NameCase{pad("   BASIC.BEW", 60), true}, NameCase{"  ", true},
-                                         NameCase{pad("  B.BEW", 60), false}, NameCase{pad(" #", 60), false},
-                                         NameCase{pad("BASIC.BEW", 60), false}, NameCase{"A", false}));
+                         testing::Values(NameCase{"hash alone", pad("#", 60), true},
+                                         NameCase{"hash before a name", pad("#BASIC.BEW", 60), true},
+                                         NameCase{"blank", pad("", 60), true}, NameCase{"empty", "", true},
+                                         NameCase{"name after three blanks", pad("   BASIC.BEW", 60), true},
+                                         NameCase{"two blanks alone", "  ", true},
+                                         NameCase{"name after two blanks", pad("  B.BEW", 60), false},
+                                         NameCase{"hash after a blank", pad(" #", 60), false},
+                                         NameCase{"name", pad("BASIC.BEW", 60), false},
+                                         NameCase{"one letter", "A", false}),
+                         [](const testing::TestParamInfo<NameCase>& i) { return testkit::case_name(i.param.what); });
 
 }  // namespace
