@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "ctrfile.hpp"
 #include "fmtrec.hpp"
 #include "reader_variant.hpp"
 #include "tolbrin.hpp"
@@ -15,17 +16,10 @@ namespace tolbrin {
 
 namespace {
 
-// A name of lines 1 to 3 of TOLBRIN.CTR that marks its file as not given.
-bool not_given(std::string_view name) {
-    return (!name.empty() && name[0] == '#') || wsp::all_blank(name.substr(0, 3));
-}
-
-// Reads the next line as a text of `len` characters; false at the end.
-bool line_of(wspio::InFile* f, std::string& line, std::size_t len) {
-    if (f == nullptr || !f->getline(line)) return false;
-    line.resize(len, ' ');
-    return true;
-}
+// What TOLBRIN reports when it cannot read its header file or its control
+// file (also one that ends early).
+const wsp::ReadFailure kHeaderFailure{{"**** FEHLER DATEI KOPF.TXT ****", "     pruefen, ob verfuegbar "}};
+const wsp::ReadFailure kControlFailure{{"**** FEHLER STEUERDATEI ****", "     pruefen, ob TOLBRIN.CTR verfuegbar "}};
 
 void start_up(Run& r) {
     wsp::Comwsp& c = r.c;
@@ -57,34 +51,19 @@ void start_up(Run& r) {
 
     // Header file: two lines of page-header text.
     {
-        const bool open = u.open_in(kUnitKopf, "KOPF.TXT");
-        wspio::InFile* f = u.in(kUnitKopf);
-        if (!open || !line_of(f, r.kopf1, 72) || !line_of(f, r.kopf2, 72)) {
-            tool.err_list({"**** FEHLER DATEI KOPF.TXT ****"});
-            tool.err_list({"     pruefen, ob verfuegbar "});
-            tool.fatal({});
-        }
-        u.close(kUnitKopf);
+        const wsp::FileLines head = wsp::read_lines(tool, kUnitKopf, "KOPF.TXT", wsp::header_line(72), 2,
+                                                    kHeaderFailure, kHeaderFailure);
+        r.kopf1 = head.texts[0];
+        r.kopf2 = head.texts[1];
     }
 
     c.IS1 = 0;
 
-    // Control file: four file names in columns 10-69.
+    // Control file: four file names.
     {
-        const bool open = u.open_in(kUnitCtr, "TOLBRIN.CTR");
-        wspio::InFile* f = u.in(kUnitCtr);
-        bool ok = open;
-        for (int k = 0; ok && k < 4; ++k) {
-            std::string line;
-            ok = line_of(f, line, 69);
-            if (ok) r.names[static_cast<std::size_t>(k)] = line.substr(9, 60);
-        }
-        if (!ok) {
-            tool.err_list({"**** FEHLER STEUERDATEI ****"});
-            tool.err_list({"     pruefen, ob TOLBRIN.CTR verfuegbar "});
-            tool.fatal({});
-        }
-        u.close(kUnitCtr);
+        const wsp::FileLines ctr = wsp::read_lines(tool, kUnitCtr, "TOLBRIN.CTR", wsp::kControlLine, 4,
+                                                   kControlFailure, kControlFailure);
+        for (std::size_t k = 0; k < 4; ++k) r.names[k] = ctr.texts[k];
     }
 
     if (!u.open_in(kUnitCtr, "PRF.CTR")) {
@@ -105,7 +84,7 @@ void start_up(Run& r) {
     for (int k = 0; k < 3; ++k) {
         std::string name = r.names[static_cast<std::size_t>(k)];
         upcasez(name);
-        if (not_given(name)) {
+        if (wsp::name_not_given(name)) {
             r.given[static_cast<std::size_t>(k)] = false;
             r.ngiven -= 1;
             continue;

@@ -1,6 +1,7 @@
 // The run of PARVEX: log and error file, the header file KOPF.TXT, the
 // control file PARVEX.CTR, the parameter control file VGL.CTR, then one
 // comparison per value name.
+#include "ctrfile.hpp"
 #include "fmtrec.hpp"
 #include "parvex.hpp"
 #include "upcase.hpp"
@@ -17,20 +18,15 @@ Run::Run() : tool("PARVEX", u, kUnitErr, kUnitLog) {}
 
 namespace {
 
-[[noreturn]] void control_file_error(Run& r, std::string_view file_record) {
-    r.tool.err_list({"**** FEHLER STEUERDATEI ****"});
-    r.tool.err_list({wsp::cp850("     prüfen, ob verfügbar ")});
-    r.tool.fatal_list({file_record});
+// What PARVEX reports for a control file (PARVEX.CTR, VGL.CTR) it cannot
+// read; `file_record` names the file.
+wsp::ReadFailure control_failure(std::string_view file_record) {
+    return {{"**** FEHLER STEUERDATEI ****", wsp::cp850("     prüfen, ob verfügbar "), std::string(file_record)}};
 }
 
 [[noreturn]] void list_error(Run& r) {
     r.tool.err_list({"**** FEHLER ERGEBNISDATEI ****"});
     r.tool.fatal_list({wsp::cp850("prüfen, ob Name schon vergeben ")});
-}
-
-// A result-file name that gives no file: "#" first, or three blanks.
-bool not_given(std::string_view name) {
-    return (!name.empty() && name[0] == '#') || wsp::all_blank(name.substr(0, 3));
 }
 
 void start_up(Run& r) {
@@ -49,28 +45,16 @@ void start_up(Run& r) {
 
     // Header file: two lines, not shown by this program.
     {
-        const bool open = u.open_in(kUnitKopf, "KOPF.TXT");
-        wspio::InFile* f = u.in(kUnitKopf);
-        std::string line;
-        if (!open || !f->getline(line) || !f->getline(line)) {
-            tool.err_list({"**** FEHLER DATEI KOPF.TXT ****"});
-            tool.fatal_list({wsp::cp850("     prüfen, ob verfügbar ")});
-        }
-        u.close(kUnitKopf);
+        const wsp::ReadFailure failure{{"**** FEHLER DATEI KOPF.TXT ****", wsp::cp850("     prüfen, ob verfügbar ")}};
+        wsp::read_lines(tool, kUnitKopf, "KOPF.TXT", wsp::header_line(72), 2, failure, failure);
     }
 
-    // Control file: four names in columns 10-69.
+    // Control file: four names.
     {
-        static const fmtrec::Format F("(9X,A60)");
-        bool ok = u.open_in(kUnitCtr, "PARVEX.CTR");
-        wspio::InFile* f = u.in(kUnitCtr);
-        for (std::size_t k = 0; ok && k < 4; ++k) {
-            std::string line;
-            ok = f->getline(line) &&
-                 fmtrec::read(F, line, {fmtrec::text(r.names[k], kNameLen)}) == fmtrec::Status::Ok;
-        }
-        if (!ok) control_file_error(r, "     Datei PARVEX.CTR     ");
-        u.close(kUnitCtr);
+        const wsp::ReadFailure failure = control_failure("     Datei PARVEX.CTR     ");
+        const wsp::FileLines ctr =
+            wsp::read_lines(tool, kUnitCtr, "PARVEX.CTR", wsp::kControlLine, 4, failure, failure);
+        for (std::size_t k = 0; k < 4; ++k) r.names[k] = ctr.texts[k];
     }
 
     // The comparison list: the fourth name up to its first point, ".VGL".
@@ -85,7 +69,7 @@ void start_up(Run& r) {
     for (std::size_t k = 0; k < 3; ++k) tool.log_list({r.names[k]});
     tool.log_list({r.cna});
 
-    if (!u.open_in(kUnitVgl, "VGL.CTR")) control_file_error(r, "     Datei VGL.CTR        ");
+    if (!u.open_in(kUnitVgl, "VGL.CTR")) wsp::read_failed(tool, control_failure("     Datei VGL.CTR        "));
     r.nvar = 3;
 }
 
@@ -94,7 +78,7 @@ void start_up(Run& r) {
 void open_results(Run& r) {
     for (int v = 1; v <= 3; ++v) {
         std::string name = r.names[static_cast<std::size_t>(v - 1)];
-        if (not_given(name)) {
+        if (wsp::name_not_given(name)) {
             // Only the third variant may be left out: the first two are
             // the base of every comparison.
             if (v < 3) {
@@ -121,7 +105,7 @@ void open_list(Run& r) {
     const std::string list(trim_right(r.cna));
     for (std::size_t k = 0; k < 3; ++k) {
         std::string name = r.names[k];
-        if (not_given(name)) continue;
+        if (wsp::name_not_given(name)) continue;
         wsp::upcase(name);
         if (wspio::same_file(list, trim_right(name))) list_error(r);
     }

@@ -2,6 +2,7 @@
 // file, the three steps and the closing lines of the log.
 #include <system_error>
 
+#include "ctrfile.hpp"
 #include "fmtrec.hpp"
 #include "golmira.hpp"
 #include "upcase.hpp"
@@ -86,13 +87,6 @@ namespace {
     end_of_run(r);
 }
 
-[[noreturn]] void control_file_error(Run& r) {
-    r.tool.err_list({"**** FEHLER STEUERDATEI ****"});
-    r.tool.err_list({"     pruefen, ob GOLMIRA.CTR verfuegbar"});
-    r.tool.log_list({"        ENDE GOLMIRA"});
-    wsp::stop(1);
-}
-
 void open_error_and_log(Run& r) {
     if (!r.tool.open_err("")) {
         // Nowhere else to say it: the standard output.
@@ -108,53 +102,30 @@ void open_error_and_log(Run& r) {
 }
 
 void read_header(Run& r) {
+    // Two page-header lines; nothing in the run prints them.
+    const wsp::ReadFailure failure{{"**** FEHLER DATEI KOPF.TXT ****", "     pruefen, ob verfuegbar"},
+                                   [&r] { end_of_run(r); }};
     const std::optional<std::string> name = find_header(r.prefix);
-    bool ok = name && r.u.open_in(kUnitKopf, *name);
-    if (ok) {
-        r.keep_input(kUnitKopf);
-        // Two page-header lines; nothing in the run prints them.
-        static const fmtrec::Format F("(A80)");
-        std::string head1, head2;
-        ok = r.u.read(kUnitKopf, F, {fmtrec::text(head1, 80)}) == fmtrec::Status::Ok &&
-             r.u.read(kUnitKopf, F, {fmtrec::text(head2, 80)}) == fmtrec::Status::Ok;
-    }
-    r.u.close(kUnitKopf);
-    if (!ok) {
-        r.tool.err_list({"**** FEHLER DATEI KOPF.TXT ****"});
-        r.tool.err_list({"     pruefen, ob verfuegbar"});
-        end_of_run(r);
-    }
+    if (!name) wsp::read_failed(r.tool, failure);
+    const wsp::FileLines head = wsp::read_lines(r.tool, kUnitKopf, *name, wsp::header_line(80), 2, failure, failure);
+    r.inputs.push_back(head.path);
 }
 
 void read_control(Run& r) {
-    const char* name = wspio::exists("GOLMIRA.CTR") ? "GOLMIRA.CTR"
-                       : wspio::exists("~~temp.CTR") ? "~~temp.CTR"
-                                                      : nullptr;
-    if (name == nullptr || !r.u.open_in(kUnitCtr, name)) control_file_error(r);
-    r.keep_input(kUnitCtr);
-
-    static const fmtrec::Format F("(9X,A60)");
-    static const fmtrec::Format F4("(9X,A2)");
-    std::string* names[3] = {&r.inname, &r.resname, &r.outname};
-    for (int k = 0; k < 3; ++k) {
-        const fmtrec::Status s = r.u.read(kUnitCtr, F, {fmtrec::text(*names[k], kNameLen)});
-        if (s == fmtrec::Status::End) {
-            // The control file ends before it names all three files.
-            r.u.close(kUnitCtr);
-            r.tool.err_list({"**** FEHLER STEUERDATEI ****"});
-            r.tool.err_list({"     pruefen, ob GOLMIRA.CTR verfuegbar"});
-            end_of_run(r);
-        }
-        if (s != fmtrec::Status::Ok) {
-            r.u.close(kUnitCtr);
-            if (k < 2) control_file_error(r);
-            r.tool.err_list({"**** FEHLER ERGEBNISDATEI ****"});
-            end_of_run(r);
-        }
-    }
-    std::string typ;
-    if (r.u.read(kUnitCtr, F4, {fmtrec::text(typ, 2)}) == fmtrec::Status::Ok) r.typ = typ;
-    r.u.close(kUnitCtr);
+    const std::vector<std::string> messages = {"**** FEHLER STEUERDATEI ****",
+                                               "     pruefen, ob GOLMIRA.CTR verfuegbar"};
+    // No control file: the closing line of the log alone.
+    const wsp::ReadFailure missing{messages, [&r] { r.tool.log_list({"        ENDE GOLMIRA"}); }};
+    // The control file ends before it names all three files.
+    const wsp::ReadFailure short_file{messages, [&r] { end_of_run(r); }};
+    const char* name = wspio::exists("GOLMIRA.CTR") ? "GOLMIRA.CTR" : "~~temp.CTR";
+    // Three file names and the bank-point mode (columns 10-11, optional).
+    const wsp::FileLines ctr = wsp::read_lines(r.tool, kUnitCtr, name, wsp::kControlLine, 3, missing, short_file, 1);
+    r.inputs.push_back(ctr.path);
+    r.inname = ctr.texts[0];
+    r.resname = ctr.texts[1];
+    r.outname = ctr.texts[2];
+    if (ctr.texts.size() > 3) r.typ = ctr.texts[3].substr(0, 2);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#include "ctrfile.hpp"
+
+#include <cstdio>
+
+#include "fmtrec.hpp"
+#include "text.hpp"
+
+namespace wsp {
+
+bool name_not_given(std::string_view name) {
+    return (!name.empty() && name[0] == '#') || all_blank(name.substr(0, 3));
+}
+
+void read_failed(Tool& tool, const ReadFailure& failure) {
+    const bool err_open = tool.units().out(tool.err_unit()) != nullptr;
+    for (const std::string& record : failure.err) {
+        if (err_open) {
+            tool.err_list({record});
+        } else {
+            const std::string r = fmtrec::list({record}) + "\n";
+            std::fwrite(r.data(), 1, r.size(), stderr);
+        }
+    }
+    if (failure.closing) failure.closing();
+    tool.fatal({});
+}
+
+FileLines read_lines(Tool& tool, int unit, std::string_view name, LineLayout layout, std::size_t required,
+                     const ReadFailure& missing, const ReadFailure& short_file, std::size_t optional) {
+    wspio::Units& u = tool.units();
+    if (!u.open_in(unit, name)) read_failed(tool, missing);
+
+    FileLines lines;
+    lines.path = u.in(unit)->path();
+    const fmtrec::Format f("(" + (layout.skip > 0 ? std::to_string(layout.skip) + "X," : std::string()) + "A" +
+                           std::to_string(layout.width) + ")");
+    for (std::size_t k = 0; k < required + optional; ++k) {
+        std::string text;
+        if (u.read(unit, f, {fmtrec::text(text, layout.width)}) != fmtrec::Status::Ok) break;
+        lines.texts.push_back(std::move(text));
+    }
+    u.close(unit);
+    if (lines.texts.size() < required) read_failed(tool, short_file);
+    return lines;
+}
+
+}  // namespace wsp
