@@ -1,11 +1,14 @@
 // The tool frame: code page 850 texts, the clock, and whole runs of a small
 // probe tool through run_tool (exit status and every file it leaves).
 #include <gtest/gtest.h>
+
+#include <chrono>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -151,9 +154,12 @@ TEST_F(ClockTest, WithoutSourceDateEpochTheLocalClock) {
         else
             ::unsetenv("SOURCE_DATE_EPOCH");
         for (int attempt = 0;; ++attempt) {
-            const std::time_t before = std::time(nullptr);
+            // The clock the tools read (time() may run on a coarser clock
+            // and lag it by a tick at a second boundary).
+            const auto clock_now = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+            const std::time_t before = clock_now();
             const wsp::DateTime t = wsp::now();
-            const std::time_t after = std::time(nullptr);
+            const std::time_t after = clock_now();
             std::tm lt{};
             ::localtime_r(&before, &lt);
             if (before != after && attempt < 3) continue;  // a second boundary: try again
