@@ -2,7 +2,6 @@
 // probe tool through run_tool (exit status and every file it leaves).
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
