@@ -135,7 +135,7 @@ std::vector<int> Writer::block_list() {
         bl.insert(bl.end(), {ipe, ipe, ipe});
     }
     const int next = x_.idp(I + 1);  // 0 beyond the last profile
-    if (I < x_.ie() && wsp::is_drop(next) && idp == 0 && c_.DKUK(I) <= 0.0f) bl.push_back(1);
+    if (I < x_.ie() && wsp::is_drop(next) && !wsp::is_special_profile(idp) && c_.DKUK(I) <= 0.0f) bl.push_back(1);
     if (wsp::is_gate(idp)) bl.insert(bl.end(), {2, 1});
     if (wsp::is_bridge(idp)) {
         if (bl[0] <= 1) {

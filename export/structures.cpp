@@ -41,7 +41,7 @@ void Writer::structures() {
     const int idp = idp_;
     if (general_ && I_ < x_.ie()) {
         const int next = c_.IDP(I_ + 1);
-        if (next == 81 || (next == 80 && idp == 0 && c_.DKUK(I_) <= 0.0f)) drop_lower_chord();
+        if (next == 81 || (next == 80 && !wsp::is_special_profile(idp) && c_.DKUK(I_) <= 0.0f)) drop_lower_chord();
     }
 
     // The structure section: special profiles below the weirs, but for the
