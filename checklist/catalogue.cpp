@@ -153,6 +153,9 @@ bool is_point(const Run& r, int i, int j) {
     return j >= 1 && j <= c.IPE(i) && j <= c.Z.size2();
 }
 
+// A profile whose bank and edge columns show its lower chord: the check
+// list's own range of codes, IDP 10 to 68 (bridges and culverts, and the
+// profiles with overhangs and gates after them).
 bool bridge(const Run& r, int i) { return r.c.IDP(i) >= 10 && r.c.IDP(i) <= 68; }
 
 // Left and right edge points of profile i.

@@ -52,13 +52,13 @@ TolbrinReader::TolbrinReader(wsp::Comwsp& cc, wspio::Units& units)
     IYV.assign(cc.lim.maxprf, 0);
 }
 
-// The SA21 flag: a blank flag becomes 'S' for the bridges IDP 10-19 and
-// 30-39 and 'P' for IDP 20-29 and 40-49, whatever the method.
+// The SA21 flag: a blank flag becomes 'P' for a ks bridge (IDP 20-29 and
+// 40-49) and 'S' for the other bridges (10-19 and 30-39), whatever the
+// method.
 void TolbrinReader::derive_flag(int I, char& flag) {
     if (flag != ' ') return;
     const int idp = c.IDP(I);
-    if ((idp >= 10 && idp <= 19) || (idp >= 30 && idp <= 39)) flag = 'S';
-    if ((idp >= 20 && idp <= 29) || (idp >= 40 && idp <= 49)) flag = 'P';
+    if (wsp::is_bridge(idp)) flag = wsp::is_ks_bridge(idp) ? 'P' : 'S';
 }
 
 void TolbrinReader::sa28_read(int I, const std::string& type_name, float) {
@@ -68,17 +68,17 @@ void TolbrinReader::sa28_read(int I, const std::string& type_name, float) {
         "(9X,'SCO',6X,'HCO',6X,'R1',7X,'R2',7X,'R3',7X,'W1',7X,'W3',6X,'FCRED',/)");
     static const fmtrec::Format FVAL("(4X,8F9.3)");
     const int ityp = ityp_;
-    if (ityp == 9) {
+    if (ityp == wsp::kind::super_span) {
         c.BCO(I) = 80.0f;
         c.SWW(I) = 62.0f;
     }
     if (c.IA <= 0) return;
-    const char* head = ityp == 9   ? "ARMCO-SUPER-SPAN NR. "
-                       : ityp == 8 ? "HAMCO-ELLIPSE NR. "
-                                   : "HAMCO-MAULPROFIL NR. ";
-    const char* tail = ityp == 9 ? " NACH ARMCO FIBEL 1984" : " HAMCO MULTI-PLATE MP 200";
+    const char* head = ityp == wsp::kind::super_span      ? "ARMCO-SUPER-SPAN NR. "
+                       : ityp == wsp::kind::hamco_ellipse ? "HAMCO-ELLIPSE NR. "
+                                                          : "HAMCO-MAULPROFIL NR. ";
+    const char* tail = ityp == wsp::kind::super_span ? " NACH ARMCO FIBEL 1984" : " HAMCO MULTI-PLATE MP 200";
     u.put(c.IOUT, FHEAD, {head, type_name, tail});
-    if (ityp == 7) {
+    if (ityp == wsp::kind::hamco_mouth) {
         u.put(c.IOUT, FNAMES7, std::vector<fmtrec::Item>{});
         u.put(c.IOUT, FVAL,
               {c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), c.R2CO(I), c.BCO(I), c.SWW(I), c.FCRED(I)});
@@ -93,7 +93,7 @@ void TolbrinReader::sa28_read(int I, const std::string& type_name, float) {
 // start point.
 void TolbrinReader::end_of_list_profile(int I) {
     const int ire = c.IRE(I);
-    if (ire <= 0 || c.IDP(I) == 55 || c.IDP(I) == 65) return;
+    if (ire <= 0 || wsp::is_overhanging(c.IDP(I))) return;
     const int ipa = c.IPA(I);
     const int n = c.Y.size2();
     if (ipa < 1 || ipa > n || ire > n) return;

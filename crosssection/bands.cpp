@@ -62,13 +62,13 @@ void draw_point_verticals(Kuro& k, const Column& col) {
     p.plot(col.XL1, yla, 2);
 
     const int idp = c.IDP(jp);
-    if (idp == 10 || (idp >= 13 && idp <= 19)) {
+    if (drawn_by_width(idp)) {
         // A structure drawn by its width: its edges and axis, the heights
         // of its invert and of its lower chord.
         const float r = c.RHK(jp) * k.ZX;
         const float x11 = xla + c.Y(jp, 1) * k.ZX;
-        const float x13 = x11 + (idp == 10 ? 3.0f : 2.0f) * r;
-        const float x12 = x11 + (idp == 10 ? 6.0f : 4.0f) * r;
+        const float x13 = x11 + (circular(idp) ? 3.0f : 2.0f) * r;
+        const float x12 = x11 + (circular(idp) ? 6.0f : 4.0f) * r;
         const float ytop = (c.ZS(jp) - k.BEZUGH) * k.ZY + yla;
         for (float x : {x11, x13, x12}) {
             p.plot(x, col.YU3, 3);
@@ -162,7 +162,7 @@ void write_point_numbers(Kuro& k, const Column& col) {
     p.laynr = 0;
     p.newpen(k.NRPS(5));
     const int idp = c.IDP(jp);
-    if (idp >= 13 && idp <= 19) return;
+    if (special_shape(idp)) return;
 
     const float sh = 0.2f;
     const float shy = 0.16f;

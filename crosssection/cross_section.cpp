@@ -23,8 +23,8 @@ void draw_cross_section(Kuro& k, const Column& col) {
     c.DKUK(jp) = k.ZUK(jp, na);
 
     const int idp = c.IDP(jp);
-    const bool special = idp >= 13 && idp <= 19;
-    const bool at_end = idp == 11 || idp == 12 || idp == 83;
+    const bool special = special_shape(idp);
+    const bool at_end = chord_at_end(idp);
     const float rhk = c.RHK(jp);
     const float xla = col.XL1 + col.XSFL + col.XL2;
     const float yla = col.YU3 + 2.0f * static_cast<float>(k.IGEL) * col.YU1;
@@ -40,7 +40,7 @@ void draw_cross_section(Kuro& k, const Column& col) {
         p.linetyp(lit);
     };
 
-    if (idp == 10) {
+    if (circular(idp)) {
         ground_style();
         p.kreis(sx(c.Y(jp, na) + 3.0f * rhk), sy(c.DKUK(jp) - rhk), rhk * k.ZX);
     }
@@ -78,7 +78,7 @@ void draw_cross_section(Kuro& k, const Column& col) {
         for (int n = na; n <= last; ++n) {
             y = sy(k.ZUK(jp, n));
             float x;
-            if (idp == 10)
+            if (circular(idp))
                 x = sx(k.YUK(jp, n) + rhk);
             else if (special)
                 x = sx(k.YUK(jp, n) + 2.0f * rhk);
@@ -93,7 +93,7 @@ void draw_cross_section(Kuro& k, const Column& col) {
         // The sheet length RHK is added as it is (not scaled).
         float x0 = xla - 2.4f + rhk;
         if (at_end) x0 -= 1.2f;
-        if (idp == 10) x0 -= 0.6f;
+        if (circular(idp)) x0 -= 0.6f;
         p.symbol(x0, y, 0.3f, "DKUK ", 0.0f, 0.0f, 5);
         p.number(x0 + 1.2f + rhk * k.ZX, y, 0.3f, std::max(k.ZUK(jp, 1), k.ZUK(jp, ne)), 0.0f, 2);
         p.plot(xend, y, 3);
@@ -105,7 +105,7 @@ void draw_cross_section(Kuro& k, const Column& col) {
         int pen = 7;
         p.newpen(pen);
         float xs = xla;
-        if (idp == 10) xs = sx(k.YOK(jp, 1) + rhk);
+        if (circular(idp)) xs = sx(k.YOK(jp, 1) + rhk);
         if (special) xs = sx(k.YOK(jp, 1) + 2.0f * rhk);
         p.plot(xs, sy(k.ZOK(jp, 1)), 3);
         const float xe = at_end ? sx(c.Y(jp, ne)) : sx(k.YOK(jp, ne));
@@ -114,7 +114,7 @@ void draw_cross_section(Kuro& k, const Column& col) {
         pen = 7;
         p.newpen(pen);
         float x0 = xla - 2.4f;
-        if (at_end || idp == 10) x0 -= 1.2f;
+        if (at_end || circular(idp)) x0 -= 1.2f;
         p.symbol(x0, ye, 0.3f, "DKOK=", 0.0f, 0.0f, 5);
         p.number(x0 + 1.8f, ye, 0.3f, std::max(k.ZOK(jp, 1), k.ZOK(jp, ne)), 0.0f, 2);
         p.plot(xe, ye, 3);

@@ -47,6 +47,18 @@ inline constexpr int MAXVAR = 12;    // variant number of a water-level line (la
 // tolerance.
 inline constexpr double STATION_EPS = 1.0e-7;
 
+// Profile codes that change the drawing of a cross section; every other
+// code draws the plain geometry.
+// IDP 10: a circular profile, drawn by its width 6 x RHK.
+inline constexpr bool circular(int idp) { return idp == 10; }
+// IDP 13 to 19: the special profiles of the drawing, drawn by their width
+// 4 x RHK and kept at the positions they were read with.
+inline constexpr bool special_shape(int idp) { return idp >= 13 && idp <= 19; }
+// Either of them: a structure drawn by its width, which its water levels span.
+inline constexpr bool drawn_by_width(int idp) { return circular(idp) || special_shape(idp); }
+// IDP 11, 12 and 83: the chord strokes and labels stand at the profile's end.
+inline constexpr bool chord_at_end(int idp) { return idp == 11 || idp == 12 || idp == 83; }
+
 // The reader's data model with KURO's limits: 1000 profiles of 1000
 // points, 25 branch reaches, 20 fill-height tables of 20 rows.
 wsp::Limits limits();

@@ -72,7 +72,7 @@ void KuroReader::read() {
     const int ie = std::clamp(c.IE, 0, c.lim.maxprf);
     for (int I = 1; I <= ie; ++I) {
         // Lower chord of a bridge: one point at position 0 at the height DKUK.
-        if (c.IDP(I) >= 1 && c.IDP(I) <= 54 && c.DKUK(I) > 0.0f) {
+        if (wsp::has_profile_kind(c.IDP(I)) && c.DKUK(I) > 0.0f) {
             k_.ZUK(I, 1) = c.DKUK(I);
             k_.IKU(I) = 1;
         }
@@ -101,13 +101,13 @@ bool KuroReader::readn_invalid(int n) {
     return true;
 }
 
-// A blank flag becomes 'S' for IDP 10-19 and 30-39 and 'P' for IDP 20-29
-// and 40-49, whatever the method and the multi-span mark.
+// A blank flag becomes 'P' for a ks bridge (IDP 20-29 and 40-49) and 'S'
+// for the other bridges (10-19 and 30-39), whatever the method and the
+// multi-span mark.
 void KuroReader::derive_flag(int I, char& flag) {
     if (flag != ' ') return;
     const int idp = c.IDP(I);
-    if ((idp >= 10 && idp <= 19) || (idp >= 30 && idp <= 39)) flag = 'S';
-    if ((idp >= 20 && idp <= 29) || (idp >= 40 && idp <= 49)) flag = 'P';
+    if (wsp::is_bridge(idp)) flag = wsp::is_ks_bridge(idp) ? 'P' : 'S';
 }
 
 // After a culvert shape the weir record follows when the profile asks for
@@ -124,16 +124,18 @@ wsp::Reader::AfterStructures KuroReader::shape_exit(int I, Route shape, bool wei
     if (shape != Route::Shape28) return weir_follows ? weir(I) : AfterStructures::NextProfile;
 
     if (!record) return AfterStructures::NextProfile;
-    const int idp = c.IDP(I);
+    // A weir follows a structure that can be overflowed (IDP 37 to 39 and
+    // 47 to 49 here) or one whose IKD asks for it.
+    const bool overflowed = wsp::is_overflowable_bridge(c.IDP(I));
     switch (ityp_) {
-        case 9:
-            if (idp == 39 || idp == 49 || c.IKD(I) >= 5) return weir(I);
+        case wsp::kind::super_span:
+            if (overflowed || c.IKD(I) >= 5) return weir(I);
             return AfterStructures::Points;
-        case 8:
-            if (idp == 38 || idp == 48 || prelim_ikd_ >= 5) return weir(I);
+        case wsp::kind::hamco_ellipse:
+            if (overflowed || prelim_ikd_ >= 5) return weir(I);
             return AfterStructures::NextProfile;
         default:
-            if (idp == 37 || idp == 47 || prelim_ikd_ >= 5 || c.IKD(I) >= 5) return weir(I);
+            if (overflowed || prelim_ikd_ >= 5 || c.IKD(I) >= 5) return weir(I);
             return AfterStructures::NextProfile;
     }
 }
@@ -152,14 +154,14 @@ void KuroReader::sa28_read(int I, const std::string& type_name, float v7) {
         "'R3',6X,'W1',7X,'W3',7X,'FCRED',/,/,4X,8F9.3)");
     sa28_v7_ = v7;
     c.RHK(I) = c.SCO(I);
-    if (ityp_ == 9) {
+    if (ityp_ == wsp::kind::super_span) {
         c.BCO(I) = 80.0f;
         c.SWW(I) = 62.0f;
     }
     if (c.IA <= 0) return;
-    if (ityp_ == 9)
+    if (ityp_ == wsp::kind::super_span)
         u.put(c.IOUT, F9, {type_name, c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), 80.0f, 62.0f, c.FCRED(I)});
-    else if (ityp_ == 8)
+    else if (ityp_ == wsp::kind::hamco_ellipse)
         u.put(c.IOUT, F8,
               {type_name, c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), c.BCO(I), 180.0f - c.BCO(I), c.FCRED(I)});
     else
@@ -205,7 +207,7 @@ void KuroReader::point_count_note(int I, int given, int count) {
 // profile that is already a span) takes its own first point.
 void KuroReader::end_of_list_profile(int I) {
     const int ipe = c.IPE(I);
-    if (ipe <= 0 || c.IDP(I) == 55 || c.IDP(I) == 65) return;
+    if (ipe <= 0 || wsp::is_overhanging(c.IDP(I))) return;
     const int n = std::min(ipe, c.lim.maxpts);
     float yred = c.Y(I, 1);
     const int mfa = c.MFA;

@@ -234,7 +234,7 @@ QpoReader::After QpoReader::overflow_points(double x0) {
 void QpoReader::relative_positions(int I) {
     // Every profile but the special profiles 13 to 19, which keep theirs.
     const int ipe = c_.IPE(I);
-    if (c_.IDP(I) >= 13 && c_.IDP(I) <= 19) {
+    if (special_shape(c_.IDP(I))) {
         k_.YRED(I) = 0.0f;
         k_.IYV(I) = 0;
     } else {

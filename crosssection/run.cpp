@@ -393,7 +393,7 @@ void Frame::sheets() {
             }
             k.XPROF(I) = ipe >= 2 ? (c.Y(I, ipe) - c.Y(I, 1)) * k.ZX : 0.0f;
             wsum += k.XPROF(I) + 3.5f + 8.0f;
-            if (c.IDP(I) == 10 && c.IPE(I) <= 1) {
+            if (circular(c.IDP(I)) && c.IPE(I) <= 1) {
                 c.IPE(I) = 2;
                 c.Y(I, 1) = 0.0f;
                 c.Y(I, 2) = 6.0f * c.RHK(I);
@@ -402,7 +402,7 @@ void Frame::sheets() {
                 k.XPROF(I) = 6.0f * c.RHK(I) * k.ZX;
                 wsum += k.XPROF(I);
             }
-            if (c.IDP(I) >= 13 && c.IDP(I) <= 19) {
+            if (special_shape(c.IDP(I))) {
                 k.XPROF(I) = (4.0f * c.RHK(I) + c.Y(I, 1)) * k.ZX;
                 wsum += k.XPROF(I);
             }

@@ -78,10 +78,10 @@ void draw_water_levels(Kuro& k, const Column& col) {
         if (pen < 1 || pen > 7) pen = 7;
 
         std::vector<WetSegment> segments;
-        if (idp == 10 || (idp >= 13 && idp <= 19)) {
+        if (drawn_by_width(idp)) {
             // Circular and special profiles: one segment over the
             // structure's width; the ground is not consulted.
-            segments.push_back({Y(1), Y(1) + (idp == 10 ? 6.0f : 4.0f) * c.RHK(jp)});
+            segments.push_back({Y(1), Y(1) + (circular(idp) ? 6.0f : 4.0f) * c.RHK(jp)});
         } else {
             WetSearch found = wet_segments(ground, zss, right_end);
             right_end = found.right_end;

@@ -24,22 +24,14 @@ int Export::idp(int I) const { return I >= 1 && I <= ie() ? c.IDP(I) : 0; }
 
 int Export::ikd(int I) const { return I >= 1 && I <= ie() ? c.IKD(I) : 0; }
 
-int Export::kind(int I) const {
-    int t = idp(I);
-    if (t >= 55) return t;
-    for (int n = 0; n < 4 && t > 10; ++n) t -= 10;
-    return t;
-}
-
 bool Export::structure_pair(int I) const {
     if (I < 2 || I > ie()) return false;
-    const int d = c.IDP(I);
-    return d >= 30 && d <= 54 && c.IKD(I) == 77;
+    return wsp::is_bridge_deck_pair(c.IDP(I), c.IKD(I));
 }
 
 bool Export::has_file(int I) const {
     if (I < 1 || I > ie()) return false;
-    return c.IDP(I) < 82 && !fill_height(I) && !pair_second(I);
+    return !wsp::is_naudascher_medlarz(c.IDP(I)) && !fill_height(I) && !pair_second(I);
 }
 
 std::string Export::prf(int I) const {

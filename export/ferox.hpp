@@ -15,6 +15,7 @@
 
 #include "comwsp.hpp"
 #include "files.hpp"
+#include "profile_code.hpp"
 #include "tool.hpp"
 #include "wspein.hpp"
 #include "text.hpp"
@@ -76,13 +77,9 @@ struct Export {
     // IDP and IKD of profile I; 0 for a profile outside 1..ie().
     int idp(int I) const;
     int ikd(int I) const;
-    // Profile kind: IDP reduced by 10 while it exceeds 10 (at most four
-    // times) below 55, IDP itself from 55 on.
-    int kind(int I) const;
-    bool fill_height(int I) const { return kind(I) == 5; }
-    // First profile of a structure pair (bridge with its deck profile):
-    // 30 <= IDP <= 54 with IKD 77, from profile 2 on, so that the second
-    // profile is 3 or later.
+    bool fill_height(int I) const { return wsp::is_fill_height(idp(I)); }
+    // First profile of a structure pair (a bridge with its deck profile),
+    // from profile 2 on, so that the second profile is 3 or later.
     bool structure_pair(int I) const;
     // Second profile of a structure pair: written into the file of the first.
     bool pair_second(int I) const { return structure_pair(I - 1); }

@@ -14,11 +14,7 @@ namespace ferox {
 using fmtrec::Format;
 using fmtrec::Item;
 
-bool culvert_ground(const Export& x, int I) {
-    const int idp = x.idp(I);
-    const int ityp = x.kind(I);
-    return idp > 0 && idp < 50 && ityp != 1 && ityp != 2 && x.c.DKUK(I) > 0.0f;
-}
+bool culvert_ground(const Export& x, int I) { return wsp::is_culvert_shape(x.idp(I)) && x.c.DKUK(I) > 0.0f; }
 
 Writer::Writer(const Export& x, int I) : x_(x), c_(x.c), u_(x.u), I_(I) {}
 
@@ -139,28 +135,28 @@ std::vector<int> Writer::block_list() {
         bl.insert(bl.end(), {ipe, ipe, ipe});
     }
     const int next = x_.idp(I + 1);  // 0 beyond the last profile
-    if (I < x_.ie() && (next == 80 || next == 81) && idp == 0 && c_.DKUK(I) <= 0.0f) bl.push_back(1);
-    if (idp == 67 || idp == 68) bl.insert(bl.end(), {2, 1});
-    if (idp >= 10 && idp < 50) {
+    if (I < x_.ie() && wsp::is_drop(next) && !wsp::is_special_profile(idp) && c_.DKUK(I) <= 0.0f) bl.push_back(1);
+    if (wsp::is_gate(idp)) bl.insert(bl.end(), {2, 1});
+    if (wsp::is_bridge(idp)) {
         if (bl[0] <= 1) {
             bl[0] = 3;
             raised_ = true;
         }
-        if (ityp_ >= 3) bl = {3, 1, 0};
-        if (ityp_ == 1) bl.push_back(2);
-        if (ityp_ == 2) bl.push_back(3);
-        if (c_.IKD(I) >= 5 || (idp >= 30 && idp < 70)) bl.push_back(2);
+        if (ityp_ >= wsp::kind::mouth) bl = {3, 1, 0};
+        if (ityp_ == wsp::kind::bridge) bl.push_back(2);
+        if (ityp_ == wsp::kind::arch) bl.push_back(3);
+        if (c_.IKD(I) >= 5 || wsp::is_overflowable_bridge(idp)) bl.push_back(2);
         if (c_.DKOK(I) > 0.01f) bl.push_back(2);
-        if (idp >= 30 && c_.IKD(I) == 77) {
+        if (wsp::is_bridge_deck_pair(idp, c_.IKD(I))) {
             const int n2 = x_.npts(I + 1);
             bl.insert(bl.end(), {n2, n2});
             return bl;
         }
     }
     if (c_.FP(I) > 0.01f) bl.push_back(3);
-    if (idp >= 70 && idp < 80) {
+    if (wsp::is_weir(idp)) {
         bl.push_back(ipe);
-        if (idp == 77) {
+        if (wsp::is_weir_with_fields(idp)) {
             bl.push_back(ipe);
             return bl;
         }
@@ -174,9 +170,10 @@ void Writer::ground() {
     text("GELAENDE- MNN.");
     text("HOEHE");
     text(FLAG_GROUND);
-    if (raised_ && idp >= 10 && idp < 70 && idp != 55 && idp != 65) {
+    // Only a bridge's ground line is raised to three fixed points.
+    if (raised_) {
         static const Format F("(3(I2,F10.2))");
-        if (idp >= 30 && idp < 50) {
+        if (wsp::is_overflowable_bridge(idp)) {
             const float bwu = c_.BWU(I_);
             u_.put(UOUT, F, {0, 0.0f, 0, 0.5f * bwu, 0, bwu});
         } else {
@@ -193,7 +190,7 @@ void Writer::separation_surfaces() {
     const int I = I_;
     int JL = std::max(c_.LE(I), ipa_);
     int JR = std::min(c_.IFE(I), ipe_);
-    if (idp_ == 55 || idp_ == 65) extremes(nground_, JL, JR, at(y_, 1), pv(y_, ipe_));
+    if (wsp::is_overhanging(idp_)) extremes(nground_, JL, JR, at(y_, 1), pv(y_, ipe_));
     sep_left_ = JL;
     sep_right_ = JR;
     text("TRENNFLAECHEN");
@@ -241,7 +238,7 @@ void Writer::flowed_area() {
     const int I = I_;
     int JL = ipa_;
     int JR = c_.IRE(I);
-    if (idp_ == 55 || idp_ == 65) extremes(ipe_, JL, JR, at(y_, 1), pv(y_, c_.IRE(I)));
+    if (wsp::is_overhanging(idp_)) extremes(ipe_, JL, JR, at(y_, 1), pv(y_, c_.IRE(I)));
     text("DURCHSTROEMTE");
     text("BEREICHE");
     flag(FLAG_ZERO);
@@ -367,7 +364,7 @@ void Writer::write(const std::string& nnn, int span) {
     ipe_ = x_.npts(I);
     ipa_ = std::max(c_.IPA(I), 1);
     idp_ = c_.IDP(I);
-    ityp_ = x_.kind(I);
+    ityp_ = wsp::profile_kind(idp_);
     bankfull_ = c_.C8A(I) > 1 || c_.C8B(I) < c_.IPE(I);
     const Row y = model_row(c_.Y, I);
     const Row z = model_row(c_.Z, I);
@@ -399,7 +396,7 @@ void Writer::write(const std::string& nnn, int span) {
     u_.put(UOUT, A17, {"0 0 0 0 0 0 0 0 0"});
 
     ground();
-    general_ = idp_ <= 0 || idp_ >= 50 || ityp_ == 1 || ityp_ == 2;
+    general_ = !wsp::is_culvert_shape(idp_);
     // The bridge deck and the upper ground span the profile's points; a
     // culvert-shaped profile has the points of its ground block. A profile
     // whose ground line was drawn from three fixed points keeps its own
@@ -414,7 +411,7 @@ void Writer::write(const std::string& nnn, int span) {
         vegetation();
     }
     structures();
-    if (idp_ != 77) coordinates();
+    if (!wsp::is_weir_with_fields(idp_)) coordinates();
 }
 
 void write_profile(const Export& x, int I, const std::string& nnn, int span_position) {
@@ -437,7 +434,7 @@ void write_profile_files(Export& x) {
         const std::string name = x.job.pronam + nnn + ".PRF";
         x.prfnam[static_cast<std::size_t>(I)] = wsp::fixlen(name, 60);
 
-        if (c.IDP(I) >= 82) {
+        if (wsp::is_naudascher_medlarz(c.IDP(I))) {
             ++x.skip_count;
             x.tool.log_list({"*** Berechnung nach Naudascher-Medlarz - ", " Umsetzung wird noch nichtunterstuetzt ***"});
             x.tool.err_list({"*** Naudascher-Medlarz, Umsetzung noch nicht moeglich ***"});

@@ -81,7 +81,7 @@ void write_reach_file(Export& x) {
 
     for (int I = 1; I <= ie - 1; ++I) {
         if (!x.has_file(I)) continue;
-        const bool jump = x.idp(I + 1) >= 82 || x.fill_height(I + 1) || x.structure_pair(I);
+        const bool jump = wsp::is_naudascher_medlarz(x.idp(I + 1)) || x.fill_height(I + 1) || x.structure_pair(I);
         const int J = jump ? I + 2 : I + 1;
         if (J > ie) continue;
         x.u.put(UOUT, ROW, {I, x.prf(I), x.prf(J), c.RLL(I), c.RLF(I), c.RLR(I), c.Q(I), c.KZTAU(I)});

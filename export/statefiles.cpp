@@ -48,7 +48,7 @@ void write_state_file(Export& x) {
     }
     x.u.list(UOUT, {" "});
 
-    auto usable = [&](int K) { return x.idp(K) < 82 && !x.fill_height(K); };
+    auto usable = [&](int K) { return !wsp::is_naudascher_medlarz(x.idp(K)) && !x.fill_height(K); };
     auto reach = [&](int I, int J) {
         const float st = c.STAT(I);
         x.u.put(UOUT, st >= 1.0E6f ? REACH3 : REACH4,
@@ -61,7 +61,7 @@ void write_state_file(Export& x) {
         if (J > ie) continue;
         if (usable(I) && usable(I + 1)) {
             reach(I, J);
-        } else if (usable(I) && (x.idp(J) >= 82 || x.fill_height(I + 1))) {
+        } else if (usable(I) && (wsp::is_naudascher_medlarz(x.idp(J)) || x.fill_height(I + 1))) {
             // Bridge the profiles without a file up to the next one with a file.
             for (int M = I + 1; M <= ie; ++M) {
                 if (!usable(M)) continue;

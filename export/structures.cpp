@@ -28,14 +28,6 @@ const Formats& formats() {
     return f;
 }
 
-// Structure kind: IDP reduced by 10 while it exceeds 10, at most four
-// times (below 70 it differs from the profile kind only from 55 on).
-int structure_kind(int idp) {
-    int kind = idp;
-    for (int n = 0; n < 4 && kind > 10; ++n) kind -= 10;
-    return kind;
-}
-
 // The first height of profile I as its profile file has it (the three-point
 // line of a culvert-shaped profile lies 1 m above its lower chord).
 float first_height(const Export& x, int I) {
@@ -49,14 +41,16 @@ void Writer::structures() {
     const int idp = idp_;
     if (general_ && I_ < x_.ie()) {
         const int next = c_.IDP(I_ + 1);
-        if (next == 81 || (next == 80 && idp == 0 && c_.DKUK(I_) <= 0.0f)) drop_lower_chord();
+        if (next == 81 || (next == 80 && !wsp::is_special_profile(idp) && c_.DKUK(I_) <= 0.0f)) drop_lower_chord();
     }
 
-    if (idp != 0 && idp != 55 && idp != 65 && idp < 70) {
-        const int kind = structure_kind(idp);
-        const bool gated = idp == 67 || idp == 68;
-        if (kind > 2 && idp < 50) structure_roughness();
-        if (kind == 1 || gated) lower_chord();
+    // The structure section: special profiles below the weirs, but for the
+    // profiles with overhangs.
+    if (wsp::is_special_profile(idp) && !wsp::is_overhanging(idp) && idp < 70) {
+        const int kind = wsp::structure_kind(idp);
+        const bool gated = wsp::is_gate(idp);
+        if (kind > wsp::kind::arch && idp < 50) structure_roughness();
+        if (kind == wsp::kind::bridge || gated) lower_chord();
         culvert_shape(kind);
         bool upper = true;
         if (gated) {
@@ -74,7 +68,7 @@ void Writer::structures() {
     }
 
     if (c_.FP(I_) > 0.01f) low_water_channel();
-    if (idp >= 70 && idp < 80) weir();
+    if (wsp::is_weir(idp)) weir();
 }
 
 // Lower chord before a drop in the next profile ("UK-BRUECKE", first form).
@@ -102,8 +96,8 @@ void Writer::structure_roughness() {
     const int idp = idp_;
     const std::string& mfb = c_.MFB(I);
     const float R = mfb == "LL" ? c_.RKL(I) : mfb == "RR" ? c_.RKR(I) : c_.RKF(I);
-    const float lat = idp >= 30 && idp < 50 ? 0.5f * c_.BWU(I) : at(y_, 1);
-    const bool sand = (idp >= 20 && idp < 30) || idp >= 40;
+    const float lat = wsp::is_overflowable_bridge(idp) ? 0.5f * c_.BWU(I) : at(y_, 1);
+    const bool sand = wsp::is_ks_bridge(idp);  // the codes here lie below 50
     text("RAUHEIT");
     text(sand ? "KS    m" : "KST  m**.33/s");
     flag(FLAG_ZERO);
@@ -120,7 +114,7 @@ void Writer::lower_chord() {
     const int I = I_;
     const int idp = idp_;
     float R = c_.RKF(I);
-    if ((idp >= 20 && idp < 30) || (idp >= 40 && idp < 50)) R *= 0.001f;
+    if (wsp::is_ks_bridge(idp)) R *= 0.001f;
     const float ypa = pv(y_, ipa_);
     const float yre = pv(y_, c_.IRE(I));
     text("UK-BRUECKE");
@@ -133,24 +127,24 @@ void Writer::lower_chord() {
 // Culvert shapes by structure kind; the slope is written in per mille.
 void Writer::culvert_shape(int kind) {
     switch (kind) {
-    case 10:
+    case wsp::kind::circle:
         circle();
         break;
-    case 2:
+    case wsp::kind::arch:
         arch();
         break;
-    case 3:
+    case wsp::kind::mouth:
         mouth();
         break;
-    case 4:
+    case wsp::kind::armco71:
         armco71();
         break;
-    case 6:
+    case wsp::kind::egg:
         egg();
         break;
-    case 7:
-    case 8:
-    case 9:
+    case wsp::kind::hamco_mouth:
+    case wsp::kind::hamco_ellipse:
+    case wsp::kind::super_span:
         armco84(kind);
         break;
     default:
@@ -172,7 +166,7 @@ void Writer::circle() {
     const int I = I_;
     const float rhk = c_.RHK(I);
     shape_block("KREIS", FLAG_CIRCLE,
-                {2.0f * rhk, slope_per_mille(), idp_ >= 30 && idp_ < 50 ? 0.5f * c_.BWU(I) : 0.0f, c_.ZS(I)});
+                {2.0f * rhk, slope_per_mille(), wsp::is_overflowable_bridge(idp_) ? 0.5f * c_.BWU(I) : 0.0f, c_.ZS(I)});
 }
 
 // Arch ("KREISSEGMENT"): springings and crown; the right springing from the
@@ -228,9 +222,9 @@ void Writer::egg() {
 void Writer::armco84(int kind) {
     const int I = I_;
     const float sj = slope_per_mille();
-    const float zs = kind == 9 ? c_.DKUK(I) - c_.HCO(I) : c_.ZS(I);
+    const float zs = kind == wsp::kind::super_span ? c_.DKUK(I) - c_.HCO(I) : c_.ZS(I);
     text("ARMCO84");
-    text(kind == 7 ? "MA" : kind == 8 ? "EA" : "SB");
+    text(kind == wsp::kind::hamco_mouth ? "MA" : kind == wsp::kind::hamco_ellipse ? "EA" : "SB");
     flag(FLAG_ZERO);
     u_.put(UOUT, formats().p8f83, {c_.SCO(I), c_.HCO(I), sj, 0.0f, zs});
     u_.put(UOUT, formats().p8f83, {c_.RCO(I), c_.R1CO(I), c_.R2CO(I), c_.BCO(I), c_.SWW(I), c_.FCRED(I)});
@@ -313,7 +307,7 @@ void Writer::weir() {
     const int I = I_;
     const int idp = idp_;
     text("OK-WEHR");
-    if (idp == 77) {
+    if (wsp::is_weir_with_fields(idp)) {
         blank_record();
         flag(FLAG_ZERO);
         block(y_, ipe_);
@@ -325,7 +319,7 @@ void Writer::weir() {
         block(model_row(c_.SVA, I), ipe_);
         return;
     }
-    if (idp == 70) {
+    if (wsp::is_side_weir(idp)) {
         u_.put(UOUT, F, {"STREICHWEH", c_.HKRO(I), c_.SWL(I), c_.SRMUE(I), c_.SWW(I)});
     } else if (idp <= 74) {
         static const char* const names[] = {"LWA-BREIT ", "LWA-DACH  ", "LWA-RUND  ", "LWA-SCHARF"};

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "mave.hpp"
+#include "profile_code.hpp"
 #include "text.hpp"
 
 namespace mave {
@@ -364,8 +365,8 @@ void Run::read_lpo() {
             next();
             double st = 0.0;
             parse(FS, {st, r.HU, r.HO, r.BWNAM, r.BWTYP}, ULPO, false);
-            if (idp >= 10 && idp <= 49) r.BWTYP = "BRUE";
-            if (idp >= 70 && idp <= 79) r.BWTYP = "WEHR";
+            if (wsp::is_bridge(idp)) r.BWTYP = "BRUE";
+            if (wsp::is_weir(idp)) r.BWTYP = "WEHR";
         } else if (idp != 0 && idp < 80) {
             tool_.err_list({wsp::cp850(" *** IDP unzulässig ***")});
             tool_.err_list({"Station ", r.STAT, " IDP =", idp});
@@ -383,7 +384,7 @@ void Run::read_lpo() {
             end_found = true;
         }
         // Weir: the level upstream is at least the level before it.
-        if (idp >= 70 && idp <= 79 && np >= 2) r.ZWSP[0] = std::max(r.ZWSP[0], c_.P(np - 1).ZWSP[0]);
+        if (wsp::is_weir(idp) && np >= 2) r.ZWSP[0] = std::max(r.ZWSP[0], c_.P(np - 1).ZWSP[0]);
         c_.GMIN = std::min(c_.GMIN, r.ZGEL[0]);
         r.ZMAX = std::max(r.ZGEL[0], r.HO);
         for (int g = 2; g <= std::min(c_.IGEL, MAXGW); ++g) r.ZMAX = std::max(r.ZMAX, r.ZGEL[static_cast<std::size_t>(g - 1)]);
@@ -411,7 +412,7 @@ void Run::read_lpo() {
             float& z = q.ZWSP[static_cast<std::size_t>(k - 1)];
             z = level;
             const int idp = c_.IDPR[static_cast<std::size_t>(j - 1)];
-            if (idp >= 70 && idp <= 79 && n >= 2) z = std::max(z, c_.P(n - 1).ZWSP[static_cast<std::size_t>(k - 1)]);
+            if (wsp::is_weir(idp) && n >= 2) z = std::max(z, c_.P(n - 1).ZWSP[static_cast<std::size_t>(k - 1)]);
             q.ZMAX = std::max(q.ZMAX, z);
             if (q.BWTYP == "BRUE" && q.HU > 0.01f && q.ZMAX > q.HU) q.ZMAX = q.HU;
         }

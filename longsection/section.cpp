@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "mave.hpp"
+#include "profile_code.hpp"
 
 namespace mave {
 
@@ -126,7 +127,7 @@ void Drawing::draw_structures() {
             }
         }
 
-        if (q.IDP != 0) {
+        if (wsp::is_special_profile(q.IDP)) {
             const std::string_view name(q.BWNAM);
             text(xj, s_.TOP - 9.0f, h, name.substr(0, 20), 90.0f);
             text(xj + 0.5f, s_.TOP - 9.0f, h, name.substr(20, 20), 90.0f);

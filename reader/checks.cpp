@@ -17,7 +17,7 @@ void Reader::profile_checks(int I) {
     const bool last = I >= c.IE;
 
     // Arch: its radius must span the profile from start to end.
-    if (ityp_ == 2 && pt_valid(I, ire) && pt_valid(I, ipa)) {
+    if (ityp_ == kind::arch && pt_valid(I, ire) && pt_valid(I, ipa)) {
         const float rmin = 0.5f * (c.Y(I, ire) - c.Y(I, ipa)) - 0.02f;
         if (c.RHK(I) < rmin) {
             static const fmtrec::Format F(
@@ -30,8 +30,8 @@ void Reader::profile_checks(int I) {
         }
     }
 
-    // Order of the markings.
-    if (ityp_ <= 2) {
+    // Order of the markings (ordinary profiles, bridges and arches).
+    if (ityp_ <= kind::arch) {
         if (c.LE(I) > c.IFE(I) || c.LE(I) < 0) {
             station_line(I);
             block("***** Fehler Markierung linkes Ufer", " ***** DS05 *****", false);
@@ -139,7 +139,7 @@ void Reader::profile_pass(int I) {
                 ++missing_;
             }
             const float yprev = c.Y(I, J - 1);
-            if (((rising && y < yprev) || (!rising && y > yprev)) && c.IDP(I) != 55 && c.IDP(I) != 65) {
+            if (((rising && y < yprev) || (!rising && y > yprev)) && !is_overhanging(c.IDP(I))) {
                 static const fmtrec::Format F(
                     "(/,6X,'***** Y-Werte nicht monoton steigend oder fa','llend ',/,11X,'***** DF07 *****')");
                 station_line(I);

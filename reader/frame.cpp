@@ -428,13 +428,14 @@ void Reader::end_of_list(int from) {
     for (int I = 1; I <= c.IE; ++I) {
         c.IM1 = I > 1 ? I - 1 : 1;
         if (I > 1 && c.MFB(I) == " 0") {
-            if (c.IDP(I) > 29 && c.IDP(I) < 50 && c.IDP(I - 1) > 29 && c.IDP(I - 1) < 50) {
+            if (is_overflowable_bridge(c.IDP(I)) && is_overflowable_bridge(c.IDP(I - 1))) {
                 u.put(c.IOUT, FBRIDGE,
                       {cp850("***** überströmbare Brücken ohne Zwischenprofil"), cp850(" unzulässig *****"),
                        cp850("längere Durchlässe erfordern Verzweigungsberechnung"), c.STAT(I - 1), c.STAT(I)});
                 err_station(I, "DF08 : ueberstroembare Bruecke ohne Zwischenprofil unzul.");
                 c.NPR = 0;
             }
+            // The ks bridges 21 to 29 need the viscosity.
             if (c.IDP(I) > 20 && c.IDP(I) <= 29 && c.RNY < 3.0E-07f) {
                 block("***** Angabe von RNY in SA14 fehlt", " ***** DG02 *****", false);
                 err_station(I, "DG02 : Angabe von RNY in SA14 fehlt");

@@ -80,7 +80,7 @@ bool Reader::read_point(int I, int J, bool& counted) {
 
     // Layout of NHYD 3, also for a profile with IDP 77: remark, SVA value
     // and roughness.
-    if (c.NHYD == 3 || c.IDP(I) == 77) {
+    if (c.NHYD == 3 || is_weir_with_fields(c.IDP(I))) {
         if (!read_station()) return false;
         if (fmtrec::read(whole ? (r1 ? FL3W1 : FL3W0) : (r1 ? FL3R1 : FL3R0), c.CARD,
                          {c.Y(I, J), c.Z(I, J), fmtrec::text(p.code, 2), fmtrec::text(p.marker, 1),
@@ -92,7 +92,7 @@ bool Reader::read_point(int I, int J, bool& counted) {
         take_sign();
         if (c.RKF(I) <= 0.0f) c.RKF(I) = p.rough;
         if (!blank_code(p.code)) upcas2(p.code);
-        if (c.IDP(I) == 77) c.SVA(I, J) = p.sva;
+        if (is_weir_with_fields(c.IDP(I))) c.SVA(I, J) = p.sva;
     }
 
     // NHYD 1 and 2: every point after the first takes the channel K value.
@@ -117,7 +117,7 @@ bool Reader::read_point(int I, int J, bool& counted) {
             c.AX(I, J) = 0.0f;
             c.AY(I, J) = 0.0f;
         }
-        if (c.NHYD == 4 && (c.IDP(I) != 77 || set.sva_check_idp77)) {
+        if (c.NHYD == 4 && (!is_weir_with_fields(c.IDP(I)) || set.sva_check_idp77)) {
             // Vegetation density: ay alone without dp, else dp / ax / ay.
             // Where ax or ay is 0 the density cannot be formed and counts
             // as outside the range (it is kept as 0).
@@ -350,7 +350,7 @@ void Reader::point_heads(int I, bool continuation) {
     if (n <= 2) u.put(c.IOUT, H12, {});
     if (n == 3) u.put(c.IOUT, H3, {});
     if (n == 4) u.put(c.IOUT, H4, {});
-    if (c.IDP(I) == 77 || (set.mue_for_ikd && c.IKD(I) >= 75)) u.put(c.IOUT, HMUE, {});
+    if (is_weir_with_fields(c.IDP(I)) || (set.mue_for_ikd && c.IKD(I) >= 75)) u.put(c.IOUT, HMUE, {});
     if (n >= 5) u.put(c.IOUT, H5, {});
 }
 
@@ -379,7 +379,8 @@ void Reader::point_line(int I, int J, const PointRec& p) {
     const float y = c.Y(I, J), z = c.Z(I, J);
     const float rk = c.RKST(I, J);
     const float rk1000 = rk * 1000.0f;
-    const bool sva_col = numbers ? (c.IDP(I) == 77 || (set.mue_for_ikd && c.IKD(I) >= 75)) : c.IDP(I) == 77;
+    const bool fields = is_weir_with_fields(c.IDP(I));
+    const bool sva_col = numbers ? (fields || (set.mue_for_ikd && c.IKD(I) >= 75)) : fields;
     const int n = c.NHYD;
     std::vector<fmtrec::Item> items;
     items.reserve(12);

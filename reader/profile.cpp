@@ -269,7 +269,7 @@ bool Reader::sa21_step(int I) {
         }
         c.ZETA(I) = c.DKUK(I) = c.RHK(I) = 0.0f;
         c.IDP(I) = c.IKD(I) = 0;
-        ityp_ = 0;
+        ityp_ = kind::none;
         prelim_ikd_ = 0;
         if (c.IA > 0) sa21_listing(I);
         return true;
@@ -295,17 +295,12 @@ bool Reader::sa21_step(int I) {
     c.RKST(I, 1) = c.NHYD == 2 ? sa21_k_[1] * 0.001f : sa21_k_[1];
 
     // Profile kind from the special-profile code.
-    ityp_ = 0;
+    ityp_ = profile_kind(c.IDP(I));
     if (c.IDP(I) <= 0) c.IKD(I) = 0;
-    if (c.IDP(I) > 0 && c.IDP(I) < 55) {
-        ityp_ = c.IDP(I);
-        for (int k = 0; k < 4; ++k)
-            if (ityp_ > 10) ityp_ -= 10;
-        if (c.IKD(I) > 10 && c.IKD(I) < 30 && ityp_ != 5) c.IKD(I) = 0;
-    }
+    if (has_profile_kind(c.IDP(I)) && c.IKD(I) > 10 && c.IKD(I) < 30 && ityp_ != kind::fill_height) c.IKD(I) = 0;
     prelim_ikd_ = c.IKD(I);
-    if (set.fill_height_prelim_zero && ityp_ == 5) prelim_ikd_ = 0;
-    if (set.fill_height_culvert && ityp_ == 5 && prelim_ikd_ >= 5 && prelim_ikd_ <= 7) {
+    if (set.fill_height_prelim_zero && ityp_ == kind::fill_height) prelim_ikd_ = 0;
+    if (set.fill_height_culvert && ityp_ == kind::fill_height && prelim_ikd_ >= 5 && prelim_ikd_ <= 7) {
         c.IKD(I) = 20;
         prelim_ikd_ = 0;
         if (fl == 'P') c.IDP(I) = 25;
@@ -323,11 +318,10 @@ bool Reader::sa21_step(int I) {
     c.RKF(I) = std::fabs(sa21_k_[1]);
     c.RKR(I) = std::fabs(sa21_k_[2]);
 
-    if (ityp_ != 5 && c.IKD(I) > 7 && c.IKD(I) < 70) c.IKD(I) = 0;
-    if (c.IKD(I) <= 0) {
-        if (c.IDP(I) >= 10 && c.IDP(I) <= 29) c.IKD(I) = 0;
-        if (c.IDP(I) >= 30 && c.IDP(I) <= 49) c.IKD(I) = 5;
-    }
+    if (ityp_ != kind::fill_height && c.IKD(I) > 7 && c.IKD(I) < 70) c.IKD(I) = 0;
+    // Without a selector a bridge has none; one that can be overflowed
+    // expects its weir.
+    if (c.IKD(I) <= 0 && is_bridge(c.IDP(I))) c.IKD(I) = is_overflowable_bridge(c.IDP(I)) ? 5 : 0;
     kind_derived(I);
     readn();
 
@@ -341,7 +335,7 @@ bool Reader::sa21_step(int I) {
         c.NPR = 0;
     } else {
         bool kmissing = c.NHYD <= 2 && I == 1 && c.RKF(I) <= 0;
-        if (c.IDP(I) != 0 && c.NHYD <= 2 && zone_bridge) {
+        if (is_special_profile(c.IDP(I)) && c.NHYD <= 2 && zone_bridge) {
             if ((c.MFB(I) == "LL" && c.RKL(I) <= 0) || (c.MFB(I) == "FF" && c.RKF(I) <= 0) ||
                 (c.MFB(I) == "RR" && c.RKR(I) <= 0))
                 kmissing = true;
@@ -353,7 +347,7 @@ bool Reader::sa21_step(int I) {
             err_station(I, "DF01 : K-WERT fehlt in SA21");
         }
     }
-    if (I == 1 && c.IDP(I) != 0) {
+    if (I == 1 && is_special_profile(c.IDP(I))) {
         static const fmtrec::Format F(
             "(/,6X,'***** bei I = 1 ist IDP .NE. 0 unzulaessig *****',/,12X,'Anfangsprofil darf kein "
             "Sonderprofil sein',/)");
@@ -372,7 +366,7 @@ bool Reader::sa21_step(int I) {
         u.put(c.LERR, FERR, {c.STAT(I), c.IVZ(I)});
         c.NPR = 0;
     }
-    if (set.check_df22 && c.IPE(I) < 2 && ityp_ < 2) {
+    if (set.check_df22 && c.IPE(I) < 2 && ityp_ <= kind::bridge) {
         static const fmtrec::Format F("(/,6X,'***** bei IDP =',I3,' ist IPE = 0 unzulaessig ***** DF22 *****')");
         static const fmtrec::Format FERR("(' Stat.',F10.2,' : ','DF22 : Bei IDP = ',I3,' ist IPE = 0 unzulaessig')");
         u.put(c.IOUT, F, {c.IDP(I)});
@@ -402,7 +396,7 @@ bool Reader::sa21_step(int I) {
         c.NPR = 0;
     }
     if (I > 1 && c.SJOD(I) <= 0) c.SJOD(I) = c.SJOD(I - 1);
-    if (c.IDP(I) > 0 && c.IDP(I) < 55 && c.DKUK(I) <= 0) {
+    if (has_profile_kind(c.IDP(I)) && c.DKUK(I) <= 0) {
         static const fmtrec::Format F("(/,6X,'***** Angabe von DKUK(I) fehlt',' ***** DF02 *****')");
         station_line(I);
         u.put(c.IOUT, F, {});
@@ -416,22 +410,25 @@ bool Reader::sa21_step(int I) {
 
 void Reader::kind_derived(int) {}
 
+// The overhang codes set the flag (55 'P', 65 'S'). A blank flag becomes
+// 'P' for a ks bridge; for the other bridges and for the profiles of a
+// multi-span bridge it follows the method: 'S' with NHYD 1 and 3, 'P' with
+// NHYD 2 and above 3 (there not for a bridge that can be overflowed).
 void Reader::derive_flag(int I, char& flag) {
     if (c.IDP(I) == 55) flag = 'P';
     if (c.IDP(I) == 65) flag = 'S';
     if (flag != ' ') return;
     const int idp = c.IDP(I);
-    const bool bridge = c.MFB(I) != " 0";
+    const bool multi_span = c.MFB(I) != " 0";
+    const bool other_bridge = is_bridge(idp) && !is_ks_bridge(idp);  // 10-19, 30-39
     if (c.NHYD == 1 || c.NHYD == 3) {
-        if (idp >= 10 && idp <= 19) flag = 'S';
-        if (idp >= 30 && idp <= 39) flag = 'S';
-        if (bridge) flag = 'S';
+        if (other_bridge) flag = 'S';
+        if (multi_span) flag = 'S';
     }
-    if (idp >= 20 && idp <= 29) flag = 'P';
-    if (idp >= 40 && idp <= 49) flag = 'P';
+    if (is_ks_bridge(idp)) flag = 'P';
     if (c.NHYD == 2 || c.NHYD > 3) {
-        if (idp >= 10 && idp <= 19) flag = 'P';
-        if (bridge) flag = 'P';
+        if (other_bridge && !is_overflowable_bridge(idp)) flag = 'P';  // 10-19
+        if (multi_span) flag = 'P';
     }
 }
 

@@ -36,25 +36,28 @@ void Reader::structure_missing(int I, std::string_view code) {
 
 Reader::Route Reader::structure_route(int I) {
     const int idp = c.IDP(I);
-    if (idp == 55 || idp == 65) return Route::Points;
+    // Straight to the points: profiles with overhangs, the codes below the
+    // bridges, gates, drops and the codes from 82 on, the weir with fields.
+    if (is_overhanging(idp)) return Route::Points;
     if (idp < 10) return Route::Points;
-    if (idp == 67 || idp == 68) return Route::Points;
-    if (idp >= 80) return Route::Points;
-    if (idp == 77) return Route::Points;
-    if (idp == 70) return Route::SideWeir;
-    if (idp >= 71 && idp <= 79) return Route::Weir;
-    if (idp == 31 || idp == 32 || idp == 41 || idp == 42) return Route::Weir;
-    if (ityp_ <= 2 && prelim_ikd_ >= 5) return Route::Weir;
-    if (ityp_ <= 2) return Route::Points;
+    if (is_gate(idp)) return Route::Points;
+    if (is_drop(idp) || is_naudascher_medlarz(idp)) return Route::Points;
+    if (is_weir_with_fields(idp)) return Route::Points;
+    if (is_side_weir(idp)) return Route::SideWeir;
+    if (is_weir(idp)) return Route::Weir;
+    // A bridge or an arch that can be overflowed (31, 32, 41, 42).
+    if (is_overflowable_bridge(idp) && profile_kind(idp) <= kind::arch) return Route::Weir;
+    if (ityp_ <= kind::arch && prelim_ikd_ >= 5) return Route::Weir;
+    if (ityp_ <= kind::arch) return Route::Points;
     switch (ityp_) {
-        case 3: return Route::Mouth;
-        case 4: return Route::Culvert;
-        case 5: return Route::FillHeight;
-        case 6: return Route::Egg;
-        case 7:
-        case 8:
-        case 9: return Route::Shape28;
-        case 10: return Route::Circle;
+        case kind::mouth: return Route::Mouth;
+        case kind::armco71: return Route::Culvert;
+        case kind::fill_height: return Route::FillHeight;
+        case kind::egg: return Route::Egg;
+        case kind::hamco_mouth:
+        case kind::hamco_ellipse:
+        case kind::super_span: return Route::Shape28;
+        case kind::circle: return Route::Circle;
         default: break;
     }
     if (prelim_ikd_ >= 5) return Route::Weir;
@@ -108,7 +111,7 @@ Reader::AfterStructures Reader::structures(int I) {
         sa22_read(I, c.KARTE, p);
         readn();
         if (is22 && p[3] + p[4] + p[5] <= 0) c.NKA22 = 1;
-        if (c.IDP(I) == 82 || c.IDP(I) == 83) {
+        if (is_bridge_plate(c.IDP(I))) {
             c.UL0L(I) = p[0];
             c.UL0F(I) = p[1];
             c.UL0R(I) = p[2];
@@ -128,6 +131,8 @@ Reader::AfterStructures Reader::structures(int I) {
         }
     }
 
+    // After a culvert shape a weir follows when the structure can be
+    // overflowed, or when its IKD asks for one.
     const float r = c.RHK(I);
     switch (structure_route(I)) {
         case Route::Points: return AfterStructures::Points;
@@ -164,7 +169,7 @@ Reader::AfterStructures Reader::structures(int I) {
             static const fmtrec::Format F("(/,6X,'MAULPROFIL  DIN 4263  b/h = ',I5,'/',I5,'    r = ',F8.2,' m ',/)");
             c.ZS(I) = c.DKUK(I) - 1.5f * r;
             if (c.IA > 0) u.put(c.IOUT, F, {cut_ll(2000.0f * r), cut_ll(1500.0f * r), r});
-            return shape_exit(I, Route::Mouth, c.IDP(I) == 33 || c.IDP(I) == 43 || c.IKD(I) >= 5, true);
+            return shape_exit(I, Route::Mouth, is_overflowable_bridge(c.IDP(I)) || c.IKD(I) >= 5, true);
         }
         case Route::Egg: {
             static const fmtrec::Format F("(/,6X,'EI-PROFIL DIN 4263 b/h =',I4,'/',I4,'  r = ',I5,' mm',/,/)");
@@ -172,7 +177,7 @@ Reader::AfterStructures Reader::structures(int I) {
             if (c.IA > 0)
                 u.put(c.IOUT, F,
                       {cut_ll(2000.0f * r + 0.5f), cut_ll(3000.0f * r + 0.5f), cut_ll(1000.0f * r + 0.5f)});
-            return shape_exit(I, Route::Egg, c.IDP(I) == 36 || c.IDP(I) == 46 || c.IKD(I) >= 5, true);
+            return shape_exit(I, Route::Egg, is_overflowable_bridge(c.IDP(I)) || c.IKD(I) >= 5, true);
         }
         case Route::Circle: {
             static const fmtrec::Format F("(/,6X,15HKREISPROFIL r =,F8.2,' m',/)");
@@ -185,7 +190,7 @@ Reader::AfterStructures Reader::structures(int I) {
                 u.put(c.LERR, FERR, {c.STAT(I), r});
                 c.NPR = 0;
             }
-            return shape_exit(I, Route::Circle, c.IDP(I) == 30 || c.IDP(I) == 40 || c.IKD(I) >= 5, true);
+            return shape_exit(I, Route::Circle, is_overflowable_bridge(c.IDP(I)) || c.IKD(I) >= 5, true);
         }
         case Route::Culvert: {
             static const fmtrec::Format F("(A2,10X,A4,4X,7F8.2)");
@@ -210,7 +215,7 @@ Reader::AfterStructures Reader::structures(int I) {
             if (c.IA > 0)
                 u.put(c.IOUT, FLIST,
                       {name, c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), c.R2CO(I), c.BCO(I), c.FCRED(I)});
-            return shape_exit(I, Route::Culvert, c.IDP(I) == 34 || c.IDP(I) == 44 || c.IKD(I) >= 5, true);
+            return shape_exit(I, Route::Culvert, is_overflowable_bridge(c.IDP(I)) || c.IKD(I) >= 5, true);
         }
         case Route::Shape28: {
             static const fmtrec::Format F("(A2,10X,A4,8F8.2)");
@@ -275,8 +280,10 @@ Reader::AfterStructures Reader::weir(int I) {
             u.put(c.IOUT, FVAL, {c.HKRU(I), c.BWU(I), c.RMU(I), c.WU(I)});
         }
     }
-    if (ityp_ == 9) return AfterStructures::Points;
-    if (ityp_ >= 3) return AfterStructures::NextProfile;
+    // After the weir the kinds from 3 on (culvert shapes, fill-height
+    // tables) have no point records, the super span excepted.
+    if (ityp_ == kind::super_span) return AfterStructures::Points;
+    if (ityp_ >= kind::mouth) return AfterStructures::NextProfile;
     return AfterStructures::Points;
 }
 
@@ -369,7 +376,7 @@ Reader::AfterStructures Reader::fill_height(int I) {
         }
     }
 
-    if (c.IDP(I) == 35 || c.IDP(I) == 45 || prelim_ikd_ >= 5) return weir(I);
+    if (is_overflowable_bridge(c.IDP(I)) || prelim_ikd_ >= 5) return weir(I);
     return AfterStructures::NextProfile;
 }
 

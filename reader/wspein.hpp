@@ -28,6 +28,7 @@
 #include "comwsp.hpp"
 #include "files.hpp"
 #include "fmtrec.hpp"
+#include "profile_code.hpp"
 
 namespace wsp {
 
