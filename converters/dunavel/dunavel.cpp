@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frame.hpp"
-#include "lwaout.hpp"
+#include "lwa_writer.hpp"
 
 namespace dunavel {
 
@@ -50,7 +50,7 @@ namespace {
 using conv::cols;
 using conv::Free;
 using fmtrec::Status;
-namespace lwa = conv::lwa;
+namespace lwa = wsp::lwa;
 
 constexpr int kFlowUnit = 11;
 constexpr int kGeoUnit = 12;

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "frame.hpp"
-#include "lwaout.hpp"
+#include "lwa_writer.hpp"
 #include "xsection.hpp"
 
 namespace holtemu {
@@ -17,7 +17,7 @@ namespace {
 
 using conv::cols;
 using fmtrec::Status;
-namespace lwa = conv::lwa;
+namespace lwa = wsp::lwa;
 
 constexpr int kSteerUnit = 11;
 constexpr int kXsUnit = 12;

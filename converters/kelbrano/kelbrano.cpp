@@ -8,14 +8,14 @@
 
 #include "files.hpp"
 #include "frame.hpp"
-#include "lwaout.hpp"
+#include "lwa_writer.hpp"
 
 namespace kelbrano {
 
 namespace {
 
 using fmtrec::Status;
-namespace lwa = conv::lwa;
+namespace lwa = wsp::lwa;
 
 constexpr int kQrpUnit = 11;
 constexpr int kBrkUnit = 14;

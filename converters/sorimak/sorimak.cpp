@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame.hpp"
-#include "lwaout.hpp"
+#include "lwa_writer.hpp"
 
 namespace sorimak {
 
@@ -47,7 +47,7 @@ namespace {
 
 using conv::Free;
 using fmtrec::Status;
-namespace lwa = conv::lwa;
+namespace lwa = wsp::lwa;
 
 constexpr int kInUnit = 12;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame.hpp"
-#include "lwaout.hpp"
+#include "lwa_writer.hpp"
 
 namespace virenta {
 
@@ -14,7 +14,7 @@ namespace {
 
 using conv::cols;
 using fmtrec::Status;
-namespace lwa = conv::lwa;
+namespace lwa = wsp::lwa;
 
 constexpr int kD66Unit = 12;
 

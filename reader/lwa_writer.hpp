@@ -12,7 +12,7 @@
 
 #include "fmtrec.hpp"
 
-namespace conv::lwa {
+namespace wsp::lwa {
 
 enum class Program { Dunavel, Holtemu, Kelbrano, Virenta, Sorimak };
 
@@ -96,4 +96,4 @@ std::string sa40_variant(int irb, float wsp, float sjo, int variant, std::string
 std::string end41();
 std::string sa99();
 
-}  // namespace conv::lwa
+}  // namespace wsp::lwa

@@ -5,11 +5,11 @@
 #include <limits>
 #include <string>
 
-#include "lwaout.hpp"
+#include "lwa_writer.hpp"
 
 namespace {
 
-namespace lwa = conv::lwa;
+namespace lwa = wsp::lwa;
 using lwa::Program;
 
 std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }

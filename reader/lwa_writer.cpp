@@ -1,11 +1,11 @@
-#include "lwaout.hpp"
+#include "lwa_writer.hpp"
 
 #include <vector>
 
 #include "boundary.hpp"
-#include "frame.hpp"
+#include "text.hpp"
 
-namespace conv::lwa {
+namespace wsp::lwa {
 
 namespace {
 
@@ -157,4 +157,4 @@ std::string end41() { return wsp::end_line(); }
 
 std::string sa99() { return "99"; }
 
-}  // namespace conv::lwa
+}  // namespace wsp::lwa
