@@ -1,5 +1,8 @@
 #include "lwa_writer.hpp"
 
+#include <map>
+#include <mutex>
+#include <stdexcept>
 #include <vector>
 
 #include "boundary.hpp"
@@ -14,19 +17,45 @@ using fmtrec::Item;
 
 std::string one(const std::vector<std::string>& recs) { return recs.empty() ? std::string() : recs.front(); }
 
-const Format& sa21_format(Program p) {
-    static const Format Dunavel("(A2,F10.2,F8.3,6F8.2,F7.4,1X,2I2)");
-    static const Format Holtemu("(A2,F10.1,7F8.2,F7.4,1X,2I2)");
-    static const Format TwoDecimals("(A2,F10.2,7F8.2,F7.4,1X,2I2)");
-    static const Format Virenta("(A2,F10.3,7F8.2,F7.4,1X,2I2)");
-    switch (p) {
-        case Program::Dunavel: return Dunavel;
-        case Program::Holtemu: return Holtemu;
-        case Program::Virenta: return Virenta;
-        case Program::Kelbrano:
-        case Program::Sorimak: break;
+// The format of a text that a layout gives, parsed once per text.
+const Format& format(const std::string& text) {
+    static std::mutex guard;
+    static std::map<std::string, Format, std::less<>> parsed;
+    const std::lock_guard<std::mutex> lock(guard);
+    auto it = parsed.find(text);
+    if (it == parsed.end()) it = parsed.emplace(text, Format(text)).first;
+    return it->second;
+}
+
+std::string num(int n) { return std::to_string(n); }
+
+// The edit descriptor Fw.d.
+std::string real(int w, int d) { return "F" + num(w) + "." + num(d); }
+
+// A format under construction with the column its last field ends in.
+struct Builder {
+    std::string text;
+    int column = 0;
+
+    // The next field, `width` columns from `first` on (blanks up to it).
+    void field(int first, int width, const std::string& descriptor) {
+        if (first <= column) throw std::invalid_argument("LWA layout: fields overlap at column " + num(first));
+        if (first > column + 1) text += "," + num(first - column - 1) + "X";
+        text += "," + descriptor;
+        column = first + width - 1;
     }
-    return TwoDecimals;
+    void next(int width, const std::string& descriptor) { field(column + 1, width, descriptor); }
+    const Format& done() const { return format("(" + text.substr(1) + ")"); }
+};
+
+// Code, station and Q: the first columns of SA21 and of the flow-change
+// line.
+Builder sa21_head(const Sa21Layout& l) {
+    Builder b;
+    b.next(2, "A2");
+    b.next(10, real(10, l.station_decimals));
+    b.next(8, real(8, l.q_decimals));
+    return b;
 }
 
 }  // namespace
@@ -36,49 +65,57 @@ std::string title(std::string_view code, std::string_view text) {
     return one(fmtrec::write(F, {code, fixlen(text, 60)}));
 }
 
-std::string sa14(Program p, int nhyd, int ncar, int ie) {
-    static const Format F("(A2,3I2,4I4,53X,I1)");
-    static const Format Virenta("(A2,3I2,5I4,49X,I1)");
-    if (p == Program::Virenta) return one(fmtrec::write(Virenta, {"14", 1, nhyd, ncar, ie, 0, 0, 0, 0, 0}));
-    return one(fmtrec::write(F, {"14", 1, nhyd, ncar, ie, 0, 0, 0, 0}));
+std::string sa14(const Sa14Layout& l, int nhyd, int ncar, int ie) {
+    Builder b;
+    b.next(2, "A2");
+    b.next(6, "3I2");
+    b.next(4 + 4 * l.zero_fields, num(1 + l.zero_fields) + "I4");
+    b.field(78, 1, "I1");
+    std::vector<Item> items{"14", 1, nhyd, ncar, ie};
+    for (int k = 0; k < l.zero_fields; ++k) items.emplace_back(0);
+    items.emplace_back(0);
+    return one(fmtrec::write(b.done(), items));
 }
 
-std::string sa15(Program p) {
-    static const Format Plain("(A2,4F8.2,3F8.3,2X,F10.3)");
-    static const Format Kelbrano("(A2,4F8.2,3F8.3,2X,2F10.3)");
-    static const Format Virenta("(A2,4F8.2,2F8.3,F8.2,2X,F10.3,F8.3)");
+std::string sa15(const Sa15Layout& l) {
+    Builder b;
+    b.next(2, "A2");
+    b.next(32, "4F8.2");
+    b.next(16, "2F8.3");
+    b.next(8, real(8, l.delcar_decimals));
+    b.field(61, 10, "F10.3");
+    if (l.cwr_width > 0) b.next(l.cwr_width, real(l.cwr_width, 3));
     const float z = 0.0f;
-    switch (p) {
-        case Program::Kelbrano:
-            return one(fmtrec::write(Kelbrano, {"15", z, z, z, z, 0.005f, 0.1f, 0.667f, 1.31f, 1.5f}));
-        case Program::Virenta:
-            return one(fmtrec::write(Virenta, {"15", z, z, z, z, 0.005f, 0.1f, z, 1.31f, 1.5f}));
-        case Program::Dunavel:
-        case Program::Holtemu:
-        case Program::Sorimak: break;
+    if (l.cwr_width > 0)
+        return one(fmtrec::write(b.done(), {"15", z, z, z, z, l.epsh, l.epsv, l.delcar, l.rny, l.cwr}));
+    return one(fmtrec::write(b.done(), {"15", z, z, z, z, l.epsh, l.epsv, l.delcar, l.rny}));
+}
+
+std::string sa20(const Sa20Layout& l, std::string_view code, Item station, int ipe, float rll, float rlf, float rlr) {
+    Builder b;
+    b.next(2, "A2");
+    b.next(10, real(10, l.station_decimals));
+    b.next(4, "I4");
+    b.next(48, "6F8.2");
+    const float z = 0.0f;
+    return one(fmtrec::write(b.done(), {code, station, ipe, rll, rlf, rlr, z, z, z}));
+}
+
+std::string sa21(const Sa21Layout& l, const Sa21& r) {
+    Builder b = sa21_head(l);
+    b.next(48, "6F8.2");
+    b.next(7, "F7.4");
+    b.field(77, 2, "I2");
+    std::vector<Item> items{r.code, r.station, r.q, r.rkl, r.rkf, r.rkr, r.zeta, r.dkuk, r.rhk, r.sjod, r.idp};
+    if (l.ikd) {
+        b.next(2, "I2");
+        items.emplace_back(r.ikd);
     }
-    return one(fmtrec::write(Plain, {"15", z, z, z, z, z, z, 0.667f, 1.31f}));
+    return one(fmtrec::write(b.done(), items));
 }
 
-std::string sa20(Program p, std::string_view code, Item station, int ipe, float rll, float rlf, float rlr) {
-    static const Format One("(A2,F10.1,I4,6F8.2,A2,I4,F7.2,1X,A2)");
-    static const Format Two("(A2,F10.2,I4,6F8.2,A2,I4,F7.2,1X,A2)");
-    static const Format Three("(A2,F10.3,I4,6F8.2,A2,I4,F7.2,1X,A2)");
-    const Format& f = p == Program::Holtemu ? One : p == Program::Virenta ? Three : Two;
-    const float z = 0.0f;
-    return one(fmtrec::write(f, {code, station, ipe, rll, rlf, rlr, z, z, z}));
-}
-
-std::string sa21(Program p, const Sa21& r) {
-    const Format& f = sa21_format(p);
-    if (p == Program::Kelbrano)
-        return one(fmtrec::write(
-            f, {r.code, r.station, r.q, r.rkl, r.rkf, r.rkr, r.zeta, r.dkuk, r.rhk, r.sjod, r.idp, r.ikd}));
-    return one(fmtrec::write(f, {r.code, r.station, r.q, r.rkl, r.rkf, r.rkr, r.zeta, r.dkuk, r.rhk, r.sjod, r.idp}));
-}
-
-std::string flow_change(Item station, float q) {
-    return one(fmtrec::write(sa21_format(Program::Dunavel), {"21", station, q}));
+std::string flow_change(const Sa21Layout& l, Item station, float q) {
+    return one(fmtrec::write(sa21_head(l).done(), {"21", station, q}));
 }
 
 std::string sa29(float hkru, float bwu, float rmu, float wu) {
@@ -86,49 +123,39 @@ std::string sa29(float hkru, float bwu, float rmu, float wu) {
     return one(fmtrec::write(F, {"29", hkru, bwu, rmu, wu}));
 }
 
-std::string sa30(Program p, const Sa30& r) {
+std::string sa30(const Sa30Layout& l, const Sa30& r) {
+    Builder b;
+    b.next(2, "A2");
+    b.next(10, real(10, l.station_decimals));
+    b.next(24, "2" + real(12, l.yz_decimals));
+    std::vector<Item> items{r.code, r.station, r.y, r.z};
     const std::string code2 = fixlen(r.pcode, 2);
-    switch (p) {
-        case Program::Dunavel: {
-            static const Format F("(A2,F10.2,2F12.2,1X,A2,31X,F8.2)");
-            if (r.with_rough) return one(fmtrec::write(F, {r.code, r.station, r.y, r.z, code2, r.rough}));
-            return one(fmtrec::write(F, {r.code, r.station, r.y, r.z, code2}));
-        }
-        case Program::Holtemu: {
-            static const Format Veg("(A2,F10.1,2F12.2,1X,A2,1X,9X,3F8.3,F6.1)");
-            static const Format RemarkRough("(A2,F10.1,2F12.2,1X,A2,1X,A30,3X,F6.1)");
-            static const Format Rough("(A2,F10.1,2F12.2,1X,A2,34X,F6.1)");
-            static const Format Remark("(A2,F10.1,2F12.2,1X,A2,1X,A30)");
-            const std::string remark = fixlen(r.remark, 30);
-            if (r.nhyd >= 4)
-                return one(fmtrec::write(Veg, {r.code, r.station, r.y, r.z, code2, r.dp, r.ax, r.ay, r.rough}));
-            if (r.nhyd == 3) {
-                if (r.first)
-                    return one(fmtrec::write(RemarkRough, {r.code, r.station, r.y, r.z, code2, remark, r.rough}));
-                return one(fmtrec::write(Rough, {r.code, r.station, r.y, r.z, code2, r.rough}));
-            }
-            if (r.first) return one(fmtrec::write(Remark, {r.code, r.station, r.y, r.z, code2, remark}));
-            return one(fmtrec::write(Remark, {r.code, r.station, r.y, r.z, code2}));
-        }
-        case Program::Kelbrano: {
-            static const Format First("(A2,F10.2,2F12.3,1X,A2,1X,A4,I5,3F8.3,F7.1)");
-            static const Format Other("(A2,F10.2,2F12.3,1X,A2,10X,3F8.3,F7.1)");
-            if (r.first)
-                return one(fmtrec::write(First, {r.code, r.station, r.y, r.z, code2, fixlen(r.remark, 4), r.number,
-                                                 r.dp, r.ax, r.ay, r.rough}));
-            return one(fmtrec::write(Other, {r.code, r.station, r.y, r.z, code2, r.dp, r.ax, r.ay, r.rough}));
-        }
-        case Program::Virenta: {
-            static const Format F("(A2,F10.3,2F12.3)");
-            return one(fmtrec::write(F, {r.code, r.station, r.y, r.z}));
-        }
-        case Program::Sorimak: {
-            static const Format F("(A2,F10.2,2F12.3,1X,A2,41X,2F15.3)");
-            if (r.with_coords) return one(fmtrec::write(F, {r.code, r.station, r.y, r.z, code2, r.rw, r.hw}));
-            return one(fmtrec::write(F, {r.code, r.station, r.y, r.z, code2}));
+    if (l.point_code) {
+        b.field(38, 2, "A2");
+        items.emplace_back(code2);
+    }
+    const std::string remark = fixlen(r.remark, static_cast<std::size_t>(l.remark_width > 0 ? l.remark_width : 0));
+    if (r.first && l.remark_width > 0) {
+        b.field(41, l.remark_width, "A" + num(l.remark_width));
+        items.emplace_back(remark);
+        if (l.profile_number) {
+            b.next(5, "I5");
+            items.emplace_back(r.number);
         }
     }
-    return std::string();
+    if (l.vegetation) {
+        b.field(50, 24, "3F8.3");
+        items.insert(items.end(), {r.dp, r.ax, r.ay});
+    }
+    if (l.roughness.width > 0) {
+        b.field(l.roughness.column, l.roughness.width, real(l.roughness.width, l.roughness.decimals));
+        items.emplace_back(r.rough);
+    }
+    if (l.coordinates) {
+        b.field(81, 30, "2F15.3");
+        items.insert(items.end(), {r.rw, r.hw});
+    }
+    return one(fmtrec::write(b.done(), items));
 }
 
 std::string sa40(int irb, int iqtyp, float wsp, float he, float sjo) {
