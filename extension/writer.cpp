@@ -4,6 +4,9 @@
 // followed the profile list in the input, and SA99. The records are placed
 // where the reference reader looks for them, and every value is written so
 // that the reference reader reads back the value it read from the input.
+// The title records and SA99 are those of the LWA record writers, SA40 and
+// its value lines those of the boundary records; the other records have
+// layouts of their own here (their reals as fields that read back).
 #include <algorithm>
 #include <string>
 #include <vector>
