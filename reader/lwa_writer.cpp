@@ -84,11 +84,13 @@ std::string sa15(const Sa15Layout& l) {
     b.next(16, "2F8.3");
     b.next(8, real(8, l.delcar_decimals));
     b.field(61, 10, "F10.3");
-    if (l.cwr_width > 0) b.next(l.cwr_width, real(l.cwr_width, 3));
     const float z = 0.0f;
-    if (l.cwr_width > 0)
-        return one(fmtrec::write(b.done(), {"15", z, z, z, z, l.epsh, l.epsv, l.delcar, l.rny, l.cwr}));
-    return one(fmtrec::write(b.done(), {"15", z, z, z, z, l.epsh, l.epsv, l.delcar, l.rny}));
+    std::vector<Item> items{"15", z, z, z, z, l.epsh, l.epsv, l.delcar, l.rny};
+    if (l.cwr_width > 0) {
+        b.next(l.cwr_width, real(l.cwr_width, 3));
+        items.emplace_back(l.cwr);
+    }
+    return one(fmtrec::write(b.done(), items));
 }
 
 std::string sa20(const Sa20Layout& l, std::string_view code, Item station, int ipe, float rll, float rlf, float rlr) {
@@ -134,8 +136,9 @@ std::string sa30(const Sa30Layout& l, const Sa30& r) {
         b.field(38, 2, "A2");
         items.emplace_back(code2);
     }
-    const std::string remark = fixlen(r.remark, static_cast<std::size_t>(l.remark_width > 0 ? l.remark_width : 0));
+    std::string remark;
     if (r.first && l.remark_width > 0) {
+        remark = fixlen(r.remark, static_cast<std::size_t>(l.remark_width));
         b.field(41, l.remark_width, "A" + num(l.remark_width));
         items.emplace_back(remark);
         if (l.profile_number) {
