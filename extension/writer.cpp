@@ -4,11 +4,15 @@
 // followed the profile list in the input, and SA99. The records are placed
 // where the reference reader looks for them, and every value is written so
 // that the reference reader reads back the value it read from the input.
+// The title records and SA99 are those of the LWA record writers, SA40 and
+// its value lines those of the boundary records; the other records have
+// layouts of their own here (their reals as fields that read back).
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "fmtrec.hpp"
+#include "lwa_writer.hpp"
 #include "ostavin.hpp"
 #include "text.hpp"
 
@@ -22,14 +26,13 @@ namespace {
 std::string F(float v, int w, int d) { return fmtrec::fit(v, w, d); }
 
 void header(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader& rd) {
-    static const fmtrec::Format F10("(A2,A60)");
     static const fmtrec::Format F14("(A2,3I2,3I4,1X,I3,7I4,A16,3X,A6,I1)");
     static const fmtrec::Format F15("(A2,7A8,2X,2A10)");
     static const fmtrec::Format F16("(A2,5A8)");
-    u.put(unit, F10, {"10", wsp::fixlen(c.A90, 60)});
-    u.put(unit, F10, {"11", wsp::fixlen(c.A91, 60)});
-    u.put(unit, F10, {"12", wsp::fixlen(c.A92, 60)});
-    u.put(unit, F10, {"13", wsp::fixlen(c.A93, 60)});
+    u.put(unit, wsp::lwa::title("10", c.A90));
+    u.put(unit, wsp::lwa::title("11", c.A91));
+    u.put(unit, wsp::lwa::title("12", c.A92));
+    u.put(unit, wsp::lwa::title("13", c.A93));
     // IA, NHYD, IE and the output switches as read (the reader lists the
     // network table of a rejected data set by setting IA, turns NHYD 8
     // into 5 and IE into the number of profiles read). IKONV 1 would make
@@ -175,7 +178,7 @@ void write_lwa(wspio::Units& u, int unit, wsp::Comwsp& c, OstavinReader& rd) {
     // The network lines the reader took, as they stood.
     for (const std::string& line : rd.network_lines()) u.put(unit, line);
     write_trailer(u, unit, rd);
-    u.put(unit, std::string_view("99"));
+    u.put(unit, wsp::lwa::sa99());
 }
 
 void write_trailer(wspio::Units& u, int unit, OstavinReader& rd) {
@@ -196,8 +199,12 @@ void write_trailer(wspio::Units& u, int unit, OstavinReader& rd) {
     u.put(unit, wsp::write_sa40(sa40, wsp::Sa40Layout::Full));
     const wsp::ValueLineRule rule = wsp::value_line_rule(sa40.iqtyp, c.IE);
     if (end() || (rule.max_lines == 0 && c.KARTE == "40")) {
-        u.put(unit, std::string_view("91"));
-        u.put(unit, std::string_view("94"));
+        // The value lines 91 and 94 without values: their codes alone.
+        for (const char* code : {"91", "94"}) {
+            wsp::ValueLine none;
+            none.code = code;
+            u.put(unit, wsp::write_value_line(none, 0));
+        }
     }
     for (; !end(); rd.readn()) u.put(unit, wsp::trim_right(c.CARD));
 }

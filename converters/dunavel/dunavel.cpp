@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frame.hpp"
-#include "lwaout.hpp"
+#include "lwa_writer.hpp"
 
 namespace dunavel {
 
@@ -50,7 +50,14 @@ namespace {
 using conv::cols;
 using conv::Free;
 using fmtrec::Status;
-namespace lwa = conv::lwa;
+namespace lwa = wsp::lwa;
+
+// The LWA records of DUNAVEL: stations with two decimals, the discharge
+// with three; the point roughness in columns 71-78 for a geometry file.
+constexpr lwa::Sa20Layout kSa20{.station_decimals = 2};
+constexpr lwa::Sa21Layout kSa21{.station_decimals = 2, .q_decimals = 3};
+constexpr lwa::Sa30Layout kSa30Report{.station_decimals = 2, .yz_decimals = 2};
+constexpr lwa::Sa30Layout kSa30Geometry{.station_decimals = 2, .yz_decimals = 2, .roughness = {71, 8, 2}};
 
 constexpr int kFlowUnit = 11;
 constexpr int kGeoUnit = 12;
@@ -616,14 +623,14 @@ void Dunavel::write_output() {
     put(lwa::title("11", nastr_));
     put(lwa::title("12", naflow_));
     put(lwa::title("13", naout_));
-    put(lwa::sa14(lwa::Program::Dunavel, nhyd_, 1, nprof));
-    put(lwa::sa15(lwa::Program::Dunavel));
+    put(lwa::sa14(lwa::kSa14Plain, nhyd_, 1, nprof));
+    put(lwa::sa15(lwa::kSa15Plain));
 
     // The last cross section of the file carries the discharge mark.
     if (nprof > 0) prof_[static_cast<std::size_t>(nprof - 1)].q = 1.0f;
 
     const float f = factor_;
-    const bool with_rough = datyp_ == "G0";
+    const lwa::Sa30Layout& sa30 = datyp_ == "G0" ? kSa30Geometry : kSa30Report;
     for (int i = nprof; i >= 1; --i) {
         const Profile& p = prof_[static_cast<std::size_t>(i - 1)];
         // Distances to the next profile written: the reach lengths stored
@@ -637,7 +644,7 @@ void Dunavel::write_output() {
         }
         for (float& x : d)
             if (x < 0.001f) x = 0.1f;
-        put(lwa::sa20(lwa::Program::Dunavel, "20", p.stat, p.ipe, d[0], d[1], d[2]));
+        put(lwa::sa20(kSa20, "20", p.stat, p.ipe, d[0], d[1], d[2]));
 
         lwa::Sa21 r;
         r.station = p.stat;
@@ -645,7 +652,7 @@ void Dunavel::write_output() {
         r.rkl = p.rkl;
         r.rkf = p.rkf;
         r.rkr = p.rkr;
-        put(lwa::sa21(lwa::Program::Dunavel, r));
+        put(lwa::sa21(kSa21, r));
 
         for (int j = 0; j < p.ipe; ++j) {
             const std::size_t k = static_cast<std::size_t>(j);
@@ -654,9 +661,8 @@ void Dunavel::write_output() {
             pt.y = p.y[k];
             pt.z = p.z[k];
             pt.pcode = p.pcode[k];
-            pt.with_rough = with_rough;
             pt.rough = p.rough[k];
-            put(lwa::sa30(lwa::Program::Dunavel, pt));
+            put(lwa::sa30(sa30, pt));
         }
     }
 
@@ -677,7 +683,7 @@ void Dunavel::write_output() {
         put(lwa::sa40_variant(code, wsp, sjo, v, names_[static_cast<std::size_t>(v - 1)]));
         for (int k = static_cast<int>(flow_.size()); k >= 1; --k) {
             const FlowEntry& e = flow_[static_cast<std::size_t>(k - 1)];
-            put(lwa::flow_change(e.station, e.q[static_cast<std::size_t>(v - 1)] * fq));
+            put(lwa::flow_change(kSa21, e.station, e.q[static_cast<std::size_t>(v - 1)] * fq));
         }
         put(lwa::end41());
     }

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "frame.hpp"
-#include "lwaout.hpp"
+#include "lwa_writer.hpp"
 #include "xsection.hpp"
 
 namespace holtemu {
@@ -17,7 +17,25 @@ namespace {
 
 using conv::cols;
 using fmtrec::Status;
-namespace lwa = conv::lwa;
+namespace lwa = wsp::lwa;
+
+// The LWA records of HOLTEMU: stations with one decimal, Y and Z with two.
+// The points carry what the flow-resistance method (NHYD) needs: from 4 on
+// the vegetation values and the roughness, for 3 the roughness; up to 3 the
+// first point of a profile also its (blank) remark.
+constexpr lwa::Sa20Layout kSa20{.station_decimals = 1};
+constexpr lwa::Sa21Layout kSa21{.station_decimals = 1, .q_decimals = 2};
+constexpr lwa::RealField kPointRoughness{74, 6, 1};
+constexpr lwa::Sa30Layout kSa30Vegetation{
+    .station_decimals = 1, .yz_decimals = 2, .vegetation = true, .roughness = kPointRoughness};
+constexpr lwa::Sa30Layout kSa30Roughness{
+    .station_decimals = 1, .yz_decimals = 2, .remark_width = 30, .roughness = kPointRoughness};
+constexpr lwa::Sa30Layout kSa30Plain{.station_decimals = 1, .yz_decimals = 2, .remark_width = 30};
+
+const lwa::Sa30Layout& sa30_layout(int nhyd) {
+    if (nhyd >= 4) return kSa30Vegetation;
+    return nhyd == 3 ? kSa30Roughness : kSa30Plain;
+}
 
 constexpr int kSteerUnit = 11;
 constexpr int kXsUnit = 12;
@@ -172,13 +190,12 @@ void Holtemu::write_points(const Profile& p, int np) {
         r.z = p.z[a];
         r.pcode = k > 1 && special ? std::string_view("  ") : p.code(k);
         r.first = k == 1;
-        r.nhyd = nhyd_;
         r.remark = "";
         r.dp = p.dp[a];
         r.ax = p.ax[a];
         r.ay = p.ay[a];
         r.rough = rough;
-        put(lwa::sa30(lwa::Program::Holtemu, r));
+        put(lwa::sa30(sa30_layout(nhyd_), r));
     }
 }
 
@@ -191,8 +208,8 @@ void Holtemu::write_output() {
     put(lwa::title("11", titel_[1]));
     put(lwa::title("12", titel_[2]));
     put(lwa::title("13", titel_[3]));
-    put(lwa::sa14(lwa::Program::Holtemu, nhyd_, 2, nprof));
-    put(lwa::sa15(lwa::Program::Holtemu));
+    put(lwa::sa14(lwa::kSa14Plain, nhyd_, 2, nprof));
+    put(lwa::sa15(lwa::kSa15Plain));
 
     for (int i = 1; i <= nprof; ++i) {
         Profile& p = t_.row(i);
@@ -223,7 +240,7 @@ void Holtemu::write_output() {
         const float zmid = np >= 1 ? (p.z[1] + p.z[static_cast<std::size_t>(np)]) * 0.5f : 0.0f;
         if (p.idp > 9) rk = keinst(p, zmid);
 
-        put(lwa::sa20(lwa::Program::Holtemu, "20", p.stat, p.ipe, p.rll, p.rlf, p.rlr));
+        put(lwa::sa20(kSa20, "20", p.stat, p.ipe, p.rll, p.rlf, p.rlr));
 
         // The first profile never carries a special-profile code.
         if (i == 1) p.idp = 0;
@@ -243,7 +260,7 @@ void Holtemu::write_output() {
         r.rhk = p.rhk;
         r.sjod = p.sjod;
         r.idp = p.idp;
-        put(lwa::sa21(lwa::Program::Holtemu, r));
+        put(lwa::sa21(kSa21, r));
 
         if (p.idp >= 70) put(lwa::sa29(p.hkru, p.bwu, p.rmu, p.wu));
 

@@ -8,14 +8,29 @@
 
 #include "files.hpp"
 #include "frame.hpp"
-#include "lwaout.hpp"
+#include "lwa_writer.hpp"
 
 namespace kelbrano {
 
 namespace {
 
 using fmtrec::Status;
-namespace lwa = conv::lwa;
+namespace lwa = wsp::lwa;
+
+// The LWA records of KELBRANO, a data set for flow-resistance method 7:
+// the tolerances and CWR in SA15; stations with two decimals, IKD in SA21;
+// Y and Z with three decimals, the first point of a profile with its remark
+// (41-44) and number (45-49), every point with its vegetation values and
+// roughness (74-80).
+constexpr lwa::Sa15Layout kSa15{.epsh = 0.005f, .epsv = 0.1f, .cwr_width = 10};
+constexpr lwa::Sa20Layout kSa20{.station_decimals = 2};
+constexpr lwa::Sa21Layout kSa21{.station_decimals = 2, .q_decimals = 2, .ikd = true};
+constexpr lwa::Sa30Layout kSa30{.station_decimals = 2,
+                                .yz_decimals = 3,
+                                .remark_width = 4,
+                                .profile_number = true,
+                                .vegetation = true,
+                                .roughness = {74, 7, 1}};
 
 constexpr int kQrpUnit = 11;
 constexpr int kBrkUnit = 14;
@@ -392,8 +407,8 @@ void Kelbrano::write_output() {
     put(lwa::title("11", title_[1]));
     put(lwa::title("12", naout_));
     put(lwa::title("13", title_[4]));
-    put(lwa::sa14(lwa::Program::Kelbrano, 7, 2, ie_));
-    put(lwa::sa15(lwa::Program::Kelbrano));
+    put(lwa::sa14(lwa::kSa14Plain, 7, 2, ie_));
+    put(lwa::sa15(kSa15));
 
     // Profiles never read (the data ended early) are deactivated and empty.
     if (static_cast<int>(prof_.size()) < declared_) prof_.resize(static_cast<std::size_t>(declared_));
@@ -418,7 +433,7 @@ void Kelbrano::write_output() {
             dist = p.stat == before ? 0.0f : std::fabs(p.stat - before) * 1000.0f;
         }
         const bool off = p.type == 0;
-        put(lwa::sa20(lwa::Program::Kelbrano, off ? "DD" : "20", stat, p.ipe, dist, dist, dist));
+        put(lwa::sa20(kSa20, off ? "DD" : "20", stat, p.ipe, dist, dist, dist));
 
         // A bank mark on a vertical wall (the neighbouring point outside the
         // bank at the same distance across) is dropped.
@@ -465,7 +480,7 @@ void Kelbrano::write_output() {
         s.dkuk = p.dkuk;
         s.idp = p.idp;
         s.ikd = 0;
-        put(lwa::sa21(lwa::Program::Kelbrano, s));
+        put(lwa::sa21(kSa21, s));
 
         const std::string_view code = off ? "DD" : "30";
         const int last = p.ipe > 1 ? p.ipe : 1;
@@ -486,7 +501,7 @@ void Kelbrano::write_output() {
                 r.remark = std::string_view(remark).substr(0, 4);
                 r.number = p.number;
             }
-            put(lwa::sa30(lwa::Program::Kelbrano, r));
+            put(lwa::sa30(kSa30, r));
         }
     }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame.hpp"
-#include "lwaout.hpp"
+#include "lwa_writer.hpp"
 
 namespace sorimak {
 
@@ -47,7 +47,14 @@ namespace {
 
 using conv::Free;
 using fmtrec::Status;
-namespace lwa = conv::lwa;
+namespace lwa = wsp::lwa;
+
+// The LWA records of SORIMAK: stations with two decimals, Y and Z with
+// three; the plane coordinates in columns 81-110 when the file has them.
+constexpr lwa::Sa20Layout kSa20{.station_decimals = 2};
+constexpr lwa::Sa21Layout kSa21{.station_decimals = 2, .q_decimals = 2};
+constexpr lwa::Sa30Layout kSa30Plain{.station_decimals = 2, .yz_decimals = 3};
+constexpr lwa::Sa30Layout kSa30Coordinates{.station_decimals = 2, .yz_decimals = 3, .coordinates = true};
 
 constexpr int kInUnit = 12;
 
@@ -272,15 +279,15 @@ void Sorimak::write_output() {
     put(lwa::title("11", ""));
     put(lwa::title("12", ""));
     put(lwa::title("13", nain_));
-    put(lwa::sa14(lwa::Program::Sorimak, 1, 2, nprof));
-    put(lwa::sa15(lwa::Program::Sorimak));
+    put(lwa::sa14(lwa::kSa14Plain, 1, 2, nprof));
+    put(lwa::sa15(lwa::kSa15Plain));
 
-    const bool with_coords = coords_ == Coords::Yes;
+    const lwa::Sa30Layout& sa30 = coords_ == Coords::Yes ? kSa30Coordinates : kSa30Plain;
     for (int i = 0; i < nprof; ++i) {
         const Profile& p = prof_[static_cast<std::size_t>(i)];
         // distance to the next profile; the last one gets 1 m
         const float d = i + 1 == nprof ? 1.0f : std::fabs(prof_[static_cast<std::size_t>(i + 1)].stat - p.stat);
-        put(lwa::sa20(lwa::Program::Sorimak, "20", p.stat, p.ipe, d, d, d));
+        put(lwa::sa20(kSa20, "20", p.stat, p.ipe, d, d, d));
 
         lwa::Sa21 r;
         r.station = p.stat;
@@ -288,17 +295,16 @@ void Sorimak::write_output() {
         r.rkl = 25.0f;
         r.rkf = 35.0f;
         r.rkr = 25.0f;
-        put(lwa::sa21(lwa::Program::Sorimak, r));
+        put(lwa::sa21(kSa21, r));
 
         for (const Point& pt : p.pts) {
             lwa::Sa30 s;
             s.station = p.stat;
             s.y = pt.y;
             s.z = pt.z;
-            s.with_coords = with_coords;
             s.rw = pt.rw;
             s.hw = pt.hw;
-            put(lwa::sa30(lwa::Program::Sorimak, s));
+            put(lwa::sa30(sa30, s));
         }
     }
     put(lwa::sa40(1, 0, 100.0f, 0.0f, 0.001f));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame.hpp"
-#include "lwaout.hpp"
+#include "lwa_writer.hpp"
 
 namespace virenta {
 
@@ -14,7 +14,17 @@ namespace {
 
 using conv::cols;
 using fmtrec::Status;
-namespace lwa = conv::lwa;
+namespace lwa = wsp::lwa;
+
+// The LWA records of VIRENTA: a fourth zero in SA14 (columns 25-28); the
+// tolerances, DELCAR 0.00 and CWR (71-78) in SA15; stations, Y and Z with
+// three decimals, the points without code (their line ends at column 36).
+constexpr lwa::Sa14Layout kSa14{.zero_fields = 4};
+constexpr lwa::Sa15Layout kSa15{
+    .epsh = 0.005f, .epsv = 0.1f, .delcar = 0.0f, .delcar_decimals = 2, .cwr_width = 8};
+constexpr lwa::Sa20Layout kSa20{.station_decimals = 3};
+constexpr lwa::Sa21Layout kSa21{.station_decimals = 3, .q_decimals = 2};
+constexpr lwa::Sa30Layout kSa30{.station_decimals = 3, .yz_decimals = 3, .point_code = false};
 
 constexpr int kD66Unit = 12;
 
@@ -246,8 +256,8 @@ void Virenta::write_output() {
     put(lwa::title("11", "Zustand"));
     put(lwa::title("12", "Variante"));
     put(lwa::title("13", naout_));
-    put(lwa::sa14(lwa::Program::Virenta, 1, 1, nprof));
-    put(lwa::sa15(lwa::Program::Virenta));
+    put(lwa::sa14(kSa14, 1, 1, nprof));
+    put(lwa::sa15(kSa15));
 
     const bool reverse = reverse_ == "JA  ";
     for (int k = 0; k < nprof; ++k) {
@@ -259,7 +269,7 @@ void Virenta::write_output() {
             rl = static_cast<float>(std::fabs(prof_[static_cast<std::size_t>(next)].stat - p.stat));
         }
         const int ipe = static_cast<int>(p.y.size());
-        put(lwa::sa20(lwa::Program::Virenta, "20", p.stat, ipe, rl, rl, rl));
+        put(lwa::sa20(kSa20, "20", p.stat, ipe, rl, rl, rl));
 
         lwa::Sa21 r;
         r.station = p.stat;
@@ -269,14 +279,14 @@ void Virenta::write_output() {
             r.rkf = 35.0f;
             r.rkr = 25.0f;
         }
-        put(lwa::sa21(lwa::Program::Virenta, r));
+        put(lwa::sa21(kSa21, r));
 
         for (int j = 0; j < ipe; ++j) {
             lwa::Sa30 s;
             s.station = p.stat;
             s.y = p.y[static_cast<std::size_t>(j)];
             s.z = p.z[static_cast<std::size_t>(j)];
-            put(lwa::sa30(lwa::Program::Virenta, s));
+            put(lwa::sa30(kSa30, s));
         }
     }
     put(lwa::sa40(1, 0, 100.0f, 0.0f, 0.0f));
