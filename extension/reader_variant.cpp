@@ -143,13 +143,13 @@ void OstavinReader::sa14_read() {
 
 // ------------------------------------------------------------ SA21
 
-// A blank flag becomes 'S' for the bridges IDP 10-19 and 30-39 and 'P' for
-// IDP 20-29 and 40-49, whatever the method and the multi-span mark are.
+// A blank flag becomes 'P' for the bridges with a sand roughness (IDP
+// 20-29 and 40-49) and 'S' for the other bridges (10-19 and 30-39),
+// whatever the method and the multi-span mark are.
 void OstavinReader::derive_flag(int I, char& flag) {
     if (flag != ' ') return;
     const int idp = c.IDP(I);
-    if ((idp >= 10 && idp <= 19) || (idp >= 30 && idp <= 39)) flag = 'S';
-    if ((idp >= 20 && idp <= 29) || (idp >= 40 && idp <= 49)) flag = 'P';
+    if (wsp::is_bridge(idp)) flag = wsp::is_ks_bridge(idp) ? 'P' : 'S';
 }
 
 // The SA21 just read (CARD still holds it), as it was written: the values
@@ -209,9 +209,9 @@ void OstavinReader::sa28_read(int I, const std::string& type_name, float v7) {
         str_(I).v7 = v7;
     }
     if (c.IA <= 0) return;
-    if (ityp_ == 9) {
+    if (ityp_ == wsp::kind::super_span) {
         u.put(c.IOUT, F9, {type_name, c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), 80.0f, 62.0f, c.FCRED(I)});
-    } else if (ityp_ == 8) {
+    } else if (ityp_ == wsp::kind::hamco_ellipse) {
         u.put(c.IOUT, F8,
               {type_name, c.SCO(I), c.HCO(I), c.RCO(I), c.R1CO(I), c.BCO(I), 180.0f - c.BCO(I), c.FCRED(I)});
     } else {
@@ -254,20 +254,20 @@ void OstavinReader::point_read(int I, int J, const PointRec& p) {
         r.dp = c.dp(I, J);
         r.ax = c.AX(I, J);
         r.ay = c.AY(I, J);
-    } else if (c.NHYD == 3 || c.IDP(I) == 77) {
+    } else if (c.NHYD == 3 || wsp::is_weir_with_fields(c.IDP(I))) {
         r.ay = p.sva;
     }
-    if (c.NHYD >= 3 || c.IDP(I) == 77) r.k = p.rough;
+    if (c.NHYD >= 3 || wsp::is_weir_with_fields(c.IDP(I))) r.k = p.rough;
 }
 
 bool OstavinReader::point_side_codes() const { return false; }
 
 // Roughness of point J: a K value given is taken (times 0.001 for ks values:
-// SA21 flag 'P', NHYD 4 and above, IDP 20-29 and 40-55); without one the
-// first point takes the zone K value of its profile, a later point the
-// value of the point before. The ks values have the wide range of the
-// check, as in the reference reader. (The K value as read is kept apart
-// for the writer.)
+// SA21 flag 'P', NHYD 4 and above, the bridges with a sand roughness, IDP
+// 50-55); without one the first point takes the zone K value of its
+// profile, a later point the value of the point before. The ks values have
+// the wide range of the check, as in the reference reader. (The K value as
+// read is kept apart for the writer.)
 void OstavinReader::point_roughness(int I, int J) {
     static const fmtrec::Format F("(/,6X,'***** unzul. K-WERT in SA30',' ***** DG15 *****')");
     static const fmtrec::Format F2("(6X,'Punkt Nr. ',I3)");
@@ -275,7 +275,7 @@ void OstavinReader::point_roughness(int I, int J) {
     const float k = pt_.rough;
     const int idp = c.IDP(I);
     const bool ks_range =
-        sa21_flag_ == 'P' || c.NHYD >= 4 || (idp >= 20 && idp <= 29) || (idp >= 40 && idp <= 55);
+        sa21_flag_ == 'P' || c.NHYD >= 4 || wsp::is_ks_bridge(idp) || (idp >= 50 && idp <= 55);
     float& rk = c.RKST(I, J);
     if (k > 0.0f) {
         rk = ks_range ? k * 0.001f : k;
@@ -347,7 +347,7 @@ void OstavinReader::profile_pass(int I) {
             ++missing_;
         }
         const float yprev = c.Y(I, J - 1);
-        if (((rising && y < yprev) || (!rising && y > yprev)) && c.IDP(I) != 55 && c.IDP(I) != 65) {
+        if (((rising && y < yprev) || (!rising && y > yprev)) && !wsp::is_overhanging(c.IDP(I))) {
             station_line(I);
             u.put(c.IOUT, F07, {});
             err_station(I, "DF07 : y-Werte nicht monoton steigend oder fallend");

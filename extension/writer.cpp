@@ -78,7 +78,7 @@ void points(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader
             rec = fmtrec::write(FVEG, {"30", st, y, z, code, mark, remark.substr(0, 9), F(p.dp, 8, 3), F(p.ax, 8, 3),
                                        F(p.ay, 8, 3), F(p.k, 7, 1)})
                       .front();
-        } else if (c.IDP(I) == 77) {
+        } else if (wsp::is_weir_with_fields(c.IDP(I))) {
             rec = fmtrec::write(FSVA, {"30", st, y, z, code, mark, remark, F(p.ay, 8, 3), F(p.k, 7, 1)}).front();
         } else if (c.NHYD == 3) {
             rec = fmtrec::write(FK, {"30", st, y, z, code, mark, remark, F(p.k, 7, 1)}).front();
@@ -147,7 +147,7 @@ void profile(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReade
                F(c.R1CO(I), 8, 3), F(c.R2CO(I), 8, 3), F(c.BCO(I), 8, 3), F(c.FCRED(I), 8, 3)});
     // The fill-height table of the profile: its rows, as many as the reader
     // took, from the table the profile's point count names.
-    if (c.ITYP(I) == 5) {
+    if (c.ITYP(I) == wsp::kind::fill_height) {
         const int table = c.IPE(I);
         const int rows = std::min(c.IKD(I), c.lim.ikdrows);
         if (c.HKD.valid(table, 1))

@@ -173,7 +173,8 @@ TEST(OstavinCases, RejectedByTheChecks) { run_case("checks"); }
 // (the SA21 records as read, blank Q and K values 0.00; the last profile has
 // none):
 // - a bridge (IDP 11) with SA23 and no SA29: record 23 with its DKUK 2.10
-//   and DKOK 3.50, its plot text and ART as read, and no record 29;
+//   and DKOK 3.50 only (its plot text and ART are not written back), and
+//   no record 29;
 // - a weir (IDP 72) with SA29 and no SA23: record 29 with its five values,
 //   no record 23;
 // - a culvert (IDP 34, IKD 1) with SA24 and SA29: record 24, then record
@@ -219,9 +220,9 @@ TEST(OstavinCases, ValuesAsRead) { run_case("gelesen"); }
 //   then record 29 with its fifth value as read (0.250); no points;
 // - an arch with IKD 8: record 29, then its points; a fill-height profile
 //   with IKD 8 (table 1): its eight rows, then record 29;
-// - a bridge with SA23 (DKOK 105.125, plot text, ART BR01) and SA26; a
-//   profile without SA21 with its SA22; a side weir (IDP 70) with record
-//   27;
+// - a bridge with SA23 (DKOK 105.125; its plot text and ART BR01 are not
+//   written back) and SA26; a profile without SA21 with its SA22; a side
+//   weir (IDP 70) with record 27;
 // - HAMCO ellipse and ARMCO super span: record 28 with type name and
 //   values as read (W1 70, W2 55), then their points;
 // - a weir IDP 72 with IKD 75: no record 29 (DR01 on the log and in the

@@ -53,8 +53,8 @@ bool has(const std::vector<std::string>& recs, const std::string& r) {
     return std::find(recs.begin(), recs.end(), r) != recs.end();
 }
 
-bool contains(const std::vector<std::string>& recs, const std::string& part) {
-    return std::any_of(recs.begin(), recs.end(), [&](const std::string& r) { return r.find(part) != std::string::npos; });
+bool contains(const std::vector<std::string>& recs, const std::string& text) {
+    return std::any_of(recs.begin(), recs.end(), [&](const std::string& r) { return r.find(text) != std::string::npos; });
 }
 
 struct Read {
@@ -457,9 +457,9 @@ TEST(OstavinReader, StationMismatch) {
     EXPECT_EQ(r.c->NPR, 1);
 }
 
-// The data end inside the profile list: no DF09 (as the two halves of the
-// subsystem agree) and nothing else is reported; IE is the number of
-// profiles read.
+// The data end inside the profile list ends the list without a message
+// (no DF09, nothing else is reported); IE is the number of profiles read
+// and the line code is that of the input's end, 99.
 TEST(OstavinReader, UnexpectedEnd) {
     Read r = read_lwa(head(0, 1, 2) + std::vector<std::string>{sa20("2.000", 2), sa21(), sa30("2.000", "0.000", "1.000"),
                                                                sa30("2.000", "1.000", "1.000")});

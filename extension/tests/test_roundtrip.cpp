@@ -132,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Ostavin, RoundTrip, ::testing::ValuesIn(kFixtures), [](
     const std::string file = n.substr(n.find_last_of('/') + 1);
     const std::string top = n.substr(0, n.find('/'));
     // The folder of a test case names it better than its file.
-    auto folder_before = [&](const std::string& part) {
-        const std::size_t at = n.find(part);
+    auto folder_before = [&](const std::string& marker) {
+        const std::size_t at = n.find(marker);
         const std::size_t from = n.rfind('/', at - 1) + 1;
         return n.substr(from, at - from);
     };
