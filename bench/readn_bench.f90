@@ -1,4 +1,4 @@
-! gfortran counterpart of bench_readn: reads every line of an LWA file and
+! gfortran counterpart of readn_bench.cpp: reads every line of an LWA file and
 ! decodes each SA30 line with the same formats.
 program readn_bench
   implicit none

@@ -4,7 +4,7 @@
 # `wc -l` of the file as the floor.
 #
 # usage: bench/run-readn.sh [BIN_DIR] [RECORDS]
-#   BIN_DIR  where bench_readn is (default: build/bench/bin; build it with
+#   BIN_DIR  where wsp_readn_bench is (default: build/bench/bin; build it with
 #            cmake --preset bench && cmake --build --preset bench)
 #   RECORDS  number of SA30 records (default 1000000)
 #
@@ -21,7 +21,7 @@ runs=3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$bin/bench_readn" gen "$records" "$work/BENCH.LWA"
+"$bin/wsp_readn_bench" gen "$records" "$work/BENCH.LWA"
 gfortran -O2 -o "$work/readn_bench" "$here/readn_bench.f90"
 
 # best wall time of $runs runs in milliseconds; the command's output goes
@@ -41,9 +41,9 @@ best_ms() {
     echo "$best"
 }
 
-ours=$(best_ms ours "$bin/bench_readn" read "$work/BENCH.LWA")
-lines=$(best_ms lines "$bin/bench_readn" lines "$work/BENCH.LWA")
-readn=$(best_ms readn "$bin/bench_readn" readn "$work/BENCH.LWA")
+ours=$(best_ms ours "$bin/wsp_readn_bench" read "$work/BENCH.LWA")
+lines=$(best_ms lines "$bin/wsp_readn_bench" lines "$work/BENCH.LWA")
+readn=$(best_ms readn "$bin/wsp_readn_bench" readn "$work/BENCH.LWA")
 gf=$(best_ms gfortran "$work/readn_bench" "$work/BENCH.LWA")
 wc=$(best_ms wc wc -l "$work/BENCH.LWA")
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "tolbrin.hpp"
+#include "checklist/tolbrin.hpp"
 
 namespace tolbrin {
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "ctrfile.hpp"
-#include "fmtrec.hpp"
-#include "reader_variant.hpp"
-#include "tolbrin.hpp"
+#include "checklist/reader_variant.hpp"
+#include "checklist/tolbrin.hpp"
+#include "common/ctrfile.hpp"
+#include "common/fmtrec.hpp"
 
 namespace tolbrin {
 

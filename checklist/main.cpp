@@ -1,5 +1,5 @@
 // TOLBRIN: check lists of hydraulic and sediment-transport quantities.
-#include "tool.hpp"
-#include "tolbrin.hpp"
+#include "checklist/tolbrin.hpp"
+#include "common/tool.hpp"
 
 int main() { return wsp::run_tool([] { tolbrin::run(); }); }

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "fmtrec.hpp"
-#include "tolbrin.hpp"
+#include "checklist/tolbrin.hpp"
+#include "common/fmtrec.hpp"
 
 namespace tolbrin {
 

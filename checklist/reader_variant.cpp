@@ -1,11 +1,11 @@
-#include "reader_variant.hpp"
+#include "checklist/reader_variant.hpp"
 
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include "fmtrec.hpp"
-#include "tolbrin.hpp"
+#include "checklist/tolbrin.hpp"
+#include "common/fmtrec.hpp"
 
 namespace tolbrin {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "comwsp.hpp"
-#include "files.hpp"
-#include "wspein.hpp"
+#include "common/files.hpp"
+#include "reader/comwsp.hpp"
+#include "reader/wspein.hpp"
 
 namespace tolbrin {
 

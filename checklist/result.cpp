@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 
-#include "ergfile.hpp"
-#include "fmtrec.hpp"
-#include "numconv.hpp"
-#include "tolbrin.hpp"
+#include "checklist/tolbrin.hpp"
+#include "common/fmtrec.hpp"
+#include "reader/numconv.hpp"
+#include "resultfile/ergfile.hpp"
 
 namespace tolbrin {
 

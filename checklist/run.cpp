@@ -1,8 +1,8 @@
 // The state of a TOLBRIN run and the small helpers its phases share.
 #include <algorithm>
 
-#include "tolbrin.hpp"
-#include "upcase.hpp"
+#include "checklist/tolbrin.hpp"
+#include "common/upcase.hpp"
 
 namespace tolbrin {
 

@@ -7,8 +7,8 @@
 // own tools.
 #include <cmath>
 
-#include "fmtrec.hpp"
-#include "tolbrin.hpp"
+#include "checklist/tolbrin.hpp"
+#include "common/fmtrec.hpp"
 
 namespace tolbrin {
 

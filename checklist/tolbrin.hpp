@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "comwsp.hpp"
-#include "files.hpp"
-#include "tool.hpp"
-#include "text.hpp"
+#include "common/files.hpp"
+#include "common/text.hpp"
+#include "common/tool.hpp"
+#include "reader/comwsp.hpp"
 
 namespace tolbrin {
 

@@ -4,9 +4,9 @@
 // belongs to profile K.
 #include <cmath>
 
-#include "ergfile.hpp"
-#include "fmtrec.hpp"
-#include "tolbrin.hpp"
+#include "checklist/tolbrin.hpp"
+#include "common/fmtrec.hpp"
+#include "resultfile/ergfile.hpp"
 
 namespace tolbrin {
 

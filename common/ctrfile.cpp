@@ -1,9 +1,9 @@
-#include "ctrfile.hpp"
+#include "common/ctrfile.hpp"
 
 #include <cstdio>
 
-#include "fmtrec.hpp"
-#include "text.hpp"
+#include "common/fmtrec.hpp"
+#include "common/text.hpp"
 
 namespace wsp {
 

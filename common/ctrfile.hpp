@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tool.hpp"
+#include "common/tool.hpp"
 
 namespace wsp {
 

@@ -33,7 +33,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fmtrec.hpp"
+#include "common/fmtrec.hpp"
 
 namespace wspio {
 

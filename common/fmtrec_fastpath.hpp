@@ -17,7 +17,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "fmtrec_impl.hpp"
+#include "common/fmtrec_impl.hpp"
 
 namespace fmtrec::detail {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "fmtrec_impl.hpp"
+#include "common/fmtrec_impl.hpp"
 
 namespace fmtrec {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fmtrec.hpp"
+#include "common/fmtrec.hpp"
 
 namespace fmtrec {
 

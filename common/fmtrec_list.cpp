@@ -1,7 +1,7 @@
 // List-directed input of one record.
 #include <string>
 
-#include "fmtrec_fastpath.hpp"
+#include "common/fmtrec_fastpath.hpp"
 
 namespace fmtrec {
 

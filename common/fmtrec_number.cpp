@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "fmtrec_fastpath.hpp"
+#include "common/fmtrec_fastpath.hpp"
 
 namespace fmtrec::detail {
 

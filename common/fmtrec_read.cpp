@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "fmtrec_fastpath.hpp"
+#include "common/fmtrec_fastpath.hpp"
 
 namespace fmtrec {
 

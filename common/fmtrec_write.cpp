@@ -14,8 +14,8 @@
 #include <string>
 #include <system_error>
 
-#include "fmtrec_fastpath.hpp"
-#include "fmtrec_impl.hpp"
+#include "common/fmtrec_fastpath.hpp"
+#include "common/fmtrec_impl.hpp"
 
 namespace fmtrec {
 

@@ -1,4 +1,4 @@
-#include "tool.hpp"
+#include "common/tool.hpp"
 
 #include <charconv>
 #include <chrono>

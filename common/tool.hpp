@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "files.hpp"
-#include "fmtrec.hpp"
+#include "common/files.hpp"
+#include "common/fmtrec.hpp"
 
 namespace wsp {
 

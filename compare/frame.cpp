@@ -1,10 +1,10 @@
 // The run of PARVEX: log and error file, the header file KOPF.TXT, the
 // control file PARVEX.CTR, the parameter control file VGL.CTR, then one
 // comparison per value name.
-#include "ctrfile.hpp"
-#include "fmtrec.hpp"
-#include "parvex.hpp"
-#include "upcase.hpp"
+#include "common/ctrfile.hpp"
+#include "common/fmtrec.hpp"
+#include "common/upcase.hpp"
+#include "compare/parvex.hpp"
 
 namespace parvex {
 

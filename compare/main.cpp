@@ -1,5 +1,5 @@
 // PARVEX: comparison of up to three result files, station by station.
-#include "parvex.hpp"
-#include "tool.hpp"
+#include "common/tool.hpp"
+#include "compare/parvex.hpp"
 
 int main() { return wsp::run_tool([] { parvex::run(); }); }

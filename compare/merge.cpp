@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fmtrec.hpp"
-#include "parvex.hpp"
+#include "common/fmtrec.hpp"
+#include "compare/parvex.hpp"
 
 namespace parvex {
 

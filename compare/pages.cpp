@@ -2,8 +2,8 @@
 // titles and the comparison title, the rows of the comparison table each
 // followed by a rule, filler lines on a short last page, and the footer
 // with the date and the page number.
-#include "fmtrec.hpp"
-#include "parvex.hpp"
+#include "common/fmtrec.hpp"
+#include "compare/parvex.hpp"
 
 namespace parvex {
 

@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "ergfile.hpp"
-#include "files.hpp"
-#include "tool.hpp"
-#include "text.hpp"
+#include "common/files.hpp"
+#include "common/text.hpp"
+#include "common/tool.hpp"
+#include "resultfile/ergfile.hpp"
 
 namespace parvex {
 

@@ -3,10 +3,10 @@
 // at once to the three quantities that the value name compares.
 #include <cmath>
 
-#include "fmtrec.hpp"
-#include "numconv.hpp"
-#include "parvex.hpp"
-#include "upcase.hpp"
+#include "common/fmtrec.hpp"
+#include "common/upcase.hpp"
+#include "compare/parvex.hpp"
+#include "reader/numconv.hpp"
 
 namespace parvex {
 

@@ -1,4 +1,4 @@
-#include "frame.hpp"
+#include "converters/frame.hpp"
 
 #include <cstdio>
 #include <optional>

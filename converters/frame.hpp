@@ -14,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "files.hpp"
-#include "fmtrec.hpp"
-#include "tool.hpp"
-#include "text.hpp"
-#include "upcase.hpp"
+#include "common/files.hpp"
+#include "common/fmtrec.hpp"
+#include "common/text.hpp"
+#include "common/tool.hpp"
+#include "common/upcase.hpp"
 
 namespace conv {
 

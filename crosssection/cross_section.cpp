@@ -2,7 +2,7 @@
 // ground line, and the lower and upper bridge chord with their heights.
 #include <algorithm>
 
-#include "kuro.hpp"
+#include "crosssection/kuro.hpp"
 
 namespace kuro {
 

@@ -18,10 +18,10 @@
 #include <memory>
 #include <string>
 
-#include "comwsp.hpp"
-#include "files.hpp"
-#include "hgsu.hpp"
-#include "tool.hpp"
+#include "common/files.hpp"
+#include "common/tool.hpp"
+#include "plot/hgsu.hpp"
+#include "reader/comwsp.hpp"
 
 namespace kuro {
 

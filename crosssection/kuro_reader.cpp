@@ -1,10 +1,10 @@
-#include "kuro_reader.hpp"
+#include "crosssection/kuro_reader.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "fmtrec.hpp"
+#include "common/fmtrec.hpp"
 
 namespace kuro {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "kuro.hpp"
-#include "wspein.hpp"
+#include "crosssection/kuro.hpp"
+#include "reader/wspein.hpp"
 
 namespace kuro {
 

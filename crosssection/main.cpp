@@ -1,5 +1,5 @@
 // KURO: cross sections of an LWA data set or a plot-data file as DXF sheets.
-#include "kuro.hpp"
+#include "crosssection/kuro.hpp"
 
 int main() {
     return wsp::run_tool([] { kuro::run(); });

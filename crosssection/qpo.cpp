@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "kuro.hpp"
-#include "fmtrec.hpp"
+#include "common/fmtrec.hpp"
+#include "crosssection/kuro.hpp"
 
 namespace kuro {
 

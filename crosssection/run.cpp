@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kuro.hpp"
-#include "fmtrec.hpp"
+#include "common/fmtrec.hpp"
+#include "crosssection/kuro.hpp"
 
 namespace kuro {
 

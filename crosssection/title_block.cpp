@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "kuro.hpp"
+#include "crosssection/kuro.hpp"
 
 namespace kuro {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "kuro.hpp"
-#include "wet_segments.hpp"
+#include "crosssection/kuro.hpp"
+#include "crosssection/wet_segments.hpp"
 
 namespace kuro {
 

@@ -1,5 +1,5 @@
 // The search for the wet segments of a profile at a water level.
-#include "wet_segments.hpp"
+#include "crosssection/wet_segments.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "cmdline.hpp"
+#include "dialogs/cmdline.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,8 +8,8 @@
 #include <optional>
 #include <system_error>
 
-#include "files.hpp"
-#include "text.hpp"
+#include "common/files.hpp"
+#include "common/text.hpp"
 
 namespace dlg {
 

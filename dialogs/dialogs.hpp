@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "frontend.hpp"
+#include "dialogs/frontend.hpp"
 
 namespace dlg {
 

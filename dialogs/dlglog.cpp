@@ -1,4 +1,4 @@
-#include "dlglog.hpp"
+#include "dialogs/dlglog.hpp"
 
 namespace dlg {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "files.hpp"
+#include "common/files.hpp"
 
 namespace dlg {
 

@@ -1,4 +1,4 @@
-#include "fonts.hpp"
+#include "dialogs/fonts.hpp"
 
 #include <QFont>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "frontend.hpp"
+#include "dialogs/frontend.hpp"
 
 #include <QCloseEvent>
 #include <QColor>
@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "cmdline.hpp"
-#include "items.hpp"
+#include "dialogs/cmdline.hpp"
+#include "dialogs/items.hpp"
 
 namespace dlg {
 

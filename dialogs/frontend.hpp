@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "dlglog.hpp"
-#include "platform.hpp"
+#include "dialogs/dlglog.hpp"
+#include "dialogs/platform.hpp"
 
 class QPushButton;
 

@@ -2,7 +2,7 @@
 // bank-full discharges (GOLMIRA).
 #include <QPushButton>
 
-#include "dialogs.hpp"
+#include "dialogs/dialogs.hpp"
 
 namespace dlg {
 

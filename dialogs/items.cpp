@@ -1,6 +1,6 @@
-#include "items.hpp"
+#include "dialogs/items.hpp"
 
-#include "files.hpp"
+#include "common/files.hpp"
 
 namespace dlg {
 

@@ -1,5 +1,5 @@
 // TOLBRIN_dlg: one window to prepare, start and inspect TOLBRIN.
-#include "dialogs.hpp"
-#include "run.hpp"
+#include "dialogs/dialogs.hpp"
+#include "dialogs/run.hpp"
 
 int main(int argc, char** argv) { return dlg::run_dialog<dlg::TolbrinDialog>(argc, argv, "TOLBRIN_dlg"); }

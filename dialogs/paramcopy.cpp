@@ -1,12 +1,12 @@
-#include "paramcopy.hpp"
+#include "dialogs/paramcopy.hpp"
 
 #include <filesystem>
 #include <optional>
 #include <system_error>
 #include <vector>
 
-#include "files.hpp"
-#include "items.hpp"
+#include "common/files.hpp"
+#include "dialogs/items.hpp"
 
 namespace dlg {
 

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "dlglog.hpp"
+#include "dialogs/dlglog.hpp"
 
 namespace dlg {
 

@@ -2,9 +2,9 @@
 // of variants (PARVEX).
 #include <QPushButton>
 
-#include "cmdline.hpp"
-#include "dialogs.hpp"
-#include "paramcopy.hpp"
+#include "dialogs/cmdline.hpp"
+#include "dialogs/dialogs.hpp"
+#include "dialogs/paramcopy.hpp"
 
 namespace dlg {
 

@@ -1,4 +1,4 @@
-#include "platform.hpp"
+#include "dialogs/platform.hpp"
 
 #include <QCoreApplication>
 #include <QFile>

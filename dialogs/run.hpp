@@ -4,9 +4,9 @@
 
 #include <QApplication>
 
-#include "fonts.hpp"
-#include "platform.hpp"
-#include "translation.hpp"
+#include "dialogs/fonts.hpp"
+#include "dialogs/platform.hpp"
+#include "dialogs/translation.hpp"
 
 namespace dlg {
 

@@ -1,4 +1,4 @@
-#include "translation.hpp"
+#include "dialogs/translation.hpp"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "ferox.hpp"
+#include "export/ferox.hpp"
 
 namespace ferox {
 

@@ -3,7 +3,7 @@
 // the conversion phases in their fixed order and the end of the run.
 #include <string>
 
-#include "ferox.hpp"
+#include "export/ferox.hpp"
 
 namespace ferox {
 

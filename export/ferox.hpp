@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
-#include "comwsp.hpp"
-#include "files.hpp"
-#include "profile_code.hpp"
-#include "tool.hpp"
-#include "wspein.hpp"
-#include "text.hpp"
+#include "common/files.hpp"
+#include "common/text.hpp"
+#include "common/tool.hpp"
+#include "reader/comwsp.hpp"
+#include "reader/profile_code.hpp"
+#include "reader/wspein.hpp"
 
 namespace ferox {
 

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <string>
 
-#include "ferox.hpp"
+#include "export/ferox.hpp"
 
 namespace ferox {
 

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ferox.hpp"
-#include "fmtrec.hpp"
+#include "common/fmtrec.hpp"
+#include "export/ferox.hpp"
 
 namespace ferox {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "profile_writer.hpp"
+#include "export/profile_writer.hpp"
 
 namespace ferox {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "boundary.hpp"
-#include "ferox.hpp"
+#include "export/ferox.hpp"
+#include "reader/boundary.hpp"
 
 namespace ferox {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ferox.hpp"
+#include "export/ferox.hpp"
 
 namespace ferox {
 

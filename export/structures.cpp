@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "profile_writer.hpp"
+#include "export/profile_writer.hpp"
 
 namespace ferox {
 

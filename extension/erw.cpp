@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "fmtrec.hpp"
-#include "frame.hpp"
-#include "ostavin.hpp"
+#include "common/fmtrec.hpp"
+#include "converters/frame.hpp"
+#include "extension/ostavin.hpp"
 
 namespace ostavin {
 

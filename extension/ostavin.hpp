@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "boundary.hpp"
-#include "comwsp.hpp"
-#include "files.hpp"
-#include "tool.hpp"
-#include "wspein.hpp"
+#include "common/files.hpp"
+#include "common/tool.hpp"
+#include "reader/boundary.hpp"
+#include "reader/comwsp.hpp"
+#include "reader/wspein.hpp"
 
 namespace ostavin {
 

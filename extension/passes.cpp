@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "frame.hpp"
-#include "ostavin.hpp"
+#include "converters/frame.hpp"
+#include "extension/ostavin.hpp"
 
 namespace ostavin {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "fmtrec.hpp"
-#include "ostavin.hpp"
-#include "text.hpp"
+#include "common/fmtrec.hpp"
+#include "common/text.hpp"
+#include "extension/ostavin.hpp"
 
 namespace ostavin {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "ostavin.hpp"
-#include "text.hpp"
+#include "common/text.hpp"
+#include "extension/ostavin.hpp"
 
 namespace ostavin {
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "fmtrec.hpp"
-#include "lwa_writer.hpp"
-#include "ostavin.hpp"
-#include "text.hpp"
+#include "common/fmtrec.hpp"
+#include "common/text.hpp"
+#include "extension/ostavin.hpp"
+#include "reader/lwa_writer.hpp"
 
 namespace ostavin {
 

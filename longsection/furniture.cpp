@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mave.hpp"
-#include "text.hpp"
+#include "common/text.hpp"
+#include "longsection/mave.hpp"
 
 namespace mave {
 

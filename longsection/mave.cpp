@@ -10,9 +10,9 @@
 #include <string>
 #include <system_error>
 
-#include "mave.hpp"
-#include "profile_code.hpp"
-#include "text.hpp"
+#include "common/text.hpp"
+#include "longsection/mave.hpp"
+#include "reader/profile_code.hpp"
 
 namespace mave {
 

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "hgsu.hpp"
-#include "tool.hpp"
+#include "common/tool.hpp"
+#include "plot/hgsu.hpp"
 
 namespace mave {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mave.hpp"
-#include "profile_code.hpp"
+#include "longsection/mave.hpp"
+#include "reader/profile_code.hpp"
 
 namespace mave {
 

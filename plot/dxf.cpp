@@ -1,10 +1,10 @@
-#include "dxf.hpp"
+#include "plot/dxf.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "fmtrec.hpp"
+#include "common/fmtrec.hpp"
 
 namespace hgsu {
 

@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "files.hpp"
+#include "common/files.hpp"
 
 namespace hgsu {
 

@@ -1,10 +1,10 @@
-#include "hgsu.hpp"
+#include "plot/hgsu.hpp"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "fmtrec.hpp"
+#include "common/fmtrec.hpp"
 
 namespace hgsu {
 

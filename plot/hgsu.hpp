@@ -21,8 +21,8 @@
 #include <string>
 #include <string_view>
 
-#include "dxf.hpp"
-#include "files.hpp"
+#include "common/files.hpp"
+#include "plot/dxf.hpp"
 
 namespace hgsu {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "hgsu.hpp"
+#include "plot/hgsu.hpp"
 
 namespace hgsu {
 

@@ -1,4 +1,4 @@
-#include "boundary.hpp"
+#include "reader/boundary.hpp"
 
 #include <vector>
 

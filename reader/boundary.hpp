@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "fmtrec.hpp"
+#include "common/fmtrec.hpp"
 
 namespace wsp {
 

@@ -6,8 +6,8 @@
 // columns of the profile.
 #include <cmath>
 
-#include "fmtrec.hpp"
-#include "wspein.hpp"
+#include "common/fmtrec.hpp"
+#include "reader/wspein.hpp"
 
 namespace wsp {
 

@@ -1,4 +1,4 @@
-#include "comwsp.hpp"
+#include "reader/comwsp.hpp"
 
 #include <algorithm>
 #include <string>

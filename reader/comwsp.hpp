@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text.hpp"
+#include "common/text.hpp"
 
 namespace wsp {
 

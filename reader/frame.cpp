@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "fmtrec.hpp"
-#include "tool.hpp"
-#include "wspein.hpp"
+#include "common/fmtrec.hpp"
+#include "common/tool.hpp"
+#include "reader/wspein.hpp"
 
 namespace wsp {
 

@@ -1,12 +1,12 @@
-#include "lwa_writer.hpp"
+#include "reader/lwa_writer.hpp"
 
 #include <map>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
 
-#include "boundary.hpp"
-#include "text.hpp"
+#include "common/text.hpp"
+#include "reader/boundary.hpp"
 
 namespace wsp::lwa {
 

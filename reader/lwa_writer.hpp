@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "fmtrec.hpp"
+#include "common/fmtrec.hpp"
 
 namespace wsp::lwa {
 

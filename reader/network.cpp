@@ -11,8 +11,8 @@
 #include <cmath>
 #include <string>
 
-#include "fmtrec.hpp"
-#include "wspein.hpp"
+#include "common/fmtrec.hpp"
+#include "reader/wspein.hpp"
 
 namespace wsp {
 

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "fmtrec.hpp"
-#include "numconv.hpp"
-#include "wspein.hpp"
+#include "common/fmtrec.hpp"
+#include "reader/numconv.hpp"
+#include "reader/wspein.hpp"
 
 namespace wsp {
 

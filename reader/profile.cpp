@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "fmtrec.hpp"
-#include "numconv.hpp"
-#include "tool.hpp"
-#include "wspein.hpp"
+#include "common/fmtrec.hpp"
+#include "common/tool.hpp"
+#include "reader/numconv.hpp"
+#include "reader/wspein.hpp"
 
 namespace wsp {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "fmtrec.hpp"
-#include "wspein.hpp"
+#include "common/fmtrec.hpp"
+#include "reader/wspein.hpp"
 
 namespace wsp {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "fmtrec.hpp"
-#include "tool.hpp"
-#include "wspein.hpp"
+#include "common/fmtrec.hpp"
+#include "common/tool.hpp"
+#include "reader/wspein.hpp"
 
 namespace wsp {
 

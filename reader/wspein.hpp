@@ -25,10 +25,10 @@
 #include <string>
 #include <string_view>
 
-#include "comwsp.hpp"
-#include "files.hpp"
-#include "fmtrec.hpp"
-#include "profile_code.hpp"
+#include "common/files.hpp"
+#include "common/fmtrec.hpp"
+#include "reader/comwsp.hpp"
+#include "reader/profile_code.hpp"
 
 namespace wsp {
 

@@ -1,8 +1,8 @@
-#include "ergfile.hpp"
+#include "resultfile/ergfile.hpp"
 
-#include "fmtrec.hpp"
-#include "numconv.hpp"
-#include "text.hpp"
+#include "common/fmtrec.hpp"
+#include "common/text.hpp"
+#include "reader/numconv.hpp"
 
 namespace erg {
 

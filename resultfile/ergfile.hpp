@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "files.hpp"
+#include "common/files.hpp"
 
 namespace fmtrec {
 class Format;

@@ -4,9 +4,9 @@
 // linearly between the last discharge below it and the first one above it.
 // One record per station goes into the list of bank-full discharges
 // (".MAX").
-#include "ergfile.hpp"
-#include "fmtrec.hpp"
-#include "golmira.hpp"
+#include "common/fmtrec.hpp"
+#include "resultfile/ergfile.hpp"
+#include "resultlists/golmira.hpp"
 
 namespace golmira {
 

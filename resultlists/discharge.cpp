@@ -4,10 +4,10 @@
 // record per block.
 #include <cmath>
 
-#include "ergfile.hpp"
-#include "fmtrec.hpp"
-#include "golmira.hpp"
-#include "upcase.hpp"
+#include "common/fmtrec.hpp"
+#include "common/upcase.hpp"
+#include "resultfile/ergfile.hpp"
+#include "resultlists/golmira.hpp"
 
 namespace golmira {
 

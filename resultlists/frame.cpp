@@ -2,10 +2,10 @@
 // file, the three steps and the closing lines of the log.
 #include <system_error>
 
-#include "ctrfile.hpp"
-#include "fmtrec.hpp"
-#include "golmira.hpp"
-#include "upcase.hpp"
+#include "common/ctrfile.hpp"
+#include "common/fmtrec.hpp"
+#include "common/upcase.hpp"
+#include "resultlists/golmira.hpp"
 
 namespace fs = std::filesystem;
 

@@ -21,9 +21,9 @@
 #include <string_view>
 #include <vector>
 
-#include "files.hpp"
-#include "tool.hpp"
-#include "text.hpp"
+#include "common/files.hpp"
+#include "common/text.hpp"
+#include "common/tool.hpp"
 
 namespace golmira {
 

@@ -5,8 +5,8 @@
 // marks of both sides and the branch number.
 #include <cmath>
 
-#include "fmtrec.hpp"
-#include "golmira.hpp"
+#include "common/fmtrec.hpp"
+#include "resultlists/golmira.hpp"
 
 namespace golmira {
 

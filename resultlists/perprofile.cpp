@@ -9,8 +9,8 @@
 #include <cmath>
 #include <optional>
 
-#include "fmtrec.hpp"
-#include "golmira.hpp"
+#include "common/fmtrec.hpp"
+#include "resultlists/golmira.hpp"
 
 namespace golmira {
 

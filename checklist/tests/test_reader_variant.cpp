@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "reader_variant.hpp"
-#include "tolbrin.hpp"
+#include "checklist/reader_variant.hpp"
+#include "checklist/tolbrin.hpp"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <memory>
 #include <sstream>
 
-#include "testkit.hpp"
-#include "tolbrin.hpp"
+#include "checklist/tolbrin.hpp"
+#include "testsupport/testkit.hpp"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ctrfile.hpp"
-#include "testkit.hpp"
+#include "common/ctrfile.hpp"
+#include "testsupport/testkit.hpp"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <iterator>
 #include <string>
 
-#include "files.hpp"
-#include "fmtrec.hpp"
-#include "testkit.hpp"
+#include "common/files.hpp"
+#include "common/fmtrec.hpp"
+#include "testsupport/testkit.hpp"
 
 namespace fs = std::filesystem;
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "files.hpp"
-#include "testkit.hpp"
+#include "common/files.hpp"
+#include "testsupport/testkit.hpp"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fmtrec.hpp"
+#include "common/fmtrec.hpp"
 
 using fmtrec::Format;
 using fmtrec::Item;

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "fmtrec.hpp"
+#include "common/fmtrec.hpp"
 
 namespace {
 

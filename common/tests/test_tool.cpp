@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "testkit.hpp"
-#include "tool.hpp"
+#include "common/tool.hpp"
+#include "testsupport/testkit.hpp"
 
 namespace fs = std::filesystem;
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "parvex.hpp"
-#include "upcase.hpp"
+#include "common/upcase.hpp"
+#include "compare/parvex.hpp"
 
 namespace fs = std::filesystem;
 using namespace parvex;

@@ -1,4 +1,4 @@
-#include "dunavel.hpp"
+#include "converters/dunavel/dunavel.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frame.hpp"
-#include "lwa_writer.hpp"
+#include "converters/frame.hpp"
+#include "reader/lwa_writer.hpp"
 
 namespace dunavel {
 

@@ -1,4 +1,4 @@
-#include "dunavel.hpp"
-#include "tool.hpp"
+#include "common/tool.hpp"
+#include "converters/dunavel/dunavel.hpp"
 
 int main() { return wsp::run_tool([] { dunavel::run(); }); }

@@ -1,4 +1,4 @@
-#include "holtemu.hpp"
+#include "converters/holtemu/holtemu.hpp"
 
 #include <algorithm>
 #include <array>
@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "frame.hpp"
-#include "lwa_writer.hpp"
-#include "xsection.hpp"
+#include "converters/frame.hpp"
+#include "converters/holtemu/xsection.hpp"
+#include "reader/lwa_writer.hpp"
 
 namespace holtemu {
 

@@ -1,4 +1,4 @@
-#include "holtemu.hpp"
-#include "tool.hpp"
+#include "common/tool.hpp"
+#include "converters/holtemu/holtemu.hpp"
 
 int main() { return wsp::run_tool([] { holtemu::run(); }); }

@@ -1,4 +1,4 @@
-#include "xsection.hpp"
+#include "converters/holtemu/xsection.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame.hpp"
+#include "converters/frame.hpp"
 
 namespace holtemu {
 

@@ -1,4 +1,4 @@
-#include "kelbrano.hpp"
+#include "converters/kelbrano/kelbrano.hpp"
 
 #include <cmath>
 #include <cstddef>
@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "files.hpp"
-#include "frame.hpp"
-#include "lwa_writer.hpp"
+#include "common/files.hpp"
+#include "converters/frame.hpp"
+#include "reader/lwa_writer.hpp"
 
 namespace kelbrano {
 

@@ -1,4 +1,4 @@
-#include "kelbrano.hpp"
-#include "tool.hpp"
+#include "common/tool.hpp"
+#include "converters/kelbrano/kelbrano.hpp"
 
 int main() { return wsp::run_tool([] { kelbrano::run(); }); }

@@ -1,4 +1,4 @@
-#include "sorimak.hpp"
-#include "tool.hpp"
+#include "common/tool.hpp"
+#include "converters/sorimak/sorimak.hpp"
 
 int main() { return wsp::run_tool([] { sorimak::run(); }); }

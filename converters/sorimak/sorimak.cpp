@@ -1,12 +1,12 @@
-#include "sorimak.hpp"
+#include "converters/sorimak/sorimak.hpp"
 
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "frame.hpp"
-#include "lwa_writer.hpp"
+#include "converters/frame.hpp"
+#include "reader/lwa_writer.hpp"
 
 namespace sorimak {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame.hpp"
+#include "converters/frame.hpp"
 
 namespace sorimak {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "frame.hpp"
-#include "tool_run.hpp"
+#include "converters/frame.hpp"
+#include "converters/tests/tool_run.hpp"
 
 namespace convtest {
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "frame.hpp"
-#include "frame_test.hpp"
-#include "tool.hpp"
-#include "tool_run.hpp"
+#include "common/tool.hpp"
+#include "converters/frame.hpp"
+#include "converters/tests/frame_test.hpp"
+#include "converters/tests/tool_run.hpp"
 
 namespace {
 

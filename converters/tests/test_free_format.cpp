@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame.hpp"
+#include "converters/frame.hpp"
 
 namespace {
 

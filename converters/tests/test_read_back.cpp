@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tool_run.hpp"
+#include "converters/tests/tool_run.hpp"
 
 namespace {
 

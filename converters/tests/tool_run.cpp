@@ -1,4 +1,4 @@
-#include "tool_run.hpp"
+#include "converters/tests/tool_run.hpp"
 
 #include <cstdlib>
 #include <stdexcept>

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "testkit.hpp"
+#include "testsupport/testkit.hpp"
 
 namespace convtest {
 

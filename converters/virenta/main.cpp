@@ -1,4 +1,4 @@
-#include "tool.hpp"
-#include "virenta.hpp"
+#include "common/tool.hpp"
+#include "converters/virenta/virenta.hpp"
 
 int main() { return wsp::run_tool([] { virenta::run(); }); }

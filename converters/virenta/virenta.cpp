@@ -1,12 +1,12 @@
-#include "virenta.hpp"
+#include "converters/virenta/virenta.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "frame.hpp"
-#include "lwa_writer.hpp"
+#include "converters/frame.hpp"
+#include "reader/lwa_writer.hpp"
 
 namespace virenta {
 

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "testkit.hpp"
+#include "testsupport/testkit.hpp"
 
 #ifndef KURO_TEST_DATA
 #error "KURO_TEST_DATA must name the test data folder"

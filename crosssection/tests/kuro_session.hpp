@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "kuro.hpp"
-#include "dxfcheck.hpp"
-#include "tempdir.hpp"
+#include "crosssection/kuro.hpp"
+#include "plot/tests/dxfcheck.hpp"
+#include "plot/tests/tempdir.hpp"
 
 namespace kuro_test {
 

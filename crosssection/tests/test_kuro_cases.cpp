@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "dxfcheck.hpp"
-#include "kuro_run.hpp"
+#include "crosssection/tests/kuro_run.hpp"
+#include "plot/tests/dxfcheck.hpp"
 
 namespace {
 

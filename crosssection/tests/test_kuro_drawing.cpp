@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "fmtrec.hpp"
-#include "kuro_session.hpp"
+#include "common/fmtrec.hpp"
+#include "crosssection/tests/kuro_session.hpp"
 
 namespace {
 

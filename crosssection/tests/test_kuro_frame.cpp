@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "dxfcheck.hpp"
-#include "kuro_run.hpp"
-#include "comwsp.hpp"
-#include "tool.hpp"
+#include "common/tool.hpp"
+#include "crosssection/tests/kuro_run.hpp"
+#include "plot/tests/dxfcheck.hpp"
+#include "reader/comwsp.hpp"
 
 namespace {
 

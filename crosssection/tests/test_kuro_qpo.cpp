@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kuro_session.hpp"
+#include "crosssection/tests/kuro_session.hpp"
 
 namespace {
 

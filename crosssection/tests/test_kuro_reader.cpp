@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "kuro_reader.hpp"
-#include "kuro_session.hpp"
-#include "tool.hpp"
+#include "common/tool.hpp"
+#include "crosssection/kuro_reader.hpp"
+#include "crosssection/tests/kuro_session.hpp"
 
 namespace {
 

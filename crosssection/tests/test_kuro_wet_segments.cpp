@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "wet_segments.hpp"
+#include "crosssection/wet_segments.hpp"
 
 namespace {
 

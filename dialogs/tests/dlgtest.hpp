@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "fonts.hpp"
-#include "platform.hpp"
-#include "testfiles.hpp"
-#include "translation.hpp"
+#include "dialogs/fonts.hpp"
+#include "dialogs/platform.hpp"
+#include "dialogs/tests/testfiles.hpp"
+#include "dialogs/translation.hpp"
 
 // Readable QStrings in the messages of failed tests.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -81,7 +81,7 @@ public:
 #include <QWidget>
 #include <memory>
 
-#include "dialogs.hpp"
+#include "dialogs/dialogs.hpp"
 
 namespace dlgtest {
 

@@ -1,11 +1,11 @@
 // Item reading, command lines, paths and the copies of parameter files.
 #include <gtest/gtest.h>
 
-#include "cmdline.hpp"
-#include "dlglog.hpp"
-#include "testfiles.hpp"
-#include "items.hpp"
-#include "paramcopy.hpp"
+#include "dialogs/cmdline.hpp"
+#include "dialogs/dlglog.hpp"
+#include "dialogs/items.hpp"
+#include "dialogs/paramcopy.hpp"
+#include "dialogs/tests/testfiles.hpp"
 
 using namespace dlgtest;
 

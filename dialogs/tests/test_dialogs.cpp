@@ -4,8 +4,8 @@
 
 #include <QLabel>
 
-#include "dialogs.hpp"
-#include "dlgtest.hpp"
+#include "dialogs/dialogs.hpp"
+#include "dialogs/tests/dlgtest.hpp"
 
 using namespace dlgtest;
 

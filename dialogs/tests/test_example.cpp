@@ -14,7 +14,7 @@
 #include <sstream>
 #include <thread>
 
-#include "dlgtest.hpp"
+#include "dialogs/tests/dlgtest.hpp"
 
 using namespace dlgtest;
 

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "dialogs.hpp"
-#include "dlgtest.hpp"
+#include "dialogs/dialogs.hpp"
+#include "dialogs/tests/dlgtest.hpp"
 
 using namespace dlgtest;
 

@@ -12,8 +12,8 @@
 #include <chrono>
 #include <thread>
 
-#include "dialogs.hpp"
-#include "dlgtest.hpp"
+#include "dialogs/dialogs.hpp"
+#include "dialogs/tests/dlgtest.hpp"
 
 using namespace dlgtest;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "testkit.hpp"
+#include "testsupport/testkit.hpp"
 
 namespace dlgtest {
 

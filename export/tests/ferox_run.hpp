@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "testkit.hpp"
+#include "testsupport/testkit.hpp"
 
 namespace ferox_test {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ferox_run.hpp"
+#include "export/tests/ferox_run.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ferox_run.hpp"
+#include "export/tests/ferox_run.hpp"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "guardkit.hpp"
+#include "testsupport/guardkit.hpp"
 
 namespace fs = std::filesystem;
 

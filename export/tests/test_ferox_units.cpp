@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ferox.hpp"
+#include "export/ferox.hpp"
 
 namespace {
 

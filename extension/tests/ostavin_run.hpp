@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "testkit.hpp"
+#include "testsupport/testkit.hpp"
 
 namespace ostavin_test {
 

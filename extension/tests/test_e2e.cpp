@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "ostavin_run.hpp"
+#include "extension/tests/ostavin_run.hpp"
 
 namespace {
 

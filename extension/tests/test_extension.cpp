@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ostavin.hpp"
-#include "ostavin_run.hpp"
+#include "extension/ostavin.hpp"
+#include "extension/tests/ostavin_run.hpp"
 
 namespace {
 

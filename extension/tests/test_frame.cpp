@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ostavin_run.hpp"
+#include "extension/tests/ostavin_run.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "guardkit.hpp"
+#include "testsupport/guardkit.hpp"
 
 namespace fs = std::filesystem;
 

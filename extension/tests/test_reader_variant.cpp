@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "ostavin.hpp"
-#include "ostavin_run.hpp"
+#include "extension/ostavin.hpp"
+#include "extension/tests/ostavin_run.hpp"
 
 namespace {
 

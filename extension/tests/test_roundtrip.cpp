@@ -19,7 +19,7 @@
 #include <set>
 #include <string>
 
-#include "ostavin_run.hpp"
+#include "extension/tests/ostavin_run.hpp"
 
 namespace {
 

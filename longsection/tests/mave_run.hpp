@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "dxfcheck.hpp"
-#include "testkit.hpp"
+#include "plot/tests/dxfcheck.hpp"
+#include "testsupport/testkit.hpp"
 
 namespace mave_test {
 

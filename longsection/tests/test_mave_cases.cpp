@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "mave_run.hpp"
-#include "tool.hpp"
+#include "common/tool.hpp"
+#include "longsection/tests/mave_run.hpp"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "mave.hpp"
-#include "mave_run.hpp"
+#include "longsection/mave.hpp"
+#include "longsection/tests/mave_run.hpp"
 
 namespace {
 

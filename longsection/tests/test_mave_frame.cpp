@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "mave_run.hpp"
-#include "tool.hpp"
+#include "common/tool.hpp"
+#include "longsection/tests/mave_run.hpp"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "dxf.hpp"
-#include "dxfcheck.hpp"
-#include "files.hpp"
-#include "hgsu.hpp"
-#include "tempdir.hpp"
+#include "common/files.hpp"
+#include "plot/dxf.hpp"
+#include "plot/hgsu.hpp"
+#include "plot/tests/dxfcheck.hpp"
+#include "plot/tests/tempdir.hpp"
 
 using hgsu::Plot;
 using plottest::TempDir;

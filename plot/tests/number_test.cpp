@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "hgsu.hpp"
+#include "plot/hgsu.hpp"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include <string_view>
 #include <vector>
 
-#include "comwsp.hpp"
-#include "files.hpp"
-#include "fmtrec.hpp"
-#include "tool.hpp"
-#include "wspein.hpp"
+#include "common/files.hpp"
+#include "common/fmtrec.hpp"
+#include "common/tool.hpp"
+#include "reader/comwsp.hpp"
+#include "reader/wspein.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "reader_testkit.hpp"
+#include "reader/tests/reader_testkit.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <system_error>
 #include <vector>
 
-#include "files.hpp"
+#include "common/files.hpp"
 
 namespace wsptest {
 

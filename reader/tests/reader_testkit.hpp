@@ -14,8 +14,8 @@
 #include <string>
 #include <utility>
 
-#include "comwsp.hpp"
-#include "wspein.hpp"
+#include "reader/comwsp.hpp"
+#include "reader/wspein.hpp"
 
 namespace wsptest {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "boundary.hpp"
+#include "reader/boundary.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "lwa_writer.hpp"
+#include "reader/lwa_writer.hpp"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "reader_testkit.hpp"
-#include "test_points_lines.hpp"
-#include "test_points_run.hpp"
+#include "reader/tests/reader_testkit.hpp"
+#include "reader/tests/test_points_lines.hpp"
+#include "reader/tests/test_points_run.hpp"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "numconv.hpp"
-#include "reader_testkit.hpp"
-#include "test_points_lines.hpp"
-#include "test_points_run.hpp"
+#include "reader/numconv.hpp"
+#include "reader/tests/reader_testkit.hpp"
+#include "reader/tests/test_points_lines.hpp"
+#include "reader/tests/test_points_run.hpp"
 
 namespace {
 

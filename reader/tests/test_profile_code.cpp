@@ -6,7 +6,7 @@
 #include <climits>
 #include <string>
 
-#include "profile_code.hpp"
+#include "reader/profile_code.hpp"
 
 namespace {
 

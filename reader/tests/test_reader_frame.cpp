@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "files.hpp"
-#include "reader_testkit.hpp"
-#include "tool.hpp"
+#include "common/files.hpp"
+#include "common/tool.hpp"
+#include "reader/tests/reader_testkit.hpp"
 
 namespace {
 

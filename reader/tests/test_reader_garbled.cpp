@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "reader_testkit.hpp"
+#include "reader/tests/reader_testkit.hpp"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "comwsp.hpp"
-#include "files.hpp"
-#include "reader_testkit.hpp"
-#include "wspein.hpp"
+#include "common/files.hpp"
+#include "reader/comwsp.hpp"
+#include "reader/tests/reader_testkit.hpp"
+#include "reader/wspein.hpp"
 
 namespace {
 

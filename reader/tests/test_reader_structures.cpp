@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "reader_testkit.hpp"
-#include "tool.hpp"
+#include "common/tool.hpp"
+#include "reader/tests/reader_testkit.hpp"
 
 namespace {
 

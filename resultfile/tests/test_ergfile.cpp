@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "ergfile.hpp"
-#include "numconv.hpp"
-#include "testkit.hpp"
-#include "text.hpp"
-#include "upcase.hpp"
+#include "common/text.hpp"
+#include "common/upcase.hpp"
+#include "reader/numconv.hpp"
+#include "resultfile/ergfile.hpp"
+#include "testsupport/testkit.hpp"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "golmira.hpp"
-#include "testkit.hpp"
-#include "tool.hpp"
+#include "common/tool.hpp"
+#include "resultlists/golmira.hpp"
+#include "testsupport/testkit.hpp"
 
 namespace fs = std::filesystem;
 using namespace golmira;

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "fmtrec.hpp"
-#include "golmira.hpp"
-#include "testkit.hpp"
-#include "tool.hpp"
+#include "common/fmtrec.hpp"
+#include "common/tool.hpp"
+#include "resultlists/golmira.hpp"
+#include "testsupport/testkit.hpp"
 
 namespace fs = std::filesystem;
 using namespace golmira;

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "fmtrec.hpp"
+#include "common/fmtrec.hpp"
 
 namespace fs = std::filesystem;
 using fmtrec::Format;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tool.hpp"
-#include "tool_run.hpp"
+#include "common/tool.hpp"
+#include "converters/tests/tool_run.hpp"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "frame_test.hpp"
-#include "tool.hpp"
-#include "dunavel.hpp"
+#include "common/tool.hpp"
+#include "converters/dunavel/dunavel.hpp"
+#include "converters/tests/frame_test.hpp"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <utility>
 
-#include "frame_test.hpp"
-#include "tool.hpp"
-#include "tool_run.hpp"
-#include "xsection.hpp"
+#include "common/tool.hpp"
+#include "converters/holtemu/xsection.hpp"
+#include "converters/tests/frame_test.hpp"
+#include "converters/tests/tool_run.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tool_run.hpp"
+#include "converters/tests/tool_run.hpp"
 
 namespace {
 

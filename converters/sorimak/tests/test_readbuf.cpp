@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "frame_test.hpp"
-#include "tool.hpp"
-#include "sorimak.hpp"
+#include "common/tool.hpp"
+#include "converters/sorimak/sorimak.hpp"
+#include "converters/tests/frame_test.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "sorimak.hpp"
-#include "tool_run.hpp"
+#include "converters/sorimak/sorimak.hpp"
+#include "converters/tests/tool_run.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "tool_run.hpp"
-#include "virenta.hpp"
+#include "converters/tests/tool_run.hpp"
+#include "converters/virenta/virenta.hpp"
 
 namespace {
 

@@ -1,11 +1,13 @@
 // Benchmark of the LWA line reader and the formatted-record library.
 //
-//   bench_readn gen N FILE   writes an LWA file of N point records (SA30)
-//   bench_readn read FILE    reads every line with the suite's line reader
-//                            and decodes each SA30 line with its formats;
-//                            prints the record count and a checksum
-//   bench_readn lines FILE   only InFile::getline over the file (line count)
-//   bench_readn readn FILE   only the line reader (count of SA30 lines)
+//   wsp_readn_bench gen N FILE   writes an LWA file of N point records (SA30)
+//   wsp_readn_bench read FILE    reads every line with the suite's line
+//                                reader and decodes each SA30 line with its
+//                                formats; prints the record count and a
+//                                checksum
+//   wsp_readn_bench lines FILE   only InFile::getline over the file (line
+//                                count)
+//   wsp_readn_bench readn FILE   only the line reader (count of SA30 lines)
 //
 // The gfortran counterpart (readn_bench.f90) does the same formatted reads,
 // and prints the same list-directed line.
@@ -16,10 +18,10 @@
 #include <string>
 #include <string_view>
 
-#include "comwsp.hpp"
-#include "files.hpp"
-#include "fmtrec.hpp"
-#include "wspein.hpp"
+#include "common/files.hpp"
+#include "common/fmtrec.hpp"
+#include "reader/comwsp.hpp"
+#include "reader/wspein.hpp"
 
 namespace {
 
@@ -151,6 +153,6 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "read") return read(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "lines") return lines(argv[2]);
     if (argc == 3 && std::string(argv[1]) == "readn") return readn_only(argv[2]);
-    std::fprintf(stderr, "usage: bench_readn gen N FILE | bench_readn read|lines|readn FILE\n");
+    std::fprintf(stderr, "usage: wsp_readn_bench gen N FILE | wsp_readn_bench read|lines|readn FILE\n");
     return 2;
 }
