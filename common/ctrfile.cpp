@@ -32,8 +32,16 @@ FileLines read_lines(Tool& tool, int unit, std::string_view name, LineLayout lay
 
     FileLines lines;
     lines.path = u.in(unit)->path();
+    // GCC 12 with -O3 warns of an overlapping copy in the std::string
+    // concatenation it inlines here (a false positive of its -Wrestrict):
+    // the strings never overlap.
+#pragma GCC diagnostic push
+#ifndef __clang__  // clang knows no -Wrestrict
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     const fmtrec::Format f("(" + (layout.skip > 0 ? std::to_string(layout.skip) + "X," : std::string()) + "A" +
                            std::to_string(layout.width) + ")");
+#pragma GCC diagnostic pop
     for (std::size_t k = 0; k < required + optional; ++k) {
         std::string text;
         if (u.read(unit, f, {fmtrec::text(text, layout.width)}) != fmtrec::Status::Ok) break;

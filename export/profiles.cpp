@@ -132,7 +132,15 @@ std::vector<int> Writer::block_list() {
     if (c_.NHYD == 4) {
         bl.push_back(ipe);
     } else if (c_.NHYD >= 5) {
+        // GCC 12 with -O3 takes the vector for the one it was first made as
+        // and warns that the three values overflow it (a false positive of
+        // its -Wstringop-overflow): insert makes room first.
+#pragma GCC diagnostic push
+#ifndef __clang__  // clang knows no -Wstringop-overflow
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
         bl.insert(bl.end(), {ipe, ipe, ipe});
+#pragma GCC diagnostic pop
     }
     const int next = x_.idp(I + 1);  // 0 beyond the last profile
     if (I < x_.ie() && wsp::is_drop(next) && !wsp::is_special_profile(idp) && c_.DKUK(I) <= 0.0f) bl.push_back(1);

@@ -29,6 +29,14 @@ const Format& format(const std::string& text) {
 
 std::string num(int n) { return std::to_string(n); }
 
+// GCC 12 with -O3 warns of overlapping copies in the std::string
+// concatenations it inlines into the descriptors and formats below (a false
+// positive of its -Wrestrict, also in sa30): the strings never overlap.
+#pragma GCC diagnostic push
+#ifndef __clang__  // clang knows no -Wrestrict
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 // The edit descriptor Fw.d.
 std::string real(int w, int d) { return "F" + num(w) + "." + num(d); }
 
@@ -47,6 +55,8 @@ struct Builder {
     void next(int width, const std::string& descriptor) { field(column + 1, width, descriptor); }
     const Format& done() const { return format("(" + text.substr(1) + ")"); }
 };
+
+#pragma GCC diagnostic pop
 
 // Code, station and Q: the first columns of SA21 and of the flow-change
 // line.
@@ -129,7 +139,13 @@ std::string sa30(const Sa30Layout& l, const Sa30& r) {
     Builder b;
     b.next(2, "A2");
     b.next(10, real(10, l.station_decimals));
+    // The false -Wrestrict of GCC 12 told of above real().
+#pragma GCC diagnostic push
+#ifndef __clang__  // clang knows no -Wrestrict
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     b.next(24, "2" + real(12, l.yz_decimals));
+#pragma GCC diagnostic pop
     std::vector<Item> items{r.code, r.station, r.y, r.z};
     const std::string code2 = fixlen(r.pcode, 2);
     if (l.point_code) {
@@ -139,7 +155,13 @@ std::string sa30(const Sa30Layout& l, const Sa30& r) {
     std::string remark;
     if (r.first && l.remark_width > 0) {
         remark = fixlen(r.remark, static_cast<std::size_t>(l.remark_width));
+        // The false -Wrestrict of GCC 12 told of above real().
+#pragma GCC diagnostic push
+#ifndef __clang__  // clang knows no -Wrestrict
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
         b.field(41, l.remark_width, "A" + num(l.remark_width));
+#pragma GCC diagnostic pop
         items.emplace_back(remark);
         if (l.profile_number) {
             b.next(5, "I5");

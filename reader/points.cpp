@@ -455,7 +455,15 @@ Reader::AfterPoints Reader::points(int I) {
     PointRec& p = pt_;
 
     for (int J = 1; J <= maxp && c.KARTE == "30"; ++J) {
+        // GCC 12 warns of an overlapping copy in the std::string assignment
+        // it inlines here (a false positive of its -Wrestrict): the literal
+        // and the string never overlap.
+#pragma GCC diagnostic push
+#ifndef __clang__  // clang knows no -Wrestrict
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
         p.marker = " ";
+#pragma GCC diagnostic pop
         p.remark = blanks(25);
         if (IKONV == 1 && set.ikonv_point_zeros) nullen(3, 36, c.CARD);
 

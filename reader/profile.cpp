@@ -30,7 +30,15 @@ Reader::ListEnd Reader::profile_list() {
 
     for (int I = 1; I <= maxprf; ++I) {
         c.PLOTEX(I) = blanks(static_cast<std::size_t>(set.plotex_len > 0 ? set.plotex_len : 0));
+        // GCC 12 with -O3 warns of an overlapping copy in the std::string
+        // assignment it inlines here (a false positive of its -Wrestrict):
+        // the literal and the string never overlap.
+#pragma GCC diagnostic push
+#ifndef __clang__  // clang knows no -Wrestrict
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
         c.ZETABS(I) = " ";
+#pragma GCC diagnostic pop
         c.IM1 = I > 1 ? I - 1 : 1;
         c.UL0L(I) = c.UL0L(c.IM1);
         c.UL0F(I) = c.UL0F(c.IM1);

@@ -50,7 +50,7 @@ TEST(GolmiraGuard, TheFixtureWritesEveryList) {
 
 TEST(GolmiraGuard, InputNamedAsAList) {
     for (const List& l : kLists) {
-        for (const std::string as : {l.name, guardkit::swap_case(l.name)}) {
+        for (const std::string& as : {l.name, guardkit::swap_case(l.name)}) {
             guardkit::Files lwa = with_names(as, "BSP.ERG");
             lwa[as] = lwa.at("BSP.LWA");
             lwa.erase("BSP.LWA");
