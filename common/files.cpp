@@ -10,6 +10,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "memfiles.hpp"
+
 namespace fs = std::filesystem;
 
 namespace wspio {
@@ -71,14 +73,58 @@ SplitName split_name(std::string_view name) {
     return r;
 }
 
+// ------------------------------------------- the disk, or memory files
+//
+// Every look at the disk goes through these functions (and the file opens
+// below); while memory files are installed they look at those instead.
+
 bool exists_at(const fs::path& p) {
+    if (memfiles::installed()) return memfiles::exists(p.string());
     struct stat st;
     return ::stat(p.c_str(), &st) == 0;
 }
 
 bool is_dir(const fs::path& p) {
+    if (memfiles::installed()) return memfiles::is_dir(p.string());
     struct stat st;
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The identity (device, inode) of the existing file at p.
+bool key_at(const fs::path& p, unsigned long long& dev, unsigned long long& ino) {
+    if (memfiles::installed()) return memfiles::key(p.string(), dev, ino);
+    struct stat st;
+    if (::stat(p.c_str(), &st) != 0) return false;
+    dev = static_cast<unsigned long long>(st.st_dev);
+    ino = static_cast<unsigned long long>(st.st_ino);
+    return true;
+}
+
+std::FILE* open_stream(const fs::path& p, const char* mode) {
+    if (memfiles::installed()) return memfiles::open(p.string(), mode);
+    return std::fopen(p.c_str(), mode);
+}
+
+bool unlink_file(const fs::path& p) {
+    if (memfiles::installed()) return memfiles::remove(p.string());
+    return ::unlink(p.c_str()) == 0;
+}
+
+// Calls f with the name of every entry of directory dir but "." and "..".
+template <class F>
+void each_entry(const fs::path& dir, F&& f) {
+    if (memfiles::installed()) {
+        memfiles::each_entry(dir.string(), f);
+        return;
+    }
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    while (const struct dirent* e = ::readdir(d)) {
+        const std::string_view entry(e->d_name);
+        if (entry == "." || entry == "..") continue;
+        f(entry);
+    }
+    ::closedir(d);
 }
 
 // The entry of directory `dir` that is `part` when letter case is ignored;
@@ -89,15 +135,10 @@ std::optional<std::string> find_in_dir(const fs::path& dir, const std::string& p
     if (exists_at(dir / part)) return part;
     // The entries are compared as the directory lists them (no path object
     // per entry): this scan runs for every file created anew.
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return std::nullopt;
     std::optional<std::string> best;
-    while (const struct dirent* e = ::readdir(d)) {
-        const std::string_view entry(e->d_name);
-        if (entry == "." || entry == "..") continue;
+    each_entry(dir, [&](std::string_view entry) {
         if (same_ignoring_case(entry, part) && (!best || entry < std::string_view(*best))) best = std::string(entry);
-    }
-    ::closedir(d);
+    });
     return best;
 }
 
@@ -142,12 +183,12 @@ bool reg_has(unsigned long long dev, unsigned long long ino) {
 }
 
 bool is_open_path(const fs::path& p) {
-    struct stat st;
-    if (::stat(p.c_str(), &st) != 0) return false;
-    return reg_has(static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino));
+    unsigned long long dev = 0, ino = 0;
+    return key_at(p, dev, ino) && reg_has(dev, ino);
 }
 
 bool key_of(std::FILE* fp, unsigned long long& dev, unsigned long long& ino) {
+    if (memfiles::installed()) return memfiles::key_of(fp, dev, ino);
     struct stat st;
     if (::fstat(::fileno(fp), &st) != 0) return false;
     dev = static_cast<unsigned long long>(st.st_dev);
@@ -204,11 +245,15 @@ bool same_file(std::string_view a, std::string_view b) {
     const std::optional<fs::path> pa = resolve_existing(a);
     const std::optional<fs::path> pb = resolve_existing(b);
     std::error_code ec;
+    unsigned long long da = 0, ia = 0, db = 0, ib = 0;
+    if (pa && pb && memfiles::installed()) return key_at(*pa, da, ia) && key_at(*pb, db, ib) && da == db && ia == ib;
     if (pa && pb) return fs::equivalent(*pa, *pb, ec) && !ec;
     if (pa || pb) return false;
     const fs::path ca = resolve_for_create(a);
     const fs::path cb = resolve_for_create(b);
     if (ca.empty() || cb.empty()) return false;
+    // Memory files: the names are resolved already; nothing to ask the disk.
+    if (memfiles::installed()) return same_ignoring_case(ca.string(), cb.string());
     const std::string wa = fs::weakly_canonical(fs::absolute(ca, ec), ec).string();
     const std::string wb = fs::weakly_canonical(fs::absolute(cb, ec), ec).string();
     return same_ignoring_case(wa, wb);
@@ -222,7 +267,7 @@ bool is_open_in_run(std::string_view name) {
 bool remove_file(std::string_view name) {
     std::optional<fs::path> p = resolve_existing(name);
     if (!p || is_dir(*p) || is_open_path(*p)) return false;
-    return ::unlink(p->c_str()) == 0;
+    return unlink_file(*p);
 }
 
 // ---------------------------------------------------------------- InFile
@@ -233,7 +278,7 @@ bool InFile::open(std::string_view name) {
     close();
     std::optional<fs::path> p = resolve_existing(name);
     if (!p || is_dir(*p)) return false;
-    std::FILE* fp = std::fopen(p->c_str(), "rb");
+    std::FILE* fp = open_stream(*p, "rb");
     if (!fp) return false;
     if (!key_of(fp, dev_, ino_)) {
         std::fclose(fp);
@@ -333,7 +378,7 @@ bool OutFile::open(std::string_view name, bool append) {
     // Refused before the file is touched: an input of this run, or an output
     // it writes already, is never truncated.
     if (is_open_path(p)) return false;
-    std::FILE* fp = std::fopen(p.c_str(), append ? "ab" : "wb");
+    std::FILE* fp = open_stream(p, append ? "ab" : "wb");
     if (!fp) return false;
     if (!key_of(fp, dev_, ino_)) {
         std::fclose(fp);

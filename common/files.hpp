@@ -13,6 +13,8 @@
 // - Every open file is flushed and closed when its object goes away, and
 //   close_all() closes everything on the fatal-error path.
 // - remove_file() refuses a file that the run has open.
+// - While memory files are installed (memfiles.hpp: the fuzz targets), all
+//   of this works on them instead of the disk.
 //
 // Names are used exactly as given: trailing blanks of a name taken from a
 // fixed-length, blank-padded text are the caller's to remove (a blank is a
