@@ -90,6 +90,12 @@ bool is_dir(const fs::path& p) {
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool is_plain(const fs::path& p) {
+    if (memfiles::installed()) return memfiles::exists(p.string()) && !memfiles::is_dir(p.string());
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // The identity (device, inode) of the existing file at p.
 bool key_at(const fs::path& p, unsigned long long& dev, unsigned long long& ino) {
     if (memfiles::installed()) return memfiles::key(p.string(), dev, ino);
@@ -240,6 +246,11 @@ fs::path resolve_for_create(std::string_view name) {
 }
 
 bool exists(std::string_view name) { return resolve_existing(name).has_value(); }
+
+bool is_file(std::string_view name) {
+    const std::optional<fs::path> p = resolve_existing(name);
+    return p && is_plain(*p);
+}
 
 bool same_file(std::string_view a, std::string_view b) {
     const std::optional<fs::path> pa = resolve_existing(a);

@@ -47,6 +47,8 @@ std::filesystem::path resolve_for_create(std::string_view name);
 
 // True when `name` names an existing file or directory.
 bool exists(std::string_view name);
+// True when `name` names an existing plain file (a link to one counts).
+bool is_file(std::string_view name);
 // Deletes the file `name`; false when it does not exist, is a directory,
 // is open in this run, or cannot be deleted.
 bool remove_file(std::string_view name);

@@ -54,6 +54,9 @@ TEST_F(MemFilesTest, NamesAreFoundAsOnTheDisk) {
     wspio::InFile d;
     EXPECT_TRUE(wspio::exists("SUB"));
     EXPECT_FALSE(d.open("sub"));
+    EXPECT_FALSE(wspio::is_file("SUB"));
+    EXPECT_TRUE(wspio::is_file("sub\\data.txt"));
+    EXPECT_FALSE(wspio::is_file("NOSUCH"));
 }
 
 TEST_F(MemFilesTest, FilesReadAndRewindLikeFiles) {
