@@ -300,7 +300,7 @@ bool InFile::open(std::string_view name) {
     reg_add(dev_, ino_);
     fp_ = fp;
     path_ = *p;
-    if (buf_.size() != kInBuffer) buf_.assign(kInBuffer, '\0');
+    if (!buf_) buf_ = std::make_unique_for_overwrite<char[]>(kInBuffer);
     pos_ = end_ = 0;
     eof_ = false;
     lines_ = 0;
@@ -310,7 +310,7 @@ bool InFile::open(std::string_view name) {
 bool InFile::fill() {
     if (eof_ || !fp_) return false;
     pos_ = 0;
-    end_ = std::fread(buf_.data(), 1, buf_.size(), fp_);
+    end_ = std::fread(buf_.get(), 1, kInBuffer, fp_);
     if (end_ == 0) {
         // A read error ends the data like the end of the file does.
         eof_ = true;
@@ -325,7 +325,7 @@ bool InFile::getline(std::string& line) {
     bool any = false;
     for (;;) {
         if (pos_ >= end_ && !fill()) break;
-        const char* start = buf_.data() + pos_;
+        const char* start = buf_.get() + pos_;
         const std::size_t avail = end_ - pos_;
         const void* nl = std::memchr(start, '\n', avail);
         if (nl) {
