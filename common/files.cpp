@@ -111,6 +111,12 @@ std::FILE* open_stream(const fs::path& p, const char* mode) {
     return std::fopen(p.c_str(), mode);
 }
 
+// Reads up to n bytes of an input stream (unbuffered: straight into buf).
+std::size_t read_stream(std::FILE* fp, char* buf, std::size_t n) {
+    if (memfiles::installed()) return memfiles::read(fp, buf, n);
+    return std::fread(buf, 1, n, fp);
+}
+
 bool unlink_file(const fs::path& p) {
     if (memfiles::installed()) return memfiles::remove(p.string());
     return ::unlink(p.c_str()) == 0;
@@ -204,6 +210,34 @@ bool key_of(std::FILE* fp, unsigned long long& dev, unsigned long long& ino) {
 
 constexpr std::size_t kInBuffer = std::size_t(1) << 18;
 constexpr std::size_t kOutBuffer = std::size_t(1) << 16;
+
+// Input buffers of closed files, kept for the files opened next: a run
+// that reads one file after another allocates one buffer.
+struct SpareBuffers {
+    std::mutex m;
+    std::vector<std::unique_ptr<char[]>> kept;
+};
+
+SpareBuffers& spare_buffers() {
+    static SpareBuffers* s = new SpareBuffers;  // never destroyed: files may close at exit
+    return *s;
+}
+
+std::unique_ptr<char[]> take_buffer() {
+    SpareBuffers& s = spare_buffers();
+    std::lock_guard<std::mutex> lock(s.m);
+    if (s.kept.empty()) return std::make_unique_for_overwrite<char[]>(kInBuffer);
+    std::unique_ptr<char[]> b = std::move(s.kept.back());
+    s.kept.pop_back();
+    return b;
+}
+
+void give_buffer(std::unique_ptr<char[]> b) {
+    if (!b) return;
+    SpareBuffers& s = spare_buffers();
+    std::lock_guard<std::mutex> lock(s.m);
+    if (s.kept.size() < 4) s.kept.push_back(std::move(b));
+}
 
 }  // namespace
 
@@ -300,7 +334,7 @@ bool InFile::open(std::string_view name) {
     reg_add(dev_, ino_);
     fp_ = fp;
     path_ = *p;
-    if (!buf_) buf_ = std::make_unique_for_overwrite<char[]>(kInBuffer);
+    if (!buf_) buf_ = take_buffer();
     pos_ = end_ = 0;
     eof_ = false;
     lines_ = 0;
@@ -310,7 +344,7 @@ bool InFile::open(std::string_view name) {
 bool InFile::fill() {
     if (eof_ || !fp_) return false;
     pos_ = 0;
-    end_ = std::fread(buf_.get(), 1, kInBuffer, fp_);
+    end_ = read_stream(fp_, buf_.get(), kInBuffer);
     if (end_ == 0) {
         // A read error ends the data like the end of the file does.
         eof_ = true;
@@ -376,6 +410,7 @@ void InFile::close() {
     dev_ = ino_ = 0;
     pos_ = end_ = 0;
     eof_ = false;
+    give_buffer(std::move(buf_));
 }
 
 // ---------------------------------------------------------------- OutFile

@@ -97,7 +97,7 @@ private:
     std::FILE* fp_ = nullptr;
     std::filesystem::path path_;
     long long lines_ = 0;
-    std::unique_ptr<char[]> buf_;  // kInBuffer bytes once opened (not cleared: read into)
+    std::unique_ptr<char[]> buf_;  // while open: the input buffer (not cleared: read into)
     std::size_t pos_ = 0, end_ = 0;
     bool eof_ = false;
     unsigned long long dev_ = 0, ino_ = 0;

@@ -157,6 +157,12 @@ std::FILE* open(const std::string& path, const char* mode) {
     return fp;
 }
 
+std::size_t read(std::FILE* fp, char* buf, std::size_t n) {
+    for (Stream* s : state().streams)
+        if (s->fp == fp) return static_cast<std::size_t>(read_fn(s, buf, n));
+    return 0;
+}
+
 bool key(const std::string& path, unsigned long long& dev, unsigned long long& ino) {
     const Entry* e = find(path);
     if (!e) return false;

@@ -51,6 +51,9 @@ void each_entry(const std::string& dir, const std::function<void(std::string_vie
 // A stream on the file: mode "rb" reads it (nullptr when it is no file),
 // "wb" and "ab" write into nothing (creating the name).
 std::FILE* open(const std::string& path, const char* mode);
+// Reads up to n bytes of a stream of open() opened for reading (the stream
+// itself buffers nothing); the count read, 0 at the end.
+std::size_t read(std::FILE* fp, char* buf, std::size_t n);
 // The identity of a file, and of the file a stream of open() is on.
 bool key(const std::string& path, unsigned long long& dev, unsigned long long& ino);
 bool key_of(std::FILE* fp, unsigned long long& dev, unsigned long long& ino);
