@@ -75,6 +75,16 @@ int run_tool_on(std::string_view set, std::string_view name, std::string_view by
     return run_tool(files, body);
 }
 
+void open_reader_units(wspio::Units& units, wsp::Comwsp& c, ReaderUnits n, std::string_view input) {
+    c.IIN = n.in;
+    c.IOUT = n.listing;
+    c.LERR = n.err;
+    c.LOGF = n.log;
+    units.open_in(n.in, input);
+    for (const int out : {n.listing, n.err, n.log})
+        if (!units.is_open(out)) units.open_out(out, "UNIT" + std::to_string(out) + ".OUT");
+}
+
 }  // namespace fuzz
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

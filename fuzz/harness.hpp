@@ -26,6 +26,8 @@
 #include <string_view>
 #include <vector>
 
+#include "comwsp.hpp"
+#include "files.hpp"
 #include "memfiles.hpp"
 
 namespace fuzz {
@@ -55,5 +57,13 @@ int run_tool(const std::vector<File>& files, const std::function<void()>& body);
 // `bytes` (in place of the set's file of that name, or added to the set).
 int run_tool_on(std::string_view set, std::string_view name, std::string_view bytes,
                 const std::function<void()>& body);
+
+// The units of a reader driven directly: the LWA file `input` opened on
+// unit `in`, the listing, the error file and the log created on theirs
+// (writing into nothing); the data model learns the four units.
+struct ReaderUnits {
+    int in, listing, err, log;
+};
+void open_reader_units(wspio::Units& units, wsp::Comwsp& c, ReaderUnits n, std::string_view input);
 
 }  // namespace fuzz

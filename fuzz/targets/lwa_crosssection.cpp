@@ -8,15 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::run_tool({{"IN.WSP", fuzz::input(data, size)}}, [] {
         wspio::Units units;
         auto k = std::make_unique<kuro::Kuro>(units);
-        wsp::Comwsp& c = k->c;
-        c.IIN = kuro::UDAT;
-        c.IOUT = kuro::UERG;
-        c.LERR = kuro::UERR;
-        c.LOGF = kuro::ULOG;
-        units.open_in(c.IIN, "IN.WSP");
-        units.open_out(c.IOUT, "KURO.ERG");
-        units.open_out(c.LERR, "KURO.ERR");
-        units.open_out(c.LOGF, "KURO.LOG");
+        fuzz::open_reader_units(units, k->c, {kuro::UDAT, kuro::UERG, kuro::UERR, kuro::ULOG}, "IN.WSP");
         kuro::wspda1p(*k);
     });
     return 0;
