@@ -104,23 +104,24 @@ private:
     std::string_view t_;
     std::size_t p_ = 0;
 
-    // The steps of one pass through the format: every item, literal, nX
-    // and '/' as often as the repeat counts around it make it come
-    // (counted up to just above kMaxRepeat). A walk is bounded by them.
+    // The steps of one pass through the format: every item, literal, nX,
+    // '/' and group bound as often as the repeat counts around it make it
+    // come (counted up to just above kMaxRepeat). A walk is bounded by them.
     static long long steps(const Format::Impl& f) {
+        const long long cap = kMaxRepeat + 1;
         long long total = 0;
         std::vector<long long> times{1};  // product of the enclosing groups' counts
         for (const Node& n : f.nodes) {
             const long long here = times.back();
             if (n.op == Op::GroupBegin) {
-                times.push_back(std::min<long long>(here * n.rep, kMaxRepeat + 1));
-                continue;
-            }
-            if (n.op == Op::GroupEnd) {
+                total = std::min(total + here, cap);
+                times.push_back(std::min(here * n.rep, cap));
+            } else if (n.op == Op::GroupEnd) {
+                total = std::min(total + here, cap);  // once per repetition of the group
                 if (times.size() > 1) times.pop_back();
-                continue;
+            } else {
+                total = std::min(total + here * n.rep, cap);
             }
-            total = std::min<long long>(total + here * n.rep, kMaxRepeat + 1);
         }
         return total;
     }
