@@ -1,8 +1,8 @@
 // The header file KOPF.TXT: as the dialogs read it (items 1 to 4, the
 // viewer command as the fifth item or as the rest of its line, the command
 // split into the program and its arguments), and as the tools read it (its
-// two header lines on every page of PARVEX's comparison list, with the
-// example result files of PARVEX). The dialogs read their control files
+// two header lines on every page of PARVEX's comparison list, with two
+// small result files of its tests). The dialogs read their control files
 // item-wise too: the input is read as one as well.
 #include <string>
 #include <vector>
@@ -40,7 +40,7 @@ void as_dialogs_read_it() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::run_tool_on("parvex", "KOPF.TXT", fuzz::input(data, size), [] {
+    fuzz::run_tool_on("parvex_small", "KOPF.TXT", fuzz::input(data, size), [] {
         as_dialogs_read_it();
         parvex::run();
     });
