@@ -211,32 +211,48 @@ bool key_of(std::FILE* fp, unsigned long long& dev, unsigned long long& ino) {
 constexpr std::size_t kInBuffer = std::size_t(1) << 18;
 constexpr std::size_t kOutBuffer = std::size_t(1) << 16;
 
-// Input buffers of closed files, kept for the files opened next: a run
-// that reads one file after another allocates one buffer.
+// Buffers of closed files, kept for the files opened next: a run that
+// opens one file after another allocates one buffer of each kind.
+template <class B>
 struct SpareBuffers {
     std::mutex m;
-    std::vector<std::unique_ptr<char[]>> kept;
+    std::vector<B> kept;
 };
 
-SpareBuffers& spare_buffers() {
-    static SpareBuffers* s = new SpareBuffers;  // never destroyed: files may close at exit
+template <class B>
+SpareBuffers<B>& spare_buffers() {
+    static auto* s = new SpareBuffers<B>;  // never destroyed: files may close at exit
     return *s;
 }
 
-std::unique_ptr<char[]> take_buffer() {
-    SpareBuffers& s = spare_buffers();
+template <class B, class Make>
+B take_buffer(Make make) {
+    SpareBuffers<B>& s = spare_buffers<B>();
     std::lock_guard<std::mutex> lock(s.m);
-    if (s.kept.empty()) return std::make_unique_for_overwrite<char[]>(kInBuffer);
-    std::unique_ptr<char[]> b = std::move(s.kept.back());
+    if (s.kept.empty()) return make();
+    B b = std::move(s.kept.back());
     s.kept.pop_back();
     return b;
 }
 
-void give_buffer(std::unique_ptr<char[]> b) {
-    if (!b) return;
-    SpareBuffers& s = spare_buffers();
+template <class B>
+void give_buffer(B b) {
+    SpareBuffers<B>& s = spare_buffers<B>();
     std::lock_guard<std::mutex> lock(s.m);
     if (s.kept.size() < 4) s.kept.push_back(std::move(b));
+}
+
+// The input buffer (not cleared: it is read into) and the output buffer.
+std::unique_ptr<char[]> take_in_buffer() {
+    return take_buffer<std::unique_ptr<char[]>>([] { return std::make_unique_for_overwrite<char[]>(kInBuffer); });
+}
+
+std::string take_out_buffer() {
+    return take_buffer<std::string>([] {
+        std::string b;
+        b.reserve(kOutBuffer + 256);
+        return b;
+    });
 }
 
 }  // namespace
@@ -334,7 +350,7 @@ bool InFile::open(std::string_view name) {
     reg_add(dev_, ino_);
     fp_ = fp;
     path_ = *p;
-    if (!buf_) buf_ = take_buffer();
+    if (!buf_) buf_ = take_in_buffer();
     pos_ = end_ = 0;
     eof_ = false;
     lines_ = 0;
@@ -410,7 +426,7 @@ void InFile::close() {
     dev_ = ino_ = 0;
     pos_ = end_ = 0;
     eof_ = false;
-    give_buffer(std::move(buf_));
+    if (buf_) give_buffer(std::move(buf_));
 }
 
 // ---------------------------------------------------------------- OutFile
@@ -435,8 +451,8 @@ bool OutFile::open(std::string_view name, bool append) {
     fp_ = fp;
     path_ = p;
     failed_ = false;
+    if (buf_.capacity() < kOutBuffer) buf_ = take_out_buffer();
     buf_.clear();
-    buf_.reserve(kOutBuffer + 256);
     return true;
 }
 
@@ -494,6 +510,8 @@ void OutFile::close() {
     fp_ = nullptr;
     reg_remove(dev_, ino_);
     dev_ = ino_ = 0;
+    give_buffer(std::move(buf_));
+    buf_ = std::string();
 }
 
 // ------------------------------------------------------------------ Units
