@@ -10,11 +10,11 @@
 
 namespace tolbrin {
 
-PageBuffer::PageBuffer() { rows.fill(std::string(kRowLen, ' ')); }
+PageBuffer::PageBuffer() { rows.assign(kMaxPrf, std::string(kRowLen, ' ')); }
 
 std::string& PageBuffer::row(int i) {
     if (i < 1 || i > kMaxPrf) wsp::index_fault("page buffer row", i, 0);
-    return rows[static_cast<std::size_t>(i - 1)];
+    return rows(i);
 }
 
 // ------------------------------------------------------------------ texts
@@ -25,7 +25,8 @@ void start_table(Run& r) {
     r.colcount = 1;
     r.pb.FMTLEN = 17;
     r.pb.COLPTR = 18;
-    for (std::string& row : r.pb.rows) row.replace(17, kRowLen - 17, kRowLen - 17, ' ');
+    // Only the rows of the data set's profiles are ever printed.
+    for (int i = 1; i <= r.rows(); ++i) r.pb.row(i).replace(17, kRowLen - 17, kRowLen - 17, ' ');
 }
 
 namespace {

@@ -44,7 +44,7 @@ enum Zone : int { kLeft = 0, kChannel = 1, kRight = 2 };
 struct PageBuffer {
     int COLPTR = 18;  // position at which the next column starts
     int FMTLEN = 17;  // length of the header-row and unit-row texts
-    std::array<std::string, kMaxPrf> rows;
+    wsp::Arr1<std::string> rows;  // kMaxPrf rows
     PageBuffer();
     std::string& row(int i);  // 1-based; out of range throws
 };

@@ -13,6 +13,8 @@
 #include <set>
 #include <system_error>
 
+#include "common/memfiles.hpp"
+
 namespace fs = std::filesystem;
 
 namespace wspio {
@@ -74,14 +76,70 @@ SplitName split_name(std::string_view name) {
     return r;
 }
 
+// ------------------------------------------- the disk, or memory files
+//
+// Every look at the disk goes through these functions (and the file opens
+// below); while memory files are installed they look at those instead.
+
 bool exists_at(const fs::path& p) {
+    if (memfiles::installed()) return memfiles::exists(p.string());
     struct stat st;
     return ::stat(p.c_str(), &st) == 0;
 }
 
 bool is_dir(const fs::path& p) {
+    if (memfiles::installed()) return memfiles::is_dir(p.string());
     struct stat st;
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool is_plain(const fs::path& p) {
+    if (memfiles::installed()) return memfiles::exists(p.string()) && !memfiles::is_dir(p.string());
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The identity (device, inode) of the existing file at p.
+bool key_at(const fs::path& p, unsigned long long& dev, unsigned long long& ino) {
+    if (memfiles::installed()) return memfiles::key(p.string(), dev, ino);
+    struct stat st;
+    if (::stat(p.c_str(), &st) != 0) return false;
+    dev = static_cast<unsigned long long>(st.st_dev);
+    ino = static_cast<unsigned long long>(st.st_ino);
+    return true;
+}
+
+std::FILE* open_stream(const fs::path& p, const char* mode) {
+    if (memfiles::installed()) return memfiles::open(p.string(), mode);
+    return std::fopen(p.c_str(), mode);
+}
+
+// Reads up to n bytes of an input stream (unbuffered: straight into buf).
+std::size_t read_stream(std::FILE* fp, char* buf, std::size_t n) {
+    if (memfiles::installed()) return memfiles::read(fp, buf, n);
+    return std::fread(buf, 1, n, fp);
+}
+
+bool unlink_file(const fs::path& p) {
+    if (memfiles::installed()) return memfiles::remove(p.string());
+    return ::unlink(p.c_str()) == 0;
+}
+
+// Calls f with the name of every entry of directory dir but "." and "..".
+template <class F>
+void each_entry(const fs::path& dir, F&& f) {
+    if (memfiles::installed()) {
+        memfiles::each_entry(dir.string(), f);
+        return;
+    }
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    while (const struct dirent* e = ::readdir(d)) {
+        const std::string_view entry(e->d_name);
+        if (entry == "." || entry == "..") continue;
+        f(entry);
+    }
+    ::closedir(d);
 }
 
 // The entry of directory `dir` that is `part` when letter case is ignored;
@@ -92,15 +150,10 @@ std::optional<std::string> find_in_dir(const fs::path& dir, const std::string& p
     if (exists_at(dir / part)) return part;
     // The entries are compared as the directory lists them (no path object
     // per entry): this scan runs for every file created anew.
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return std::nullopt;
     std::optional<std::string> best;
-    while (const struct dirent* e = ::readdir(d)) {
-        const std::string_view entry(e->d_name);
-        if (entry == "." || entry == "..") continue;
+    each_entry(dir, [&](std::string_view entry) {
         if (same_ignoring_case(entry, part) && (!best || entry < std::string_view(*best))) best = std::string(entry);
-    }
-    ::closedir(d);
+    });
     return best;
 }
 
@@ -156,9 +209,8 @@ bool reg_has(unsigned long long dev, unsigned long long ino) {
 }
 
 bool is_open_path(const fs::path& p) {
-    struct stat st;
-    if (::stat(p.c_str(), &st) != 0) return false;
-    return reg_has(static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino));
+    unsigned long long dev = 0, ino = 0;
+    return key_at(p, dev, ino) && reg_has(dev, ino);
 }
 
 // ------------------------------------------------------------ run memory
@@ -220,6 +272,7 @@ void start_run(bool on) {
 }
 
 bool key_of(std::FILE* fp, unsigned long long& dev, unsigned long long& ino) {
+    if (memfiles::installed()) return memfiles::key_of(fp, dev, ino);
     struct stat st;
     if (::fstat(::fileno(fp), &st) != 0) return false;
     dev = static_cast<unsigned long long>(st.st_dev);
@@ -230,6 +283,8 @@ bool key_of(std::FILE* fp, unsigned long long& dev, unsigned long long& ino) {
 // Opens for writing without truncating: the old content goes only when the
 // file is written (OutFile::start_writing()).
 std::FILE* open_untruncated(const fs::path& p) {
+    // Memory files are written into nothing: there is no content to keep.
+    if (memfiles::installed()) return memfiles::open(p.string(), "wb");
     const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;
     std::FILE* fp = ::fdopen(fd, "wb");
@@ -239,6 +294,50 @@ std::FILE* open_untruncated(const fs::path& p) {
 
 constexpr std::size_t kInBuffer = std::size_t(1) << 18;
 constexpr std::size_t kOutBuffer = std::size_t(1) << 16;
+
+// Buffers of closed files, kept for the files opened next: a run that
+// opens one file after another allocates one buffer of each kind.
+template <class B>
+struct SpareBuffers {
+    std::mutex m;
+    std::vector<B> kept;
+};
+
+template <class B>
+SpareBuffers<B>& spare_buffers() {
+    static auto* s = new SpareBuffers<B>;  // never destroyed: files may close at exit
+    return *s;
+}
+
+template <class B, class Make>
+B take_buffer(Make make) {
+    SpareBuffers<B>& s = spare_buffers<B>();
+    std::lock_guard<std::mutex> lock(s.m);
+    if (s.kept.empty()) return make();
+    B b = std::move(s.kept.back());
+    s.kept.pop_back();
+    return b;
+}
+
+template <class B>
+void give_buffer(B b) {
+    SpareBuffers<B>& s = spare_buffers<B>();
+    std::lock_guard<std::mutex> lock(s.m);
+    if (s.kept.size() < 4) s.kept.push_back(std::move(b));
+}
+
+// The input buffer (not cleared: it is read into) and the output buffer.
+std::unique_ptr<char[]> take_in_buffer() {
+    return take_buffer<std::unique_ptr<char[]>>([] { return std::make_unique_for_overwrite<char[]>(kInBuffer); });
+}
+
+std::string take_out_buffer() {
+    return take_buffer<std::string>([] {
+        std::string b;
+        b.reserve(kOutBuffer + 256);
+        return b;
+    });
+}
 
 }  // namespace
 
@@ -298,15 +397,24 @@ fs::path resolve_for_create(std::string_view name) {
 
 bool exists(std::string_view name) { return resolve_existing(name).has_value(); }
 
+bool is_file(std::string_view name) {
+    const std::optional<fs::path> p = resolve_existing(name);
+    return p && is_plain(*p);
+}
+
 bool same_file(std::string_view a, std::string_view b) {
     const std::optional<fs::path> pa = resolve_existing(a);
     const std::optional<fs::path> pb = resolve_existing(b);
     std::error_code ec;
+    unsigned long long da = 0, ia = 0, db = 0, ib = 0;
+    if (pa && pb && memfiles::installed()) return key_at(*pa, da, ia) && key_at(*pb, db, ib) && da == db && ia == ib;
     if (pa && pb) return fs::equivalent(*pa, *pb, ec) && !ec;
     if (pa || pb) return false;
     const fs::path ca = resolve_for_create(a);
     const fs::path cb = resolve_for_create(b);
     if (ca.empty() || cb.empty()) return false;
+    // Memory files: the names are resolved already; nothing to ask the disk.
+    if (memfiles::installed()) return same_ignoring_case(ca.string(), cb.string());
     const std::string wa = fs::weakly_canonical(fs::absolute(ca, ec), ec).string();
     const std::string wb = fs::weakly_canonical(fs::absolute(cb, ec), ec).string();
     return same_ignoring_case(wa, wb);
@@ -322,7 +430,7 @@ bool remove_file(std::string_view name) {
     if (!p || is_dir(*p) || is_open_path(*p)) return false;
     // A file created later may get the inode of this one.
     forget_read(*p);
-    return ::unlink(p->c_str()) == 0;
+    return unlink_file(*p);
 }
 
 // ---------------------------------------------------------------- InFile
@@ -333,7 +441,7 @@ bool InFile::open(std::string_view name) {
     close();
     std::optional<fs::path> p = resolve_existing(name);
     if (!p || is_dir(*p)) return false;
-    std::FILE* fp = std::fopen(p->c_str(), "rb");
+    std::FILE* fp = open_stream(*p, "rb");
     if (!fp) return false;
     if (!key_of(fp, dev_, ino_) || !note_read({dev_, ino_})) {
         std::fclose(fp);
@@ -345,7 +453,7 @@ bool InFile::open(std::string_view name) {
     reg_add(dev_, ino_);
     fp_ = fp;
     path_ = *p;
-    if (buf_.size() != kInBuffer) buf_.assign(kInBuffer, '\0');
+    if (!buf_) buf_ = take_in_buffer();
     pos_ = end_ = 0;
     eof_ = false;
     lines_ = 0;
@@ -355,7 +463,7 @@ bool InFile::open(std::string_view name) {
 bool InFile::fill() {
     if (eof_ || !fp_) return false;
     pos_ = 0;
-    end_ = std::fread(buf_.data(), 1, buf_.size(), fp_);
+    end_ = read_stream(fp_, buf_.get(), kInBuffer);
     if (end_ == 0) {
         // A read error ends the data like the end of the file does.
         eof_ = true;
@@ -370,7 +478,7 @@ bool InFile::getline(std::string& line) {
     bool any = false;
     for (;;) {
         if (pos_ >= end_ && !fill()) break;
-        const char* start = buf_.data() + pos_;
+        const char* start = buf_.get() + pos_;
         const std::size_t avail = end_ - pos_;
         const void* nl = std::memchr(start, '\n', avail);
         if (nl) {
@@ -421,6 +529,7 @@ void InFile::close() {
     dev_ = ino_ = 0;
     pos_ = end_ = 0;
     eof_ = false;
+    if (buf_) give_buffer(std::move(buf_));
 }
 
 // ---------------------------------------------------------------- OutFile
@@ -434,7 +543,7 @@ bool OutFile::open(std::string_view name, bool append) {
     // Refused before the file is touched: an input of this run, or an output
     // it writes already, is never truncated.
     if (is_open_path(p) || read_in_run(p)) return false;
-    std::FILE* fp = append ? std::fopen(p.c_str(), "ab") : open_untruncated(p);
+    std::FILE* fp = append ? open_stream(p, "ab") : open_untruncated(p);
     if (!fp) return false;
     if (!key_of(fp, dev_, ino_)) {
         std::fclose(fp);
@@ -447,8 +556,8 @@ bool OutFile::open(std::string_view name, bool append) {
     path_ = p;
     failed_ = false;
     uncaught_ = std::uncaught_exceptions();
+    if (buf_.capacity() < kOutBuffer) buf_ = take_out_buffer();
     buf_.clear();
-    buf_.reserve(kOutBuffer + 256);
     // Outside a run nothing can fail before the first write: the file is
     // emptied at once.
     unwritten_ = !append;
@@ -524,6 +633,8 @@ void OutFile::close(bool unwinding) {
     reg_remove(dev_, ino_);
     reg_writing({dev_, ino_}, -1);
     dev_ = ino_ = 0;
+    give_buffer(std::move(buf_));
+    buf_ = std::string();
 }
 
 // ------------------------------------------------------------------ Units

@@ -17,6 +17,8 @@
 // - Every open file is flushed and closed when its object goes away, and
 //   close_all() closes everything on the fatal-error path.
 // - remove_file() refuses a file that the run has open.
+// - While memory files are installed (memfiles.hpp: the fuzz targets), all
+//   of this works on them instead of the disk.
 //
 // Names are used exactly as given: trailing blanks of a name taken from a
 // fixed-length, blank-padded text are the caller's to remove (a blank is a
@@ -49,6 +51,8 @@ std::filesystem::path resolve_for_create(std::string_view name);
 
 // True when `name` names an existing file or directory.
 bool exists(std::string_view name);
+// True when `name` names an existing plain file (a link to one counts).
+bool is_file(std::string_view name);
 // Deletes the file `name`; false when it does not exist, is a directory,
 // is open in this run, or cannot be deleted.
 bool remove_file(std::string_view name);
@@ -116,7 +120,7 @@ private:
     std::FILE* fp_ = nullptr;
     std::filesystem::path path_;
     long long lines_ = 0;
-    std::vector<char> buf_;
+    std::unique_ptr<char[]> buf_;  // while open: the input buffer (not cleared: read into)
     std::size_t pos_ = 0, end_ = 0;
     bool eof_ = false;
     unsigned long long dev_ = 0, ino_ = 0;

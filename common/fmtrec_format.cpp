@@ -38,12 +38,35 @@ public:
         if (p_ != t_.size()) fail("text after the closing ')'");
         out.revert = last_top_group == SIZE_MAX ? 0 : last_top_group;
         out.has_data = std::any_of(out.nodes.begin(), out.nodes.end(), [](const Node& n) { return is_data(n.op); });
+        if (steps(out) > kMaxRepeat) fail("repeat counts too large: one pass takes more than 1000000 steps");
         make_plan(out);
     }
 
 private:
     std::string_view t_;
     std::size_t p_ = 0;
+
+    // The steps of one pass through the format: every item, literal, nX,
+    // '/' and group bound as often as the repeat counts around it make it
+    // come (counted up to just above kMaxRepeat). A walk is bounded by them.
+    static long long steps(const Format::Impl& f) {
+        const long long cap = kMaxRepeat + 1;
+        long long total = 0;
+        std::vector<long long> times{1};  // product of the enclosing groups' counts
+        for (const Node& n : f.nodes) {
+            const long long here = times.back();
+            if (n.op == Op::GroupBegin) {
+                total = std::min(total + here, cap);
+                times.push_back(std::min(here * n.rep, cap));
+            } else if (n.op == Op::GroupEnd) {
+                total = std::min(total + here, cap);  // once per repetition of the group
+                if (times.size() > 1) times.pop_back();
+            } else {
+                total = std::min(total + here * n.rep, cap);
+            }
+        }
+        return total;
+    }
 
     [[noreturn]] void fail(const char* why) const {
         throw std::invalid_argument(std::string("fmtrec: malformed format \"") + std::string(t_) + "\": " + why);

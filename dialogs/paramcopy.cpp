@@ -1,8 +1,5 @@
 #include "dialogs/paramcopy.hpp"
 
-#include <filesystem>
-#include <optional>
-#include <system_error>
 #include <vector>
 
 #include "common/files.hpp"
@@ -11,12 +8,6 @@
 namespace dlg {
 
 namespace {
-
-bool is_existing_file(const std::string& name) {
-    const std::optional<std::filesystem::path> p = wspio::resolve_existing(name);
-    std::error_code ec;
-    return p && std::filesystem::is_regular_file(*p, ec);
-}
 
 // Opens a parameter file for reading. A file that this program has open
 // already (its log file) is not read: its lines would be appended to it
@@ -29,7 +20,7 @@ bool open_source(wspio::InFile& in, const std::string& name) {
 }  // namespace
 
 CopyResult copy_until_ende(const std::string& source, const std::string& target, DialogLog& log) {
-    if (!is_existing_file(source)) return CopyResult::NoSuchFile;
+    if (!wspio::is_file(source)) return CopyResult::NoSuchFile;
     wspio::InFile in;
     if (!open_source(in, source)) return CopyResult::SourceNotOpened;
     // The file layer refuses to create the target over the open source.

@@ -10,7 +10,7 @@ namespace ferox {
 
 Export::Export(wsp::Comwsp& cc, wspio::Units& uu, wsp::Tool& t, wsp::Reader& r, Job j)
     : c(cc), u(uu), tool(t), rd(r), job(std::move(j)) {
-    prfnam.assign(static_cast<std::size_t>(c.lim.maxprf) + 1, wsp::blanks(60));
+    prfnam.assign(c.lim.maxprf, wsp::blanks(60));
 }
 
 int Export::ie() const { return std::clamp(c.IE, 0, c.lim.maxprf); }
@@ -36,7 +36,7 @@ bool Export::has_file(int I) const {
 
 std::string Export::prf(int I) const {
     if (I < 1 || I > ie()) return wsp::blanks(12);
-    return wsp::fixlen(prfnam[static_cast<std::size_t>(I)], 12);
+    return wsp::fixlen(prfnam(I), 12);
 }
 
 int SpanCounter::next(const Export& x, int I) {

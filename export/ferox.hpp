@@ -67,7 +67,7 @@ struct Export {
 
     int profile_number = 0;            // 0..999, advanced per profile not skipped silently
     int skip_count = 0;                // profiles without a profile file
-    std::vector<std::string> prfnam;   // PRFNAM, 1-based (index 0 unused), 60 characters
+    wsp::Arr1<std::string> prfnam;     // PRFNAM, 60 characters per profile
 
     // Number of profiles of the data set, bounded by the data model.
     int ie() const;

@@ -440,7 +440,7 @@ void write_profile_files(Export& x) {
         x.profile_number = (x.profile_number + 1) % 1000;
         const std::string nnn = fmtrec::write(NNN, {x.profile_number}).at(0);
         const std::string name = x.job.pronam + nnn + ".PRF";
-        x.prfnam[static_cast<std::size_t>(I)] = wsp::fixlen(name, 60);
+        x.prfnam(I) = wsp::fixlen(name, 60);
 
         if (wsp::is_naudascher_medlarz(c.IDP(I))) {
             ++x.skip_count;

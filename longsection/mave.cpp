@@ -513,7 +513,7 @@ void Run::execute() {
 
 // ------------------------------------------------------------------ Comlae
 
-Comlae::Comlae() : prof_(static_cast<std::size_t>(MAXPRF)) {
+Comlae::Comlae() {
     CARD = fixlen("ANFANG", kCardLen);
     LPONAM = std::string(15, ' ');
     for (auto& t : TITEL) t = std::string(60, ' ');
@@ -526,12 +526,14 @@ Comlae::Comlae() : prof_(static_cast<std::size_t>(MAXPRF)) {
 
 const Profile& Comlae::P(int j) const {
     static const Profile empty;
-    if (j < 1 || j > MAXPRF) return empty;
+    if (j < 1 || static_cast<std::size_t>(j) > prof_.size()) return empty;
     return prof_[static_cast<std::size_t>(j - 1)];
 }
 
 Profile& Comlae::at(int j) {
     if (j < 1 || j > MAXPRF) throw std::out_of_range("MAVE profile index out of range: " + std::to_string(j));
+    // A profile is made when it is first used.
+    if (static_cast<std::size_t>(j) > prof_.size()) prof_.resize(static_cast<std::size_t>(j));
     return prof_[static_cast<std::size_t>(j - 1)];
 }
 

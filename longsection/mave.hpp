@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -113,7 +114,7 @@ struct Comlae {
     bool markers() const { return P(1).IMARK == 0; }
 
 private:
-    std::vector<Profile> prof_;
+    std::deque<Profile> prof_;  // profiles 1.. as far as written (growing keeps them in place)
 };
 
 // Sheet geometry handed to the drawing routines (cm).

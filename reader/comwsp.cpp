@@ -5,6 +5,13 @@
 
 namespace wsp {
 
+namespace {
+bool g_reuse = false;
+}
+
+void reuse_array_storage(bool on) { g_reuse = on; }
+bool reusing_array_storage() { return g_reuse; }
+
 void index_fault(const char* what, long i, long j) {
     throw std::out_of_range(std::string(what) + " index out of range: " + std::to_string(i) + "," +
                             std::to_string(j));

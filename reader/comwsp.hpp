@@ -8,6 +8,9 @@
 //
 // Limits are settings: the reference copy holds 1000 profiles of 1000
 // points and 30 network lines; other programs set their own.
+//
+// Clearing an array (assign, fill, reset) costs only the rows that are
+// used afterwards: see RowStore.
 #pragma once
 
 #include <algorithm>
@@ -17,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/text.hpp"
@@ -33,27 +37,158 @@ struct Limits {
 
 [[noreturn]] void index_fault(const char* what, long i, long j);
 
+// The storage of the arrays of finished runs, kept for the next run of the
+// process: off by default. A process that runs a tool many times over (a
+// fuzz target) turns it on, so that the arrays of the data models are not
+// allocated anew for every run.
+void reuse_array_storage(bool on);
+bool reusing_array_storage();
+
+// The storage of the checked arrays: n1 rows of n2 elements.
+//
+// A fill costs nothing for the rows nobody uses afterwards: a row takes the
+// fill value when it is first used (its generation tells whether it has
+// seen the last fill), so that a large array of which a run uses a few rows
+// is cleared at the cost of those rows.
+template <class T>
+class RowStore {
+public:
+    RowStore() = default;
+    RowStore(const RowStore&) = default;
+    RowStore& operator=(const RowStore&) = default;
+    RowStore(RowStore&& o) noexcept { take(o); }
+    RowStore& operator=(RowStore&& o) noexcept {
+        if (this != &o) {
+            give_back();
+            take(o);
+        }
+        return *this;
+    }
+    ~RowStore() { give_back(); }
+
+    void assign(int n1, int n2, const T& init) {
+        if (n1 != n1_ || n2 != n2_ || v_.empty()) {
+            give_back();
+            if (!take_spare(n1, n2)) {
+                n1_ = n1;
+                n2_ = n2;
+                v_.assign(static_cast<std::size_t>(n1) * static_cast<std::size_t>(n2), init);
+                gen_.assign(static_cast<std::size_t>(n1), 1u);
+                cur_ = 1;
+                fill_ = init;
+                return;
+            }
+        }
+        fill(init);
+    }
+    void fill(const T& x) {
+        fill_ = x;
+        if (++cur_ == 0) {
+            std::fill(gen_.begin(), gen_.end(), 0u);
+            cur_ = 1;
+        }
+    }
+    int n1() const { return n1_; }
+    int n2() const { return n2_; }
+    // Row i (0-based), given the fill value first when it has not seen the
+    // last fill.
+    T* row(std::size_t i) {
+        T* r = v_.data() + i * static_cast<std::size_t>(n2_);
+        unsigned& g = gen_[i];
+        if (g != cur_) {
+            std::fill(r, r + n2_, fill_);
+            g = cur_;
+        }
+        return r;
+    }
+    // The same through a read-only view: a row that has not seen the last
+    // fill takes it first (its values do not change; the arrays are never
+    // defined const, they are only read through const views).
+    const T* row(std::size_t i) const { return const_cast<RowStore*>(this)->row(i); }
+    const T& at(std::size_t i, std::size_t j) const {
+        if (gen_[i] != cur_) return fill_;
+        return v_[i * static_cast<std::size_t>(n2_) + j];
+    }
+
+private:
+    static constexpr std::size_t kMaxSpares = 1024;
+    // Storage kept for reuse (plain members: a spare is no array that would
+    // hand itself back when it goes).
+    struct Spare {
+        int n1, n2;
+        std::vector<T> v;
+        std::vector<unsigned> gen;
+        unsigned cur;
+        T fill;
+    };
+    static std::vector<Spare>& spares() {
+        static std::vector<Spare> v;
+        return v;
+    }
+    void take(RowStore& o) {
+        n1_ = o.n1_;
+        n2_ = o.n2_;
+        v_ = std::move(o.v_);
+        gen_ = std::move(o.gen_);
+        cur_ = o.cur_;
+        fill_ = std::move(o.fill_);
+        o.n1_ = o.n2_ = 0;
+        o.v_.clear();
+        o.gen_.clear();
+    }
+    // Hands the storage to the spares (when reusing); empty afterwards.
+    void give_back() {
+        if (reusing_array_storage() && !v_.empty() && spares().size() < kMaxSpares)
+            spares().push_back(Spare{n1_, n2_, std::move(v_), std::move(gen_), cur_, std::move(fill_)});
+        n1_ = n2_ = 0;
+        v_ = std::vector<T>();
+        gen_ = std::vector<unsigned>();
+    }
+    bool take_spare(int n1, int n2) {
+        if (!reusing_array_storage()) return false;
+        std::vector<Spare>& v = spares();
+        for (std::size_t k = v.size(); k-- > 0;) {
+            if (v[k].n1 != n1 || v[k].n2 != n2) continue;
+            n1_ = n1;
+            n2_ = n2;
+            v_ = std::move(v[k].v);
+            gen_ = std::move(v[k].gen);
+            cur_ = v[k].cur;
+            fill_ = std::move(v[k].fill);
+            v.erase(v.begin() + static_cast<std::ptrdiff_t>(k));
+            return true;
+        }
+        return false;
+    }
+
+    int n1_ = 0, n2_ = 0;
+    std::vector<T> v_;
+    std::vector<unsigned> gen_;  // per row: the fill it has seen
+    unsigned cur_ = 1;           // the last fill
+    T fill_{};
+};
+
 // 1-based vector.
 template <class T>
 class Arr1 {
 public:
     Arr1() = default;
-    Arr1(int n, const T& init = T()) : v_(static_cast<std::size_t>(n), init) {}
-    void assign(int n, const T& init) { v_.assign(static_cast<std::size_t>(n), init); }
-    void fill(const T& x) { std::fill(v_.begin(), v_.end(), x); }
-    int size() const { return static_cast<int>(v_.size()); }
-    bool valid(long i) const { return i >= 1 && i <= static_cast<long>(v_.size()); }
+    Arr1(int n, const T& init = T()) { assign(n, init); }
+    void assign(int n, const T& init) { s_.assign(n, 1, init); }
+    void fill(const T& x) { s_.fill(x); }
+    int size() const { return s_.n1(); }
+    bool valid(long i) const { return i >= 1 && i <= s_.n1(); }
     T& operator()(long i) {
         if (!valid(i)) index_fault("Arr1", i, 0);
-        return v_[static_cast<std::size_t>(i - 1)];
+        return *s_.row(static_cast<std::size_t>(i - 1));
     }
     const T& operator()(long i) const {
         if (!valid(i)) index_fault("Arr1", i, 0);
-        return v_[static_cast<std::size_t>(i - 1)];
+        return s_.at(static_cast<std::size_t>(i - 1), 0);
     }
 
 private:
-    std::vector<T> v_;
+    RowStore<T> s_;
 };
 
 // 1-based two-dimensional array (i, j).
@@ -62,38 +197,31 @@ class Arr2 {
 public:
     Arr2() = default;
     Arr2(int n1, int n2, const T& init = T()) { assign(n1, n2, init); }
-    void assign(int n1, int n2, const T& init) {
-        n1_ = n1;
-        n2_ = n2;
-        v_.assign(static_cast<std::size_t>(n1) * static_cast<std::size_t>(n2), init);
-    }
-    void fill(const T& x) { std::fill(v_.begin(), v_.end(), x); }
-    int size1() const { return n1_; }
-    int size2() const { return n2_; }
-    bool valid(long i, long j) const { return i >= 1 && i <= n1_ && j >= 1 && j <= n2_; }
+    void assign(int n1, int n2, const T& init) { s_.assign(n1, n2, init); }
+    void fill(const T& x) { s_.fill(x); }
+    int size1() const { return s_.n1(); }
+    int size2() const { return s_.n2(); }
+    bool valid(long i, long j) const { return i >= 1 && i <= s_.n1() && j >= 1 && j <= s_.n2(); }
     T& operator()(long i, long j) {
         if (!valid(i, j)) index_fault("Arr2", i, j);
-        return v_[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n2_) +
-                  static_cast<std::size_t>(j - 1)];
+        return s_.row(static_cast<std::size_t>(i - 1))[j - 1];
     }
     const T& operator()(long i, long j) const {
         if (!valid(i, j)) index_fault("Arr2", i, j);
-        return v_[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n2_) +
-                  static_cast<std::size_t>(j - 1)];
+        return s_.at(static_cast<std::size_t>(i - 1), static_cast<std::size_t>(j - 1));
     }
     // Row i, j = 1..size2() (for fast sequential access).
     T* row(long i) {
         if (!valid(i, 1)) index_fault("Arr2 row", i, 1);
-        return &v_[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n2_)];
+        return s_.row(static_cast<std::size_t>(i - 1));
     }
     const T* row(long i) const {
         if (!valid(i, 1)) index_fault("Arr2 row", i, 1);
-        return &v_[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(n2_)];
+        return s_.row(static_cast<std::size_t>(i - 1));
     }
 
 private:
-    int n1_ = 0, n2_ = 0;
-    std::vector<T> v_;
+    RowStore<T> s_;
 };
 
 

@@ -39,17 +39,6 @@ std::string command_prefix(int argc, char** argv) {
     return fixlen(args, 8);
 }
 
-namespace {
-
-// True when `name` names an existing plain file (a link to one counts).
-bool plain_file(const std::string& name) {
-    const std::optional<fs::path> p = wspio::resolve_existing(name);
-    std::error_code ec;
-    return p && fs::is_regular_file(*p, ec);
-}
-
-}  // namespace
-
 std::optional<std::string> find_header(std::string_view prefix, std::string_view root) {
     std::vector<std::string> names;
     names.emplace_back("KOPF.TXT");
@@ -62,7 +51,7 @@ std::optional<std::string> find_header(std::string_view prefix, std::string_view
     else
         names.push_back(std::string(prefix) + "\\WSP\\KOPF.TXT");
     for (const std::string& n : names)
-        if (plain_file(n)) return n;
+        if (wspio::is_file(n)) return n;
     return std::nullopt;
 }
 

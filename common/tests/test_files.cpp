@@ -197,6 +197,19 @@ TEST_F(FilesTest, LookupPerComponentIgnoringCase) {
     EXPECT_TRUE(fs::equivalent(*wspio::resolve_existing(abs), dir_ / "Data/Sub/File.TXT"));
 }
 
+TEST_F(FilesTest, PlainFilesAreToldFromDirectoriesAndMissingNames) {
+    spit("File.TXT", "x\r\n");
+    fs::create_directory("Dir");
+    fs::create_symlink("File.TXT", "link.txt");
+    fs::create_symlink("Dir", "dirlink");
+    struct Case {
+        const char* name;
+        bool file;
+    } cases[] = {{"file.txt", true}, {"LINK.TXT", true}, {"dir", false},
+                 {"DIRLINK", false}, {"nosuch", false},  {"dir\\..\\File.txt", true}};
+    for (const Case& c : cases) EXPECT_EQ(wspio::is_file(c.name), c.file) << c.name;
+}
+
 TEST_F(FilesTest, ExactNameWinsOverCaseVariant) {
     spit("a.txt", "lower");
     spit("A.TXT", "upper");

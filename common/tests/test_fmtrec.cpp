@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -691,6 +692,20 @@ INSTANTIATE_TEST_SUITE_P(Fmtrec, MalformedFormat,
                                            "(5H ab)", "(H)", "(X)", "(I0)", "(F0.2)", "(I3.4)", "(0(I3))",
                                            "((((((((((((((((((((((((((((((((((((((((((((((((((((((I1"
                                            "))))))))))))))))))))))))))))))))))))))))))))))))))))))",
-                                           "(I256)", "(ES10.3)"));
+                                           "(I256)", "(ES10.3)",
+                                           // one pass would take more than a million steps
+                                           "((9499(9249 89//)8//))", "(1001(1000(1X)))", "(1000000I1,1X)",
+                                           "(2(500000('-')),I1)", "(8(1000000(()88())))"));
+
+// The largest formats that are still taken: a million steps in one pass.
+TEST(Fmtrec, FormatsOfAMillionStepsAreTaken) {
+    for (const char* text : {"(1000(1000X))", "(999998I1,1X)", "(10(10(10(10(10(8/))))))", "(499999('-'))"}) {
+        std::unique_ptr<Format> f;
+        EXPECT_NO_THROW(f = std::make_unique<Format>(text)) << text;
+    }
+    int i = 0;
+    EXPECT_EQ(fmtrec::read(Format("(999(1000X),I2)"), std::string(999000, ' ') + "42", {i}), fmtrec::Status::Ok);
+    EXPECT_EQ(i, 42);
+}
 
 }  // namespace

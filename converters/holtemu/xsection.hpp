@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,13 +41,29 @@ struct Profile {
     void set_code(int k, std::string_view c);
 };
 
-// The profiles of the file: rows 1..nprof (row 0 is never used).
-struct Tables {
-    Tables() : rows(MAXPRF + 1) {}
-    std::vector<Profile> rows;
+// The profiles of the file: rows 1..nprof (row 0 is never used). A row is
+// made when it is first written to (every row starts as a fresh Profile),
+// so that a run pays only for the rows its file has. A row outside
+// 0..MAXPRF throws std::out_of_range.
+class Tables {
+public:
     int nprof = 0;
-    Profile& row(int i) { return rows[static_cast<std::size_t>(i)]; }
-    const Profile& row(int i) const { return rows[static_cast<std::size_t>(i)]; }
+    Profile& row(int i) {
+        check(i);
+        if (static_cast<std::size_t>(i) >= rows_.size()) rows_.resize(static_cast<std::size_t>(i) + 1);
+        return rows_[static_cast<std::size_t>(i)];
+    }
+    const Profile& row(int i) const {
+        static const Profile fresh;
+        check(i);
+        return static_cast<std::size_t>(i) < rows_.size() ? rows_[static_cast<std::size_t>(i)] : fresh;
+    }
+
+private:
+    static void check(int i) {
+        if (i < 0 || i > MAXPRF) throw std::out_of_range("profile table row " + std::to_string(i));
+    }
+    std::deque<Profile> rows_;  // growing keeps the rows in place
 };
 
 // The next meaningful line of a JABRON file into `buff` (90 columns, the
