@@ -11,9 +11,11 @@ namespace mave {
 
 namespace {
 
-// The largest coordinate a drawing file can hold (F12.2): fold marks
-// beyond it could not be written.
-constexpr double kLargestCoordinate = 999999999.99;
+// The series of fold marks ends 1 km from the left edge, as on KURO's
+// sheets: a sheet made that wide by faulty data (a length scale of a
+// hundredth of a metre to the centimetre, say) would otherwise get a mark
+// every 18.5 cm over its whole width, millions of them.
+constexpr double kLastFoldMark = 100000.0;
 
 bool is_type(const Profile& q, std::string_view t) { return q.BWTYP == t; }
 
@@ -33,7 +35,7 @@ void Drawing::draw_fold_marks(float ha, float xr, float yr) {
     for (int side = 0; side < 2; ++side) {
         for (double i = 0.0; i < count; i += 1.0) {
             const float xt = 21.0f + 18.5f * static_cast<float>(i);
-            if (!(xt <= kLargestCoordinate)) break;
+            if (!(xt <= kLastFoldMark)) break;
             if (side == 0) {
                 move(xt, 0.0f);
                 draw(xt, 0.2f);

@@ -117,6 +117,23 @@ TEST(MaveDrawing, FoldMarks) {
     }
 }
 
+// A sheet 2 km wide (a nonsense length scale): the series of marks ends
+// 1 km from the left edge (21.0 + 18.5 * 5404 = 99995.0 is its last), the
+// extra pair and the right-edge mark stand where the sheet ends.
+TEST(MaveDrawing, FoldMarksEndOneKilometreFromTheLeftEdge) {
+    Bed b;
+    b.drawing().draw_fold_marks(29.7f, 200000.0f, 40.0f);
+    const std::vector<std::string> e = b.entities();
+    ASSERT_EQ(e.size(), 2u + 2u * 5405u + 2u + 1u);
+    EXPECT_EQ(e[2], "L 0 CONTINUOUS 1 21.00 0.00 21.00 0.20");
+    EXPECT_EQ(e[2 + 5404], "L 0 CONTINUOUS 1 99995.00 0.00 99995.00 0.20");
+    EXPECT_EQ(e[2 + 5405], "L 0 CONTINUOUS 1 21.00 40.00 21.00 39.80");
+    EXPECT_EQ(e[2 + 2 * 5405 - 1], "L 0 CONTINUOUS 1 99995.00 40.00 99995.00 39.80");
+    EXPECT_EQ(last(e, 3), (std::vector<std::string>{"L 0 CONTINUOUS 1 199981.50 0.00 199981.50 0.20",
+                                                    "L 0 CONTINUOUS 1 199981.50 40.00 199981.50 39.80",
+                                                    "L 0 CONTINUOUS 1 200000.00 29.70 199999.80 29.70"}));
+}
+
 // Without line rows the band block is the lowest row and one line at 6.1.
 TEST(MaveDrawing, BandLinesWithoutLineRows) {
     Bed b;
