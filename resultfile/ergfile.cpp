@@ -50,11 +50,10 @@ namespace {
 
 bool ok(fmtrec::Status s) { return s == fmtrec::Status::Ok; }
 
-int read_a(std::string_view l1, std::string_view l2, std::string_view l3, Block& b) {
-    static const fmtrec::Format F1("(24X,F9.2,F9.1,3F9.2,2X,F7.2)");
-    static const fmtrec::Format F2(
-        "(1X,I5,2X,F7.2,F8.2,3X,F7.2,F9.1,4F9.2,F8.3,F9.2,F7.3,1X,F7.3)");
-    static const fmtrec::Format F3("(5X,F10.2,F8.2,F10.2,F9.3,3F9.2,2X,F7.2,16X,F8.2,F8.3)");
+// The three lines of a station block read with the formats of its layout;
+// 0, or the number of the line that does not read.
+int read_lines(const fmtrec::Format& F1, const fmtrec::Format& F2, const fmtrec::Format& F3, std::string_view l1,
+               std::string_view l2, std::string_view l3, Block& b) {
     if (!ok(fmtrec::read(F1, l1, {b.QL, b.RKL, b.BL, b.UL, b.FL, b.VL}))) return 1;
     if (!ok(fmtrec::read(F2, l2, {b.km, b.m, b.H, b.QF, b.RKF, b.BF, b.UF, b.FF, b.VF, b.HZV,
                                   b.EH, b.FROU, b.ALPHA})))
@@ -65,18 +64,19 @@ int read_a(std::string_view l1, std::string_view l2, std::string_view l3, Block&
     return 0;
 }
 
+int read_a(std::string_view l1, std::string_view l2, std::string_view l3, Block& b) {
+    static const fmtrec::Format F1("(24X,F9.2,F9.1,3F9.2,2X,F7.2)");
+    static const fmtrec::Format F2(
+        "(1X,I5,2X,F7.2,F8.2,3X,F7.2,F9.1,4F9.2,F8.3,F9.2,F7.3,1X,F7.3)");
+    static const fmtrec::Format F3("(5X,F10.2,F8.2,F10.2,F9.3,3F9.2,2X,F7.2,16X,F8.2,F8.3)");
+    return read_lines(F1, F2, F3, l1, l2, l3, b);
+}
+
 int read_b(std::string_view l1, std::string_view l2, std::string_view l3, Block& b,
            const fmtrec::Format& F2) {
     static const fmtrec::Format F1("(33X,F9.2,F9.3,3F9.2,2X,F7.2)");
     static const fmtrec::Format F3("(12X,F10.2,F9.2,F11.2,F9.1,3F9.2,2X,F7.2,18X,F8.2,F8.3)");
-    if (!ok(fmtrec::read(F1, l1, {b.QL, b.RKL, b.BL, b.UL, b.FL, b.VL}))) return 1;
-    if (!ok(fmtrec::read(F2, l2, {b.km, b.m, b.H, b.QF, b.RKF, b.BF, b.UF, b.FF, b.VF, b.HZV,
-                                  b.EH, b.FROU, b.ALPHA})))
-        return 2;
-    if (!ok(fmtrec::read(F3, l3, {b.Q, b.WTIE, b.QR, b.RKR, b.BR, b.UR, b.FR, b.VR, b.EJ,
-                                  b.ALPHAS})))
-        return 3;
-    return 0;
+    return read_lines(F1, F2, F3, l1, l2, l3, b);
 }
 
 int read_old(std::string_view l1, std::string_view l2, Block& b) {
