@@ -94,17 +94,17 @@ void PerProfile::list_failure() {
 }
 
 // The station list: every station of the list per discharge once, in the
-// order the branches come in, as long as each branch lists its stations in
-// ascending order. One station is pending at a time; it goes into the list
-// when a higher station of its branch follows, when another branch begins
-// and at the end. A branch that begins, for the first time or again, with a
-// higher number and a first station above the pending one goes on as the
-// branch before it; any other branch that begins puts the pending station
-// into the list and starts just below its first station (the value pending
-// is that station less 0.001, which the lists match within their tolerance,
-// and the next station of the branch lists it). A branch whose first
-// station is the pending one changes nothing, and so does a station the
-// list holds already: the later discharge runs add nothing.
+// order the branches come in. One station is pending at a time; it goes
+// into the list when a higher station of its branch follows, when another
+// branch begins and at the end. A branch that begins, for the first time or
+// again, with a higher number and a first station above the pending one goes
+// on as the branch before it; any other branch that begins puts the pending
+// station into the list and starts just below its first station (the value
+// pending is that station less 0.001, which the lists match within their
+// tolerance, and the next station of the branch lists it). A branch whose
+// first station is the pending one changes nothing, and so does a station
+// the list holds already: the later discharge runs add only the stations
+// the earlier ones did not list.
 bool PerProfile::build_station_list(WkmList& w) {
     static const fmtrec::Format F("(F10.2,62X,I4)");
     std::string rec;
@@ -152,9 +152,16 @@ bool PerProfile::build_station_list(WkmList& w) {
             }
         }
         B = N;
-        if (take && S > P && S != P_station && !is_listed(S)) {
+        if (take && S != P_station && !is_listed(S)) {
+            // A station of the branch not yet met: above the pending one it
+            // becomes pending; below it (a station that an earlier discharge
+            // run did not list, or a branch listing its stations downwards)
+            // it is met as a branch beginning there.
             put_pending();
-            pend(S, S);
+            if (S > P)
+                pend(S, S);
+            else
+                pend(S - 0.001f, S);
         }
     }
     put_pending();

@@ -280,6 +280,16 @@ TEST_F(Steps, EveryStationOnce) {
           wkm_short("     50.00", "   2"), wkm_short("     60.00", "   2")},
          {"   100.000000    ", "   200.000000    ", "   49.9990005    ", "   60.0000000    "},
          {" Abbruch bei Station:   50.0000000    "}},
+        // 200 is missing from the first run (its block did not read): the
+        // second run lists it after the pending 300
+        {"a station missing from the first run",
+         {wkm_short("    100.00", "   0"), wkm_short("    300.00", "   0"), wkm_short("    100.00", "   0"),
+          wkm_short("    200.00", "   0"), wkm_short("    300.00", "   0")},
+         {"   100.000000    ", "   300.000000    ", "   199.998993    "}},
+        {"a branch listing its stations downwards",
+         {wkm_short("    300.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    100.00", "   1"),
+          wkm_short("    300.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    100.00", "   1")},
+         {"   300.000000    ", "   199.998993    ", "   99.9990005    "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
