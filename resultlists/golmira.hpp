@@ -46,7 +46,6 @@ inline constexpr int kUnitMax = 27;      // bank-full discharges
 inline constexpr std::size_t kNameLen = 60;
 inline constexpr int kMaxPoints = 1000;     // points of one profile
 inline constexpr int kMaxDischarges = 99;   // discharges of one station
-inline constexpr int kMaxBranch = 99;       // branch numbers 0 to 99
 
 // ---------------------------------------------------------------- texts
 

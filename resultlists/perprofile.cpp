@@ -5,7 +5,6 @@
 // spreadsheet table (".XLX": one row of water levels per station, one
 // column per discharge).
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 
@@ -94,22 +93,42 @@ void PerProfile::list_failure() {
     close_all();
 }
 
+// The station list: every station of the list per discharge once, in the
+// order the branches come in. One station is pending at a time; it goes
+// into the list when a higher station of its branch follows, when another
+// branch begins and at the end. A branch that begins, for the first time or
+// again, with a higher number and a first station above the pending one goes
+// on as the branch before it; any other branch that begins puts the pending
+// station into the list and starts just below its first station (the value
+// pending is that station less 0.001, which the lists match within their
+// tolerance, and the next station of the branch lists it). A branch whose
+// first station is the pending one changes nothing, and so does a station
+// the list holds already: the later discharge runs add only the stations
+// the earlier ones did not list.
 bool PerProfile::build_station_list(WkmList& w) {
     static const fmtrec::Format F("(F10.2,62X,I4)");
     std::string rec;
     if (!w.past_head() || !w.next(rec)) return false;
-    float P = 0.f;  // the pending station
-    if (!read_station(rec, P)) return false;
-    float last = P;  // the station read last
-    int B = 0;       // branch number of the last record read
-    std::array<bool, kMaxBranch + 1> seen{};
-    // Every value once: a value that the list holds already is not written
-    // again.
+    float P = 0.f;  // the pending value
+    int B = 0;      // branch number of the last record read
+    if (fmtrec::read(F, rec, {P, B}) != fmtrec::Status::Ok) {
+        B = 0;
+        if (!read_station(rec, P)) return false;
+    }
+    float P_station = P;  // the station the pending value stands for
+    float last = P;       // the station read last
+    // The stations the list holds, each as read from the list per discharge
+    // (a value less 0.001 counts as its station): none is written twice.
     std::vector<float> listed;
-    const auto put = [&](float v) {
-        if (std::find(listed.begin(), listed.end(), v) != listed.end()) return;
-        r_.u.list(kUnitStations, {v});
-        listed.push_back(v);
+    const auto is_listed = [&](float s) { return std::find(listed.begin(), listed.end(), s) != listed.end(); };
+    const auto put_pending = [&] {
+        if (is_listed(P_station)) return;
+        r_.u.list(kUnitStations, {P});
+        listed.push_back(P_station);
+    };
+    const auto pend = [&](float value, float station) {
+        P = value;
+        P_station = station;
     };
 
     while (w.next(rec)) {
@@ -121,34 +140,31 @@ bool PerProfile::build_station_list(WkmList& w) {
             continue;
         }
         last = S;
-        if (N < 0 || N > kMaxBranch) {
-            // The table of branches seen holds the numbers 0 to 99.
-            r_.tool.err_list({"Zweignummer unzulaessig:", N, " Station:", S});
-            r_.tool.log_list({"Zweignummer unzulaessig:", N, " Station:", S});
-            continue;
-        }
-        bool take = false;
-        if (N == B) {
-            take = true;
-        } else if (!seen[static_cast<std::size_t>(N)]) {
-            seen[static_cast<std::size_t>(N)] = true;
-            if (N > B) {
+        bool take = N == B;
+        if (N != B && S != P_station) {
+            if (N > B && S > P) {
                 take = true;
             } else {
-                // A lower branch after a higher one: the last station of the
-                // earlier branch is still pending and goes into the list
-                // first; the branch then begins just below its first station.
-                put(P);
-                P = S - 0.001f;
+                // The branch starts just below its first station; the
+                // pending station goes into the list first.
+                put_pending();
+                pend(S - 0.001f, S);
             }
         }
         B = N;
-        if (take && S > P) {
-            put(P);
-            P = S;
+        if (take && S != P_station && !is_listed(S)) {
+            // A station of the branch not yet met: above the pending one it
+            // becomes pending; below it (a station that an earlier discharge
+            // run did not list, or a branch listing its stations downwards)
+            // it is met as a branch beginning there.
+            put_pending();
+            if (S > P)
+                pend(S, S);
+            else
+                pend(S - 0.001f, S);
         }
     }
-    put(P);
+    put_pending();
     return true;
 }
 

@@ -81,6 +81,12 @@ const Case kCases[] = {
     // Two branches, the higher number first: every station once in the
     // station list and in the lists after it.
     {"branches", 0, {}},
+    // A branch whose first station lies below the pending one, in two
+    // discharge runs: 100 of branch 2, then 50 and 60 of branch 1; 300 and
+    // 400 of branch 1, then 100 and 200 of branch 2. Every station is in
+    // the station list and in the lists after it.
+    {"branches_lower_below", 0, {}},
+    {"branches_higher_below", 0, {}},
     // "~~temp.CTR" with three records; KOPF.TXT through the command prefix.
     {"tilde", 0, {}, "'..\\PROJ1'", "work"},
     // Failures of the run frame.

@@ -170,10 +170,11 @@ TEST_F(Steps, StationsTolerancesAbort) {
                                    "12345.10  101.40  101.60  102.50  102.70"}));
 }
 
-// Branch numbers: a new higher branch is taken; a new lower one first lists
-// the pending station (the last one of the branch before it) and then
-// replaces it by one just below its own first station; a branch seen before
-// is passed over; a branch number beyond 99 is reported.
+// Branch numbers, read from the first record on: a branch that begins (for
+// the first time or again) with a station above the pending one and a
+// higher number is taken; any other branch that begins first lists the
+// pending station and then starts just below its own first station. Every
+// station is listed, whatever the branch number.
 TEST_F(Steps, Branches) {
     EXPECT_FALSE(step2(kWkmHead + std::vector<std::string>{
         wkm_short("    100.00", "   0"), wkm_short("    200.00", "   0"), wkm_short("    300.00", "   0"),
@@ -181,75 +182,147 @@ TEST_F(Steps, Branches) {
         wkm_short("    120.00", "   1"), wkm_short("    130.00", "   1"), wkm_short("    400.00", "   0"),
         wkm_short("    500.00", "   0"), wkm_short("    160.00", "   2"), wkm_short("    600.00", "   0"),
         wkm_short("    700.00", "   0"), wkm_short("    800.00", " 120"), wkm_short("    900.00", "   0")}));
-    // 350 is listed when branch 1 follows branch 2, 130 when branch 0 (not
-    // seen before: the first records took it without marking it) follows
-    // branch 1; 120 - 0.001 and 400 - 0.001 in single precision
-    EXPECT_EQ(file("statlist.lis"),
-              crlf({"   100.000000    ", "   200.000000    ", "   300.000000    ", "   350.000000    ",
-                    "   119.999001    ", "   130.000000    ", "   399.998993    ", "   500.000000    ",
-                    "   700.000000    ", "   900.000000    "}));
-    const std::string bad = " Zweignummer unzulaessig:         120  Station:   800.000000    ";
-    EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + std::vector<std::string>{bad}));
-    EXPECT_EQ(file("GOLMIRA.LOG"),
-              crlf({bad, " Station :   100.000000    ", " Station :   200.000000    ", " Station :   300.000000    ",
-                    " Station :   350.000000    ", " Station :   119.999001    ", " Station :   130.000000    ",
-                    " Station :   399.998993    ", " Station :   500.000000    ", " Station :   700.000000    ",
-                    " Station :   900.000000    "}));
-    std::vector<std::string> ueb = kUebHead;
-    for (const char* s : {"    100.00", "    200.00", "    300.00", "    350.00", "    120.00", "    130.00",
-                          "    400.00", "    500.00", "    700.00", "    900.00"})
+    // 300 is listed when branch 2 begins below it at 150 (149.999 pending),
+    // 350 when branch 1 begins, 130 when branch 0 comes back at 400
+    // (399.999), 500 when branch 2 comes back at 160 (159.999), 159.999
+    // when branch 0 comes back at 600 (599.999), 700 when branch 120 begins
+    // above it, 800 when branch 0 comes back at 900 (899.999); x - 0.001 in
+    // single precision
+    const std::vector<std::string> values = {
+        "   100.000000    ", "   200.000000    ", "   300.000000    ", "   149.998993    ", "   250.000000    ",
+        "   350.000000    ", "   119.999001    ", "   130.000000    ", "   399.998993    ", "   500.000000    ",
+        "   159.998993    ", "   599.999023    ", "   700.000000    ", "   800.000000    ", "   899.999023    "};
+    EXPECT_EQ(file("statlist.lis"), crlf(values));
+    EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead));
+    std::vector<std::string> log;
+    for (const std::string& v : values) log.push_back(" Station :" + v);
+    EXPECT_EQ(file("GOLMIRA.LOG"), crlf(log));
+    const char* stations[] = {"    100.00", "    200.00", "    300.00", "    150.00", "    250.00",
+                              "    350.00", "    120.00", "    130.00", "    400.00", "    500.00",
+                              "    160.00", "    600.00", "    700.00", "    800.00", "    900.00"};
+    std::vector<std::string> ueb = kUebHead, xlx = {" Station"};
+    for (const char* s : stations) {
         ueb.push_back(std::string(s) + " Keine Auswertung, da ohne Durchfluss");
+        xlx.push_back(std::string(s + 2));
+    }
     EXPECT_EQ(file("T.ueb"), crlf(ueb + kLegend));
-    EXPECT_EQ(file("T.XLX"), crlf({" Station", "  100.00", "  200.00", "  300.00", "  350.00", "  120.00", "  130.00",
-                                   "  400.00", "  500.00", "  700.00", "  900.00"}));
+    EXPECT_EQ(file("T.XLX"), crlf(xlx));
 }
 
-// Every station once: the station list never holds a value twice.
+// Every station once: the station list holds each station of the list per
+// discharge, and never twice, whatever the order of the branches.
 TEST_F(Steps, EveryStationOnce) {
     struct Case {
+        const char* what;
         std::vector<std::string> wkm;
         std::vector<std::string> list;
+        std::vector<std::string> err = {};  // after the head of the error file
     };
     const Case cases[] = {
-        // two stations of branch 2, then two of branch 1: 200 is listed
-        // before the branch changes; 300 - 0.001 in single precision
-        {{wkm_short("    100.00", "   2"), wkm_short("    200.00", "   2"), wkm_short("    300.00", "   1"),
+        // 200 is listed before branch 1 begins; 300 - 0.001 in single
+        // precision
+        {"two stations of branch 2, then two of branch 1",
+         {wkm_short("    100.00", "   2"), wkm_short("    200.00", "   2"), wkm_short("    300.00", "   1"),
           wkm_short("    400.00", "   1")},
          {"   100.000000    ", "   200.000000    ", "   299.998993    ", "   400.000000    "}},
-        // branches 2 and 1 both begin at 150 after branch 3: the value just
-        // below 150 (149.999 in single precision) is listed once
-        {{wkm_short("    100.00", "   3"), wkm_short("    200.00", "   3"), wkm_short("    150.00", "   2"),
+        // the value just below 150 (149.999 in single precision) is listed
+        // once; branch 1 begins at the station pending then
+        {"branches 2 and 1 both begin at 150 after branch 3",
+         {wkm_short("    100.00", "   3"), wkm_short("    200.00", "   3"), wkm_short("    150.00", "   2"),
           wkm_short("    150.00", "   1"), wkm_short("    300.00", "   1")},
          {"   100.000000    ", "   200.000000    ", "   149.998993    ", "   300.000000    "}},
+        // a lower branch whose first station is the pending one changes
+        // nothing: 200 is not listed a second time as 199.999
+        {"branch 1 begins at the last station of branch 2",
+         {wkm_short("    100.00", "   2"), wkm_short("    200.00", "   2"), wkm_short("    200.00", "   1"),
+          wkm_short("    300.00", "   1")},
+         {"   100.000000    ", "   200.000000    ", "   300.000000    "}},
+        {"branch 2 begins at the last station of branch 1",
+         {wkm_short("    100.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    200.00", "   2"),
+          wkm_short("    300.00", "   2")},
+         {"   100.000000    ", "   200.000000    ", "   300.000000    "}},
+        // 100 of branch 2 is read from the first record: branch 1 is lower
+        {"100 of branch 2, then 50 and 60 of branch 1, two runs",
+         {wkm_short("    100.00", "   2"), wkm_short("     50.00", "   1"), wkm_short("     60.00", "   1"),
+          wkm_short("    100.00", "   2"), wkm_short("     50.00", "   1"), wkm_short("     60.00", "   1")},
+         {"   100.000000    ", "   49.9990005    ", "   60.0000000    "}},
+        // branch 3 begins below the pending 400: 400 is listed, 99.999
+        // pending; branch 2 is lower and begins below the pending 200
+        {"three branches, each beginning below the pending station",
+         {wkm_short("    300.00", "   1"), wkm_short("    400.00", "   1"), wkm_short("    100.00", "   3"),
+          wkm_short("    200.00", "   3"), wkm_short("    150.00", "   2"), wkm_short("    160.00", "   2")},
+         {"   300.000000    ", "   400.000000    ", "   99.9990005    ", "   200.000000    ", "   149.998993    ",
+          "   160.000000    "}},
+        // branch 1 comes back after branch 2 with 300: 160 is listed, 300
+        // starts just below itself
+        {"branch 1 in two pieces",
+         {wkm_short("    100.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    150.00", "   2"),
+          wkm_short("    160.00", "   2"), wkm_short("    300.00", "   1"), wkm_short("    400.00", "   1")},
+         {"   100.000000    ", "   200.000000    ", "   149.998993    ", "   160.000000    ", "   299.998993    ",
+          "   400.000000    "}},
+        // branch 1 comes back at 200, which the list holds: 600 is listed,
+        // 250 after it
+        {"branch 1 comes back at a station the list holds",
+         {wkm_short("    100.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    500.00", "   2"),
+          wkm_short("    600.00", "   2"), wkm_short("    200.00", "   1"), wkm_short("    250.00", "   1")},
+         {"   100.000000    ", "   200.000000    ", "   500.000000    ", "   600.000000    ", "   250.000000    "}},
+        // branch 2 begins at 200 of branch 1 (two branches meeting at one
+        // station): 200 stays listed once, 250 of branch 2 is listed
+        {"branch 2 begins at a station of branch 1 the list holds",
+         {wkm_short("    100.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    300.00", "   1"),
+          wkm_short("    200.00", "   2"), wkm_short("    250.00", "   2")},
+         {"   100.000000    ", "   200.000000    ", "   300.000000    ", "   250.000000    "}},
+        // the first run ends after 50 of branch 2; the second run lists it
+        // in full: 60 is listed, though 200 of branch 1 came before it
+        {"the first run breaks off in branch 2",
+         {wkm_short("    100.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("     50.00", "   2"),
+          " ABBRUCH RECHNUNG", wkm_short("    100.00", "   1"), wkm_short("    200.00", "   1"),
+          wkm_short("     50.00", "   2"), wkm_short("     60.00", "   2")},
+         {"   100.000000    ", "   200.000000    ", "   49.9990005    ", "   60.0000000    "},
+         {" Abbruch bei Station:   50.0000000    "}},
+        // 200 is missing from the first run (its block did not read): the
+        // second run lists it after the pending 300
+        {"a station missing from the first run",
+         {wkm_short("    100.00", "   0"), wkm_short("    300.00", "   0"), wkm_short("    100.00", "   0"),
+          wkm_short("    200.00", "   0"), wkm_short("    300.00", "   0")},
+         {"   100.000000    ", "   300.000000    ", "   199.998993    "}},
+        {"a branch listing its stations downwards",
+         {wkm_short("    300.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    100.00", "   1"),
+          wkm_short("    300.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    100.00", "   1")},
+         {"   300.000000    ", "   199.998993    ", "   99.9990005    "}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.list.back());
+        SCOPED_TRACE(c.what);
         run_->u.close_all();
         ASSERT_TRUE(run_->tool.open_err(""));
         ASSERT_TRUE(run_->tool.open_log());
         EXPECT_FALSE(step2(kWkmHead + c.wkm));
         EXPECT_EQ(file("statlist.lis"), crlf(c.list));
-        EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead));
+        EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + c.err));
     }
 }
 
 // The lists begin at the first station-list value that matches the first
 // data record. The station of that record is pending first and is listed
-// before a lower branch takes over, so the first value matches at once.
+// before another branch takes over, so the first value matches at once.
 TEST_F(Steps, StartAtTheFirstMatchingValue) {
     EXPECT_FALSE(step2(kWkmHead + std::vector<std::string>{wkm_short("    500.00", "   0"), wkm_short("    100.00", "   1"),
                                                            wkm_short("     50.00", "   0"), wkm_short("     60.00", "   0"),
                                                            wkm_short("     70.00", "   0")}));
-    EXPECT_EQ(file("statlist.lis"),
-              crlf({"   500.000000    ", "   49.9990005    ", "   60.0000000    ", "   70.0000000    "}));
-    EXPECT_EQ(file("GOLMIRA.LOG"), crlf({" Station :   500.000000    ", " Station :   49.9990005    ",
-                                         " Station :   60.0000000    ", " Station :   70.0000000    "}));
+    // branch 1 begins below the pending 500 (99.999 pending), branch 0
+    // comes back below it (49.999 pending)
+    EXPECT_EQ(file("statlist.lis"), crlf({"   500.000000    ", "   99.9990005    ", "   49.9990005    ",
+                                         "   60.0000000    ", "   70.0000000    "}));
+    EXPECT_EQ(file("GOLMIRA.LOG"),
+              crlf({" Station :   500.000000    ", " Station :   99.9990005    ", " Station :   49.9990005    ",
+                    " Station :   60.0000000    ", " Station :   70.0000000    "}));
     EXPECT_EQ(file("T.ueb"), crlf(kUebHead + std::vector<std::string>{"    500.00 Keine Auswertung, da ohne Durchfluss",
+                                                                        "    100.00 Keine Auswertung, da ohne Durchfluss",
                                                                         "     50.00 Keine Auswertung, da ohne Durchfluss",
                                                                         "     60.00 Keine Auswertung, da ohne Durchfluss",
                                                                         "     70.00 Keine Auswertung, da ohne Durchfluss"} +
                                   kLegend));
-    EXPECT_EQ(file("T.XLX"), crlf({" Station", "  500.00", "   50.00", "   60.00", "   70.00"}));
+    EXPECT_EQ(file("T.XLX"), crlf({" Station", "  500.00", "  100.00", "   50.00", "   60.00", "   70.00"}));
 }
 
 // Thirty-one discharges: 30 values to a record of the table; a water level

@@ -215,10 +215,11 @@ def notfound():
 # Four profiles of the shape of basic's profile 100 (banks LU 104.00 and PE
 # 106.50, lowest point y 20): the widths of basic's station 100 at the
 # water levels 102.00 and 104.20. Branch 2 holds 100 and 200, branch 1 300
-# and 400. Station list: 100 pending; 200 (branch 2, new and higher) lists
-# 100; 300 (branch 1, new and lower) lists the pending 200 first, then
-# 300 - 0.001 = 299.998993 is pending; 400 lists it; the second run's
-# records add nothing; at the end 400.
+# and 400. Station list: 100 (branch 2) pending; 200 of the same branch
+# lists 100; 300 (branch 1 begins, lower) lists the pending 200 first, then
+# 300 - 0.001 = 299.998993 is pending; 400 lists it; 100 (branch 2 begins
+# again in the second run) lists the pending 400; the second run's stations
+# are all in the list and add nothing.
 def branches():
     c = 'branches'
     fresh(c)
@@ -255,6 +256,100 @@ def branches():
         ' Neue Station    100.00  104.00  106.50', ' Neue Station    200.00  104.00  106.50',
         ' Neue Station    300.00  104.00  106.50', ' Neue Station    400.00  104.00  106.50',
     ] + log_results('ZWEIG') + END)
+
+
+# ------------------------------------------------- branches below pending
+# Profiles of the shape of basic's profile 100 (banks LU 104.00 and PE
+# 106.50, lowest point 3 at y 20, z 100). Widths at a water level W: right
+# on 100 -> 104.5 (s 0.45): (W - 100) / 0.45, above 104.5 on 104.5 -> 106.5
+# (s 0.2): 10 + (W - 104.5) / 0.2; left on 104 -> 100 (s -0.4):
+# (W - 100) / 0.4, above 104 on 106 -> 104 (s -0.2): 10 + (W - 104) / 0.2.
+#   W 101.80: left 4.50, right 4.00    W 104.50: left 12.50, right 10.00
+#   W 102.70: left 6.75, right 6.00    W 105.00: left 15.00, right 12.50
+#   W 103.60: left 9.00, right 8.00    W 104.90: left 14.50, right 12.00
+#   W 102.20: left 5.50, right 4.89    W 104.20: left 11.00, right  9.33
+# The second run lies above the left bank (104.00) only: "**" after U-li,
+# and the bank-full discharge between 10 at W1 and 20 at W2 is
+# 10 + 10 / (W2 - W1) * (104 - W1), the depth W1 - 100 + (104 - W1) = 4.00:
+#   101.80 / 104.50: 10 + 10 / 2.7 * 2.2 = 18.15
+#   102.70 / 105.00: 10 + 10 / 2.3 * 1.3 = 15.65
+#   103.60 / 104.90: 10 + 10 / 1.3 * 0.4 = 13.08
+#   102.20 / 104.20: 10 + 10 / 2.0 * 1.8 = 19.00
+def branch_case(c, stations, wkm, ueb, xlx, maxl):
+    fresh(c)
+    out(c, 'GOLMIRA.ERR', ERR_HEAD)
+    out(c, 'ZWEIG.WKM', WKM_HEAD + wkm)
+    out(c, 'statlist.lis', [v for v, _ in stations])
+    out(c, 'ZWEIG.ueb', UEB_HEAD + ueb + LEGEND)
+    out(c, 'ZWEIG.XLX', [' Station   10.00   20.00'] + xlx)
+    out(c, 'ZWEIG.MAX', MAX_HEAD + maxl)
+    out(c, 'GOLMIRA.LOG', LOG_START + log_names('ZWEIG.LWA', 'ZWEIG.ERG') + log_found('ZWEIG.LWA', 'ZWEIG.ERG') +
+        ['  Ende erster Teil'] + [' Station :' + v for v, _ in stations] + ['', '  Ende zweiter Teil'] +
+        [' Neue Station' + st + '  104.00  106.50' for _, st in stations] + log_results('ZWEIG') + END)
+
+
+# 100 of branch 2, then 50 and 60 of branch 1, in each run. Station list:
+# 100 pending; 50 (branch 1 begins, lower) lists 100, then 50 - 0.001 =
+# 49.9990005 is pending; 60 lists it; 100 (branch 2 begins again in the
+# second run) lists the pending 60; nothing else is new. 49.9990005 prints
+# as 50.00 and collects the records of 50.00 (0.001 apart, tolerance 0.01).
+def branches_lower_below():
+    branch_case('branches_lower_below',
+                [('   100.000000    ', '    100.00'), ('   49.9990005    ', '     50.00'),
+                 ('   60.0000000    ', '     60.00')],
+                ['    100.00 10.00 101.80 104.00   106.50     1.80     4.50   4.00    0.41   2',
+                 '     50.00 10.00 102.70 104.00   106.50     2.70     6.75   6.00    0.42   1',
+                 '     60.00 10.00 103.60 104.00   106.50     3.60     9.00   8.00    0.43   1',
+                 '    100.00 20.00 104.50 104.00** 106.50     4.50    12.50  10.00    0.51   2',
+                 '     50.00 20.00 105.00 104.00** 106.50     5.00    15.00  12.50    0.52   1',
+                 '     60.00 20.00 104.90 104.00** 106.50     4.90    14.50  12.00    0.53   1'],
+                ['    100.00  104.00  106.50 10.00    101.80      1.80      4.50    4.00    0.41',
+                 '                           20.00  **104.50      4.50     12.50   10.00    0.51',
+                 '     50.00  104.00  106.50 10.00    102.70      2.70      6.75    6.00    0.42',
+                 '                           20.00  **105.00      5.00     15.00   12.50    0.52',
+                 '     60.00  104.00  106.50 10.00    103.60      3.60      9.00    8.00    0.43',
+                 '                           20.00  **104.90      4.90     14.50   12.00    0.53'],
+                ['  100.00  101.80  104.50',
+                 '   50.00  102.70  105.00',
+                 '   60.00  103.60  104.90'],
+                ['    100.00  104.00  106.50  18.15    104.00     4.00',
+                 '     50.00  104.00  106.50  15.65    104.00     4.00',
+                 '     60.00  104.00  106.50  13.08    104.00     4.00'])
+
+
+# 300 and 400 of branch 1, then 100 and 200 of branch 2 (a higher branch
+# beginning below the pending 400), in each run. Station list: 300 pending;
+# 400 lists 300; 100 (branch 2 begins below the pending 400) lists 400, then
+# 100 - 0.001 = 99.9990005 is pending; 200 lists it; 300 (branch 1 begins
+# again in the second run) lists the pending 200; nothing else is new.
+def branches_higher_below():
+    branch_case('branches_higher_below',
+                [('   300.000000    ', '    300.00'), ('   400.000000    ', '    400.00'),
+                 ('   99.9990005    ', '    100.00'), ('   200.000000    ', '    200.00')],
+                ['    300.00 10.00 101.80 104.00   106.50     1.80     4.50   4.00    0.41   1',
+                 '    400.00 10.00 102.70 104.00   106.50     2.70     6.75   6.00    0.42   1',
+                 '    100.00 10.00 103.60 104.00   106.50     3.60     9.00   8.00    0.43   2',
+                 '    200.00 10.00 102.20 104.00   106.50     2.20     5.50   4.89    0.44   2',
+                 '    300.00 20.00 104.50 104.00** 106.50     4.50    12.50  10.00    0.51   1',
+                 '    400.00 20.00 105.00 104.00** 106.50     5.00    15.00  12.50    0.52   1',
+                 '    100.00 20.00 104.90 104.00** 106.50     4.90    14.50  12.00    0.53   2',
+                 '    200.00 20.00 104.20 104.00** 106.50     4.20    11.00   9.33    0.54   2'],
+                ['    300.00  104.00  106.50 10.00    101.80      1.80      4.50    4.00    0.41',
+                 '                           20.00  **104.50      4.50     12.50   10.00    0.51',
+                 '    400.00  104.00  106.50 10.00    102.70      2.70      6.75    6.00    0.42',
+                 '                           20.00  **105.00      5.00     15.00   12.50    0.52',
+                 '    100.00  104.00  106.50 10.00    103.60      3.60      9.00    8.00    0.43',
+                 '                           20.00  **104.90      4.90     14.50   12.00    0.53',
+                 '    200.00  104.00  106.50 10.00    102.20      2.20      5.50    4.89    0.44',
+                 '                           20.00  **104.20      4.20     11.00    9.33    0.54'],
+                ['  300.00  101.80  104.50',
+                 '  400.00  102.70  105.00',
+                 '  100.00  103.60  104.90',
+                 '  200.00  102.20  104.20'],
+                ['    300.00  104.00  106.50  18.15    104.00     4.00',
+                 '    400.00  104.00  106.50  15.65    104.00     4.00',
+                 '    100.00  104.00  106.50  13.08    104.00     4.00',
+                 '    200.00  104.00  106.50  19.00    104.00     4.00'])
 
 
 # ------------------------------------------------------------------ tilde
@@ -385,8 +480,9 @@ def failures():
     out('block_bad', 'BSP.MAX', MAX_HEAD + ['    300.00  103.00  103.00  10.00    101.50 >>  0.50'])
 
 
-CASES = {'basic': basic, 'layouts': layouts, 'notfound': notfound, 'branches': branches, 'tilde': tilde,
-         'failures': failures}
+CASES = {'basic': basic, 'layouts': layouts, 'notfound': notfound, 'branches': branches,
+         'branches_lower_below': branches_lower_below, 'branches_higher_below': branches_higher_below,
+         'tilde': tilde, 'failures': failures}
 
 if __name__ == '__main__':
     for name in (sys.argv[1:] or CASES):

@@ -150,6 +150,39 @@ def branches():
     out(c, 'ZWEIG.ERG', erg)
 
 
+# Two branches whose first stations lie below the station pending when they
+# begin, in two discharge runs (10 and 20): (water level in run 1, in run 2,
+# Froude number in run 1, in run 2) per station; every profile has the shape
+# of profile 100 of lwa_three and its lowest point at 100.00, so the depth is
+# the water level less 100.
+def branch_case(c, lwa_order, erg_order):
+    start(c, ctr('ZWEIG.LWA', 'ZWEIG.ERG', 'zweig', 'LU'))
+    lwa = lwa_head()
+    for st, ivz in lwa_order:
+        lwa += [sa20(st, 5, ivz), sa21()] + v_profile(st)
+    out(c, 'ZWEIG.LWA', lwa + lwa_tail())
+    erg = erg_head() + page_head()
+    for run, q in ((0, 10.0), (1, 20.0)):
+        for st, w, frou in erg_order:
+            erg += block_a(0, st, w[run], q, w[run] - 100.0, frou[run])
+    erg += erg_tail()
+    out(c, 'ZWEIG.ERG', erg)
+
+
+# 100 of branch 2, then 50 and 60 of branch 1.
+def branches_lower_below():
+    branch_case('branches_lower_below', ((50.0, 1), (60.0, 1), (100.0, 2)),
+                ((100.0, (101.80, 104.50), (0.41, 0.51)), (50.0, (102.70, 105.00), (0.42, 0.52)),
+                 (60.0, (103.60, 104.90), (0.43, 0.53))))
+
+
+# 300 and 400 of branch 1, then 100 and 200 of branch 2.
+def branches_higher_below():
+    branch_case('branches_higher_below', ((100.0, 2), (200.0, 2), (300.0, 1), (400.0, 1)),
+                ((300.0, (101.80, 104.50), (0.41, 0.51)), (400.0, (102.70, 105.00), (0.42, 0.52)),
+                 (100.0, (103.60, 104.90), (0.43, 0.53)), (200.0, (102.20, 104.20), (0.44, 0.54))))
+
+
 # "~~temp.CTR" with three records, the header file found through the
 # command prefix (a directory named KOPF.TXT does not count).
 def tilde():
@@ -217,8 +250,9 @@ def failures():
                                          block_a(0, 300.0, 101.50, 10.0, 0.50, 0.500)}))
 
 
-CASES = {'basic': basic, 'layouts': layouts, 'notfound': notfound, 'branches': branches, 'tilde': tilde,
-         'failures': failures}
+CASES = {'basic': basic, 'layouts': layouts, 'notfound': notfound, 'branches': branches,
+         'branches_lower_below': branches_lower_below, 'branches_higher_below': branches_higher_below,
+         'tilde': tilde, 'failures': failures}
 
 if __name__ == '__main__':
     for name in (sys.argv[1:] or CASES):
