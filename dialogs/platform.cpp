@@ -24,6 +24,16 @@ namespace {
 
 std::string utf8(const QString& text) { return QFile::encodeName(text).toStdString(); }
 
+// Two texts alike but for the letter case of A-Z, as the file layer
+// compares names.
+bool same_but_case(const QString& a, const QString& b) {
+    if (a.size() != b.size()) return false;
+    const auto lower = [](QChar c) { return c >= QChar('A') && c <= QChar('Z') ? QChar(c.unicode() + 32) : c; };
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
 // The entry of `dir` that shows as `part`: the same text, else the same
 // text but for the letter case; of several, the first by its bytes.
 std::optional<std::string> entry_shown_as(const fs::path& dir, const QString& part) {
@@ -32,9 +42,10 @@ std::optional<std::string> entry_shown_as(const fs::path& dir, const QString& pa
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
         names.push_back(it->path().filename().string());
     std::sort(names.begin(), names.end());
-    for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive})
-        for (const std::string& n : names)
-            if (to_qt(n).compare(part, cs) == 0) return n;
+    for (const std::string& n : names)
+        if (to_qt(n) == part) return n;
+    for (const std::string& n : names)
+        if (same_but_case(to_qt(n), part)) return n;
     return std::nullopt;
 }
 

@@ -57,7 +57,7 @@ QString to_qt(const std::string& bytes);
 // The name that a text shows, as bytes of the file system: UTF-8, except
 // that a part of the path that holds U+FFFD is the entry of its directory
 // that shows as that part (the same text first, else the same text but for
-// the letter case; of several, the first by its bytes), as long as the
+// the letter case of A-Z; of several, the first by its bytes), as long as the
 // path up to it exists. A text that shows a name with bytes that are no
 // UTF-8 thus gives the name on the disk again.
 std::string name_from_qt(const QString& text);

@@ -207,7 +207,7 @@ TEST(NameFromText, GivesTheBytesOfTheDiskBack) {
     const fs::path folder = d / kFolder;
     fs::create_directory(folder);
     for (const char* n : {"M\xFC" "ller.VTA", "M\xFD" "ller.VTA", "Abfluss.vta", "Gr\xC3\xBC\xC3\x9F.vta",
-                          "x\xEF\xBF\xBD", "x\xFC"})
+                          "x\xEF\xBF\xBD", "x\xFC", "Gr\xC3\xBC\xFC.vta"})
         write_file(folder / n, "x");
     const QString R(QChar::ReplacementCharacter);
     const QString P = QString::fromStdString(D) + "/Pr" + R + "fung/";
@@ -220,6 +220,8 @@ TEST(NameFromText, GivesTheBytesOfTheDiskBack) {
         {"shown as text and back", dlg::to_qt(B + "M\xFC" "ller.VTA"), B + "M\xFC" "ller.VTA"},
         {"of two entries shown alike, the first by its bytes", P + "M" + R + "ller.VTA", B + "M\xFC" "ller.VTA"},
         {"another letter case", P + "m" + R + "LLER.vta", B + "M\xFC" "ller.VTA"},
+        {"letters beyond A-Z keep their case", P + "GR" + QString::fromUtf8("Ü") + R + ".vta",
+         B + "GR\xC3\x9C\xEF\xBF\xBD.vta"},
         {"UTF-8 stays UTF-8", P + QString::fromUtf8("Grüß.vta"), B + "Gr\xC3\xBC\xC3\x9F.vta"},
         {"a typed letter case is kept without U+FFFD", P + "abfluss.VTA", B + "abfluss.VTA"},
         {"U+FFFD itself on the disk", P + "x" + R, B + "x\xEF\xBF\xBD"},
