@@ -50,21 +50,27 @@ std::string without_quotes(std::string_view text) {
 
 }  // namespace
 
-bool names_program(const std::string& name) {
-    if (name.empty()) return false;
-    if (name.find('/') != std::string::npos) return executable_file(name);
+std::optional<std::string> program_path(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    if (name.find('/') != std::string::npos) {
+        if (executable_file(name)) return name;
+        return std::nullopt;
+    }
     const char* const search = std::getenv("PATH");
-    if (search == nullptr) return false;
+    if (search == nullptr) return std::nullopt;
     std::string_view dirs(search);
     for (;;) {
         const std::size_t colon = dirs.find(':');
         const std::string_view dir = dirs.substr(0, colon);
         // An empty entry is the current directory.
-        if (executable_file((dir.empty() ? std::string(".") : std::string(dir)) + "/" + name)) return true;
-        if (colon == std::string_view::npos) return false;
+        std::string path = (dir.empty() ? std::string(".") : std::string(dir)) + "/" + name;
+        if (executable_file(path)) return path;
+        if (colon == std::string_view::npos) return std::nullopt;
         dirs.remove_prefix(colon + 1);
     }
 }
+
+bool names_program(const std::string& name) { return program_path(name).has_value(); }
 
 std::vector<std::string> viewer_argv(std::string_view viewer, const std::string& path, ProgramTest is_program) {
     while (!viewer.empty() && wsp::is_blank(viewer.front())) viewer.remove_prefix(1);
@@ -90,7 +96,7 @@ std::vector<std::string> viewer_argv(std::string_view viewer, const std::string&
     // No part names a program: its first word stands for it, and starting
     // it fails as the user will be told.
     if (argv.empty()) argv = split_command(viewer);
-    if (argv.empty()) return argv;
+    if (argv.empty() || path.empty()) return argv;
     argv.push_back(path);
     return argv;
 }

@@ -7,6 +7,7 @@
 // characters it holds.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +20,13 @@ namespace dlg {
 // words). An empty or blank command has no word.
 std::vector<std::string> split_command(std::string_view command);
 
-// Whether `name` names a program that can be started: with a '/' in it, an
+// The program that `name` names, as it is started: with a '/' in it, an
 // executable file at that path (relative to the current directory when it
-// does not begin with '/'); without one, an executable file of that name in
-// a directory of PATH.
+// does not begin with '/'); without one, the first executable file of that
+// name in a directory of PATH. Nothing when there is none.
+std::optional<std::string> program_path(const std::string& name);
+
+// Whether `name` names a program that can be started (program_path).
 bool names_program(const std::string& name);
 
 using ProgramTest = bool (*)(const std::string& name);
@@ -33,8 +37,9 @@ using ProgramTest = bool (*)(const std::string& name);
 // the longest part cut at a blank outside double quotes; the rest are its
 // arguments, split as by split_command. Quotes are dropped from the program
 // name. When no part names a program, the words of the command as
-// split_command gives them. The path follows as one more argument. Empty
-// when the viewer command has no word.
+// split_command gives them. The path follows as one more argument; an empty
+// path adds none (the viewer starts without a file). Empty when the viewer
+// command has no word.
 std::vector<std::string> viewer_argv(std::string_view viewer, const std::string& path,
                                      ProgramTest is_program = names_program);
 

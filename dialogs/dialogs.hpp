@@ -19,6 +19,8 @@ public:
     const std::string& parameter_file() const { return parameter_; }
 
 private:
+    // The text of the text box as the parameter file's name.
+    void take_text(const QString& text);
     // Copies the parameter file into VGL.CTR when its name is one.
     void take_parameter_file();
     void copy_parameters(const std::string& name);

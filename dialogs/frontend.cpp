@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "common/text.hpp"
 #include "dialogs/cmdline.hpp"
 #include "dialogs/items.hpp"
 
@@ -160,9 +161,12 @@ void FrontEnd::start_up() {
     std::string item;
     for (int k = 0; k < 4; ++k) kopf.next(item);
     if (layout_.viewer_whole_line)
-        kopf.rest_of_line(viewer_);
+        kopf.rest_of_line(item);
     else
-        kopf.next(viewer_);
+        kopf.next(item);
+    // Lines are often padded with blanks to a fixed length; the names they
+    // hold end at their last non-blank, as the tools read them.
+    viewer_ = wsp::trimmed(item);
 
     ItemReader control;
     if (!control.open(in_dir(program_dir_, layout_.control_name))) {
@@ -170,11 +174,12 @@ void FrontEnd::start_up() {
         base_dir_ = program_dir_;
         return;
     }
-    // Label in the first nine characters of an item, the file name after it.
+    // Label in the first nine characters of an item, the file name after it
+    // up to its last non-blank.
     names_.assign(static_cast<std::size_t>(layout_.file_names), std::string());
     for (std::string& name : names_) {
         control.next(item);
-        if (item.size() > 9) name = item.substr(9);
+        if (item.size() > 9) name = wsp::trimmed(std::string_view(item).substr(9));
         log_.line(name);
     }
 }
@@ -182,7 +187,8 @@ void FrontEnd::start_up() {
 void FrontEnd::show_file(const std::string& name, bool logs) { show_path(file_path(program_dir_, name), logs); }
 
 void FrontEnd::show_path(const std::string& path, bool logs) {
-    const std::string command = viewer_ + " " + path;
+    // No path: the viewer alone, without a file argument.
+    const std::string command = path.empty() ? viewer_ : viewer_ + " " + path;
     if (logs) log_.line("Anzeigen, Ergebnisliste " + command);
     if (!platform_.start(viewer_argv(viewer_, path))) cannot_start(command);
 }

@@ -103,7 +103,8 @@ protected:
 
     // Start-up: creates the log, reads KOPF.TXT and the control file.
     void start_up();
-    // Shows a file of the program directory / a file by its own name.
+    // Shows a file of the program directory / a file by its own name (an
+    // empty name: the viewer alone).
     void show_file(const std::string& name, bool logs);
     void show_path(const std::string& path, bool logs);
     // Starts the tool from the program directory.

@@ -56,10 +56,13 @@ ParvexDialog::ParvexDialog(Platform& platform, QWidget* parent) : FrontEnd(kLayo
     // The text box and the chosen parameter file follow each other: a
     // change of the text is the new name, the focus coming in shows the
     // name, the focus leaving copies the file it names.
-    QObject::connect(box_, &QLineEdit::textChanged, this, [this](const QString& t) { parameter_ = from_qt(t); });
+    // The box shows the name as text; as long as the text shows the name,
+    // the name keeps its own bytes (a text need not give them back: bytes
+    // that are no UTF-8 show as U+FFFD).
+    QObject::connect(box_, &QLineEdit::textChanged, this, [this](const QString& t) { take_text(t); });
     box_->on_focus_in = [this] { box_->setText(to_qt(parameter_)); };
     box_->on_focus_out = [this] {
-        parameter_ = from_qt(box_->text());
+        take_text(box_->text());
         take_parameter_file();
     };
     QObject::connect(choose, &QPushButton::clicked, this, [this] {
@@ -78,6 +81,10 @@ ParvexDialog::~ParvexDialog() {
     // away; its focus events must not reach it any more.
     box_->on_focus_in = nullptr;
     box_->on_focus_out = nullptr;
+}
+
+void ParvexDialog::take_text(const QString& text) {
+    if (text != to_qt(parameter_)) parameter_ = name_from_qt(text);
 }
 
 void ParvexDialog::take_parameter_file() {

@@ -20,14 +20,16 @@ public:
     // separator (bytes of the file system's names).
     virtual std::string program_dir() = 0;
     // Starts argv[0] with the arguments argv[1...] as a program of its own,
-    // in the current directory, and returns at once; no shell is involved.
-    // False when the program cannot be started.
+    // in the current directory, and returns at once; no shell is involved,
+    // the bytes reach the program as given. False when the program cannot
+    // be started.
     virtual bool start(const std::vector<std::string>& argv) = 0;
     // A modal message box with the text and an OK button; returns after OK.
     virtual void message(QWidget* parent, const QString& text) = 0;
     // The file-open box: title, start directory (empty: where the platform's
     // box starts by default), filter list as pairs "text|pattern|text|...".
-    // The chosen file name, empty when the user cancelled.
+    // The chosen file name (the bytes of its names on the disk), empty when
+    // the user cancelled.
     virtual std::string choose_file(QWidget* parent, const QString& title,
                                     const std::string& start_dir, const QString& filter) = 0;
 };
@@ -47,8 +49,17 @@ public:
 // the text unless the text shows it already.
 QStringList name_filters(const QString& filter);
 
-// Names as bytes of the file system and back.
+// A name of the file system as text to show. Bytes that are no UTF-8
+// show as U+FFFD, so the text cannot always be turned back into the name;
+// name_from_qt does that where the name exists.
 QString to_qt(const std::string& bytes);
-std::string from_qt(const QString& text);
+
+// The name that a text shows, as bytes of the file system: UTF-8, except
+// that a part of the path that holds U+FFFD is the entry of its directory
+// that shows as that part (the same text first, else the same text but for
+// the letter case of A-Z; of several, the first by its bytes), as long as the
+// path up to it exists. A text that shows a name with bytes that are no
+// UTF-8 thus gives the name on the disk again.
+std::string name_from_qt(const QString& text);
 
 }  // namespace dlg

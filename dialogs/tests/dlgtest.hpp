@@ -75,6 +75,28 @@ public:
     std::function<void(const std::vector<std::string>&)> on_start;
 };
 
+// The platform's own process start with a program directory of the test's
+// choosing; messages and file-open boxes as in FakePlatform.
+class RealStart final : public dlg::Platform {
+public:
+    explicit RealStart(std::string dir) : dir_(std::move(dir)) {}
+    std::string program_dir() override { return dir_; }
+    bool start(const std::vector<std::string>& argv) override { return real_.start(argv); }
+    void message(QWidget*, const QString& text) override { messages.push_back(text); }
+    std::string choose_file(QWidget*, const QString&, const std::string&, const QString&) override {
+        if (answers.empty()) return {};
+        std::string a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::vector<QString> messages;
+    std::deque<std::string> answers;
+
+private:
+    std::string dir_;
+    dlg::QtPlatform real_;
+};
+
 }  // namespace dlgtest
 
 #include <QTest>
@@ -87,7 +109,7 @@ namespace dlgtest {
 
 // A dialog window shown and active, as the user sees it after start-up.
 template <class Dialog>
-std::unique_ptr<Dialog> open_window(FakePlatform& platform) {
+std::unique_ptr<Dialog> open_window(dlg::Platform& platform) {
     app();
     auto w = std::make_unique<Dialog>(platform);
     w->show();

@@ -1,10 +1,17 @@
 // Item reading, command lines, paths and the copies of parameter files.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <optional>
 
 #include "dialogs/cmdline.hpp"
 #include "dialogs/dlglog.hpp"
 #include "dialogs/items.hpp"
 #include "dialogs/paramcopy.hpp"
+#include "dialogs/spawn.hpp"
 #include "dialogs/tests/testfiles.hpp"
 
 using namespace dlgtest;
@@ -103,6 +110,15 @@ TEST(CommandLine, PathStaysOneArgument) {
     EXPECT_TRUE(dlg::viewer_argv("  ", "/d/x").empty());
 }
 
+// PARVEX_dlg's parameter list before any choice: the viewer alone.
+TEST(CommandLine, EmptyPathIsNoArgument) {
+    EXPECT_EQ(dlg::viewer_argv("gedit -s", ""), (std::vector<std::string>{"gedit", "-s"}));
+    EXPECT_EQ(dlg::viewer_argv("\"/opt/Mein Editor/ed\"", ""), (std::vector<std::string>{"/opt/Mein Editor/ed"}));
+    EXPECT_TRUE(dlg::viewer_argv("  ", "").empty());
+    // A path of blanks is a path.
+    EXPECT_EQ(dlg::viewer_argv("ed", " "), (std::vector<std::string>{"ed", " "}));
+}
+
 // The programs that exist for the next test.
 bool known_program(const std::string& name) {
     for (const char* p : {"/opt/Mein Viewer/view", "/opt/Mein", "less", "/p/a  b/ed"})
@@ -159,6 +175,27 @@ TEST(CommandLine, NamesProgram) {
     InDir here(d.path());
     EXPECT_TRUE(dlg::names_program("Mein Viewer/wsp-ansicht"));
     EXPECT_FALSE(dlg::names_program("Mein Viewer/text"));
+}
+
+TEST(CommandLine, ProgramPath) {
+    TempDir d;
+    const fs::path folder = d / "Pr\xFC" "fung";
+    fs::create_directory(folder);
+    write_file(folder / "ansicht", "#!/bin/sh\n");
+    fs::permissions(folder / "ansicht", fs::perms::owner_all);
+    const std::string program = (folder / "ansicht").string();
+    // With a '/': the name itself.
+    EXPECT_EQ(dlg::program_path(program), program);
+    EXPECT_EQ(dlg::program_path(d.str() + "/fehlt"), std::nullopt);
+    EXPECT_EQ(dlg::program_path(""), std::nullopt);
+    // Without one: the first directory of PATH that holds it, whatever
+    // bytes its name holds.
+    const char* old_path = std::getenv("PATH");
+    const std::string saved = old_path ? old_path : "";
+    ::setenv("PATH", (d.str() + ":" + folder.string() + ":" + saved).c_str(), 1);
+    EXPECT_EQ(dlg::program_path("ansicht"), program);
+    EXPECT_EQ(dlg::program_path("kein-solches-programm-xyz"), std::nullopt);
+    ::setenv("PATH", saved.c_str(), 1);
 }
 
 TEST(CommandLine, FilePaths) {
@@ -338,6 +375,66 @@ TEST(CopyFirstItem, MissingSourceAndItself) {
     write_file(d / "A.CTA", "x\n");
     EXPECT_EQ(dlg::copy_first_item(d.str() + "/A.CTA", d.str() + "/fehlt/PRF.CTR", log),
               dlg::CopyResult::TargetFailed);
+}
+
+// ------------------------------------------------------ starting programs
+
+// Names and arguments reach the program as the bytes given: bytes of the
+// 8-bit code page, blanks, empty arguments, shell characters.
+TEST(StartDetached, NamesAndArgumentsAsBytes) {
+    TempDir d;
+    InDir here(d.path());
+    const fs::path folder = d / "Pr\xFC" "fung" / "Mein Viewer";
+    fs::create_directories(folder);
+    const std::string program = (folder / "view\xFC").string();
+    write_recorder(program);
+    const std::vector<std::string> args = {"M\xFCller.ERG", "", "a  b", "$(touch x) `id` ; *", "\x81\x9A\xFF"};
+    std::vector<std::string> argv = {program};
+    argv.insert(argv.end(), args.begin(), args.end());
+    ASSERT_TRUE(dlg::start_detached(argv));
+    EXPECT_EQ(take_record(folder), argv);
+    // A name without '/' found in PATH: the program is started by its path.
+    const char* old_path = std::getenv("PATH");
+    const std::string saved = old_path ? old_path : "";
+    ::setenv("PATH", (folder.string() + ":" + saved).c_str(), 1);
+    const bool started = dlg::start_detached({"view\xFC", "M\xFCller.ERG"});
+    ::setenv("PATH", saved.c_str(), 1);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(take_record(folder), (std::vector<std::string>{program, "M\xFCller.ERG"}));
+    // Nothing of the arguments was run by a shell.
+    EXPECT_EQ(testkit::list_dir(d.path()), std::vector<std::string>{"Pr\xFC" "fung"});
+}
+
+// The call does not wait for the program, and the program is not left as
+// a child of the dialog.
+TEST(StartDetached, ReturnsAtOnceAndLeavesNoChild) {
+    const auto t0 = std::chrono::steady_clock::now();
+    // (Its output away from the test's, which the test runner waits for.)
+    ASSERT_TRUE(dlg::start_detached({"sh", "-c", "exec sleep 3 >/dev/null 2>&1"}));
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(1500));
+    int status = 0;
+    errno = 0;
+    EXPECT_EQ(::waitpid(-1, &status, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
+}
+
+TEST(StartDetached, ProgramsThatCannotStart) {
+    TempDir d;
+    write_file(d / "text", "kein Programm\n");
+    write_file(d / "ohne-interpreter", "#!/nicht/da/sh\n");
+    fs::permissions(d / "ohne-interpreter", fs::perms::owner_all);
+    fs::create_directory(d / "Ordner");
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {""},
+        {"/nicht/vorhanden/PARVEX"},
+        {"kein-solches-programm-xyz"},
+        {(d / "text").string()},
+        {(d / "Ordner").string()},
+        // Found and executable, but the system cannot run it.
+        {(d / "ohne-interpreter").string(), "x"},
+    };
+    for (const auto& argv : cases) EXPECT_FALSE(dlg::start_detached(argv)) << (argv.empty() ? "" : argv[0]);
 }
 
 }  // namespace

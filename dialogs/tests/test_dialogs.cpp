@@ -91,11 +91,11 @@ TEST_F(Dialogs, FileNamesFromTheTenthCharacterOfEachItem) {
         EXPECT_EQ(t.file_names(), (Argv{"BASIC.LWA", "A", "#", ""}));
         EXPECT_EQ(read_file(prog / "PRF.LOG"), crlf({"BASIC.LWA", "A", "#", ""}));
     }
-    // Blanks behind belong to the name.
+    // Blanks behind are not part of the name.
     write_file(prog / "TOLBRIN.CTR", "LWA-DateiA\r\nERG-DateiB\r\nBewuchs  C\r\nListe    X.PRL  \r\n");
     {
         dlg::TolbrinDialog t(fake);
-        EXPECT_EQ(t.file_names(), (Argv{"A", "B", "C", "X.PRL  "}));
+        EXPECT_EQ(t.file_names(), (Argv{"A", "B", "C", "X.PRL"}));
     }
     EXPECT_TRUE(fake.messages.empty());
 

@@ -19,30 +19,6 @@ using namespace dlgtest;
 
 namespace {
 
-// Waits until the file exists (the started program runs on its own).
-bool appears(const fs::path& p) {
-    for (int k = 0; k < 200; ++k) {
-        if (fs::exists(p)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
-// Qt's process start with a program directory of the test's choosing.
-class RealStart final : public dlg::Platform {
-public:
-    explicit RealStart(std::string dir) : dir_(std::move(dir)) {}
-    std::string program_dir() override { return dir_; }
-    bool start(const std::vector<std::string>& argv) override { return real_.start(argv); }
-    void message(QWidget*, const QString& text) override { messages.push_back(text); }
-    std::string choose_file(QWidget*, const QString&, const std::string&, const QString&) override { return {}; }
-    std::vector<QString> messages;
-
-private:
-    std::string dir_;
-    dlg::QtPlatform real_;
-};
-
 TEST(QtPlatform, ProgramDirIsThatOfTheRunningProgram) {
     app();
     dlg::QtPlatform p;
