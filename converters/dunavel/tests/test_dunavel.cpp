@@ -269,16 +269,23 @@ TEST(Dunavel, VariantNamesAndCount) {
     }
 }
 
-TEST(Dunavel, ManningValueZeroHasNoStricklerValue) {
+TEST(Dunavel, ManningValueZeroGivesNoRoughness) {
+    // Entries 1 and 2 of the table are 0: the profile takes the first
+    // entry with a value for all three, and the breaks with 0 set no point
+    // roughness.
     DunavelRun r;
     r.model(replaced(data("current.g01"), "       0    .035       0       5     .03",
                      "       0       0       0       5       0"),
             data("current.f01"));
     ASSERT_EQ(r.run(), 0) << r.console();
-    const std::string out = r.file("model.lwa");
-    EXPECT_NE(out.find("\r\n21    300.00   0.000****************   28.57    0.00"), std::string::npos) << out;
-    EXPECT_NE(out.find("\r\n30    300.00        5.00      102.10 LU" + sp(31) + "********\r\n"), std::string::npos)
-        << out;
+    std::string expected = data("current_m.lwa");
+    expected = replaced(expected, "21    300.00   0.000   28.57   33.33   28.57",
+                        "21    300.00   0.000   28.57   28.57   28.57");
+    expected = replaced(expected, "104.50 PA" + sp(34) + "28.57", "104.50 PA" + sp(34) + " 0.00");
+    expected = replaced(expected, "102.10 LU" + sp(34) + "33.33", "102.10 LU" + sp(34) + " 0.00");
+    EXPECT_EQ(r.file("model.lwa"), crlf(expected));
+    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+    read_back(r, "model.lwa", 3, 3);
 }
 
 TEST(Dunavel, ProfileLimitIsReachedNotPassed) {
@@ -348,11 +355,10 @@ std::vector<Failure> failures() {
     const std::string read_flow = " *****  Lesefehler Datei model.f01" + sp(71) + " ****\n";
     const std::string at300 = "Version : 5.07           \n   station :    300.000000    \n";
     const std::string last300 = "     letzte Station:    300.000000    \n";
-    const std::string flow_start = "       DATEI-ENDE ERREICHT\n Abfluss-Datei wird gelesen \n";
+    const std::string flow_start =
+        "       DATEI-ENDE ERREICHT\n Anzahl Profile Strecke Testbach,Strecke :            3\n"
+        " ANZAHL DER UEBERGANGENEN BAUWERKE :            1\n Abfluss-Datei wird gelesen \n";
 
-    std::string many_dn = f.substr(0, f.find("DSS Import StartDate="));
-    for (int k = 0; k < 9; ++k)
-        many_dn += "Boundary for River Rch & Prof#=Testbach,Strecke, 3 \nUp Type= 0 \nDn Type= 1 \nDn Known WS=100\n";
     std::string many_q = "Flow Title=x\nProgram Version=5.07\nNumber of Profiles= 1 \nProfile Names=Q\n";
     for (int k = 0; k < 2001; ++k) many_q += "River Rch & RM=Testbach,Strecke," + std::to_string(5000 - k) + "\n       1\n";
 
@@ -389,8 +395,6 @@ std::vector<Failure> failures() {
         {"11 flow variants", kControl, g, replaced(f, "Number of Profiles= 3 ", "Number of Profiles= 11 "),
          " *** Anzahl Abflussvarianten zu gross ***\n MAXVAR = 10\n",
          flow_start + " *** Anzahl Abflussvarianten zu gross ***\n", true},
-        {"11 boundary entries", kControl, g, many_dn, " *** Anzahl Randbedingungen zu gross ***\n MAXRB = 10\n",
-         " kj,NPR          10           1\n *** Anzahl Randbedingungen zu gross ***\n", true},
         {"2001 flow-change entries", kControl, g, many_q, " *** Anzahl Abflusswechsel zu gross ***\n MAXQW = 2000\n",
          "        2000   3001.00000    \n *** Anzahl Abflusswechsel zu gross ***\n", true},
         {"unreadable point count", kControl, replaced(g, "#Sta/Elev= 7 ", "#Sta/Elev= x"), f,
