@@ -609,8 +609,9 @@ void Dunavel::geometry_summary() {
                    fmtrec::list({"       nastr = ", nastr_})});
     }
     if (reaches_.size() > 1)
-        fr_.err({"**** ", static_cast<int>(reaches_.size()),
-                 " Strecken in einer Profilfolge umgesetzt, Verzweigungen nicht umgesetzt ****"});
+        fr_.err({"**** " + std::to_string(reaches_.size()) +
+                 " Strecken in einer Profilfolge umgesetzt, Verzweigungen nicht umgesetzt:"
+                 " Datensatz je Strecke aufteilen ****"});
 }
 
 // The text report: each cross section begins with a "NODE" line.

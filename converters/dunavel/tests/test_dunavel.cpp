@@ -4,6 +4,7 @@
 // suite's own reader (FEROX and the reader's test driver).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -161,6 +162,118 @@ TEST(Dunavel, TenFlowVariants) {
     EXPECT_EQ(r.file("model.lwa"), crlf(expected));
     EXPECT_NE(r.file("DUNAVEL.LOG").find(" Anzahl Varianten Q :           10\r\n"), std::string::npos);
     read_back(r, "model.lwa", 3, 10);
+}
+
+// A model as HEC-RAS 4.1 writes it, named like HEC-RAS's later geometry
+// files: three reaches joined at a junction, a bridge and a lateral
+// structure; cross sections with descriptions (whose text holds keyword-
+// like lines), cut lines of 2 and 4 points, ineffective flow areas,
+// blocked obstructions and a levee before their bank stations, Manning
+// tables of 1, 2, 3 and 8 entries with n from 0.035 to 0.65 and 0; a
+// steady-flow file of 4 profiles with a boundary entry per reach and
+// profile. Every cross section arrives, in one sequence, and reads back.
+TEST(Dunavel, HecRasModelOfThreeReaches) {
+    DunavelRun r;
+    r.put("project.g06", data("project.g06"));
+    r.put("project.f01", data("project.f01"));
+    r.put("DUNAVEL.CTR", "project.g06\nmeter\nproject.f01\nproject.lwa\n");
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("project.lwa"), crlf(data("project.lwa")));
+    EXPECT_EQ(r.file("DUNAVEL.LOG"), crlf(data("project.log")));
+    EXPECT_EQ(r.file("DUNAVEL.ERR"),
+              crlf(kErrHead +
+                   " **** 3 Strecken in einer Profilfolge umgesetzt, Verzweigungen nicht umgesetzt:"
+                   " Datensatz je Strecke aufteilen ****\n"));
+    EXPECT_EQ(r.console(), "");
+    read_back(r, "project.lwa", 7, 4);
+}
+
+// The layout of a geometry file: its first line "Geom Title" makes it a
+// geometry file whatever its number; without that line the name decides
+// ("G01" in any letter case), and a file read as a text report then gives
+// no cross section.
+TEST(Dunavel, LayoutByTitleLineOrName) {
+    const std::string g = data("project.g06");
+    const std::string untitled = g.substr(g.find('\n') + 1);
+    struct Case {
+        const char* name;
+        std::string geometry;
+        bool geometry_layout;
+    };
+    const Case cases[] = {
+        {"PROJECT.G01", g, true},
+        {"PROJECT.G01", untitled, true},
+        {"model.g43", g, true},
+        {"project.g06", untitled, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.geometry == g ? " with its title line" : " without a title line"));
+        DunavelRun r;
+        r.put(c.name, c.geometry);
+        r.put("project.f01", data("project.f01"));
+        r.put("DUNAVEL.CTR", std::string(c.name) + "\nmeter\nproject.f01\nproject.lwa\n");
+        const std::string log_head = " DATENUMSETZPROGRAMM  HEC-RAS - LWA\n  PROFIL  - DATEI : " + std::string(c.name) +
+                                     "\n  Einheiten       : meter \n  ABFLUSS - DATEI : project.f01\n"
+                                     "  AUSGABE - DATEI : project.lwa\n feet =    1.00000000    \n DATYP " +
+                                     (c.geometry_layout ? "G0\n" : "R0\n");
+        if (c.geometry_layout) {
+            ASSERT_EQ(r.run(), 0) << r.console();
+            const std::string expected =
+                replaced(data("project.lwa"), "11project.g06" + sp(49),
+                         "11" + std::string(c.name) + sp(60 - static_cast<int>(std::strlen(c.name))));
+            EXPECT_EQ(r.file("project.lwa"), crlf(expected));
+            const std::string log = r.file("DUNAVEL.LOG");
+            EXPECT_EQ(log.substr(0, crlf(log_head).size()), crlf(log_head));
+            EXPECT_EQ(log.find("Version : 4.10") != std::string::npos, c.geometry == g) << log;
+            read_back(r, "project.lwa", 7, 4);
+        } else {
+            EXPECT_EQ(r.run(), 1);
+            EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead + " *****  KEINE PROFILE IN DER PROFIL-DATEI *****\n"
+                                                             "        nastr = project.g06" + sp(69) + "\n"));
+            const std::string log = r.file("DUNAVEL.LOG");
+            EXPECT_EQ(log.substr(0, crlf(log_head).size()), crlf(log_head));
+            const std::string end = crlf("       DATEI-ENDE ERREICHT\n *****  KEINE PROFILE IN DER PROFIL-DATEI *****\n");
+            ASSERT_GE(log.size(), end.size());
+            EXPECT_EQ(log.substr(log.size() - end.size()), end);
+            EXPECT_EQ(r.file("project.lwa"), "");  // no LWA record
+        }
+    }
+}
+
+// A cross section without "Bank Sta=" has no bank marks; one without
+// "#Mann=" has no roughness (the log names it, the reader reports it).
+TEST(Dunavel, CrossSectionWithoutBankStationsOrManningTable) {
+    std::string g = data("current.g01");
+    g = replaced(g, "Bank Sta=5,25\n", "");
+    g = replaced(g, "#Mann= 3 , 0 , 0 \n       0      20       0       8      30       0      22      20       0\n", "");
+    DunavelRun r;
+    r.model(g, data("current.f01"));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    std::string expected = data("current_m.lwa");
+    expected = replaced(expected, "21    200.00   0.000   20.00   30.00   20.00", "21    200.00   0.000    0.00    0.00    0.00");
+    expected = replaced(expected, "103.90 PA" + sp(34) + "20.00", "103.90 PA" + sp(34) + " 0.00");
+    expected = replaced(expected, "101.50 LU" + sp(34) + "30.00", "101.50 LU" + sp(34) + " 0.00");
+    expected = replaced(expected, "101.20 RU" + sp(34) + "20.00", "101.20 RU" + sp(34) + " 0.00");
+    expected = replaced(expected, "102.10 LU", "102.10   ");
+    expected = replaced(expected, "102.30 RU", "102.30   ");
+    EXPECT_EQ(r.file("model.lwa"), crlf(expected));
+    EXPECT_NE(r.file("DUNAVEL.LOG")
+                  .find(crlf("   station :    200.000000    \n"
+                             "   ohne Manning-Werte (#Mann=), Rauheit 0 : station :    200.000000    \n"
+                             "   station :    100.000000    \n")),
+              std::string::npos)
+        << r.file("DUNAVEL.LOG");
+    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+    // The reader reports the roughness 0 of station 200 and nothing else.
+    convtest::TempDir dir;
+    convtest::write_file(dir / "MODEL.WSP", r.file("model.lwa"));
+    std::string console;
+    convtest::run_tool_in(dir.path(), convtest::tool_path("FEROX"), &console, {"MODEL BACH-IST"});
+    const std::string err = read_file(dir / "FEROX.ERR");
+    EXPECT_NE(err.find(" Stat.    200.00 : DG14 : unzul. K-WERT bei y =    0.00 K =    0.00"), std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("300.00"), std::string::npos) << err;
+    EXPECT_EQ(err.find("100.00 :"), std::string::npos) << err;
 }
 
 // The LWA output of the model geometry up to its first SA40.
@@ -415,12 +528,56 @@ std::vector<Failure> failures() {
         {"unreadable discharge", kControl, g, replaced(f, "    12.5      30      45", "    12.5      3O      45"),
          read_flow + "     12.5      3O      45" + sp(66) + "\n",
          " Anzahl Varianten Q :            3\n           1   300.000000    \n", true},
+        // a value that is only a sign or a point is no number
+        {"discharge only a sign", kControl, g, replaced(f, "    12.5      30      45", "    12.5       -      45"),
+         read_flow + "     12.5       -      45" + sp(66) + "\n",
+         " Anzahl Varianten Q :            3\n           1   300.000000    \n", true},
+        {"bank stations only a sign and a point", kControl, replaced(g, "Bank Sta=5,25", "Bank Sta=-,."), f,
+         read_geo + " Bank Sta=-,." + sp(78) + "\n", at300, true},
+        {"station only a sign", kControl,
+         replaced(g, "Type RM Length L Ch R = 1 ,300     ,110,100,90", "Type RM Length L Ch R = 1 ,-       ,110,100,90"),
+         f, read_geo + " Type RM Length L Ch R = 1 ,-       ,110,100,90" + sp(44) + "\n", "Version : 5.07           \n",
+         true},
     };
 }
 
 TEST(Dunavel, Failures) {
     const std::vector<Failure> cases = failures();
     convtest::expect_failures("DUNAVEL", "model.lwa", std::vector<convtest::Failure>(cases.begin(), cases.end()));
+}
+
+// A geometry file that yields no cross section ends the run with status 1
+// and a message naming the file; an output of the same name that exists
+// already keeps its content.
+TEST(Dunavel, NoCrossSectionEndsTheRun) {
+    const std::string message = " *****  KEINE PROFILE IN DER PROFIL-DATEI *****\n";
+    const std::string nastr = "        nastr = model.g01" + sp(71) + "\n";
+    const std::string end = "       DATEI-ENDE ERREICHT\n";
+    struct Case {
+        const char* what;
+        std::string geometry;
+        std::string log;  // the end of the log
+    };
+    const Case cases[] = {
+        {"empty geometry file", "\n", kLogStart + end + end + end + message},
+        {"a flow file in place of the geometry file", data("current.f01"), end + message},
+        {"structures only",
+         "Geom Title=Nur Bruecke\nProgram Version=4.10\nRiver Reach=Bach            ,Strecke         \n"
+         "Type RM Length L Ch R = 3 ,5.4     ,,,\nBridge Culvert-1,0,-1,-1, 0 \n",
+         "Version : 4.10           \n   station :    5.40000010    \n" + end +
+             "   Bauwerk Typ 3 uebergangen, station :    5.40000010    \n Anzahl Profile Strecke Bach,Strecke :            0\n ANZAHL DER UEBERGANGENEN BAUWERKE :            1\n" +
+             message},
+    };
+    std::vector<convtest::Failure> failures;
+    for (const Case& c : cases) {
+        convtest::Failure f{c.what, {}, {}, message + nastr, c.log, "alter Inhalt", ""};
+        f.files["DUNAVEL.CTR"] = kControl;
+        f.files["model.g01"] = c.geometry;
+        f.files["model.f01"] = data("current.f01");
+        f.files["model.lwa"] = "alter Inhalt";
+        failures.push_back(f);
+    }
+    convtest::expect_failures("DUNAVEL", "model.lwa", failures);
 }
 
 TEST(Dunavel, ErrorFileCannotBeOpened) {
