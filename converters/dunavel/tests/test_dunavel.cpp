@@ -57,6 +57,15 @@ public:
         put("model.f01", flow);
         put("DUNAVEL.CTR", control);
     }
+
+    // The fixture files `geometry` and `flow` under their own names and a
+    // control file that names them, the unit word and the output.
+    void fixture(const std::string& geometry, const std::string& unit, const std::string& flow,
+                 const std::string& output) {
+        put(geometry, data(geometry.c_str()));
+        put(flow, data(flow.c_str()));
+        put("DUNAVEL.CTR", geometry + "\n" + unit + "\n" + flow + "\n" + output + "\n");
+    }
 };
 
 // Reads an LWA file back through the suite's reader: FEROX converts it
@@ -105,9 +114,7 @@ TEST(Dunavel, WindowsLineEndsInTheInputs) {
 
 TEST(Dunavel, FeetAreConvertedToMetres) {
     DunavelRun r;
-    r.put("feet.g01", data("feet.g01"));
-    r.put("feet.f01", data("feet.f01"));
-    r.put("DUNAVEL.CTR", "feet.g01\nfeet\nfeet.f01\nfeet.lwa\n");
+    r.fixture("feet.g01", "feet", "feet.f01", "feet.lwa");
     ASSERT_EQ(r.run(), 0) << r.console();
     EXPECT_EQ(r.file("feet.lwa"), crlf(data("feet.lwa")));
     EXPECT_EQ(r.file("DUNAVEL.LOG"), crlf(data("feet.log")));
@@ -117,9 +124,7 @@ TEST(Dunavel, FeetAreConvertedToMetres) {
 
 TEST(Dunavel, TextReport) {
     DunavelRun r;
-    r.put("report.txt", data("report.txt"));
-    r.put("report.f01", data("report.f01"));
-    r.put("DUNAVEL.CTR", "report.txt\nmeter\nreport.f01\nreport.lwa\n");
+    r.fixture("report.txt", "meter", "report.f01", "report.lwa");
     ASSERT_EQ(r.run(), 0) << r.console();
     EXPECT_EQ(r.file("report.lwa"), crlf(data("report.lwa")));
     const std::string log = r.file("DUNAVEL.LOG");
@@ -174,9 +179,7 @@ TEST(Dunavel, TenFlowVariants) {
 // profile. Every cross section arrives, in one sequence, and reads back.
 TEST(Dunavel, HecRasModelOfThreeReaches) {
     DunavelRun r;
-    r.put("project.g06", data("project.g06"));
-    r.put("project.f01", data("project.f01"));
-    r.put("DUNAVEL.CTR", "project.g06\nmeter\nproject.f01\nproject.lwa\n");
+    r.fixture("project.g06", "meter", "project.f01", "project.lwa");
     ASSERT_EQ(r.run(), 0) << r.console();
     EXPECT_EQ(r.file("project.lwa"), crlf(data("project.lwa")));
     EXPECT_EQ(r.file("DUNAVEL.LOG"), crlf(data("project.log")));
