@@ -191,6 +191,42 @@ TEST(Dunavel, HecRasModelOfThreeReaches) {
     read_back(r, "project.lwa", 7, 4);
 }
 
+// The same model without its tributary: two reaches. The flows of the
+// tributary's entry still stand among the value lines.
+TEST(Dunavel, TwoReaches) {
+    const std::string g = data("project.g06");
+    const std::size_t from = g.find("River Reach=Tributary");
+    const std::size_t to = g.find("River Reach=Beaver Creek    ,Lower");
+    ASSERT_LT(from, to);
+    DunavelRun r;
+    r.fixture("project.g06", "meter", "project.f01", "project.lwa");
+    r.put("project.g06", g.substr(0, from) + g.substr(to));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    std::string expected = replaced(data("project.lwa"), "14 1 3 1   7", "14 1 3 1   5");
+    for (const char* station : {"      5.10", "      5.20"}) {
+        // the profile records of the station (the value lines hold it too)
+        for (const char* code : {"20", "21", "30"}) {
+            for (std::size_t p = expected.find(std::string(code) + station); p != std::string::npos;
+                 p = expected.find(std::string(code) + station)) {
+                if (code == std::string("21") && expected.compare(p + 12, 8, "   0.000") != 0) break;
+                expected.erase(p, expected.find('\n', p) + 1 - p);
+            }
+        }
+    }
+    EXPECT_EQ(r.file("project.lwa"), crlf(expected));
+    const std::string log = r.file("DUNAVEL.LOG");
+    EXPECT_NE(log.find(crlf(" Anzahl Profile Strecke Beaver Creek,Upper :            3\n"
+                            " Anzahl Profile Strecke Beaver Creek,Lower :            2\n"
+                            " ANZAHL DER UEBERGANGENEN BAUWERKE :            1\n")),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(r.file("DUNAVEL.ERR"),
+              crlf(kErrHead +
+                   " **** 2 Strecken in einer Profilfolge umgesetzt, Verzweigungen nicht umgesetzt:"
+                   " Datensatz je Strecke aufteilen ****\n"));
+    read_back(r, "project.lwa", 5, 4);
+}
+
 // The layout of a geometry file: its first line "Geom Title" makes it a
 // geometry file whatever its number; without that line the name decides
 // ("G01" in any letter case), and a file read as a text report then gives
