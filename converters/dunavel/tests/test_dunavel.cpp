@@ -68,6 +68,12 @@ public:
     }
 };
 
+// The log of the run holds `lines` (LF line ends) one after the other.
+void expect_log_holds(const DunavelRun& r, const std::string& lines) {
+    const std::string log = r.file("DUNAVEL.LOG");
+    EXPECT_NE(log.find(crlf(lines)), std::string::npos) << log;
+}
+
 // Reads an LWA file back through the suite's reader: FEROX converts it
 // (MODEL.WSP) without a message in its error file and writes one profile
 // file per profile and one boundary section per flow variant; the reader's
@@ -127,11 +133,8 @@ TEST(Dunavel, TextReport) {
     r.fixture("report.txt", "meter", "report.f01", "report.lwa");
     ASSERT_EQ(r.run(), 0) << r.console();
     EXPECT_EQ(r.file("report.lwa"), crlf(data("report.lwa")));
-    const std::string log = r.file("DUNAVEL.LOG");
-    EXPECT_NE(log.find(crlf(" DATYP R0\nVersion : 5.07           \n   station :    300.000000    \n"
-                            "   station :    200.000000    \n")),
-              std::string::npos)
-        << log;
+    expect_log_holds(r, " DATYP R0\nVersion : 5.07           \n   station :    300.000000    \n"
+                        "   station :    200.000000    \n");
     EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
     read_back(r, "report.lwa", 2, 1);
 }
@@ -165,7 +168,7 @@ TEST(Dunavel, TenFlowVariants) {
         "99"};
     for (const char* line : tail) expected += std::string(line) + "\n";
     EXPECT_EQ(r.file("model.lwa"), crlf(expected));
-    EXPECT_NE(r.file("DUNAVEL.LOG").find(" Anzahl Varianten Q :           10\r\n"), std::string::npos);
+    expect_log_holds(r, " Anzahl Varianten Q :           10\n");
     read_back(r, "model.lwa", 3, 10);
 }
 
@@ -214,12 +217,9 @@ TEST(Dunavel, TwoReaches) {
         }
     }
     EXPECT_EQ(r.file("project.lwa"), crlf(expected));
-    const std::string log = r.file("DUNAVEL.LOG");
-    EXPECT_NE(log.find(crlf(" Anzahl Profile Strecke Beaver Creek,Upper :            3\n"
-                            " Anzahl Profile Strecke Beaver Creek,Lower :            2\n"
-                            " ANZAHL DER UEBERGANGENEN BAUWERKE :            1\n")),
-              std::string::npos)
-        << log;
+    expect_log_holds(r, " Anzahl Profile Strecke Beaver Creek,Upper :            3\n"
+                        " Anzahl Profile Strecke Beaver Creek,Lower :            2\n"
+                        " ANZAHL DER UEBERGANGENEN BAUWERKE :            1\n");
     EXPECT_EQ(r.file("DUNAVEL.ERR"),
               crlf(kErrHead +
                    " **** 2 Strecken in einer Profilfolge umgesetzt, Verzweigungen nicht umgesetzt:"
@@ -296,12 +296,9 @@ TEST(Dunavel, CrossSectionWithoutBankStationsOrManningTable) {
     expected = replaced(expected, "102.10 LU", "102.10   ");
     expected = replaced(expected, "102.30 RU", "102.30   ");
     EXPECT_EQ(r.file("model.lwa"), crlf(expected));
-    EXPECT_NE(r.file("DUNAVEL.LOG")
-                  .find(crlf("   station :    200.000000    \n"
-                             "   ohne Manning-Werte (#Mann=), Rauheit 0 : station :    200.000000    \n"
-                             "   station :    100.000000    \n")),
-              std::string::npos)
-        << r.file("DUNAVEL.LOG");
+    expect_log_holds(r, "   station :    200.000000    \n"
+                        "   ohne Manning-Werte (#Mann=), Rauheit 0 : station :    200.000000    \n"
+                        "   station :    100.000000    \n");
     EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
     // The reader reports the roughness 0 of station 200 and nothing else.
     convtest::TempDir dir;
@@ -369,12 +366,9 @@ TEST(Dunavel, MixedRegimeAndOtherBoundaryKinds) {
                                  "41\n"
                                  "99\n";
     EXPECT_EQ(r.file("model.lwa"), crlf(expected));
-    EXPECT_NE(r.file("DUNAVEL.LOG")
-                  .find(crlf(" kj,NPR           1           2\n kj,NPR           2           4\n"
-                             " kj,NPR           3           3\n kj,NPR           4           1\n"
-                             " ANZAHL DER UMGESETZTEN PROFILE :            3\n")),
-              std::string::npos)
-        << r.file("DUNAVEL.LOG");
+    expect_log_holds(r, " kj,NPR           1           2\n kj,NPR           2           4\n"
+                        " kj,NPR           3           3\n kj,NPR           4           1\n"
+                        " ANZAHL DER UMGESETZTEN PROFILE :            3\n");
     EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
     read_back(r, "model.lwa", 3, 4);
 }
