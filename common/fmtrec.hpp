@@ -192,7 +192,9 @@ struct ListOptions {
 // a '/' ends the list (remaining items unchanged); quoted texts ('..' or
 // ".."); unquoted texts end at a blank or comma. Fewer values than items:
 // Status End with the remaining items unchanged. A value that does not
-// read as its item's kind: Status Error.
+// read as its item's kind: Status Error; a number needs a digit, so a
+// value that is only a sign or a point ("-", "+", ".", "-.") is an error
+// (unlike a fixed-column field, where it reads as zero).
 Status read_list(std::string_view record, std::initializer_list<Target> items, const ListOptions& options = {});
 Status read_list(std::string_view record, const std::vector<Target>& items, const ListOptions& options = {});
 

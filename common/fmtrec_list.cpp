@@ -11,6 +11,15 @@ using namespace detail;
 
 // ---------------------------------------------------- list-directed input
 
+// A list-directed number needs a digit: a value that is only a sign or a
+// point ("-", "+", ".", "-.") is no number, as in Fortran list-directed
+// input (a fixed-column field of that kind reads as zero).
+bool has_digit(std::string_view tok) {
+    for (char ch : tok)
+        if (ch >= '0' && ch <= '9') return true;
+    return false;
+}
+
 Status read_list_items(std::string_view rec, const Target* items, std::size_t n, const ListOptions& opt) {
     try {
         std::size_t p = 0;
@@ -79,19 +88,19 @@ Status read_list_items(std::string_view rec, const Target* items, std::size_t n,
             }
             case Target::Kind::Int: {
                 int v = 0;
-                if (is_quoted || tok.empty() || parse_int(tok, v) != Num::Ok) return Status::Error;
+                if (is_quoted || !has_digit(tok) || parse_int(tok, v) != Num::Ok) return Status::Error;
                 *static_cast<int*>(t.p) = v;
                 break;
             }
             case Target::Kind::Real4: {
                 float v = 0;
-                if (is_quoted || tok.empty() || parse_real(tok, 0, v) != Num::Ok) return Status::Error;
+                if (is_quoted || !has_digit(tok) || parse_real(tok, 0, v) != Num::Ok) return Status::Error;
                 *static_cast<float*>(t.p) = v;
                 break;
             }
             case Target::Kind::Real8: {
                 double v = 0;
-                if (is_quoted || tok.empty() || parse_real(tok, 0, v) != Num::Ok) return Status::Error;
+                if (is_quoted || !has_digit(tok) || parse_real(tok, 0, v) != Num::Ok) return Status::Error;
                 *static_cast<double*>(t.p) = v;
                 break;
             }

@@ -594,6 +594,35 @@ TEST(FmtrecReadList, BadValues) {
     EXPECT_EQ(x, -1);
 }
 
+// A number needs a digit: a value that is only a sign or a point is an
+// error for every kind of number (a fixed-column field of that kind reads
+// as zero), also between good values and with an exponent.
+TEST(FmtrecReadList, SignOrPointAloneIsNoNumber) {
+    for (const char* v : {"-", "+", ".", "-.", "+.", ".e1", "-e2"}) {
+        int i = -1;
+        float y = -1.0f;
+        double x = -1.0;
+        EXPECT_EQ(fmtrec::read_list(v, {i}), Status::Error) << v;
+        EXPECT_EQ(fmtrec::read_list(v, {y}), Status::Error) << v;
+        EXPECT_EQ(fmtrec::read_list(v, {x}), Status::Error) << v;
+        EXPECT_EQ(fmtrec::read_list(std::string("1 ") + v + " 3", {i, y, x}), Status::Error) << v;
+        EXPECT_EQ(i, 1) << v;
+        EXPECT_EQ(y, -1.0f) << v;
+        EXPECT_EQ(x, -1.0) << v;
+    }
+    float y = -1.0f;
+    EXPECT_EQ(fmtrec::read_list("-.5", {y}), Status::Ok);
+    EXPECT_EQ(y, -0.5f);
+    EXPECT_EQ(fmtrec::read_list("5.", {y}), Status::Ok);
+    EXPECT_EQ(y, 5.0f);
+    EXPECT_EQ(fmtrec::read_list("+.5e1", {y}), Status::Ok);
+    EXPECT_EQ(y, 5.0f);
+    double x = -1.0;
+    static const Format f("(F8.0)");
+    ASSERT_EQ(fmtrec::read(f, "       -", {x}), Status::Ok);
+    EXPECT_EQ(x, 0.0);
+}
+
 // The options and the file-name target change nothing for a read without
 // them: a tab is part of a value, a quoted text may be followed by the next
 // value directly, a '/' ends the list.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,7 +67,6 @@ constexpr int MAXPKT = 599;   // points per profile
 constexpr int MAXMAN = 20;    // Manning entries per profile
 constexpr int MAXVAR = 10;    // flow variants
 constexpr int MAXQW = 2000;   // flow-change entries
-constexpr int MAXRB = 10;     // downstream boundary entries
 
 constexpr std::size_t kNameLen = 80;  // file names of the control file
 constexpr std::size_t kVarLen = 30;   // variant names
@@ -96,6 +94,13 @@ struct FlowEntry {
     std::vector<float> q;
 };
 
+// A reach of the geometry file ("River Reach=") and the number of its
+// cross sections converted.
+struct Reach {
+    std::string name;
+    int profiles = 0;
+};
+
 // One downstream boundary ("Dn") entry with the values that follow it.
 struct BoundaryEntry {
     int type = 0;
@@ -107,6 +112,32 @@ struct BoundaryEntry {
 
 bool starts(std::string_view buff, int a, std::string_view what) {
     return cols(buff, a, a + static_cast<int>(what.size()) - 1) == what;
+}
+
+// A line that ends a cross-section entry of a geometry file: the next
+// entry, the next reach or a junction.
+bool entry_end(std::string_view buff) {
+    return starts(buff, 1, "Type") || starts(buff, 1, "River Reach=") || starts(buff, 1, "Junct Name=");
+}
+
+// The first and the last line of a description block ("BEGIN DESCRIPTION:"
+// .. "END DESCRIPTION:", and the same for the whole geometry).
+bool description_begins(std::string_view buff) {
+    return starts(buff, 1, "BEGIN ") && conv::trim_right(cols(buff, 1, 80)).ends_with("DESCRIPTION:");
+}
+bool description_ends(std::string_view buff) {
+    return starts(buff, 1, "END ") && conv::trim_right(cols(buff, 1, 80)).ends_with("DESCRIPTION:");
+}
+
+// The reach of a "River Reach=" line: river and reach without the blanks
+// that pad them ("Beaver Creek    ,Kentwood        " gives
+// "Beaver Creek,Kentwood").
+std::string reach_name(std::string_view buff) {
+    const std::string_view text = cols(buff, 13, 80);
+    const std::size_t c = text.find(',');
+    auto bare = [](std::string_view t) { return std::string(conv::trim_right(wsp::trim_left(t))); };
+    if (c == std::string_view::npos) return bare(text);
+    return bare(text.substr(0, c)) + "," + bare(text.substr(c + 1));
 }
 
 class Dunavel {
@@ -127,15 +158,20 @@ private:
     void free(std::string_view text, const std::vector<Free>& targets);
 
     // ---- geometry
+    void choose_layout(bool opened);
     void read_geometry_file();
+    bool read_entry();
+    void pass_description();
     void read_report();
     void points(Profile& p, int n);
     void manning_g0(Manning& man);
     void manning_r0(Manning& man);
     void check_manning(const Manning& man, float stat);
-    void codes(Profile& p, const Manning& man, float bl, float br);
+    void codes(Profile& p, const Manning& man, const float* banks);
+    void check_room(float stat);
     void store(Profile&& p);
     void log_version(const std::string& v);
+    void geometry_summary();
 
     // ---- flow file
     void read_flow();
@@ -154,6 +190,8 @@ private:
     int nhyd_ = 1;
 
     std::vector<Profile> prof_;
+    std::vector<Reach> reaches_;
+    int structures_ = 0;  // entries without points, passed over
     int nvar_ = 1;
     std::vector<std::string> names_;
     std::vector<FlowEntry> flow_;
@@ -203,15 +241,9 @@ void Dunavel::open_files() {
     factor_ = unit_word_.compare(0, 5, "meter") == 0 ? 1.0f : 0.3048f;
     fr_.log({"feet = ", factor_});
 
-    // HEC-RAS names its geometry files "project.g01"; the letters are
-    // compared without regard to case.
-    std::string upper = nastr_;
-    conv::ucase(upper, static_cast<int>(upper.size()));
-    datyp_ = upper.find("G01") != std::string::npos ? "G0" : "R0";
-    nhyd_ = datyp_ == "G0" ? 3 : 1;
-    fr_.log({"DATYP ", datyp_});
-
-    if (!fr_.open_input(kGeoUnit, nastr_))
+    const bool opened = fr_.open_input(kGeoUnit, nastr_);
+    choose_layout(opened);
+    if (!opened)
         fr_.fatal({fmtrec::list({"*****  PROFIL-DATEI NICHT LESBAR *****"}), fmtrec::list({"       nastr = ", nastr_})});
     if (!fr_.open_input(kFlowUnit, naflow_))
         fr_.fatal(
@@ -222,6 +254,25 @@ void Dunavel::open_files() {
     }
     geo_ = std::make_unique<conv::UnitSource>(fr_.units, kGeoUnit);
     flw_ = std::make_unique<conv::UnitSource>(fr_.units, kFlowUnit);
+}
+
+// The layout of the geometry file: HEC-RAS begins every geometry file with
+// its "Geom Title=" line and numbers the files .g01 to .g99, so a file
+// whose first line begins so is a geometry file whatever its name; any
+// other file is one when its name holds "G01" (in any letter case), else a
+// text report. The first line is read ahead and the file rewound.
+void Dunavel::choose_layout(bool opened) {
+    bool geom_title = false;
+    if (opened) {
+        std::string first;
+        if (fr_.units.getline(kGeoUnit, first)) geom_title = first.starts_with("Geom Title");
+        fr_.units.in(kGeoUnit)->rewind();
+    }
+    std::string upper = nastr_;
+    conv::ucase(upper, static_cast<int>(upper.size()));
+    datyp_ = geom_title || upper.find("G01") != std::string::npos ? "G0" : "R0";
+    nhyd_ = datyp_ == "G0" ? 3 : 1;
+    fr_.log({"DATYP ", datyp_});
 }
 
 // ------------------------------------------------------------ line reading
@@ -340,56 +391,78 @@ void Dunavel::manning_r0(Manning& man) {
     } while (got < man.m);
 }
 
+// The roughness of a Manning value: a value above 0 and below 1.0 is a
+// Manning n and gives its Strickler value 1/n, a value of 1.0 or more is
+// a Strickler value already; 0 gives none (0).
+float strickler(float v) {
+    if (v == 0.0f) return 0.0f;
+    return v < 1.0f ? 1.0f / v : v;
+}
+
 // Point codes, point roughness and the conversion to metres of the profile
-// just read.
-void Dunavel::codes(Profile& p, const Manning& man, float bl, float br) {
-    // A Manning n (below 0.1) becomes its Strickler value 1/n. An n of 0
-    // has none: the value is too large for any field and is written as a
-    // field of asterisks.
+// just read. `banks`: the left and the right bank station in the file's
+// unit, nullptr when the cross section has none (no LU/RU marks then).
+void Dunavel::codes(Profile& p, const Manning& man, const float* banks) {
     float val[MAXMAN] = {};
-    for (int k = 0; k < man.m && k < MAXMAN; ++k) {
-        const float n = man.val[k];
-        val[k] = n >= 0.1f ? n : n == 0.0f ? std::numeric_limits<float>::max() : 1.0f / n;
-    }
-    p.rkl = val[0];
-    p.rkf = val[1];
-    p.rkr = val[2];
+    const int m = std::min(man.m, MAXMAN);
+    for (int k = 0; k < m; ++k) val[k] = strickler(man.val[k]);
+
+    // The profile roughness: entries 1, 2 and 3 of the table. A missing
+    // one (a shorter table, or a value 0) takes the one before it; a
+    // missing first one the first entry of the table that has a value.
+    float first = 0.0f;
+    for (int k = 0; k < m && first == 0.0f; ++k) first = val[k];
+    p.rkl = m >= 1 && val[0] != 0.0f ? val[0] : first;
+    p.rkf = m >= 2 && val[1] != 0.0f ? val[1] : p.rkl;
+    p.rkr = m >= 3 && val[2] != 0.0f ? val[2] : p.rkf;
 
     const float f = factor_;
     const std::size_t n = static_cast<std::size_t>(p.ipe);
     p.rough.assign(n, 0.0f);
     p.pcode.assign(n, "  ");
-    bl *= f;
-    br *= f;
-    p.y[0] *= f;
-    p.z[0] *= f;
+    const float bl = banks ? banks[0] * f : 0.0f;
+    const float br = banks ? banks[1] * f : 0.0f;
     p.pcode[0] = "PA";
     p.pcode[n - 1] = "PE";
-    for (std::size_t j = 1; j < n; ++j) {
-        for (int k = 0; k < man.m && k < MAXMAN; ++k)
-            if (std::fabs(p.y[j] - man.sta[k]) < 0.001f) p.rough[j] = val[k];
+    for (std::size_t j = 0; j < n; ++j) {
+        // A break at the point's station (both in the file's unit) gives
+        // the point its roughness, from point 1 on; a value 0 gives none.
+        for (int k = 0; k < m; ++k)
+            if (val[k] != 0.0f && std::fabs(p.y[j] - man.sta[k]) < 0.001f) p.rough[j] = val[k];
         p.y[j] *= f;
         p.z[j] *= f;
+        if (j == 0 || !banks) continue;
         if (std::fabs(p.y[j] - bl) < 0.001f && p.pcode[j - 1] != "LU") p.pcode[j] = "LU";
         if (std::fabs(p.y[j] - br) < 0.001f) p.pcode[j] = "RU";
         if (p.pcode[j - 1] == "RU" && p.pcode[j] == "RU") p.pcode[j - 1] = "  ";
     }
 }
 
-void Dunavel::store(Profile&& p) {
+// Ends the run when the tables hold no further profile (the one at
+// `stat` would be the 1999th).
+void Dunavel::check_room(float stat) {
     if (static_cast<int>(prof_.size()) >= MAXPRF) {
         fr_.log({"*** Profilanzahl zu gross ***"});
-        fr_.fatal({fmtrec::list({"*** Profilanzahl zu gross ***"}), fmtrec::list({"    letzte Station: ", p.stat}),
+        fr_.fatal({fmtrec::list({"*** Profilanzahl zu gross ***"}), fmtrec::list({"    letzte Station: ", stat}),
                    conv::limit_record("MAXPRF", MAXPRF)});
     }
+}
+
+void Dunavel::store(Profile&& p) {
+    check_room(p.stat);
     prof_.push_back(std::move(p));
 }
 
-// The HEC-RAS geometry file. Each cross section begins with its
-// "Type RM Length L Ch R =" line; its "#Sta/Elev=" block is the first one
-// that follows before the next such line (HEC-RAS puts descriptions, cut
-// lines and edit times in between). An entry without one (a bridge, a
-// culvert) is passed over.
+// The HEC-RAS geometry file: reaches ("River Reach=") with their cross
+// sections, structures and junctions. An entry runs from its
+// "Type RM Length L Ch R =" line to the next entry, reach or junction, or
+// to the end of the file. A cross section's "#Sta/Elev=" block is the
+// first one in its entry; "#Mann=" and "Bank Sta=" are found by their
+// keywords after it. Every other line (descriptions, cut lines, edit
+// times, ineffective flow areas, blocked obstructions, levees, rating
+// curves, table parameters, coefficients) is passed over, and so is an
+// entry without points (a bridge, a culvert, an inline or lateral
+// structure). The cross sections of all reaches form one sequence.
 void Dunavel::read_geometry_file() {
     readbuf();
     readbuf();
@@ -398,58 +471,146 @@ void Dunavel::read_geometry_file() {
         free(cols(buff_, 17, 21), {conv::text(v, 15)});
         log_version(v);
     }
-    bool type_line = false;  // buff_ holds a "Type" line not yet taken up
+    bool pending = false;  // buff_ holds a line not yet taken up
     for (;;) {
-        if (!type_line) {
-            do {
-                readbuf();
-                if (iend_) return;
-            } while (!starts(buff_, 1, "Type"));
-        }
-        type_line = false;
-
-        Profile p;
-        // An empty reach length after a comma reads as 0 (the first blank
-        // after a comma becomes "0").
-        const std::size_t cb = buff_.find(", ");
-        if (cb != std::string::npos) buff_[cb + 1] = '0';
-        int item_type = 0;
-        free(cols(buff_, 24, 80), {item_type, p.stat, p.rll, p.rlf, p.rlr});
-        fr_.log({"  station : ", p.stat});
-
-        for (;;) {
+        if (!pending) {
             readbuf();
-            if (iend_) return;
-            if (starts(buff_, 1, "#Sta")) break;
-            if (starts(buff_, 1, "Type")) {
-                type_line = true;
-                break;
-            }
+            if (iend_) break;
         }
-        if (type_line) continue;
-
-        int n = 0;
-        free(cols(buff_, 11, 80), {n});
-        points(p, n);
-
-        readbuf();
-        if (iend_) return;
-        if (!starts(buff_, 1, "#Man")) {
-            type_line = starts(buff_, 1, "Type");
-            continue;
+        pending = false;
+        if (description_begins(buff_)) {
+            pass_description();
+            if (iend_) break;
+        } else if (starts(buff_, 1, "River Reach=")) {
+            reaches_.push_back({reach_name(buff_), 0});
+        } else if (starts(buff_, 1, "Type")) {
+            pending = read_entry();
+            if (iend_) break;
         }
-        Manning man;
-        free(cols(buff_, 7, 10), {man.m});
-        check_manning(man, p.stat);
-        manning_g0(man);
-
-        readbuf();
-        if (iend_) read_fail();
-        float bl = 0.0f, br = 0.0f;
-        free(cols(buff_, 10, 30), {bl, br});
-        codes(p, man, bl, br);
-        store(std::move(p));
     }
+    geometry_summary();
+}
+
+// One entry, from its "Type" line in buff_. True when the entry ended at a
+// line that the caller takes up (the next entry, reach or junction).
+bool Dunavel::read_entry() {
+    Profile p;
+    // An empty reach length after a comma reads as 0 (the first blank
+    // after a comma becomes "0").
+    const std::size_t cb = buff_.find(", ");
+    if (cb != std::string::npos) buff_[cb + 1] = '0';
+    int item_type = 0;
+    const std::string_view values = cols(buff_, 24, 80);
+    const Status st = conv::read_free(values, {item_type, p.stat, p.rll, p.rlf, p.rlr});
+    if (st == Status::End) {
+        // A structure has no reach lengths (",,,"); its type and station
+        // are there all the same. A cross section needs all five values.
+        int t = 0;
+        float station = 0.0f;
+        if (conv::read_free(values, {t, station}) != Status::Ok || t == 1) read_fail();
+    } else if (st != Status::Ok) {
+        read_fail();
+    }
+    fr_.log({"  station : ", p.stat});
+
+    auto structure = [&] {
+        fr_.log({"  Bauwerk Typ " + std::to_string(item_type) + " uebergangen, station : ", p.stat});
+        ++structures_;
+    };
+    for (;;) {
+        readbuf();
+        if (iend_) {
+            structure();
+            return false;
+        }
+        if (description_begins(buff_)) {
+            pass_description();
+            if (iend_) {
+                structure();
+                return false;
+            }
+        } else if (starts(buff_, 1, "#Sta")) {
+            break;
+        } else if (entry_end(buff_)) {
+            structure();
+            return true;
+        }
+    }
+
+    int n = 0;
+    free(cols(buff_, 11, 80), {n});
+    points(p, n);
+    check_room(p.stat);
+
+    Manning man;
+    bool have_mann = false;
+    float banks[2] = {0.0f, 0.0f};
+    bool have_banks = false;
+    bool pending = false;
+    for (;;) {
+        readbuf();
+        if (iend_) break;
+        if (description_begins(buff_)) {
+            pass_description();
+            if (iend_) break;
+        } else if (starts(buff_, 1, "#Man")) {
+            man = Manning{};
+            free(cols(buff_, 7, 10), {man.m});
+            check_manning(man, p.stat);
+            manning_g0(man);
+            have_mann = true;
+        } else if (starts(buff_, 1, "Bank Sta=")) {
+            free(cols(buff_, 10, 30), {banks[0], banks[1]});
+            have_banks = true;
+        } else if (entry_end(buff_)) {
+            pending = true;
+            break;
+        }
+    }
+    // Without a Manning table the profile has no roughness (0).
+    if (!have_mann) fr_.log({"  ohne Manning-Werte (#Mann=), Rauheit 0 : station : ", p.stat});
+    codes(p, man, have_banks ? banks : nullptr);
+    store(std::move(p));
+    if (!reaches_.empty()) ++reaches_.back().profiles;
+    return pending;
+}
+
+// The lines of a description block after its first line, up to and with
+// its last line, read as they stand: a description is free text, so none
+// of its lines is taken for a keyword, skipped or taken for the end of
+// the file. The end of the file ends the block and the file.
+void Dunavel::pass_description() {
+    std::string line;
+    for (;;) {
+        const Status st = src_->next(line);
+        if (st == Status::End) {
+            fr_.log({"      DATEI-ENDE ERREICHT"});
+            iend_ = 1;
+            return;
+        }
+        if (st != Status::Ok) read_fail();
+        buff_ = conv::to_buffer(line);
+        if (description_ends(buff_)) return;
+    }
+}
+
+// After the geometry file: each reach with the number of its cross
+// sections and the number of structures passed over into the log; a file
+// without any cross section ends the run; with several reaches the error
+// file says that their cross sections form one sequence (junctions are
+// not converted).
+void Dunavel::geometry_summary() {
+    for (const Reach& r : reaches_) fr_.log({"Anzahl Profile Strecke " + r.name + " : ", r.profiles});
+    if (structures_ > 0) fr_.log({"ANZAHL DER UEBERGANGENEN BAUWERKE : ", structures_});
+    if (prof_.empty()) {
+        fr_.log({"*****  KEINE PROFILE IN DER PROFIL-DATEI *****"});
+        fr_.fatal({fmtrec::list({"*****  KEINE PROFILE IN DER PROFIL-DATEI *****"}),
+                   fmtrec::list({"       nastr = ", nastr_})});
+    }
+    if (reaches_.size() > 1)
+        fr_.err({"**** " + std::to_string(reaches_.size()) +
+                 " Strecken in einer Profilfolge umgesetzt, Verzweigungen nicht umgesetzt:"
+                 " Datensatz je Strecke aufteilen ****"});
 }
 
 // The text report: each cross section begins with a "NODE" line.
@@ -489,9 +650,9 @@ void Dunavel::read_report() {
         manning_r0(man);
 
         direct();
-        float bl = 0.0f, br = 0.0f;
-        free(cols(buff_, 50, 70), {bl, br});
-        codes(p, man, bl, br);
+        float banks[2] = {0.0f, 0.0f};
+        free(cols(buff_, 50, 70), {banks[0], banks[1]});
+        codes(p, man, banks);
         store(std::move(p));
     }
 }
@@ -551,6 +712,8 @@ void Dunavel::read_flow() {
     if (iend_) read_fail();
     read_names(cols(buff_, 15, 90));
 
+    int nbound = 0;  // the "Dn" entries read
+
     for (;;) {
         if (!pending) readbuf();
         pending = false;
@@ -586,11 +749,13 @@ void Dunavel::read_flow() {
             pending = true;
             continue;
         }
-        if (static_cast<int>(bound_.size()) >= MAXRB)
-            limit_fatal("*** Anzahl Randbedingungen zu gross ***", "MAXRB", MAXRB);
+        // The V-th entry gives variant V its boundary; the entries after
+        // the variant count (one per reach and variant in a file of
+        // several reaches) are read and not kept.
         BoundaryEntry b;
         free(cols(buff_, 9, 18), {b.type});
-        fr_.log({"kj,NPR", static_cast<int>(bound_.size()) + 1, b.type});
+        fr_.log({"kj,NPR", ++nbound, b.type});
+        const bool keep = static_cast<int>(bound_.size()) < nvar_;
 
         readbuf();
         if (!iend_ && starts(buff_, 4, "Slope")) {
@@ -599,7 +764,7 @@ void Dunavel::read_flow() {
             readbuf();
         }
         if (iend_ || starts(buff_, 1, "DSS")) {
-            bound_.push_back(b);
+            if (keep) bound_.push_back(b);
             return;
         }
         if (starts(buff_, 4, "Known")) {
@@ -608,7 +773,7 @@ void Dunavel::read_flow() {
         } else {
             pending = true;
         }
-        bound_.push_back(b);
+        if (keep) bound_.push_back(b);
     }
 }
 
@@ -698,10 +863,12 @@ void Dunavel::run() {
     src_ = geo_.get();
     fname_ = nastr_;
     iend_ = 0;
-    if (datyp_ == "G0")
+    if (datyp_ == "G0") {
         read_geometry_file();
-    else
+    } else {
         read_report();
+        geometry_summary();
+    }
 
     read_flow();
     write_output();

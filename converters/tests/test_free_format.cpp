@@ -58,6 +58,16 @@ const Case kCases[] = {
     {"1 2.5 'abc", Status::Error, 1, 2.5f, "xxxxxx"},
     {"1 2.5 'ab'c", Status::Error, 1, 2.5f, "xxxxxx"},
     {"1 2.5 'abc' 1", Status::Ok, 1, 2.5f, "abc   "},
+    // a value that is only a sign or a point is no number
+    {"- 2.5 abc", Status::Error, -1, -1.0f, "xxxxxx"},
+    {"1 - abc", Status::Error, 1, -1.0f, "xxxxxx"},
+    {"1 + abc", Status::Error, 1, -1.0f, "xxxxxx"},
+    {"1 . abc", Status::Error, 1, -1.0f, "xxxxxx"},
+    {"1,-.,abc", Status::Error, 1, -1.0f, "xxxxxx"},
+    {"1 +. abc", Status::Error, 1, -1.0f, "xxxxxx"},
+    {"1 -0. abc", Status::Ok, 1, -0.0f, "abc   "},
+    {"1 . -", Status::Error, 1, -1.0f, "xxxxxx"},
+    {"1 2.5 -", Status::Ok, 1, 2.5f, "-     "},  // a text may be a sign
 };
 
 TEST(FreeFormat, IntegerRealText) {

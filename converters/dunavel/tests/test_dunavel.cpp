@@ -4,6 +4,7 @@
 // suite's own reader (FEROX and the reader's test driver).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -56,7 +57,22 @@ public:
         put("model.f01", flow);
         put("DUNAVEL.CTR", control);
     }
+
+    // The fixture files `geometry` and `flow` under their own names and a
+    // control file that names them, the unit word and the output.
+    void fixture(const std::string& geometry, const std::string& unit, const std::string& flow,
+                 const std::string& output) {
+        put(geometry, data(geometry.c_str()));
+        put(flow, data(flow.c_str()));
+        put("DUNAVEL.CTR", geometry + "\n" + unit + "\n" + flow + "\n" + output + "\n");
+    }
 };
+
+// The log of the run holds `lines` (LF line ends) one after the other.
+void expect_log_holds(const DunavelRun& r, const std::string& lines) {
+    const std::string log = r.file("DUNAVEL.LOG");
+    EXPECT_NE(log.find(crlf(lines)), std::string::npos) << log;
+}
 
 // Reads an LWA file back through the suite's reader: FEROX converts it
 // (MODEL.WSP) without a message in its error file and writes one profile
@@ -104,9 +120,7 @@ TEST(Dunavel, WindowsLineEndsInTheInputs) {
 
 TEST(Dunavel, FeetAreConvertedToMetres) {
     DunavelRun r;
-    r.put("feet.g01", data("feet.g01"));
-    r.put("feet.f01", data("feet.f01"));
-    r.put("DUNAVEL.CTR", "feet.g01\nfeet\nfeet.f01\nfeet.lwa\n");
+    r.fixture("feet.g01", "feet", "feet.f01", "feet.lwa");
     ASSERT_EQ(r.run(), 0) << r.console();
     EXPECT_EQ(r.file("feet.lwa"), crlf(data("feet.lwa")));
     EXPECT_EQ(r.file("DUNAVEL.LOG"), crlf(data("feet.log")));
@@ -116,16 +130,11 @@ TEST(Dunavel, FeetAreConvertedToMetres) {
 
 TEST(Dunavel, TextReport) {
     DunavelRun r;
-    r.put("report.txt", data("report.txt"));
-    r.put("report.f01", data("report.f01"));
-    r.put("DUNAVEL.CTR", "report.txt\nmeter\nreport.f01\nreport.lwa\n");
+    r.fixture("report.txt", "meter", "report.f01", "report.lwa");
     ASSERT_EQ(r.run(), 0) << r.console();
     EXPECT_EQ(r.file("report.lwa"), crlf(data("report.lwa")));
-    const std::string log = r.file("DUNAVEL.LOG");
-    EXPECT_NE(log.find(crlf(" DATYP R0\nVersion : 5.07           \n   station :    300.000000    \n"
-                            "   station :    200.000000    \n")),
-              std::string::npos)
-        << log;
+    expect_log_holds(r, " DATYP R0\nVersion : 5.07           \n   station :    300.000000    \n"
+                        "   station :    200.000000    \n");
     EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
     read_back(r, "report.lwa", 2, 1);
 }
@@ -159,8 +168,148 @@ TEST(Dunavel, TenFlowVariants) {
         "99"};
     for (const char* line : tail) expected += std::string(line) + "\n";
     EXPECT_EQ(r.file("model.lwa"), crlf(expected));
-    EXPECT_NE(r.file("DUNAVEL.LOG").find(" Anzahl Varianten Q :           10\r\n"), std::string::npos);
+    expect_log_holds(r, " Anzahl Varianten Q :           10\n");
     read_back(r, "model.lwa", 3, 10);
+}
+
+// A model as HEC-RAS 4.1 writes it, named like HEC-RAS's later geometry
+// files: three reaches joined at a junction, a bridge and a lateral
+// structure; cross sections with descriptions (whose text holds keyword-
+// like lines), cut lines of 2 and 4 points, ineffective flow areas,
+// blocked obstructions and a levee before their bank stations, Manning
+// tables of 1, 2, 3 and 8 entries with n from 0.035 to 0.65 and 0; a
+// steady-flow file of 4 profiles with a boundary entry per reach and
+// profile. Every cross section arrives, in one sequence, and reads back.
+TEST(Dunavel, HecRasModelOfThreeReaches) {
+    DunavelRun r;
+    r.fixture("project.g06", "meter", "project.f01", "project.lwa");
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("project.lwa"), crlf(data("project.lwa")));
+    EXPECT_EQ(r.file("DUNAVEL.LOG"), crlf(data("project.log")));
+    EXPECT_EQ(r.file("DUNAVEL.ERR"),
+              crlf(kErrHead +
+                   " **** 3 Strecken in einer Profilfolge umgesetzt, Verzweigungen nicht umgesetzt:"
+                   " Datensatz je Strecke aufteilen ****\n"));
+    EXPECT_EQ(r.console(), "");
+    read_back(r, "project.lwa", 7, 4);
+}
+
+// The same model without its tributary: two reaches. The flows of the
+// tributary's entry still stand among the value lines.
+TEST(Dunavel, TwoReaches) {
+    const std::string g = data("project.g06");
+    const std::size_t from = g.find("River Reach=Tributary");
+    const std::size_t to = g.find("River Reach=Beaver Creek    ,Lower");
+    ASSERT_LT(from, to);
+    DunavelRun r;
+    r.fixture("project.g06", "meter", "project.f01", "project.lwa");
+    r.put("project.g06", g.substr(0, from) + g.substr(to));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    std::string expected = replaced(data("project.lwa"), "14 1 3 1   7", "14 1 3 1   5");
+    for (const char* station : {"      5.10", "      5.20"}) {
+        // the profile records of the station (the value lines hold it too)
+        for (const char* code : {"20", "21", "30"}) {
+            for (std::size_t p = expected.find(std::string(code) + station); p != std::string::npos;
+                 p = expected.find(std::string(code) + station)) {
+                if (code == std::string("21") && expected.compare(p + 12, 8, "   0.000") != 0) break;
+                expected.erase(p, expected.find('\n', p) + 1 - p);
+            }
+        }
+    }
+    EXPECT_EQ(r.file("project.lwa"), crlf(expected));
+    expect_log_holds(r, " Anzahl Profile Strecke Beaver Creek,Upper :            3\n"
+                        " Anzahl Profile Strecke Beaver Creek,Lower :            2\n"
+                        " ANZAHL DER UEBERGANGENEN BAUWERKE :            1\n");
+    EXPECT_EQ(r.file("DUNAVEL.ERR"),
+              crlf(kErrHead +
+                   " **** 2 Strecken in einer Profilfolge umgesetzt, Verzweigungen nicht umgesetzt:"
+                   " Datensatz je Strecke aufteilen ****\n"));
+    read_back(r, "project.lwa", 5, 4);
+}
+
+// The layout of a geometry file: its first line "Geom Title" makes it a
+// geometry file whatever its number; without that line the name decides
+// ("G01" in any letter case), and a file read as a text report then gives
+// no cross section.
+TEST(Dunavel, LayoutByTitleLineOrName) {
+    const std::string g = data("project.g06");
+    const std::string untitled = g.substr(g.find('\n') + 1);
+    struct Case {
+        const char* name;
+        std::string geometry;
+        bool geometry_layout;
+    };
+    const Case cases[] = {
+        {"PROJECT.G01", g, true},
+        {"PROJECT.G01", untitled, true},
+        {"model.g43", g, true},
+        {"project.g06", untitled, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.geometry == g ? " with its title line" : " without a title line"));
+        DunavelRun r;
+        r.put(c.name, c.geometry);
+        r.put("project.f01", data("project.f01"));
+        r.put("DUNAVEL.CTR", std::string(c.name) + "\nmeter\nproject.f01\nproject.lwa\n");
+        const std::string log_head = " DATENUMSETZPROGRAMM  HEC-RAS - LWA\n  PROFIL  - DATEI : " + std::string(c.name) +
+                                     "\n  Einheiten       : meter \n  ABFLUSS - DATEI : project.f01\n"
+                                     "  AUSGABE - DATEI : project.lwa\n feet =    1.00000000    \n DATYP " +
+                                     (c.geometry_layout ? "G0\n" : "R0\n");
+        if (c.geometry_layout) {
+            ASSERT_EQ(r.run(), 0) << r.console();
+            const std::string expected =
+                replaced(data("project.lwa"), "11project.g06" + sp(49),
+                         "11" + std::string(c.name) + sp(60 - static_cast<int>(std::strlen(c.name))));
+            EXPECT_EQ(r.file("project.lwa"), crlf(expected));
+            const std::string log = r.file("DUNAVEL.LOG");
+            EXPECT_EQ(log.substr(0, crlf(log_head).size()), crlf(log_head));
+            EXPECT_EQ(log.find("Version : 4.10") != std::string::npos, c.geometry == g) << log;
+            read_back(r, "project.lwa", 7, 4);
+        } else {
+            EXPECT_EQ(r.run(), 1);
+            EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead + " *****  KEINE PROFILE IN DER PROFIL-DATEI *****\n"
+                                                             "        nastr = project.g06" + sp(69) + "\n"));
+            const std::string log = r.file("DUNAVEL.LOG");
+            EXPECT_EQ(log.substr(0, crlf(log_head).size()), crlf(log_head));
+            const std::string end = crlf("       DATEI-ENDE ERREICHT\n *****  KEINE PROFILE IN DER PROFIL-DATEI *****\n");
+            ASSERT_GE(log.size(), end.size());
+            EXPECT_EQ(log.substr(log.size() - end.size()), end);
+            EXPECT_EQ(r.file("project.lwa"), "");  // no LWA record
+        }
+    }
+}
+
+// A cross section without "Bank Sta=" has no bank marks; one without
+// "#Mann=" has no roughness (the log names it, the reader reports it).
+TEST(Dunavel, CrossSectionWithoutBankStationsOrManningTable) {
+    std::string g = data("current.g01");
+    g = replaced(g, "Bank Sta=5,25\n", "");
+    g = replaced(g, "#Mann= 3 , 0 , 0 \n       0      20       0       8      30       0      22      20       0\n", "");
+    DunavelRun r;
+    r.model(g, data("current.f01"));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    std::string expected = data("current_m.lwa");
+    expected = replaced(expected, "21    200.00   0.000   20.00   30.00   20.00", "21    200.00   0.000    0.00    0.00    0.00");
+    expected = replaced(expected, "103.90 PA" + sp(34) + "20.00", "103.90 PA" + sp(34) + " 0.00");
+    expected = replaced(expected, "101.50 LU" + sp(34) + "30.00", "101.50 LU" + sp(34) + " 0.00");
+    expected = replaced(expected, "101.20 RU" + sp(34) + "20.00", "101.20 RU" + sp(34) + " 0.00");
+    expected = replaced(expected, "102.10 LU", "102.10   ");
+    expected = replaced(expected, "102.30 RU", "102.30   ");
+    EXPECT_EQ(r.file("model.lwa"), crlf(expected));
+    expect_log_holds(r, "   station :    200.000000    \n"
+                        "   ohne Manning-Werte (#Mann=), Rauheit 0 : station :    200.000000    \n"
+                        "   station :    100.000000    \n");
+    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+    // The reader reports the roughness 0 of station 200 and nothing else.
+    convtest::TempDir dir;
+    convtest::write_file(dir / "MODEL.WSP", r.file("model.lwa"));
+    std::string console;
+    convtest::run_tool_in(dir.path(), convtest::tool_path("FEROX"), &console, {"MODEL BACH-IST"});
+    const std::string err = read_file(dir / "FEROX.ERR");
+    EXPECT_NE(err.find(" Stat.    200.00 : DG14 : unzul. K-WERT bei y =    0.00 K =    0.00"), std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("300.00"), std::string::npos) << err;
+    EXPECT_EQ(err.find("100.00 :"), std::string::npos) << err;
 }
 
 // The LWA output of the model geometry up to its first SA40.
@@ -217,12 +366,9 @@ TEST(Dunavel, MixedRegimeAndOtherBoundaryKinds) {
                                  "41\n"
                                  "99\n";
     EXPECT_EQ(r.file("model.lwa"), crlf(expected));
-    EXPECT_NE(r.file("DUNAVEL.LOG")
-                  .find(crlf(" kj,NPR           1           2\n kj,NPR           2           4\n"
-                             " kj,NPR           3           3\n kj,NPR           4           1\n"
-                             " ANZAHL DER UMGESETZTEN PROFILE :            3\n")),
-              std::string::npos)
-        << r.file("DUNAVEL.LOG");
+    expect_log_holds(r, " kj,NPR           1           2\n kj,NPR           2           4\n"
+                        " kj,NPR           3           3\n kj,NPR           4           1\n"
+                        " ANZAHL DER UMGESETZTEN PROFILE :            3\n");
     EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
     read_back(r, "model.lwa", 3, 4);
 }
@@ -269,16 +415,23 @@ TEST(Dunavel, VariantNamesAndCount) {
     }
 }
 
-TEST(Dunavel, ManningValueZeroHasNoStricklerValue) {
+TEST(Dunavel, ManningValueZeroGivesNoRoughness) {
+    // Entries 1 and 2 of the table are 0: the profile takes the first
+    // entry with a value for all three, and the breaks with 0 set no point
+    // roughness.
     DunavelRun r;
     r.model(replaced(data("current.g01"), "       0    .035       0       5     .03",
                      "       0       0       0       5       0"),
             data("current.f01"));
     ASSERT_EQ(r.run(), 0) << r.console();
-    const std::string out = r.file("model.lwa");
-    EXPECT_NE(out.find("\r\n21    300.00   0.000****************   28.57    0.00"), std::string::npos) << out;
-    EXPECT_NE(out.find("\r\n30    300.00        5.00      102.10 LU" + sp(31) + "********\r\n"), std::string::npos)
-        << out;
+    std::string expected = data("current_m.lwa");
+    expected = replaced(expected, "21    300.00   0.000   28.57   33.33   28.57",
+                        "21    300.00   0.000   28.57   28.57   28.57");
+    expected = replaced(expected, "104.50 PA" + sp(34) + "28.57", "104.50 PA" + sp(34) + " 0.00");
+    expected = replaced(expected, "102.10 LU" + sp(34) + "33.33", "102.10 LU" + sp(34) + " 0.00");
+    EXPECT_EQ(r.file("model.lwa"), crlf(expected));
+    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+    read_back(r, "model.lwa", 3, 3);
 }
 
 TEST(Dunavel, ProfileLimitIsReachedNotPassed) {
@@ -348,11 +501,10 @@ std::vector<Failure> failures() {
     const std::string read_flow = " *****  Lesefehler Datei model.f01" + sp(71) + " ****\n";
     const std::string at300 = "Version : 5.07           \n   station :    300.000000    \n";
     const std::string last300 = "     letzte Station:    300.000000    \n";
-    const std::string flow_start = "       DATEI-ENDE ERREICHT\n Abfluss-Datei wird gelesen \n";
+    const std::string flow_start =
+        "       DATEI-ENDE ERREICHT\n Anzahl Profile Strecke Testbach,Strecke :            3\n"
+        " ANZAHL DER UEBERGANGENEN BAUWERKE :            1\n Abfluss-Datei wird gelesen \n";
 
-    std::string many_dn = f.substr(0, f.find("DSS Import StartDate="));
-    for (int k = 0; k < 9; ++k)
-        many_dn += "Boundary for River Rch & Prof#=Testbach,Strecke, 3 \nUp Type= 0 \nDn Type= 1 \nDn Known WS=100\n";
     std::string many_q = "Flow Title=x\nProgram Version=5.07\nNumber of Profiles= 1 \nProfile Names=Q\n";
     for (int k = 0; k < 2001; ++k) many_q += "River Rch & RM=Testbach,Strecke," + std::to_string(5000 - k) + "\n       1\n";
 
@@ -389,8 +541,6 @@ std::vector<Failure> failures() {
         {"11 flow variants", kControl, g, replaced(f, "Number of Profiles= 3 ", "Number of Profiles= 11 "),
          " *** Anzahl Abflussvarianten zu gross ***\n MAXVAR = 10\n",
          flow_start + " *** Anzahl Abflussvarianten zu gross ***\n", true},
-        {"11 boundary entries", kControl, g, many_dn, " *** Anzahl Randbedingungen zu gross ***\n MAXRB = 10\n",
-         " kj,NPR          10           1\n *** Anzahl Randbedingungen zu gross ***\n", true},
         {"2001 flow-change entries", kControl, g, many_q, " *** Anzahl Abflusswechsel zu gross ***\n MAXQW = 2000\n",
          "        2000   3001.00000    \n *** Anzahl Abflusswechsel zu gross ***\n", true},
         {"unreadable point count", kControl, replaced(g, "#Sta/Elev= 7 ", "#Sta/Elev= x"), f,
@@ -411,12 +561,56 @@ std::vector<Failure> failures() {
         {"unreadable discharge", kControl, g, replaced(f, "    12.5      30      45", "    12.5      3O      45"),
          read_flow + "     12.5      3O      45" + sp(66) + "\n",
          " Anzahl Varianten Q :            3\n           1   300.000000    \n", true},
+        // a value that is only a sign or a point is no number
+        {"discharge only a sign", kControl, g, replaced(f, "    12.5      30      45", "    12.5       -      45"),
+         read_flow + "     12.5       -      45" + sp(66) + "\n",
+         " Anzahl Varianten Q :            3\n           1   300.000000    \n", true},
+        {"bank stations only a sign and a point", kControl, replaced(g, "Bank Sta=5,25", "Bank Sta=-,."), f,
+         read_geo + " Bank Sta=-,." + sp(78) + "\n", at300, true},
+        {"station only a sign", kControl,
+         replaced(g, "Type RM Length L Ch R = 1 ,300     ,110,100,90", "Type RM Length L Ch R = 1 ,-       ,110,100,90"),
+         f, read_geo + " Type RM Length L Ch R = 1 ,-       ,110,100,90" + sp(44) + "\n", "Version : 5.07           \n",
+         true},
     };
 }
 
 TEST(Dunavel, Failures) {
     const std::vector<Failure> cases = failures();
     convtest::expect_failures("DUNAVEL", "model.lwa", std::vector<convtest::Failure>(cases.begin(), cases.end()));
+}
+
+// A geometry file that yields no cross section ends the run with status 1
+// and a message naming the file; an output of the same name that exists
+// already keeps its content.
+TEST(Dunavel, NoCrossSectionEndsTheRun) {
+    const std::string message = " *****  KEINE PROFILE IN DER PROFIL-DATEI *****\n";
+    const std::string nastr = "        nastr = model.g01" + sp(71) + "\n";
+    const std::string end = "       DATEI-ENDE ERREICHT\n";
+    struct Case {
+        const char* what;
+        std::string geometry;
+        std::string log;  // the end of the log
+    };
+    const Case cases[] = {
+        {"empty geometry file", "\n", kLogStart + end + end + end + message},
+        {"a flow file in place of the geometry file", data("current.f01"), end + message},
+        {"structures only",
+         "Geom Title=Nur Bruecke\nProgram Version=4.10\nRiver Reach=Bach            ,Strecke         \n"
+         "Type RM Length L Ch R = 3 ,5.4     ,,,\nBridge Culvert-1,0,-1,-1, 0 \n",
+         "Version : 4.10           \n   station :    5.40000010    \n" + end +
+             "   Bauwerk Typ 3 uebergangen, station :    5.40000010    \n Anzahl Profile Strecke Bach,Strecke :            0\n ANZAHL DER UEBERGANGENEN BAUWERKE :            1\n" +
+             message},
+    };
+    std::vector<convtest::Failure> failures;
+    for (const Case& c : cases) {
+        convtest::Failure f{c.what, {}, {}, message + nastr, c.log, "alter Inhalt", ""};
+        f.files["DUNAVEL.CTR"] = kControl;
+        f.files["model.g01"] = c.geometry;
+        f.files["model.f01"] = data("current.f01");
+        f.files["model.lwa"] = "alter Inhalt";
+        failures.push_back(f);
+    }
+    convtest::expect_failures("DUNAVEL", "model.lwa", failures);
 }
 
 TEST(Dunavel, ErrorFileCannotBeOpened) {

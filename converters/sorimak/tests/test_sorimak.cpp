@@ -319,6 +319,13 @@ std::vector<Failure> failures() {
          " *****  Lesefehler Station Z3 *****\n" + zeile(5), names, true},
         {"point line unreadable", ctr, "PROFIL 100\n0 100\n1,2,3 99\n",
          " *****  Lesefehler Werte xy *****\n" + zeile(3), names, true},
+        // a value that is only a sign or a point is no number
+        {"first header station only a sign", ctr, "PROFIL -\n0 100\n",
+         " *****  Lesefehler Station Z2 *****\n" + zeile(1), names, true},
+        {"point value only a point", ctr, "PROFIL 100\n0 100\n5 .\n",
+         " *****  Lesefehler Werte xy *****\n" + zeile(3), names, true},
+        {"point value only a sign", ctr, "PROFIL 100\n0 100\n- 99\n",
+         " *****  Lesefehler Werte xy *****\n" + zeile(3), names, true},
         {"coordinates unreadable in the first point line", ctr, "PROFIL 100\n0.0 100.0 3.x 4.0\n",
          " *****  Lesefehler Werte RW,HW *****\n" + zeile(2), names, true},
         {"coordinates unreadable later", ctr, "PROFIL 100\n0.0 100.0 3.0 4.0\n1.0 99.0 3.0 x\n",
