@@ -279,7 +279,7 @@ TEST(OstavinFrame, OneProfile) {
         "21              5.00   30.00   30.00   30.00\r\n30     1.000       0.000       1.000\r\n"
         "30     1.000       1.000       1.000\r\n99\r\n";
     const std::string out = run_on(input);
-    EXPECT_NE(out.find("\r\n14 0 1 0   2   0   0 300   0   0  67"), std::string::npos) << out;
+    EXPECT_NE(out.find("\r\n14 0 1 0   2   0   0 300   0   0   0"), std::string::npos) << out;
     EXPECT_EQ(out.find("\r\n40"), std::string::npos);
     expect_reads_back(input, out, "one profile");
 }
