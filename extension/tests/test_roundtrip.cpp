@@ -82,6 +82,23 @@ std::string points(int n) { return head(2) + profile(2.0, n, true) + profile(1.0
 std::string profiles_1000() { return profiles(1000); }
 std::string points_1000() { return points(1000); }
 
+// 31 fill-height profiles (IDP 15, IKD 8, eight rows and the weir record
+// each) between two profiles with points: one table more than the data
+// model holds (the reader reports DG07 and does not keep its rows).
+std::string fill_height_tables_31() {
+    std::string r = head(33) + profile(33.0, 3, true);
+    for (int t = 1; t <= 31; ++t) {
+        const std::string s = num(33 - t, 10, 3);
+        r += "20" + s + "   0   10.00   10.00   10.00\r\n";
+        r += "21                                                    103.00    0.50        15 8\r\n";
+        for (int k = 0; k < 8; ++k)
+            r += "25              " + num(100.0 + 0.25 * k + 0.01 * t, 8, 2) + "    2.00" + num(0.5 + 0.5 * k, 8, 2) +
+                 num(0.75 + k, 8, 2) + "\r\n";
+        r += "29                102.50    4.00    0.60    0.50\r\n";
+    }
+    return r + profile(1.0, 3, true) + kTail;
+}
+
 // The number of records of each code 20 to 30, 40 and 50 in the first
 // data set of an LWA file (up to its SA99 or the next SA10).
 std::map<std::string, int> record_counts(const std::string& lwa) {
@@ -232,6 +249,8 @@ const Fixture kFixtures[] = {
     // reader holds.
     {"made/PRF1000.WSP", {}, true, "", profiles_1000},
     {"made/PKT1000.WSP", {}, true, "", points_1000},
+    // More fill-height tables than the data model holds.
+    {"made/FUELL31.WSP", {}, true, "", fill_height_tables_31},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ostavin, RoundTrip, ::testing::ValuesIn(kFixtures), [](const auto& info) {
