@@ -12,13 +12,13 @@
 namespace ostavin {
 
 Extension::Extension() {
-    ESTAT.assign(kMaxPrf, 0.0f);
-    EKENN.assign(kMaxPrf, 0);
-    NPE.assign(kMaxPrf, 0);
-    EY.assign(kMaxPrf, kMaxPts, 0.0f);
-    EZ.assign(kMaxPrf, kMaxPts, 0.0f);
-    open.assign(kMaxPrf, 0);
-    taken.assign(kMaxPrf, kMaxPts, 0);
+    ESTAT.assign(kMaxErw, 0.0f);
+    EKENN.assign(kMaxErw, 0);
+    NPE.assign(kMaxErw, 0);
+    EY.assign(kMaxErw, kMaxErwPts, 0.0f);
+    EZ.assign(kMaxErw, kMaxErwPts, 0.0f);
+    open.assign(kMaxErw, 0);
+    taken.assign(kMaxErw, kMaxErwPts, 0);
 }
 
 void readerwline(wspio::Units& units, int unit, int& iend, int& ierr, std::string& line) {
@@ -88,7 +88,7 @@ void readerw(wspio::Units& units, wsp::Tool& tool, int unit, int& iend, int& ier
         if (kind != 11) continue;
         if (std::fabs(station - ext.ESTAT(k)) < 0.05f) {
             // The next point of the current profile.
-            if (j >= kMaxPts) return read_error();
+            if (j >= kMaxErwPts) return read_error();
             ++j;
             if (!read_whole(line, p)) return read_error();
             ext.ESTAT(k) = p.station;
@@ -98,7 +98,7 @@ void readerw(wspio::Units& units, wsp::Tool& tool, int unit, int& iend, int& ier
             ext.NPE(k) = j;
         } else {
             // A new profile.
-            if (k >= kMaxPrf) return read_error();
+            if (k >= kMaxErw) return read_error();
             ++k;
             j = 1;
             if (!read_whole(line, p)) return read_error();

@@ -11,6 +11,7 @@
 // file, 11 the LWA input, 12 the extension file, 13 the output file.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,12 +31,16 @@ constexpr int UOUT = 13;  // the new LWA file
 constexpr int UERR = 19;  // OSTAVIN.ERR
 constexpr int ULOG = 24;  // OSTAVIN.LOG
 
-// Sizes of this program's data model and tables. The network table holds
-// as many lines (and branch indices) as the reference reader's, so that no
-// branch reach of a data set the calculation accepts is lost.
-constexpr int kMaxPrf = 500;  // profiles of the data set, extension profiles
-constexpr int kMaxPts = 300;  // points of a profile or extension profile
-constexpr int kMaxNet = 30;   // network lines (SA50), branch indices
+// Sizes of this program's data model and tables. The data model holds what
+// the reference reader's holds (profiles, points of a profile, network
+// lines and branch indices), so that every data set the calculation reads
+// comes back whole; a data set beyond them ends the run. The extension
+// file has tables of its own.
+constexpr int kMaxPrf = 1000;  // profiles of the data set
+constexpr int kMaxPts = 1000;  // points of a profile
+constexpr int kMaxNet = 30;    // network lines (SA50), branch indices
+constexpr int kMaxErw = 500;   // extension profiles
+constexpr int kMaxErwPts = 300;  // points of an extension profile
 
 // The data model with this program's sizes.
 wsp::Limits limits();
@@ -59,10 +64,12 @@ public:
     // profile list.
     void wspda1();
 
-    // SA14 as read: IA, NHYD and IE (before the reader changes them) and
-    // the output switches of columns 53-68 as they stood.
+    // SA14 as read: IA, NHYD, IE, the value of columns 33-36 and SM
+    // (before the reader changes them) and the output switches of columns
+    // 53-68 as they stood.
     struct Sa14Read {
-        int ia = 0, nhyd = 0, ie = 0;
+        int ia = 0, nhyd = 0, ie = 0, kzeil = 0;
+        float sm = 0.0f;
         std::string switches = wsp::blanks(16);
     };
     const Sa14Read& sa14() const { return sa14_; }
@@ -104,6 +111,8 @@ public:
     // of the data model, its DKOK dkok23); SA24 and SA28 with their type names (SA28 with its seventh
     // value); SA27; SA29 (with its fifth value as read: below IDP 70 the
     // reader holds the seventh value of the last SA28 in its place).
+    // The rows of a fill-height table (SA25) as read: HKD, BKD, UKD, FKD of
+    // the rows the table holds, then the lines beyond them as they stood.
     struct StructRead {
         std::string code22;
         float p22[6] = {0, 0, 0, 0, 0, 0};
@@ -111,6 +120,8 @@ public:
         float dkok23 = 0;
         std::string name24, name28;
         float v7 = 0, sww29 = 0;
+        std::vector<std::array<float, 4>> rows25;
+        std::vector<std::string> lines25;
     };
     const StructRead& structs(int I) const;
     bool had_sa23(int I) const { return structs(I).had23; }
@@ -122,13 +133,15 @@ public:
     // marker (40), remark (41-65, or 41-49 in the layout of NHYD 4 to 8)
     // and the values of columns 50-57, 58-65, 66-73 and 74-80 (dp, ax, ay
     // or the SVA value, and the K value with its sign). A point that the
-    // extension adds has none of them.
+    // extension adds has none of them (none()). A plain record, so that the
+    // table of 1000 profiles of 1000 points costs only the rows used.
     struct PointRead {
-        char code[2] = {' ', ' '};
-        char mark = ' ';
-        char remark[25] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
-                           ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-        float dp = 0, ax = 0, ay = 0, k = 0;
+        char code[2];
+        char mark;
+        char remark[25];
+        float dp, ax, ay, k;
+        // Blank texts, values 0.
+        static PointRead none();
     };
     const PointRead& point(int I, int J) const;
     void set_point(int I, int J, const PointRead& p);
@@ -144,9 +157,20 @@ public:
 
     // The point count for record 20 of profile I: the one SA20 gave, raised
     // by the points the extension added (a count that differs from the
-    // number of points read stays as it was, as does everything the
-    // reference reader takes from it).
-    int ipe_sa20(int I) const { return c.IPE(I) + (ipe_gap_.valid(I) ? ipe_gap_(I) : 0); }
+    // number of points read stays as it was, as does the number of the
+    // fill-height table it names, and everything the reference reader
+    // takes from it).
+    int ipe_sa20(int I) const { return ipe_read_.valid(I) ? ipe_read_(I) + added_(I) : 0; }
+    // The extension added a point to profile I.
+    void point_added(int I) {
+        if (added_.valid(I)) ++added_(I);
+    }
+
+    // The data set holds more profiles than the data model (the list ended
+    // at a further SA20), or profile I more points: the data set does not
+    // come back whole. 0: no profile with more points.
+    bool profiles_beyond() const { return profiles_beyond_; }
+    int points_beyond() const { return points_beyond_; }
 
     // Whether the reader read point records (SA30) for profile I; the
     // writer writes the points of these profiles, and only these are
@@ -162,6 +186,7 @@ public:
 
 protected:
     void sa14_read() override;
+    void sa20_read(int I) override;
     void derive_flag(int I, char& flag) override;
     void kind_derived(int I) override;
     void sa22_read(int I, const std::string& code, const float (&p)[6]) override;
@@ -170,6 +195,10 @@ protected:
     void sa27_read(int I) override;
     void sa28_read(int I, const std::string& type_name, float v7) override;
     void sa29_read(int I) override;
+    void sa25_read(int I, int K, const float (&row)[4]) override;
+    void sa25_passed_over(int I) override;
+    void profiles_beyond_limit() override;
+    void points_beyond_limit(int I) override;
     void point_read(int I, int J, const PointRec& p) override;
     bool point_side_codes() const override;
     void point_roughness(int I, int J) override;
@@ -183,7 +212,10 @@ private:
     wsp::Arr1<StructRead> str_;
     wsp::Arr2<PointRead> pt_read_;
     wsp::Arr1<int> ivz_;
-    wsp::Arr1<int> ipe_gap_;  // per profile: SA20's point count - points read
+    wsp::Arr1<int> ipe_read_;  // per profile: SA20's point count as read
+    wsp::Arr1<int> added_;     // per profile: points the extension added
+    bool profiles_beyond_ = false;
+    int points_beyond_ = 0;
     wsp::Arr1<char> pts_;  // per profile: points read
     std::vector<std::string> net_;
     float last_v7_ = 0.0f;  // seventh value of the last SA28 read

@@ -44,7 +44,7 @@ void clear_point(wsp::Comwsp& c, OstavinReader& rd, int I, int J) {
     c.RKST(I, J) = c.SVA(I, J) = c.dp(I, J) = c.AX(I, J) = c.AY(I, J) = 0.0f;
     c.RW(I, J) = c.HW(I, J) = 0.0;
     c.KFLAG(I, J) = 1;
-    rd.set_point(I, J, OstavinReader::PointRead());
+    rd.set_point(I, J, OstavinReader::PointRead::none());
 }
 
 // Adds point (y, z) to profile I on the given side; false when the profile
@@ -61,7 +61,7 @@ bool add_point(wsp::Comwsp& c, OstavinReader& rd, int I, Side side, float y, flo
         // front of: without one the reader would give it the channel K value
         // of SA21, which the record may leave blank. (A new last point
         // takes the K value of the point before it from the reader.)
-        OstavinReader::PointRead p;
+        OstavinReader::PointRead p = OstavinReader::PointRead::none();
         p.k = rd.kfile(I, 2);
         rd.set_point(I, 1, p);
         c.RKST(I, 1) = c.RKST(I, 2);
@@ -74,6 +74,7 @@ bool add_point(wsp::Comwsp& c, OstavinReader& rd, int I, Side side, float y, flo
     }
     const int J = side == Side::Right ? n + 1 : 1;
     c.IPE(I) = n + 1;
+    rd.point_added(I);
     c.Y(I, J) = y;
     c.Z(I, J) = z;
     return true;

@@ -2,6 +2,7 @@
 // it differs from the reference reader.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -70,9 +71,10 @@ wsp::ReaderSettings OstavinReader::settings() {
 OstavinReader::OstavinReader(wsp::Comwsp& cw, wspio::Units& units) : wsp::Reader(cw, units, settings()) {
     sa21_.assign(cw.lim.maxprf, Sa21Read());
     str_.assign(cw.lim.maxprf, StructRead());
-    pt_read_.assign(cw.lim.maxprf, cw.lim.maxpts, PointRead());
+    pt_read_.assign(cw.lim.maxprf, cw.lim.maxpts, PointRead::none());
     ivz_.assign(cw.lim.maxprf, 0);
-    ipe_gap_.assign(cw.lim.maxprf, 0);
+    ipe_read_.assign(cw.lim.maxprf, 0);
+    added_.assign(cw.lim.maxprf, 0);
     pts_.assign(cw.lim.maxprf, 0);
 }
 
@@ -80,8 +82,11 @@ void OstavinReader::wspda1() {
     sa14_ = Sa14Read();
     sa21_.fill(Sa21Read());
     str_.fill(StructRead());
-    pt_read_.fill(PointRead());
-    ipe_gap_.fill(0);
+    pt_read_.fill(PointRead::none());
+    ipe_read_.fill(0);
+    added_.fill(0);
+    profiles_beyond_ = false;
+    points_beyond_ = 0;
     pts_.fill(0);
     net_.clear();
     wspein();
@@ -101,8 +106,17 @@ const OstavinReader::StructRead& OstavinReader::structs(int I) const {
     return str_.valid(I) ? str_(I) : none;
 }
 
+OstavinReader::PointRead OstavinReader::PointRead::none() {
+    PointRead p;
+    std::fill(std::begin(p.code), std::end(p.code), ' ');
+    p.mark = ' ';
+    std::fill(std::begin(p.remark), std::end(p.remark), ' ');
+    p.dp = p.ax = p.ay = p.k = 0.0f;
+    return p;
+}
+
 const OstavinReader::PointRead& OstavinReader::point(int I, int J) const {
-    static const PointRead none;
+    static const PointRead none = PointRead::none();
     return pt_read_.valid(I, J) ? pt_read_(I, J) : none;
 }
 
@@ -138,8 +152,22 @@ void OstavinReader::sa14_read() {
     sa14_.ia = c.IA;
     sa14_.nhyd = c.NHYD;
     sa14_.ie = c.IE;
+    sa14_.kzeil = c.KZEIL;
+    sa14_.sm = c.SM;
     sa14_.switches = wsp::fixlen(c.CARD, 120).substr(52, 16);
 }
+
+// ------------------------------------------------------------ SA20
+
+// The point count as SA20 gave it (a fill-height profile's count names its
+// table, and the reader puts the number of the next table in place of 0).
+void OstavinReader::sa20_read(int I) {
+    if (ipe_read_.valid(I)) ipe_read_(I) = c.IPE(I);
+}
+
+// The profile list ended at a further SA20: the data set holds more
+// profiles than the data model.
+void OstavinReader::profiles_beyond_limit() { profiles_beyond_ = true; }
 
 // ------------------------------------------------------------ SA21
 
@@ -220,6 +248,17 @@ void OstavinReader::sa28_read(int I, const std::string& type_name, float v7) {
     }
 }
 
+// The rows of a fill-height table as read, whether a weir record follows
+// or not, and whether the data model holds the table or not.
+void OstavinReader::sa25_read(int I, int, const float (&row)[4]) {
+    if (str_.valid(I)) str_(I).rows25.push_back({row[0], row[1], row[2], row[3]});
+}
+
+// Lines beyond the rows of a table: as they stood.
+void OstavinReader::sa25_passed_over(int I) {
+    if (str_.valid(I)) str_(I).lines25.emplace_back(wsp::trim_right(c.CARD));
+}
+
 // SA23: its DKOK as read (a weir record read later sets DKOK anew).
 void OstavinReader::sa23_read(int I) {
     if (!str_.valid(I)) return;
@@ -261,6 +300,11 @@ void OstavinReader::point_read(int I, int J, const PointRec& p) {
 }
 
 bool OstavinReader::point_side_codes() const { return false; }
+
+// More point records than a profile holds: the first such profile.
+void OstavinReader::points_beyond_limit(int I) {
+    if (points_beyond_ == 0) points_beyond_ = I;
+}
 
 // Roughness of point J: a K value given is taken (times 0.001 for ks values:
 // SA21 flag 'P', NHYD 4 and above, the bridges with a sand roughness, IDP
@@ -304,7 +348,6 @@ void OstavinReader::point_count_note(int I, int given, int count) {
         "(1X,F10.4,' : + + in SA',A2,' wurden',I4,' SA',A2,' angefordert, es liegen aber',I4,' vor')");
     const int requested = (given < 0 || given > c.lim.maxpts) ? c.lim.maxpts : given;
     if (count != requested) u.put(c.LOGF, F, {c.STAT(I), "20", requested, "30", count});
-    if (ipe_gap_.valid(I)) ipe_gap_(I) = given - count;
     c.IPE(I) = count;
     if (c.IRE(I) > c.IPE(I)) c.IRE(I) = c.IPE(I);
     if (c.IFE(I) > c.IRE(I)) c.IFE(I) = c.IRE(I);

@@ -5,10 +5,13 @@
 // end of the run.
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
+#include "common/fmtrec.hpp"
 #include "common/text.hpp"
+#include "converters/frame.hpp"
 #include "extension/ostavin.hpp"
 
 namespace ostavin {
@@ -46,6 +49,7 @@ void run() {
     if (!units.open_in(UWSP, nwsp)) tool.fatal_list({"*****  alte WSP-DATEI nicht lesbar *****"});
     // The output is never opened on a file of the run: the open files are
     // refused by the file layer, the extension file (opened later) here.
+    const bool erg_existed = wspio::exists(nerg);
     if (wspio::same_file(nerg, nerw) || !units.open_out(UOUT, nerg)) {
         tool.log_list({"**** Error FEHLER-Datei ****"});
         wsp::stop(1);
@@ -64,6 +68,21 @@ void run() {
     auto reader = std::make_unique<OstavinReader>(c, units);
     reader->readn();
     reader->wspda1();
+
+    // A data set beyond the data model is never cut: the run ends without
+    // a new LWA file (a file of that name that was there stays as it was).
+    auto beyond = [&](std::initializer_list<fmtrec::Item> message, const char* limit, int value) {
+        tool.err_list(message);
+        if (!erg_existed) {
+            units.close(UOUT);
+            wspio::remove_file(nerg);
+        }
+        tool.fatal({conv::limit_record(limit, value)});
+    };
+    if (reader->profiles_beyond()) beyond({"**** Anzahl der Profile zu gross ****"}, "MAXPRF", c.lim.maxprf);
+    if (const int I = reader->points_beyond(); I > 0)
+        beyond({"**** Profil", c.STAT(I), " : Punktanzahl zu gross ****"}, "MAXPKT", c.lim.maxpts);
+
     if (c.IVZZ > 0) reader->wspda3();
 
     tool.log_list({"Anzahl der Profile in WSP-Datei :", c.IE});

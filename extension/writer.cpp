@@ -8,6 +8,7 @@
 // its value lines those of the boundary records; the other records have
 // layouts of their own here (their reals as fields that read back).
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -33,16 +34,18 @@ void header(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader
     u.put(unit, wsp::lwa::title("11", c.A91));
     u.put(unit, wsp::lwa::title("12", c.A92));
     u.put(unit, wsp::lwa::title("13", c.A93));
-    // IA, NHYD, IE and the output switches as read (the reader lists the
-    // network table of a rejected data set by setting IA, turns NHYD 8
-    // into 5 and IE into the number of profiles read). IKONV 1 would make
+    // IA, NHYD, IE, the value of columns 33-36, the output switches and SM
+    // as read (the reader lists the network table of a rejected data set
+    // by setting IA, turns NHYD 8 into 5, IE into the number of profiles
+    // read, a value of columns 33-36 of 0 or less into 67, and keeps SM
+    // within 1.0 and 2.0); a blank field is written as 0. IKONV 1 would make
     // the reader turn the blanks of the fields written here into zeros
     // ("   -5.000" becomes "000-5.000"): it is written as 0.
     const OstavinReader::Sa14Read& h = rd.sa14();
     const int ikonv = rd.ikonv() == 1 ? 0 : rd.ikonv();
     u.put(unit, F14,
-          {"14", h.ia, h.nhyd, c.NCAR, h.ie, c.IPR, c.IPAU, c.IDAT, c.IAUTO, ikonv, c.KZEIL, c.NPOSEY, c.NBETA,
-           c.IFORM, c.NN, h.switches, F(c.SM, 6, 2), c.NFROU});
+          {"14", h.ia, h.nhyd, c.NCAR, h.ie, c.IPR, c.IPAU, c.IDAT, c.IAUTO, ikonv, h.kzeil, c.NPOSEY, c.NBETA,
+           c.IFORM, c.NN, h.switches, F(h.sm, 6, 2), c.NFROU});
     // SA15 only where the data set had one (without it the reader applies
     // none of its defaults); CWR as read, whose sign counts.
     if (rd.had_sa15())
@@ -145,17 +148,12 @@ void profile(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReade
         u.put(unit, F24,
               {"24", st, wsp::fixlen(s.name24, 4), F(c.SCO(I), 8, 3), F(c.HCO(I), 8, 3), F(c.RCO(I), 8, 3),
                F(c.R1CO(I), 8, 3), F(c.R2CO(I), 8, 3), F(c.BCO(I), 8, 3), F(c.FCRED(I), 8, 3)});
-    // The fill-height table of the profile: its rows, as many as the reader
-    // took, from the table the profile's point count names.
-    if (c.ITYP(I) == wsp::kind::fill_height) {
-        const int table = c.IPE(I);
-        const int rows = std::min(c.IKD(I), c.lim.ikdrows);
-        if (c.HKD.valid(table, 1))
-            for (int K = 1; K <= rows; ++K)
-                u.put(unit, F25,
-                      {"25", st, F(c.HKD(table, K), 8, 3), F(c.BKD(table, K), 8, 3), F(c.UKD(table, K), 8, 3),
-                       F(c.FKD(table, K), 8, 3)});
-    }
+    // The rows of the profile's fill-height table as read, whether a weir
+    // record follows them or not, then the lines beyond the rows a table
+    // holds as they stood.
+    for (const std::array<float, 4>& row : s.rows25)
+        u.put(unit, F25, {"25", st, F(row[0], 8, 3), F(row[1], 8, 3), F(row[2], 8, 3), F(row[3], 8, 3)});
+    for (const std::string& line : s.lines25) u.put(unit, line);
     if (s.had27)
         u.put(unit, F29, {"27", st, F(c.HKRO(I), 8, 3), F(c.SWL(I), 8, 3), F(c.SRMUE(I), 8, 3), F(c.SWW(I), 8, 3)});
     if (s.had28)

@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -44,12 +45,36 @@ struct Limits {
 void reuse_array_storage(bool on);
 bool reusing_array_storage();
 
+// Allocator of the arrays' storage: its elements are default-initialised,
+// so that the storage of numbers is not written when it is allocated (each
+// row takes its value when it is first used).
+template <class T>
+struct RowAlloc : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = RowAlloc<U>;
+    };
+    RowAlloc() = default;
+    template <class U>
+    RowAlloc(const RowAlloc<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+};
+
 // The storage of the checked arrays: n1 rows of n2 elements.
 //
 // A fill costs nothing for the rows nobody uses afterwards: a row takes the
 // fill value when it is first used (its generation tells whether it has
 // seen the last fill), so that a large array of which a run uses a few rows
-// is cleared at the cost of those rows.
+// is cleared at the cost of those rows. A new array is filled the same way:
+// the data model of 1000 profiles of 1000 points costs a run only the rows
+// it uses.
 template <class T>
 class RowStore {
 public:
@@ -72,8 +97,8 @@ public:
             if (!take_spare(n1, n2)) {
                 n1_ = n1;
                 n2_ = n2;
-                v_.assign(static_cast<std::size_t>(n1) * static_cast<std::size_t>(n2), init);
-                gen_.assign(static_cast<std::size_t>(n1), 1u);
+                v_.resize(static_cast<std::size_t>(n1) * static_cast<std::size_t>(n2));
+                gen_.assign(static_cast<std::size_t>(n1), 0u);
                 cur_ = 1;
                 fill_ = init;
                 return;
@@ -111,12 +136,13 @@ public:
     }
 
 private:
+    using Storage = std::vector<T, RowAlloc<T>>;
     static constexpr std::size_t kMaxSpares = 1024;
     // Storage kept for reuse (plain members: a spare is no array that would
     // hand itself back when it goes).
     struct Spare {
         int n1, n2;
-        std::vector<T> v;
+        Storage v;
         std::vector<unsigned> gen;
         unsigned cur;
         T fill;
@@ -141,7 +167,7 @@ private:
         if (reusing_array_storage() && !v_.empty() && spares().size() < kMaxSpares)
             spares().push_back(Spare{n1_, n2_, std::move(v_), std::move(gen_), cur_, std::move(fill_)});
         n1_ = n2_ = 0;
-        v_ = std::vector<T>();
+        v_ = Storage();
         gen_ = std::vector<unsigned>();
     }
     bool take_spare(int n1, int n2) {
@@ -162,7 +188,7 @@ private:
     }
 
     int n1_ = 0, n2_ = 0;
-    std::vector<T> v_;
+    Storage v_;
     std::vector<unsigned> gen_;  // per row: the fill it has seen
     unsigned cur_ = 1;           // the last fill
     T fill_{};

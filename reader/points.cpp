@@ -32,6 +32,7 @@ bool blank_code(const std::string& code) { return code == "  "; }
 void Reader::point_read(int, int, const PointRec&) {}
 int Reader::point_rough_decimals() const { return 0; }
 bool Reader::point_side_codes() const { return true; }
+void Reader::points_beyond_limit(int) {}
 
 // Reads the SA30 record of point J from CARD in the layouts its profile
 // needs (steps up to the roughness). False when a field does not read: the
@@ -527,6 +528,7 @@ Reader::AfterPoints Reader::points(int I) {
         // the profile ends without its checks.
         static const fmtrec::Format F("(/,6X,'***** Es sollen mehr als',I6,' SA',A2,' eingelesen werden *****')");
         static const fmtrec::Format ECHO("(2X,A120)");
+        points_beyond_limit(I);
         station_line(I);
         u.put(c.IOUT, F, {maxp, "30"});
         err_station(I, "DG03 : Anzahl SA30 zu gross");

@@ -79,6 +79,7 @@ Reader::ListEnd Reader::profile_list() {
 
     // All profiles the data model holds have been read.
     if (c.KARTE == "20") {
+        profiles_beyond_limit();
         u.put(c.IOUT, FMORE, {maxprf, "20"});
         u.put(c.IOUT, FECHO, {c.CARD});
         readn();
@@ -87,6 +88,9 @@ Reader::ListEnd Reader::profile_list() {
     if (c.KARTE == "25" && set.overflow_25) return ListEnd::Overflow25;
     return ListEnd::Records;
 }
+
+void Reader::sa20_read(int) {}
+void Reader::profiles_beyond_limit() {}
 
 bool Reader::read_sa20(int I) {
     static const fmtrec::Format FSTAT0("(A2,D10.0)");
@@ -116,6 +120,7 @@ bool Reader::read_sa20(int I) {
                           fmtrec::text(tau, 2), c.IVZ(I), c.DEL(I), fmtrec::text(c.MFB(I), 2)});
         station_ = st;
         c.STAT(I) = to_real(station_);
+        sa20_read(I);
         if (s1 != fmtrec::Status::Ok) {
             if (c.IVZ(I) < 0 || c.IVZ(I) > c.lim.maxnet) c.IVZ(I) = 0;
             dl01(I);
@@ -138,15 +143,19 @@ bool Reader::read_sa20(int I) {
         }
     }
 
-    if (!set.sa20_one_pass &&
-        fmtrec::read(set.whole_numbers ? FSA20W : FSA20, c.CARD,
-                     {c.IPE(I), c.RLL(I), c.RLF(I), c.RLR(I), c.FP(I), c.UP(I), c.B(I), fmtrec::text(tau, 2),
-                      c.IVZ(I), c.DEL(I), fmtrec::text(c.MFB(I), 2)}) != fmtrec::Status::Ok) {
-        // The branch index read before the faulty field is not checked on
-        // this path; one that names no reach is not kept.
-        if (c.IVZ(I) < 0 || c.IVZ(I) > c.lim.maxnet) c.IVZ(I) = 0;
-        dl01(I);
-        return false;
+    if (!set.sa20_one_pass) {
+        const fmtrec::Status s2 =
+            fmtrec::read(set.whole_numbers ? FSA20W : FSA20, c.CARD,
+                         {c.IPE(I), c.RLL(I), c.RLF(I), c.RLR(I), c.FP(I), c.UP(I), c.B(I), fmtrec::text(tau, 2),
+                          c.IVZ(I), c.DEL(I), fmtrec::text(c.MFB(I), 2)});
+        sa20_read(I);
+        if (s2 != fmtrec::Status::Ok) {
+            // The branch index read before the faulty field is not checked
+            // on this path; one that names no reach is not kept.
+            if (c.IVZ(I) < 0 || c.IVZ(I) > c.lim.maxnet) c.IVZ(I) = 0;
+            dl01(I);
+            return false;
+        }
     }
 
     c.STAT(I) = to_real(station_);

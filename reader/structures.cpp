@@ -69,6 +69,8 @@ void Reader::sa22_read(int, const std::string&, const float (&)[6]) {}
 void Reader::sa24_read(int, const std::string&) {}
 void Reader::sa27_read(int) {}
 void Reader::sa28_read(int, const std::string&, float) {}
+void Reader::sa25_read(int, int, const float (&)[4]) {}
+void Reader::sa25_passed_over(int) {}
 
 Reader::AfterStructures Reader::structures(int I) {
     std::string code;
@@ -353,6 +355,7 @@ Reader::AfterStructures Reader::fill_height(int I) {
             dl01(I);
             return AfterStructures::Points;
         }
+        sa25_read(I, K, {row.h, row.b, row.u, row.f});
         readn();
     }
 
@@ -360,6 +363,7 @@ Reader::AfterStructures Reader::fill_height(int I) {
         u.put(c.IOUT, FMORE, {rows_max, "25"});
         while (c.KARTE == "25") {
             u.put(c.IOUT, FECHO, {c.CARD});
+            sa25_passed_over(I);
             readn();
         }
     } else if (count != requested_rows_) {

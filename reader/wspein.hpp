@@ -217,6 +217,9 @@ protected:
     // After the SA14 record was read as a whole (CARD still holds it; the
     // control values are taken over, nothing derived from them yet).
     virtual void sa14_read();
+    // After the SA20 record of profile I was read (its fields as read; also
+    // when one of them did not read and DL01 follows).
+    virtual void sa20_read(int I);
     // After an SA23 record of profile I was read.
     virtual void sa23_read(int I);
     // After an SA22 or SA26 record of profile I was read (its code and its
@@ -228,6 +231,18 @@ protected:
     virtual void sa27_read(int I);
     // After an SA28 record of profile I was read (type name, seventh value).
     virtual void sa28_read(int I, const std::string& type_name, float v7);
+    // After row K of the fill-height table of profile I was read (HKD, BKD,
+    // UKD, FKD as read, also when the data model holds no table for it).
+    virtual void sa25_read(int I, int K, const float (&row)[4]);
+    // An SA25 line beyond the rows a table holds, passed over (CARD holds
+    // it).
+    virtual void sa25_passed_over(int I);
+    // A further SA20 after as many profiles as the data model holds (CARD
+    // holds it); the profile list ends there.
+    virtual void profiles_beyond_limit();
+    // A further SA30 after as many points as profile I holds (CARD holds
+    // it); the rest of its point records are passed over.
+    virtual void points_beyond_limit(int I);
     // End of the profile list: called for every profile I = 1..IE after the
     // bridge and RNY checks of that profile.
     virtual void end_of_list_profile(int I);

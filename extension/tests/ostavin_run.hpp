@@ -108,8 +108,7 @@ inline FeroxRun ferox(const std::string& lwa, const std::string& job = "RB") {
 // profile), rejected only where the input is, and FEROX's error file holds
 // no line, coded message or read error, that it does not hold for the
 // input.
-inline void expect_reads_back(const std::string& input, const std::string& output, const std::string& what) {
-    const FeroxRun in = ferox(input), out = ferox(output);
+inline void expect_reads_back(const FeroxRun& in, const FeroxRun& out, const std::string& what) {
     EXPECT_EQ(out.status, 0) << what;
     std::set<std::string> names_in, names_out;
     for (const auto& [n, _] : in.files) names_in.insert(n);
@@ -126,6 +125,11 @@ inline void expect_reads_back(const std::string& input, const std::string& outpu
         EXPECT_TRUE(lines_in.count(line)) << what << ": FEROX reports on the output only: " << line;
     for (const std::string& l : out.coded_lines())
         EXPECT_TRUE(in.coded_lines().count(l)) << what << ": a coded message on the output only: " << l;
+}
+
+// The same for the two LWA files: FEROX runs on each.
+inline void expect_reads_back(const std::string& input, const std::string& output, const std::string& what) {
+    expect_reads_back(ferox(input), ferox(output), what);
 }
 
 }  // namespace ostavin_test

@@ -185,8 +185,9 @@ TEST(OstavinCases, RejectedByTheChecks) { run_case("checks"); }
 // - IDP 51 with its points, extended by 15.0 on the right;
 // - a fill-height profile (IDP 35, IKD 5): as in the reference reader it
 //   asks for 20 rows (the note on the log) and takes the five there are;
-//   its point count is the number of its table (1), IKD is written as
-//   read (5), its five SA25 rows follow, then its record 29;
+//   its point count is written as read (0: the reader takes the next
+//   table, 1), IKD as read (5), its five SA25 rows follow, then its
+//   record 29;
 // - nothing followed SA40 in the input: "91" and "94" follow it.
 TEST(OstavinCases, Structures2) { run_case("bauwerke"); }
 
@@ -219,7 +220,7 @@ TEST(OstavinCases, ValuesAsRead) { run_case("gelesen"); }
 // - a culvert IDP 34 with a blank IKD: record 24 with its type name AR12,
 //   then record 29 with its fifth value as read (0.250); no points;
 // - an arch with IKD 8: record 29, then its points; a fill-height profile
-//   with IKD 8 (table 1): its eight rows, then record 29;
+//   with IKD 8 (point count 0: table 1): its eight rows, then record 29;
 // - a bridge with SA23 (DKOK 105.125; its plot text and ART BR01 are not
 //   written back) and SA26; a profile without SA21 with its SA22; a side
 //   weir (IDP 70) with record 27;
@@ -235,5 +236,24 @@ TEST(OstavinCases, StructureRecordsAsRead) { run_case("bauteile"); }
 // stood (the faulty one and the one after it as well, where before rows
 // of zeros stood for the branch indices), with the SA40 after them.
 TEST(OstavinCases, NetworkLinesAsRead) { run_case("netzfehler"); }
+
+// NHYD 1, fill-height tables: every SA25 row read comes back in place,
+// whether a weir record follows or not:
+// - record 14 with -5 in columns 33-36 and SM 2.50, written as read (the
+//   reader holds 67 and 2.0);
+// - 5.000 takes 12.0 on the right;
+// - 4.000 (IDP 15, IKD 8, point count 0) has no SA29: DR01 in the error
+//   file and on the log, as for the input, and the reader goes on to its
+//   point records (none: the note on the log names its table, 1); its
+//   eight rows are written, no record 29;
+// - 3.000 (IDP 25, IKD 8) is the second table of the data set: its eight
+//   rows, then its record 29;
+// - 2.000 (IDP 15, IKD 20) has 21 rows: the reader takes 20 and passes the
+//   21st over (echoed on the log); the 20 rows are written, the 21st line
+//   as it stood, then its record 29;
+// - the point counts of SA20 as read (0; the reader numbers the tables);
+//   the extension profile at 4.0 adds nothing to a profile without points;
+// - nothing followed SA40 in the input: "91" and "94" follow it.
+TEST(OstavinCases, FillHeightTables) { run_case("fuellhoehe"); }
 
 }  // namespace

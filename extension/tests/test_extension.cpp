@@ -327,19 +327,20 @@ TEST(OstavinPasses, ProfilesWithoutPoints) {
     EXPECT_EQ(p.c->IPE(3), 2);
 }
 
-// A profile full to 300 points takes no more; it is reported once.
+// A profile full to 1000 points (the points the reference reader holds)
+// takes no more; it is reported once per pass.
 TEST(OstavinPasses, ProfileFull) {
     PassRun p;
     std::vector<float> ys;
-    for (int j = 0; j < 299; ++j) ys.push_back(static_cast<float>(j));
+    for (int j = 0; j < 999; ++j) ys.push_back(static_cast<float>(j));
     p.profile(1, 1.0f, ys);
-    p.extension(1, 1.0f, {400, 401, -1});
+    p.extension(1, 1.0f, {1400, 1401, -1});
     p.run();
-    EXPECT_EQ(p.c->IPE(1), 300);
-    EXPECT_FLOAT_EQ(p.c->Y(1, 300), 400.0f);
+    EXPECT_EQ(p.c->IPE(1), 1000);
+    EXPECT_FLOAT_EQ(p.c->Y(1, 1000), 1400.0f);
     EXPECT_EQ(p.ext->open(1), 2);
-    EXPECT_EQ(p.err(), crlf({" **** Profil   1.00000000      : Punktanzahl zu gross ****", " MAXPKT = 300",
-                             " **** Profil   1.00000000      : Punktanzahl zu gross ****", " MAXPKT = 300"}));
+    EXPECT_EQ(p.err(), crlf({" **** Profil   1.00000000      : Punktanzahl zu gross ****", " MAXPKT = 1000",
+                             " **** Profil   1.00000000      : Punktanzahl zu gross ****", " MAXPKT = 1000"}));
 }
 
 }  // namespace

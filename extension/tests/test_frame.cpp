@@ -174,7 +174,7 @@ TEST(OstavinFrame, GarbledInputsEndCleanly) {
     const std::string head = "10P\r\n11A\r\n12V\r\n13D\r\n";
     const std::vector<std::pair<std::string, std::string>> cases = {
         // Point count, profile count and branch index far too large, a
-        // station that does not read, points beyond 300.
+        // station that does not read, 320 point records.
         {head + "14 099999999  \r\n15\r\n20  99999.99999999" + std::string(40, ' ') + "        9999\r\n21 x\r\n" +
              [] {
                  std::string s;
@@ -188,7 +188,7 @@ TEST(OstavinFrame, GarbledInputsEndCleanly) {
         {head + std::string("14 1 4   2\r\n15\x01\x02\x7f\xff\r\n20 1.0E+30   2\r\n30\t\t\r\n\xfe\xfe\r\n") +
              "20     2.000   2\r\n30     2.000       1.000  1.0E+38\r\n30 -1.0E+38\r\n50  1  25  25  25  25\r\n40\r\n",
          "K\r\n99999999999 1 11 0 0 1 1\r\n"},
-        // Extension points for a profile of 300 points on both sides.
+        // Extension points on both sides of a profile of 300 points.
         {head + "14 0 1   2\r\n15\r\n20     2.000 300   10.00   10.00   10.00\r\n21        5.00   30.00   30.00   30.00\r\n" +
              [] {
                  std::string s;
@@ -279,7 +279,7 @@ TEST(OstavinFrame, OneProfile) {
         "21              5.00   30.00   30.00   30.00\r\n30     1.000       0.000       1.000\r\n"
         "30     1.000       1.000       1.000\r\n99\r\n";
     const std::string out = run_on(input);
-    EXPECT_NE(out.find("\r\n14 0 1 0   2   0   0 300   0   0  67"), std::string::npos) << out;
+    EXPECT_NE(out.find("\r\n14 0 1 0   2   0   0 300   0   0   0"), std::string::npos) << out;
     EXPECT_EQ(out.find("\r\n40"), std::string::npos);
     expect_reads_back(input, out, "one profile");
 }

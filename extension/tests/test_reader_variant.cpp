@@ -165,14 +165,19 @@ TEST(OstavinReader, Sa14Values) {
     EXPECT_FLOAT_EQ(s.c->SM, 1.0f);
 }
 
-// IE above 500: DG01, IE 500, rejected; after the list IE is the number read.
+// IE above 1000 (the profiles the data model holds, as in the reference
+// reader): DG01, IE 1000 (too wide for the note's I3), rejected; after the
+// list IE is the number read. IE 1000 is accepted.
 TEST(OstavinReader, TooManyProfilesRequested) {
-    Read r = read_lwa(head(0, 1, 700) + std::vector<std::string>{sa20("2.000", 1), sa21(),
-                                                                 sa30("2.000", "0.000", "1.000"), kEnd});
+    Read r = read_lwa(head(0, 1, 1001) + std::vector<std::string>{sa20("2.000", 1), sa21(),
+                                                                  sa30("2.000", "0.000", "1.000"), kEnd});
     EXPECT_TRUE(has(r.err, "      ***** IE nicht zulaessig *****  DG01  *****"));
     EXPECT_EQ(r.c->NPR, 0);
     EXPECT_EQ(r.c->IE, 1);
-    EXPECT_TRUE(has(r.out, "  : + + in SA14 wurden500 SA20 angefordert, es liegen aber  1 vor + +"));
+    EXPECT_TRUE(has(r.out, "  : + + in SA14 wurden*** SA20 angefordert, es liegen aber  1 vor + +"));
+    Read k = read_lwa(head(0, 1, 1000) + std::vector<std::string>{sa20("2.000", 1), sa21(),
+                                                                  sa30("2.000", "0.000", "1.000"), kEnd});
+    EXPECT_FALSE(has(k.err, "DG01"));
 }
 
 // Without SA15: DR01 for SA15, not rejected, the SA15 values stay 0 and

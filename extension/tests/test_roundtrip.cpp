@@ -11,13 +11,27 @@
 // (as ruled), which FEROX reads as its value line.
 //
 // With an extension file: one whose stations match no profile leaves
-// every FEROX file as it is; one that extends a profile gives the FEROX
-// files of the data set with those points put in by hand.
+// every record as it is (the same new file as without an extension file,
+// as many records of each kind from SA20 to SA30, SA40 and SA50 as the
+// input has) and every FEROX file; one that extends a profile gives the
+// FEROX files of the data set with those points put in by hand.
+//
+// The data model holds what the reference reader's holds: data sets of
+// 1000 profiles and of a profile of 1000 points (made here) come back
+// whole; one beyond these limits ends the run without a new file; a
+// profile the extension would push beyond 1000 points takes points up to
+// the limit.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
+#include <functional>
+#include <map>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "extension/tests/ostavin_run.hpp"
 
@@ -26,31 +40,133 @@ namespace {
 using namespace ostavin_test;
 
 const fs::path kRoot = WSP_SOURCE_ROOT;
+const fs::path kMade = kRoot / "extension/tests/data/roundtrip";
+
+// ------------------------------------------------------- data sets made here
+
+// A number right-aligned in `w` columns with `d` decimals.
+std::string num(double v, int w, int d) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%*.*f", w, d, v);
+    return b;
+}
+
+// Records 10 to 16 of a data set of `ie` profiles, NHYD 1.
+std::string head(int ie) {
+    return "10PROJEKT GROSS\r\n11ABSCHNITT G\r\n12VARIANTE G\r\n13GROSS\r\n14 0 1" + num(ie, 6, 0) +
+           "         000\r\n15\r\n";
+}
+
+// A profile at station `st` with `n` points at y = 0, 1, ... (heights
+// alternating 1.0 and 1.5), with its SA21 when `sa21`.
+std::string profile(double st, int n, bool sa21 = false) {
+    const std::string s = num(st, 10, 3);
+    std::string r = "20" + s + num(n, 4, 0) + "   10.00   10.00   10.00\r\n";
+    if (sa21) r += "21              5.00   30.00   30.00   30.00\r\n";
+    for (int j = 0; j < n; ++j) r += "30" + s + num(j, 12, 3) + num(j % 2 ? 1.5 : 1.0, 12, 3) + "\r\n";
+    return r;
+}
+
+const std::string kTail = "40 1    102.00\r\n99\r\n";
+
+// `np` profiles of three points (stations falling from `np` to 1).
+std::string profiles(int np) {
+    std::string r = head(np);
+    for (int I = 1; I <= np; ++I) r += profile(np + 1 - I, 3, I == 1);
+    return r + kTail;
+}
+
+// Two profiles, the first (station 2) of `n` points.
+std::string points(int n) { return head(2) + profile(2.0, n, true) + profile(1.0, 2) + kTail; }
+
+std::string profiles_1000() { return profiles(1000); }
+std::string points_1000() { return points(1000); }
+
+// 31 fill-height profiles (IDP 15, IKD 8, eight rows and the weir record
+// each) between two profiles with points: one table more than the data
+// model holds (the reader reports DG07 and does not keep its rows).
+std::string fill_height_tables_31() {
+    std::string r = head(33) + profile(33.0, 3, true);
+    for (int t = 1; t <= 31; ++t) {
+        const std::string s = num(33 - t, 10, 3);
+        r += "20" + s + "   0   10.00   10.00   10.00\r\n";
+        r += "21                                                    103.00    0.50        15 8\r\n";
+        for (int k = 0; k < 8; ++k)
+            r += "25              " + num(100.0 + 0.25 * k + 0.01 * t, 8, 2) + "    2.00" + num(0.5 + 0.5 * k, 8, 2) +
+                 num(0.75 + k, 8, 2) + "\r\n";
+        r += "29                102.50    4.00    0.60    0.50\r\n";
+    }
+    return r + profile(1.0, 3, true) + kTail;
+}
+
+// The number of records of each code 20 to 30, 40 and 50 in the first
+// data set of an LWA file (up to its SA99 or the next SA10).
+std::map<std::string, int> record_counts(const std::string& lwa) {
+    std::map<std::string, int> n;
+    std::istringstream in(lwa);
+    std::string line;
+    bool started = false;
+    while (std::getline(in, line)) {
+        const std::string code = line.substr(0, 2);
+        if (code == "99") break;
+        if (code == "10") {
+            if (started) break;
+            started = true;
+        }
+        if (code.size() != 2 || !std::isdigit(static_cast<unsigned char>(code[0])) ||
+            !std::isdigit(static_cast<unsigned char>(code[1])))
+            continue;
+        const int k = std::stoi(code);
+        if ((k >= 20 && k <= 30) || k == 40 || k == 50) ++n[code];
+    }
+    return n;
+}
+
+// ------------------------------------------------------------ round trip
 
 struct Fixture {
-    const char* path;              // LWA file, from the source root
+    const char* path;              // LWA file, from the source root (a name for one made here)
     std::set<std::string> differ;  // FEROX files that may differ (see `why`)
     bool reads_back = true;        // no rejection and no new coded message
     const char* why = "";
+    std::string (*make)() = nullptr;  // makes the data set
 };
 
 void PrintTo(const Fixture& f, std::ostream* os) { *os << f.path; }
 
 class RoundTrip : public ::testing::TestWithParam<Fixture> {};
 
-TEST_P(RoundTrip, FeroxReadsTheSameDataSet) {
-    const Fixture& f = GetParam();
-    const std::string input = read_file(kRoot / f.path);
-    ASSERT_FALSE(input.empty()) << f.path;
+// An extension file whose station lies before the stations of every data
+// set here.
+const std::string kNowhere = "NR STATION ART RW HW Z Y\n1 -77777.0 11 0 0 1.0 1.0\n2 -77777.0 11 0 0 1.0 -1.0\n";
+
+// OSTAVIN's new file for the data set, without an extension file when
+// `erw` is empty.
+std::string new_file(const std::string& input, const std::string& erw) {
     WorkDir wd;
     write_file(wd / "IN.WSP", input);
+    if (!erw.empty()) write_file(wd / "ERW.TXT", erw);
     write_file(wd / "OSTAVIN.CTR", "IN.WSP\r\nERW.TXT\r\nOUT.WSP\r\n");
-    ASSERT_EQ(wd.run(), 0) << wd.stderr_text();
-    const std::string output = read_file(wd / "OUT.WSP");
+    EXPECT_EQ(wd.run(), 0) << wd.stderr_text();
+    return read_file(wd / "OUT.WSP");
+}
 
-    if (f.reads_back) expect_reads_back(input, output, f.path);
+TEST_P(RoundTrip, FeroxReadsTheSameDataSet) {
+    const Fixture& f = GetParam();
+    const std::string input = f.make ? f.make() : read_file(kRoot / f.path);
+    ASSERT_FALSE(input.empty()) << f.path;
+    const std::string output = new_file(input, "");
+    ASSERT_FALSE(output.empty()) << f.path;
+
+    // An extension file that matches no station changes nothing: every
+    // record of the profiles, the network table and the boundary records
+    // comes back.
+    EXPECT_EQ(new_file(input, kNowhere), output) << f.path;
+    EXPECT_EQ(record_counts(output), record_counts(input)) << f.path;
 
     const FeroxRun a = ferox(input), b = ferox(output);
+    if (f.reads_back) expect_reads_back(a, b, f.path);
+
     std::set<std::string> na, nb;
     for (const auto& [n, _] : a.files) na.insert(n);
     for (const auto& [n, _] : b.files) nb.insert(n);
@@ -125,6 +241,16 @@ const Fixture kFixtures[] = {
     {"extension/tests/data/roundtrip/NETZ25.WSP", {}},
     {"extension/tests/data/roundtrip/IKONV2.WSP", {}},
     {"extension/tests/data/roundtrip/IKONV3.WSP", {}},
+    // Fill-height tables with and without their weir record, two in one
+    // data set, one of 21 rows; record 14 with values in columns 33-36 and
+    // SM.
+    {"extension/tests/data/roundtrip/FUELL.WSP", {}},
+    // As many profiles, and as many points in a profile, as the reference
+    // reader holds.
+    {"made/PRF1000.WSP", {}, true, "", profiles_1000},
+    {"made/PKT1000.WSP", {}, true, "", points_1000},
+    // More fill-height tables than the data model holds.
+    {"made/FUELL31.WSP", {}, true, "", fill_height_tables_31},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ostavin, RoundTrip, ::testing::ValuesIn(kFixtures), [](const auto& info) {
@@ -149,18 +275,6 @@ INSTANTIATE_TEST_SUITE_P(Ostavin, RoundTrip, ::testing::ValuesIn(kFixtures), [](
 
 // ------------------------------------------------------- with an extension
 
-const fs::path kMade = kRoot / "extension/tests/data/roundtrip";
-
-// OSTAVIN's new LWA file for the data set and the extension file.
-std::string extended(const std::string& input, const std::string& erw) {
-    WorkDir wd;
-    write_file(wd / "IN.WSP", input);
-    write_file(wd / "ERW.TXT", erw);
-    write_file(wd / "OSTAVIN.CTR", "IN.WSP\r\nERW.TXT\r\nOUT.WSP\r\n");
-    EXPECT_EQ(wd.run(), 0) << wd.stderr_text();
-    return read_file(wd / "OUT.WSP");
-}
-
 // The names of the FEROX files that differ between two runs.
 std::set<std::string> differing(const FeroxRun& a, const FeroxRun& b) {
     std::set<std::string> r;
@@ -183,7 +297,7 @@ TEST(OstavinRoundTripWithExtension, NoProfileTouched) {
                              "extension/tests/data/roundtrip/VEG8.WSP"}) {
         const std::string input = read_file(kRoot / path);
         ASSERT_FALSE(input.empty()) << path;
-        const FeroxRun a = ferox(input), b = ferox(extended(input, far));
+        const FeroxRun a = ferox(input), b = ferox(new_file(input, far));
         EXPECT_EQ(differing(a, b), std::set<std::string>{}) << path;
     }
 }
@@ -202,7 +316,7 @@ TEST(OstavinRoundTripWithExtension, ExtendedProfile) {
         const std::string input = read_file(kMade / k.input), by_hand = read_file(kMade / k.by_hand);
         ASSERT_FALSE(input.empty() || by_hand.empty()) << k.input;
         const FeroxRun original = ferox(input), hand = ferox(by_hand);
-        const FeroxRun out = ferox(extended(input, read_file(kMade / k.erw)));
+        const FeroxRun out = ferox(new_file(input, read_file(kMade / k.erw)));
         EXPECT_FALSE(out.rejected()) << k.input << out.err;
         EXPECT_EQ(differing(hand, out), std::set<std::string>{}) << k.input;
         for (const auto& [name, bytes] : hand.files) {
@@ -212,6 +326,95 @@ TEST(OstavinRoundTripWithExtension, ExtendedProfile) {
         const std::set<std::string> changed = differing(original, hand);
         EXPECT_TRUE(changed.count(k.prf)) << k.input;
         for (const std::string& name : changed) EXPECT_TRUE(name == k.prf || name == "FEROX.LOG") << name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------------------ limits
+
+// A data set beyond the tables of the data model is never cut: the run
+// ends with the limit in the error file (after the reader's own lines),
+// status 1, and no new LWA file; a file of the output's name that was
+// there stays as it was.
+TEST(OstavinLimits, DataSetBeyondTheTables) {
+    struct Case {
+        std::string what, input;
+        std::vector<std::string> err;
+    };
+    // 1001 profiles where record 14 names 1000; 1001 point records where
+    // record 20 names 1000 (the reader passes the last over).
+    const std::string wide = head(2) + profile(2.0, 1001, true) + profile(1.0, 2) + kTail;
+    std::string wide1000 = wide;
+    wide1000.replace(wide1000.find("20     2.000"), 16, "20     2.0001000");
+    const Case cases[] = {
+        {"1001 profiles", [] {
+             std::string r = profiles(1001);
+             r.replace(r.find("14 0 1  1001"), 12, "14 0 1  1000");
+             return r;
+         }(),
+         {" **** Anzahl der Profile zu gross ****", " MAXPRF = 1000"}},
+        {"1001 points", wide1000,
+         {" Stat.      2.00 : DG03 : Anzahl SA30 zu gross",
+          " **** Profil   2.00000000      : Punktanzahl zu gross ****", " MAXPKT = 1000"}},
+    };
+    for (const Case& k : cases) {
+        for (const bool existed : {false, true}) {
+            WorkDir wd;
+            write_file(wd / "IN.WSP", k.input);
+            write_file(wd / "OSTAVIN.CTR", "IN.WSP\r\nERW.TXT\r\nOUT.WSP\r\n");
+            if (existed) write_file(wd / "OUT.WSP", "ALT\r\n");
+            EXPECT_EQ(wd.run(), 1) << k.what;
+            EXPECT_EQ(wd.stderr_text(), "") << k.what;
+            EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), kErrHead + crlf(k.err)) << k.what;
+            if (existed)
+                EXPECT_EQ(read_file(wd / "OUT.WSP"), "ALT\r\n") << k.what;
+            else
+                EXPECT_FALSE(fs::exists(wd / "OUT.WSP")) << k.what;
+            EXPECT_EQ(read_file(wd / "OSTAVIN.LOG").find("Ende Programm"), std::string::npos) << k.what;
+        }
+    }
+}
+
+// A profile of 999 points and an extension profile of three points for
+// it: the right pass adds 1000.0 (the 1000th point) and refuses 1001.0,
+// the left pass refuses -1.0; each pass reports it once. The run ends
+// normally, and FEROX reads the new file as the data set with the one
+// point put in by hand.
+TEST(OstavinLimits, ExtensionUpToThePoints) {
+    const std::string input = points(999);
+    WorkDir wd;
+    write_file(wd / "IN.WSP", input);
+    write_file(wd / "ERW.TXT", "NR STATION ART RW HW Z Y\n1 2.0 11 0 0 5.0 1000.0\n2 2.0 11 0 0 5.0 1001.0\n"
+                               "3 2.0 11 0 0 5.0 -1.0\n");
+    write_file(wd / "OSTAVIN.CTR", "IN.WSP\r\nERW.TXT\r\nOUT.WSP\r\n");
+    ASSERT_EQ(wd.run(), 0) << wd.stderr_text();
+    const std::string full = " **** Profil   2.00000000      : Punktanzahl zu gross ****";
+    EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), kErrHead + crlf({full, " MAXPKT = 1000", full, " MAXPKT = 1000"}));
+    const std::string output = read_file(wd / "OUT.WSP");
+
+    std::string by_hand = input;
+    by_hand.replace(by_hand.find("20     2.000 999"), 16, "20     2.0001000");
+    const std::string last = "30     2.000     998.000       1.000\r\n";
+    by_hand.insert(by_hand.find(last) + last.size(), "30     2.000    1000.000       5.000\r\n");
+    std::map<std::string, int> counts = record_counts(input);
+    ++counts["30"];
+    EXPECT_EQ(record_counts(output), counts);
+    EXPECT_NE(output.find("\r\n20     2.0001000"), std::string::npos);
+    EXPECT_NE(output.find("\r\n30     2.000    1000.000       5.000    \r\n20     1.000"), std::string::npos);
+
+    const FeroxRun hand = ferox(by_hand), out = ferox(output);
+    EXPECT_FALSE(out.rejected()) << out.err;
+    EXPECT_EQ(out.status, 0);
+    std::set<std::string> nh, no;
+    for (const auto& [n, _] : hand.files) nh.insert(n);
+    for (const auto& [n, _] : out.files) no.insert(n);
+    EXPECT_EQ(nh, no);
+    for (const auto& [name, bytes] : hand.files) {
+        const auto it = out.files.find(name);
+        if (it != out.files.end()) testkit::expect_same("999 points " + name, bytes, it->second);
     }
 }
 

@@ -43,6 +43,35 @@ TEST(Arrays, FillGivesEveryElementTheValueAndWritesStayUntilTheNextFill) {
     EXPECT_EQ(ca(2, 5), 4.0f);
 }
 
+// A new array holds its value everywhere, whichever way it is read, also
+// for a plain record (which default construction would leave undefined):
+// its storage takes the value row by row as the rows are first used.
+TEST(Arrays, ANewArrayHoldsItsValueEverywhere) {
+    struct Plain {
+        char code[2];
+        float v;
+    };
+    wsp::Arr2<Plain> p(5, 4, Plain{{'L', 'U'}, 2.5f});
+    const wsp::Arr2<Plain>& cp = p;
+    p(3, 2).v = 1.0f;
+    for (long i = 1; i <= 5; ++i)
+        for (long j = 1; j <= 4; ++j) {
+            const float want = i == 3 && j == 2 ? 1.0f : 2.5f;
+            EXPECT_EQ(cp(i, j).v, want) << i << "," << j;
+            EXPECT_EQ(cp(i, j).code[1], 'U');
+            EXPECT_EQ(p.row(i)[j - 1].v, want);
+            EXPECT_EQ(p(i, j).code[0], 'L');
+        }
+    wsp::Arr1<double> d(6, -3.0);
+    const wsp::Arr1<double>& cd = d;
+    EXPECT_EQ(cd(6), -3.0);
+    EXPECT_EQ(d(1), -3.0);
+    std::unique_ptr<wsp::Comwsp> c = wsp::make_comwsp(wsp::Limits());
+    EXPECT_EQ(c->Y(1000, 1000), 0.0f);
+    EXPECT_EQ(c->MFB(1000), "  ");
+    EXPECT_EQ(c->HW(1, 1), 0.0);
+}
+
 TEST(Arrays, IndicesOutsideTheBoundsThrow) {
     wsp::Arr2<int> a(3, 2, 0);
     wsp::Arr1<std::string> s(2, "ab");

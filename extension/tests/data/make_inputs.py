@@ -396,6 +396,54 @@ def bauwerke():
     ctr('bauwerke', 'BAU2.WSP', 'BAU2.ERW', 'BAU2.NEU')
 
 
+# ---------------------------------------------------------- fuellhoehe
+def fill_rows(n, h0):
+    """n SA25 rows: HKD rising from h0 by 0.25, BKD 2.0, UKD and FKD rising."""
+    return [rec('25', (17, r('%.2f' % (h0 + 0.25 * k), 8)), (25, r('2.00', 8)), (33, r('%.2f' % (0.5 + 0.5 * k), 8)),
+                (41, r('%.2f' % (0.75 + k), 8))) for k in range(n)]
+
+
+def fill_weir():
+    return rec('29', (17, r('102.50', 8)), (25, r('4.00', 8)), (33, r('0.60', 8)), (41, r('0.50', 8)))
+
+
+def rt_fill_heights():
+    """NHYD 1, fill-height profiles with IKD 8 (IDP 15 and 25) and 20: a
+    table without its SA29 (DR01), a table with it, a table of 21 rows (the
+    reader takes 20 and passes the last over); record 14 with -5 in columns
+    33-36 and SM 2.50."""
+    return titles('PROJEKT FUELLHOEHEN', 'ABSCHNITT F', 'VARIANTE F', 'FUELLHOEHEN') + [
+        rec('14', (3, ' 0'), (5, ' 1'), (9, r('5', 4)), (22, '000'), (33, r('-5', 4)), (72, r('2.50', 6))),
+        rec('15'),
+        sa20('5.000', 2, '10.00', '10.00', '10.00'),
+        sa21('5.00', '30.00', '30.00', '30.00'),
+    ] + flat('5.000') + [
+        sa20('4.000', 0, '10.00', '10.00', '10.00'),
+        sa21(dkuk='103.00', rhk='0.50', idp='15', ikd='8'),
+    ] + fill_rows(8, 100.0) + [
+        sa20('3.000', 0, '10.00', '10.00', '10.00'),
+        sa21(dkuk='103.00', rhk='0.50', idp='25', ikd='8'),
+    ] + fill_rows(8, 100.5) + [
+        fill_weir(),
+        sa20('2.000', 0, '10.00', '10.00', '10.00'),
+        sa21(dkuk='103.00', rhk='0.50', idp='15', ikd='20'),
+    ] + fill_rows(21, 99.0) + [
+        fill_weir(),
+        sa20('1.000', 2),
+        sa21('5.00', '30.00', '30.00', '30.00'),
+    ] + flat('1.000') + [
+        rec('40', (3, ' 1'), (7, r('102.00', 8))),
+        '99',
+    ]
+
+
+def fuellhoehe():
+    write('fuellhoehe', 'FUELL.WSP', rt_fill_heights())
+    write('fuellhoehe', 'FUELL.ERW', ['NR STATION ART RW HW Z Y', '1 5.0 11 0 0 2.0 12.0', '2 4.0 11 0 0 2.0 15.0'],
+          end='\n')
+    ctr('fuellhoehe', 'FUELL.WSP', 'FUELL.ERW', 'FUELL.NEU')
+
+
 # ------------------------------------------------------------ roundtrip
 # Data sets the reference reader accepts, for the round trip through
 # OSTAVIN and FEROX (data/roundtrip/): every value and record of them must
@@ -696,6 +744,7 @@ def roundtrip():
     write_rt('NETZ25.WSP', rt_network())
     write_rt('IKONV2.WSP', rt_ikonv(2))
     write_rt('IKONV3.WSP', rt_ikonv(3))
+    write_rt('FUELL.WSP', rt_fill_heights())
 
 
 if __name__ == '__main__':
@@ -710,3 +759,4 @@ if __name__ == '__main__':
     gelesen()
     bauteile()
     netzfehler()
+    fuellhoehe()
