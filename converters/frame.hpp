@@ -153,6 +153,11 @@ public:
     // ends the run with status 1.
     [[noreturn]] void fatal(std::initializer_list<std::string> records);
 
+    // Ends the run with status 1 on an output that cannot be opened: the
+    // record "*****  FEHLER AUSGABE-DATEI *****" to the log file and to the
+    // error file.
+    [[noreturn]] void output_fatal();
+
     // The data of an input ended early (at a line with too few values, or
     // with a block that the end of the file cuts off): one log record names
     // the line by its number in the file and its text, as

@@ -48,7 +48,7 @@ void run() {
     // refused by the file layer, the extension file (opened later) here.
     if (wspio::same_file(nerg, nerw) || !units.open_out(UOUT, nerg)) {
         tool.log_list({"**** Error FEHLER-Datei ****"});
-        wsp::stop(1);
+        tool.fatal_list({"**** Error FEHLER-Datei ****"});
     }
 
     // The data set. The reader's listing, its message blocks and the

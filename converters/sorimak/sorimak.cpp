@@ -142,10 +142,7 @@ void Sorimak::open_files() {
     fr_.log({" EINGABE - DATEI : ", conv::trim_right(nain_)});
     fr_.log({" AUSGABE - DATEI : ", conv::trim_right(naout_)});
     if (!fr_.open_input(kInUnit, nain_)) fr_.fatal({fmtrec::list({"*****  STEUERDATEI *.INP NICHT LESBAR *****"})});
-    if (!fr_.open_output(conv::kOutUnit, naout_)) {
-        fr_.log({"*****  FEHLER AUSGABE-DATEI *****"});
-        fr_.fatal({});
-    }
+    if (!fr_.open_output(conv::kOutUnit, naout_)) fr_.output_fatal();
     src_ = std::make_unique<conv::UnitSource>(fr_.units, kInUnit);
 }
 

@@ -111,10 +111,7 @@ void Virenta::open_files() {
     fr_.log({" "});
     if (!fr_.open_input(kD66Unit, nad66_))
         fr_.fatal({fmtrec::list({"*****  D66-DATEI NICHT LESBAR *****"}), fmtrec::list({"       naD66 = ", nad66_})});
-    if (!fr_.open_output(conv::kOutUnit, naout_)) {
-        fr_.log({"*****  FEHLER AUSGABE-DATEI *****"});
-        fr_.fatal({});
-    }
+    if (!fr_.open_output(conv::kOutUnit, naout_)) fr_.output_fatal();
 }
 
 // -------------------------------------------------------------- reading

@@ -105,12 +105,14 @@ inline FeroxRun ferox(const std::string& lwa, const std::string& job = "RB") {
 
 // OSTAVIN's output reads back through FEROX: it is read whole (FEROX
 // writes the same files for it as for the input, one profile file per
-// profile), rejected only where the input is, and FEROX's error file holds
-// no line, coded message or read error, that it does not hold for the
-// input.
+// profile), rejected only where the input is (FEROX ends with status 1 on
+// a rejected data set: on the output exactly where on the input), and
+// FEROX's error file holds no line, coded message or read error, that it
+// does not hold for the input.
 inline void expect_reads_back(const std::string& input, const std::string& output, const std::string& what) {
     const FeroxRun in = ferox(input), out = ferox(output);
-    EXPECT_EQ(out.status, 0) << what;
+    EXPECT_TRUE(in.status == 0 || in.status == 1) << what << ": FEROX ends with " << in.status;
+    EXPECT_EQ(out.status, in.status) << what;
     std::set<std::string> names_in, names_out;
     for (const auto& [n, _] : in.files) names_in.insert(n);
     for (const auto& [n, _] : out.files) names_out.insert(n);

@@ -28,15 +28,15 @@ TEST(OstavinGuard, TheFixtureWritesItsOutput) {
 
 TEST(OstavinGuard, OutputNamingAFileTheRunReads) {
     guardkit::expect_read_files_refused("OSTAVIN", with_output, {"OSTAVIN.CTR", "BACH.WSP", "BACH.ERW"},
-                                        {1, "OSTAVIN.LOG", {" **** Error FEHLER-Datei ****"}});
+                                        {1, {" **** Error FEHLER-Datei ****"}, true});
 }
 
 TEST(OstavinGuard, InputNamingAnOutputOfTheRun) {
     for (const std::string out : {"OSTAVIN.LOG", "ostavin.err"}) {
         guardkit::expect_refused("OSTAVIN", {"LWA file " + out, with_names(out, "BACH.ERW", "BACH_NEU.WSP")},
-                                 {1, "OSTAVIN.ERR", {" *****  alte WSP-DATEI nicht lesbar *****"}});
+                                 {1, {" *****  alte WSP-DATEI nicht lesbar *****"}});
         guardkit::expect_refused("OSTAVIN", {"extension file " + out, with_names("BACH.WSP", out, "BACH_NEU.WSP")},
-                                 {1, "OSTAVIN.ERR", {" *****  Fehler beim Anlegen der STR-DATEI *****"}});
+                                 {1, {" *****  Fehler beim Anlegen der STR-DATEI *****"}});
     }
 }
 

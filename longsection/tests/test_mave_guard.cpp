@@ -31,11 +31,11 @@ TEST(MaveGuard, TheFixtureWritesItsDrawing) {
 
 TEST(MaveGuard, DrawingNamingAFileTheRunReads) {
     guardkit::expect_read_files_refused("MAVE", with_drawing, {"MAVE.CTR", "BEISPIEL.STR", "BEISPIEL.LPO"},
-                                        {1, "MAVE.ERR", {"      **** FEHLER ERGEBNISDATEI ****"}});
+                                        {1, {"      **** FEHLER ERGEBNISDATEI ****"}});
 }
 
 TEST(MaveGuard, InputNamingAnOutputOfTheRun) {
-    const guardkit::Refusal unreadable{1, "MAVE.ERR", {"      NICHT LESBAR *****"}};
+    const guardkit::Refusal unreadable{1, {"      NICHT LESBAR *****"}};
     for (const std::string out : {"MAVE.log", "mave.err"}) {
         guardkit::Files f = with_drawing("BEISPIEL.DXF");
         f["MAVE.CTR"] = testkit::crlf_lines({out, "BEISPIEL.DXF"});

@@ -29,15 +29,15 @@ TEST(DunavelGuard, TheFixtureWritesItsOutput) {
 
 TEST(DunavelGuard, OutputNamingAFileTheRunReads) {
     guardkit::expect_read_files_refused("DUNAVEL", with_output, {"DUNAVEL.CTR", "BSP.g01", "BSP.f01"},
-                                        {1, "DUNAVEL.LOG", {" *****  FEHLER AUSGABE-DATEI *****"}});
+                                        {1, {" *****  FEHLER AUSGABE-DATEI *****"}, true});
 }
 
 TEST(DunavelGuard, InputNamingAnOutputOfTheRun) {
     for (const std::string out : {"DUNAVEL.LOG", "dunavel.err"}) {
         guardkit::expect_refused("DUNAVEL", {"geometry file " + out, with_names(out, "BSP.f01", "BSP.LWA")},
-                                 {1, "DUNAVEL.ERR", {" *****  PROFIL-DATEI NICHT LESBAR *****"}});
+                                 {1, {" *****  PROFIL-DATEI NICHT LESBAR *****"}});
         guardkit::expect_refused("DUNAVEL", {"flow file " + out, with_names("BSP.g01", out, "BSP.LWA")},
-                                 {1, "DUNAVEL.ERR", {" *****  ABFLUSS-DATEI NICHT LESBAR *****"}});
+                                 {1, {" *****  ABFLUSS-DATEI NICHT LESBAR *****"}});
     }
 }
 

@@ -422,7 +422,7 @@ TEST(Holtemu, OutputThatNamesAFileOfTheRunIsRefused) {
         EXPECT_EQ(r.file("x.qpr"), kGoodQpr) << name;
         const std::string log = r.file("HOLTEMU.LOG");
         EXPECT_NE(log.find(" *****  FEHLER AUSGABE-DATEI *****\r\n"), std::string::npos) << name << log;
-        EXPECT_EQ(r.file("HOLTEMU.ERR").substr(0, kErrHead.size() + 2), crlf(kErrHead)) << name;
+        EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + " *****  FEHLER AUSGABE-DATEI *****\n")) << name;
     }
 }
 
@@ -449,6 +449,7 @@ TEST(Holtemu, OutputThatCannotBeWritten) {
     const std::string log = r.file("HOLTEMU.LOG");
     EXPECT_NE(log.find(" NEUE DATEI WIRD ERSTELLT\r\n *****  FEHLER AUSGABE-DATEI *****\r\n"), std::string::npos)
         << log;
+    EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + " *****  FEHLER AUSGABE-DATEI *****\n"));
 }
 
 }  // namespace
