@@ -51,8 +51,17 @@ inline std::string swap_case(std::string name) {
     return name;
 }
 
-// The regular files of a directory with their bytes.
+// The regular files of a fixture directory with their bytes.
 inline Files load(const fs::path& dir) { return testkit::file_contents(dir); }
+
+// The named files of a directory with their bytes: the files a case takes
+// from an example folder, never what else lies there. Throws when one of
+// them cannot be read.
+inline Files load(const fs::path& dir, const std::vector<std::string>& names) {
+    Files f;
+    for (const std::string& n : names) f[n] = testkit::read_existing(dir / n);
+    return f;
+}
 
 // Runs `program` (a program of $WSP_BIN) on the case in a fresh directory;
 // returns its exit status (-1 when it did not end normally) and leaves the

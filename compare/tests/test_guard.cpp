@@ -17,7 +17,7 @@ namespace {
 
 guardkit::Files with_names(const std::string& v1, const std::string& v2, const std::string& v3,
                            const std::string& list) {
-    guardkit::Files f = guardkit::load(PARVEX_EXAMPLE);
+    guardkit::Files f = guardkit::load(PARVEX_EXAMPLE, {"KOPF.TXT", "NULL.ERG", "PARVEX.CTR", "VARA.ERG", "VARB.ERG", "VGL.CTR"});
     f["PARVEX.CTR"] = testkit::crlf_lines({"Variante1" + v1, "Variante2" + v2, "Variante3" + v3, "Liste    " + list});
     return f;
 }

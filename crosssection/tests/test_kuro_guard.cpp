@@ -19,7 +19,7 @@ namespace {
 
 // The example under other names: steering file `str`, data file `dat`.
 guardkit::Files with_names(const std::string& str, const std::string& dat) {
-    const guardkit::Files ex = guardkit::load(KURO_EXAMPLE);
+    const guardkit::Files ex = guardkit::load(KURO_EXAMPLE, {"BEISPIEL.STR", "BEISPIEL.QPO"});
     std::string steering = ex.at("BEISPIEL.STR");
     const std::string old = "DATEI     BEISPIEL.QPO  ";
     const std::size_t at = steering.find(old);

@@ -14,8 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 guardkit::Files with_names(const std::string& wsp, const std::string& erw, const std::string& out) {
-    guardkit::Files f = guardkit::load(OSTAVIN_EXAMPLE);
-    f.erase("run.sh");
+    guardkit::Files f = guardkit::load(OSTAVIN_EXAMPLE, {"BACH.WSP", "BACH.ERW"});
     f["OSTAVIN.CTR"] = testkit::crlf_lines({wsp, erw, out});
     return f;
 }

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 guardkit::Files with_names(const std::string& str, const std::string& lpo, const std::string& dxf) {
-    const guardkit::Files ex = guardkit::load(MAVE_EXAMPLE);
+    const guardkit::Files ex = guardkit::load(MAVE_EXAMPLE, {"BEISPIEL.STR", "BEISPIEL.LPO"});
     std::string steering = ex.at("BEISPIEL.STR");
     const std::string old = "LPO       BEISPIEL.LPO   ";
     const std::size_t at = steering.find(old);

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 guardkit::Files with_names(const std::string& lwa, const std::string& erg) {
-    guardkit::Files f = guardkit::load(GOLMIRA_EXAMPLE);
+    guardkit::Files f = guardkit::load(GOLMIRA_EXAMPLE, {"BSP.ERG", "BSP.LWA", "GOLMIRA.CTR", "KOPF.TXT"});
     f["GOLMIRA.CTR"] = testkit::crlf_lines({"LWA      " + lwa, "ERG      " + erg, "AUSGABE  BSP", "MODUS    LU"});
     return f;
 }

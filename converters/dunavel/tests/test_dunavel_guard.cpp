@@ -16,7 +16,7 @@ namespace {
 const fs::path kExample = fs::path(WSP_EXAMPLES) / "dunavel";
 
 guardkit::Files with_names(const std::string& geo, const std::string& flow, const std::string& out) {
-    guardkit::Files f = guardkit::load(kExample);
+    guardkit::Files f = guardkit::load(kExample, {"BSP.g01", "BSP.f01"});
     f["DUNAVEL.CTR"] = geo + "\nmeter\n" + flow + "\n" + out + "\n";
     return f;
 }

@@ -19,7 +19,7 @@ const std::string kSteer = "JABRON-STEUERDATEI\nBeispielbach oberhalb der Muehle
                            "RAUHEIT NACH STRICKLER\nABFLUSS 25.5\n";
 
 guardkit::Files with_names(const std::string& steer, const std::string& out) {
-    guardkit::Files f = guardkit::load(fs::path(WSP_EXAMPLES) / "holtemu");
+    guardkit::Files f = guardkit::load(fs::path(WSP_EXAMPLES) / "holtemu", {"BSP.STE", "BSP.QPR"});
     f["HOLTEMU.CTR"] = steer + "\n" + out + "\n";
     return f;
 }

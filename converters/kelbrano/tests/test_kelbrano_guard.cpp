@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 guardkit::Files with_names(const std::string& qrp, const std::string& out) {
-    guardkit::Files f = guardkit::load(fs::path(WSP_EXAMPLES) / "kelbrano");
+    guardkit::Files f = guardkit::load(fs::path(WSP_EXAMPLES) / "kelbrano", {"BSP.QRP", "BSP.BRK", "BSP.CTR"});
     f["KELBRANO.CTR"] = qrp + "\n" + out + "\n";
     return f;
 }

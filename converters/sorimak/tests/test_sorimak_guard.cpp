@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 guardkit::Files with_names(const std::string& in, const std::string& out) {
-    guardkit::Files f = guardkit::load(fs::path(WSP_EXAMPLES) / "sorimak");
+    guardkit::Files f = guardkit::load(fs::path(WSP_EXAMPLES) / "sorimak", {"BACH.TXT"});
     f["SORIMAK.CTR"] = in + "\n" + out + "\n";
     return f;
 }

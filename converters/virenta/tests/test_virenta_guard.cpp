@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 guardkit::Files with_names(const std::string& d66, const std::string& out) {
-    guardkit::Files f = guardkit::load(fs::path(WSP_EXAMPLES) / "virenta");
+    guardkit::Files f = guardkit::load(fs::path(WSP_EXAMPLES) / "virenta", {"BACH.D66"});
     f["VIRENTA.CTR"] = "D66-Datei           : " + d66 + "\nAusgabe-Datei       : " + out +
                        "\nProfile spiegeln    : NEIN\nAusgabe umkehren    : NEIN\n";
     return f;
