@@ -80,6 +80,12 @@ void Frame::output_fatal() {
     fatal({fmtrec::list({kRecord})});
 }
 
+void Frame::check_written() {
+    wspio::OutFile* out = units.out(kOutUnit);
+    if (out) out->flush();
+    if (!out || out->failed()) fatal({fmtrec::list({"*****  Schreibfehler Ausgabe-Datei *****"})});
+}
+
 void Frame::log_data_end(int line_number, std::string_view text) {
     log({"  DATEN-ENDE BEI ZEILE", line_number, ": ", trim_right(text)});
 }

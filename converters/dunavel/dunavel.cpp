@@ -685,6 +685,7 @@ void Dunavel::write_output() {
         put(lwa::end41());
     }
     put(lwa::sa99());
+    fr_.check_written();
 }
 
 void Dunavel::run() {

@@ -289,9 +289,7 @@ void Virenta::write_output() {
     put(lwa::sa40(1, 0, 100.0f, 0.0f, 0.0f));
     put(lwa::sa99());
 
-    wspio::OutFile* out = fr_.units.out(conv::kOutUnit);
-    if (out) out->flush();
-    if (!out || out->failed()) fr_.fatal({fmtrec::list({"*****  Schreibfehler Ausgabe-Datei *****"})});
+    fr_.check_written();
     fr_.units.close(conv::kOutUnit);
 }
 

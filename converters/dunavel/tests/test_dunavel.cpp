@@ -450,4 +450,16 @@ TEST(Dunavel, BundledExample) {
     read_back(r, "BSP.LWA", 3, 2);
 }
 
+// A record of the output that cannot be written (a full device) fails the
+// run, with its message in the error file.
+TEST(Dunavel, OutputThatCannotBeWritten) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const fs::path ex = fs::path(WSP_EXAMPLES) / "dunavel";
+    DunavelRun r;
+    for (const char* name : {"BSP.g01", "BSP.f01"}) r.put(name, read_file(ex / name));
+    r.put("DUNAVEL.CTR", "BSP.g01\nmeter\nBSP.f01\n/dev/full\n");
+    EXPECT_EQ(r.run(), 1) << r.console();
+    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead + " *****  Schreibfehler Ausgabe-Datei *****\n"));
+}
+
 }  // namespace
