@@ -131,12 +131,16 @@ void run() {
     tool.log_list({c.A93});
 
     read_results(*r);
+    const bool none_found = no_profile_found(*r);
     if (r->ngiven == 3) read_vegetation(*r);
     table_loop(*r);
 
-    // Normal end: the closing page-control record of the check list.
+    // Normal end: the closing page-control record of the check list. A
+    // result file without any profile of the data set ends the run with
+    // status 1 once the check list is written.
     units.put(kUnitList, "\f");
     units.close_all();
+    if (none_found) wsp::stop(1);
 }
 
 }  // namespace tolbrin

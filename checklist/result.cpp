@@ -193,10 +193,20 @@ void read_results(Run& r) {
         c.KM(I) = b.km;
         c.STAT(I) = b.m;
         label(r, I, b.km, b.m);
+        ++r.found;
 
         if (I > 1 && c.KM(I) == c.KM(1) && std::fabs(c.STAT(I) - c.STAT(1)) < 0.001f) return end();
         mode = Mode::Skip;
     }
+}
+
+bool no_profile_found(Run& r) {
+    if (!r.given[1] || r.rows() == 0 || r.found > 0) return false;
+    std::string name = r.names[1];
+    upcasez(name);
+    r.tool.err_list({"*** Kein Profil in der Ergebnisdatei gefunden ***"});
+    r.tool.err_list({"     Datei : ", trim_right(name)});
+    return true;
 }
 
 }  // namespace tolbrin

@@ -92,6 +92,8 @@ struct Run {
     std::array<bool, 3> given = {true, true, true};
     int ngiven = 3;
     int prf_end = 0;  // end flag of PRF.CTR
+    // Profiles that a block of the result file was matched to.
+    int found = 0;
 
     // Friction coefficients of the data model by zone.
     wsp::Arr1<float>& LAMB(int p);
@@ -118,6 +120,11 @@ void run();
 
 // Reads the result file (unit 22) and matches its stations to the profiles.
 void read_results(Run& r);
+
+// A given result file in which no profile of the data set (one with
+// profiles) was found: the message and the file's name to the error file;
+// true then (the run goes on with its check list and ends with status 1).
+bool no_profile_found(Run& r);
 
 // Reads the vegetation file (unit 23) for the vegetation methods.
 void read_vegetation(Run& r);

@@ -74,6 +74,18 @@ void Frame::fatal(std::initializer_list<std::string> records) {
     tool.fatal({});
 }
 
+void Frame::output_fatal() {
+    static const char* const kRecord = "*****  FEHLER AUSGABE-DATEI *****";
+    log({kRecord});
+    fatal({fmtrec::list({kRecord})});
+}
+
+void Frame::check_written() {
+    wspio::OutFile* out = units.out(kOutUnit);
+    if (out) out->flush();
+    if (!out || out->failed()) fatal({fmtrec::list({"*****  Schreibfehler Ausgabe-Datei *****"})});
+}
+
 void Frame::log_data_end(int line_number, std::string_view text) {
     log({"  DATEN-ENDE BEI ZEILE", line_number, ": ", trim_right(text)});
 }

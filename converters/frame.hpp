@@ -153,6 +153,17 @@ public:
     // ends the run with status 1.
     [[noreturn]] void fatal(std::initializer_list<std::string> records);
 
+    // Ends the run with status 1 on an output that cannot be opened: the
+    // record "*****  FEHLER AUSGABE-DATEI *****" to the log file and to the
+    // error file.
+    [[noreturn]] void output_fatal();
+
+    // The output is complete: flushed, and when a record of it could not
+    // be written (a full disk) the run ends with status 1 and the record
+    // "*****  Schreibfehler Ausgabe-Datei *****" in the error file, so that
+    // the file does not pass for a converted one.
+    void check_written();
+
     // The data of an input ended early (at a line with too few values, or
     // with a block that the end of the file cuts off): one log record names
     // the line by its number in the file and its text, as

@@ -1,6 +1,7 @@
 // Run frame of FEROX: error, listing and log files, the job from the
 // command line or FEROX.CTR, the data set through the input-data reader,
-// the conversion phases in their fixed order and the end of the run.
+// the conversion phases in their fixed order and the end of the run (status
+// 1 when the reader rejected the data set).
 #include <string>
 
 #include "export/ferox.hpp"
@@ -63,6 +64,11 @@ void run(int argc, const char* const* argv) {
     reader.readn();
     reader.wspein();
     if (c.IVZZ > 0) reader.wspda3();
+    // The reader's acceptance flag, kept before the reach file reuses NPR
+    // for the boundary code: a rejected data set is still converted, but
+    // the run ends with status 1 (the reader's messages are in the error
+    // file).
+    const bool accepted = c.NPR == 1;
     tool.log_list({"Die LWA-Datei enthaelt", c.IE, " Profile "});
 
     write_profile_files(x);
@@ -87,6 +93,7 @@ void run(int argc, const char* const* argv) {
     units.close(ULOG);
     units.close(UERR);
     units.close_all();
+    if (!accepted) wsp::stop(1);
 }
 
 }  // namespace ferox

@@ -52,7 +52,7 @@ void run() {
     const bool erg_existed = wspio::exists(nerg);
     if (wspio::same_file(nerg, nerw) || !units.open_out(UOUT, nerg)) {
         tool.log_list({"**** Error FEHLER-Datei ****"});
-        wsp::stop(1);
+        tool.fatal_list({"**** Error FEHLER-Datei ****"});
     }
 
     // The data set. The reader's listing, its message blocks and the

@@ -1,21 +1,21 @@
-# Writes OUT, a C++ source that holds the files of the named folders as
-# memory files: the companion files of the fuzz targets.
-#   cmake -DOUT=... -DROOT=... -DSETS=name=folder,name=folder,... -P embed.cmake
+# Writes OUT, a C++ source that holds the named files of folders as memory
+# files: the companion files of the fuzz targets.
+#   cmake -DOUT=... -DROOT=... -DSETS=name=folder:file+file,name=folder:file,... -P embed.cmake
 string(REPLACE "," ";" SETS "${SETS}")
-set(code "// Generated from the example and fixture folders by fuzz/embed.cmake.\n")
+set(code "// Generated from files of the example and fixture folders by fuzz/embed.cmake.\n")
 string(APPEND code "#include \"fuzz/harness.hpp\"\n\nnamespace fuzz {\n\nnamespace {\n\n")
 set(lookup "")
 foreach(set ${SETS})
-  string(REPLACE "=" ";" parts "${set}")
-  list(GET parts 0 name)
-  list(GET parts 1 folder)
-  file(GLOB files LIST_DIRECTORIES false "${ROOT}/${folder}/*")
-  list(SORT files)
+  string(REGEX MATCH "^([^=]*)=([^:]*):(.*)$" m "${set}")
+  set(name ${CMAKE_MATCH_1})
+  set(folder ${CMAKE_MATCH_2})
+  string(REPLACE "+" ";" bases "${CMAKE_MATCH_3}")
+  list(SORT bases)
   string(APPEND code "const File k_${name}[] = {\n")
-  foreach(f ${files})
-    get_filename_component(base "${f}" NAME)
-    if(base MATCHES "\\.sh$")
-      continue()
+  foreach(base ${bases})
+    set(f "${ROOT}/${folder}/${base}")
+    if(NOT EXISTS "${f}")
+      message(FATAL_ERROR "fuzz file set ${name}: ${f} does not exist")
     endif()
     file(READ "${f}" hex HEX)
     string(LENGTH "${hex}" n2)

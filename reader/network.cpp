@@ -135,7 +135,10 @@ void Reader::wspda3() {
             c.NPR = 0;
         }
         if (k2 != 0 && !flows_to(k2, J)) {
+            // It rejects the data set as the first link does, and so names
+            // itself in the error file as well.
             u.put(c.IOUT, F11, {J, k2});
+            u.put(c.LERR, E11, {J, k2});
             c.NPR = 0;
         }
     }

@@ -2,7 +2,8 @@
 // binary runs in a temporary directory on fixture files while one of its
 // outputs names a file that the run reads (by its name, in another letter
 // case, or through a link). The run must end with the tool's message for an
-// output that cannot be opened, and every fixture file must be as it was.
+// output that cannot be opened, in its error file (whatever else it writes
+// the message to), and every fixture file must be as it was.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,11 +31,12 @@ struct Case {
 };
 
 // What every refused run must show: its exit status and the message
-// records (each followed by CR LF) somewhere in the file `where`.
+// records (each followed by CR LF) in the tool's error file NAME.ERR, and
+// in its log file NAME.LOG too where the tool also logs them.
 struct Refusal {
     int status;
-    std::string where;
     std::vector<std::string> message;
+    bool logged = false;
 };
 
 // The name with the letter case of each ASCII letter swapped.
@@ -49,8 +51,17 @@ inline std::string swap_case(std::string name) {
     return name;
 }
 
-// The regular files of a directory with their bytes.
+// The regular files of a fixture directory with their bytes.
 inline Files load(const fs::path& dir) { return testkit::file_contents(dir); }
+
+// The named files of a directory with their bytes: the files a case takes
+// from an example folder, never what else lies there. Throws when one of
+// them cannot be read.
+inline Files load(const fs::path& dir, const std::vector<std::string>& names) {
+    Files f;
+    for (const std::string& n : names) f[n] = testkit::read_existing(dir / n);
+    return f;
+}
 
 // Runs `program` (a program of $WSP_BIN) on the case in a fresh directory;
 // returns its exit status (-1 when it did not end normally) and leaves the
@@ -67,6 +78,18 @@ int run_case(const std::string& program, const Case& c, Check check) {
     return status;
 }
 
+// The file of the directory named `name` but for the letter case (a tool
+// may create its log as "MAVE.log"); dir / name when there is none.
+inline fs::path named(const fs::path& dir, const std::string& name) {
+    const auto upper = [](std::string n) {
+        for (char& ch : n) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        return n;
+    };
+    for (const auto& e : fs::directory_iterator(dir))
+        if (upper(e.path().filename().string()) == upper(name)) return e.path();
+    return dir / name;
+}
+
 // The case's run refuses its output as `r` says and leaves every fixture
 // file as it was.
 inline void expect_refused(const std::string& program, const Case& c, const Refusal& r) {
@@ -78,8 +101,12 @@ inline void expect_refused(const std::string& program, const Case& c, const Refu
         }
         std::string records;
         for (const std::string& m : r.message) records += m + "\r\n";
-        const std::string text = testkit::read_file(dir / r.where);
-        EXPECT_NE(text.find(records), std::string::npos) << r.where << " holds:\n" << text;
+        std::vector<std::string> where = {program + ".ERR"};
+        if (r.logged) where.push_back(program + ".LOG");
+        for (const std::string& w : where) {
+            const std::string text = testkit::read_file(named(dir, w));
+            EXPECT_NE(text.find(records), std::string::npos) << w << " holds:\n" << text;
+        }
     });
     EXPECT_EQ(status, r.status);
 }

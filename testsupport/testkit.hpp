@@ -203,10 +203,17 @@ public:
     std::string str() const { return dir_.string(); }
     fs::path operator/(const fs::path& name) const { return dir_ / name; }
 
-    // Copies every regular file of `from` here.
+    // Copies every regular file of `from` here (a fixture folder of the
+    // tests, whose every file belongs to the case).
     void copy_from(const fs::path& from, fs::copy_options how = fs::copy_options::none) const {
         for (const auto& e : fs::directory_iterator(from))
             if (e.is_regular_file()) fs::copy_file(e.path(), dir_ / e.path().filename(), how);
+    }
+    // Copies the named files of `from` here: the files a test takes from an
+    // example folder, never what else lies there (a run of the example
+    // leaves its outputs in it). Throws when one of them is missing.
+    void copy_from(const fs::path& from, const std::vector<std::string>& names) const {
+        for (const std::string& n : names) fs::copy_file(from / n, dir_ / n);
     }
 
 private:

@@ -61,8 +61,12 @@ const Case kCases[] = {
     {"basic", 0, {}},
     // Sediment columns with their diameters, layout B, NHYD 2.
     {"sediment", 0, {}},
-    // Older-version blocks, station matching, warnings, multi-span groups, abort.
+    // Older-version blocks, station matching, warnings, multi-span groups,
+    // abort; some profiles without a block: the run ends normally.
     {"matching", 0, {}},
+    // The result file of another river, no profile found: the check list of
+    // zeros is written, the message is in the error file, status 1.
+    {"no_match", 1, {}},
     // Pages of 45 rows, a last table of one column, PRF.CTR without ENDE.
     {"paging", 0, {}},
     // Vegetation file for NHYD 7, 6 and 5.

@@ -34,7 +34,7 @@ TEST(TolbrinGuard, TheFixtureWritesItsCheckList) {
 TEST(TolbrinGuard, CheckListNamingAFileTheRunReads) {
     guardkit::expect_read_files_refused(
         "TOLBRIN", with_list, {"KOPF.TXT", "TOLBRIN.CTR", "PRF.CTR", "VEG7.LWA", "VEG7.ERG", "VEG7.BEW"},
-        {1, "TOLBRIN.ERR", {" **** FEHLER ERGEBNISDATEI ****", " pruefen, ob genuegend Platz auf der Festplatte"}});
+        {1, {" **** FEHLER ERGEBNISDATEI ****", " pruefen, ob genuegend Platz auf der Festplatte"}});
 }
 
 TEST(TolbrinGuard, InputNamingAnOutputOfTheRun) {
@@ -43,7 +43,6 @@ TEST(TolbrinGuard, InputNamingAnOutputOfTheRun) {
         const std::string upper = out == "TOLBRIN.LOG" ? out : "TOLBRIN.ERR";
         const guardkit::Refusal refused{
             1,
-            "TOLBRIN.ERR",
             {" **** FEHLER EINGABEDATEI ****", "      Datei : " + upper, "      pruefen, ob verfuegbar "}};
         guardkit::expect_refused("TOLBRIN", {"LWA file " + out, with_names(out, "VEG7.ERG", "VEG7.BEW", "VEG7.PRL")},
                                  refused);
@@ -61,7 +60,7 @@ TEST(TolbrinGuard, FailedRunLeavesAnOlderCheckListAsItWas) {
     guardkit::Files f = guardkit::load(fs::path(TOLBRIN_DATA) / "read_error" / "in");
     f["F.PRL"] = "alte Liste\r\n";
     guardkit::expect_refused("TOLBRIN", {"older check list, result file unreadable", f},
-                             {1, "TOLBRIN.ERR", {"      *****     interner Lesefehler     *****"}});
+                             {1, {"      *****     interner Lesefehler     *****"}});
 }
 
 }  // namespace

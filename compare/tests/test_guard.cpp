@@ -17,7 +17,7 @@ namespace {
 
 guardkit::Files with_names(const std::string& v1, const std::string& v2, const std::string& v3,
                            const std::string& list) {
-    guardkit::Files f = guardkit::load(PARVEX_EXAMPLE);
+    guardkit::Files f = guardkit::load(PARVEX_EXAMPLE, {"KOPF.TXT", "NULL.ERG", "PARVEX.CTR", "VARA.ERG", "VARB.ERG", "VGL.CTR"});
     f["PARVEX.CTR"] = testkit::crlf_lines({"Variante1" + v1, "Variante2" + v2, "Variante3" + v3, "Liste    " + list});
     return f;
 }
@@ -25,7 +25,7 @@ guardkit::Files with_names(const std::string& v1, const std::string& v2, const s
 guardkit::Files plain() { return with_names("NULL.ERG", "VARA.ERG", "VARB.ERG", "Vergleich.x"); }
 
 // The message of a comparison list that cannot be opened (code page 850).
-const guardkit::Refusal kRefused{1, "PARVEX.ERR", {" **** FEHLER ERGEBNISDATEI ****", " pr\x81""fen, ob Name schon vergeben "}};
+const guardkit::Refusal kRefused{1, {" **** FEHLER ERGEBNISDATEI ****", " pr\x81""fen, ob Name schon vergeben "}};
 
 TEST(ParvexGuard, TheFixtureWritesItsList) {
     guardkit::expect_writes("PARVEX", {"VERGLEICH.VGL", plain()}, "VERGLEICH.VGL");
@@ -52,7 +52,7 @@ TEST(ParvexGuard, ListIsALinkToAFileTheRunReads) {
 }
 
 TEST(ParvexGuard, ResultFileNamingAnOutputOfTheRun) {
-    const guardkit::Refusal refused{1, "PARVEX.ERR", {" **** FEHLER EINGABEDATEI ****"}};
+    const guardkit::Refusal refused{1, {" **** FEHLER EINGABEDATEI ****"}};
     for (const std::string out : {"PARVEX.LOG", "parvex.err"}) {
         guardkit::expect_refused("PARVEX", {"result file 1 " + out, with_names(out, "VARA.ERG", "VARB.ERG", "V.x")},
                                  refused);

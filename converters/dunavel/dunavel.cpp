@@ -248,10 +248,7 @@ void Dunavel::open_files() {
     if (!fr_.open_input(kFlowUnit, naflow_))
         fr_.fatal(
             {fmtrec::list({"*****  ABFLUSS-DATEI NICHT LESBAR *****"}), fmtrec::list({"       naflow = ", naflow_})});
-    if (!fr_.open_output(conv::kOutUnit, naout_)) {
-        fr_.log({"*****  FEHLER AUSGABE-DATEI *****"});
-        fr_.fatal({});
-    }
+    if (!fr_.open_output(conv::kOutUnit, naout_)) fr_.output_fatal();
     geo_ = std::make_unique<conv::UnitSource>(fr_.units, kGeoUnit);
     flw_ = std::make_unique<conv::UnitSource>(fr_.units, kFlowUnit);
 }
@@ -853,6 +850,7 @@ void Dunavel::write_output() {
         put(lwa::end41());
     }
     put(lwa::sa99());
+    fr_.check_written();
 }
 
 void Dunavel::run() {

@@ -101,10 +101,7 @@ void Holtemu::read_control() {
     fr_.units.close(conv::kOutUnit);
 }
 
-void Holtemu::output_fatal() {
-    fr_.log({"*****  FEHLER AUSGABE-DATEI *****"});
-    fr_.fatal({});
-}
+void Holtemu::output_fatal() { fr_.output_fatal(); }
 
 void Holtemu::xs_open_fatal() {
     fr_.fatal({fmtrec::list({"*****  QUERPROFIL-DATEI NICHT LESBAR *****"}),

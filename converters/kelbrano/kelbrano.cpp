@@ -507,6 +507,7 @@ void Kelbrano::write_output() {
 
     put(lwa::sa40(1, 0, boundary_, 0.0f, 0.0f));
     put(lwa::sa99());
+    fr_.check_written();
     fr_.units.close(conv::kOutUnit);
 }
 

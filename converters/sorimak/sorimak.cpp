@@ -142,10 +142,7 @@ void Sorimak::open_files() {
     fr_.log({" EINGABE - DATEI : ", conv::trim_right(nain_)});
     fr_.log({" AUSGABE - DATEI : ", conv::trim_right(naout_)});
     if (!fr_.open_input(kInUnit, nain_)) fr_.fatal({fmtrec::list({"*****  STEUERDATEI *.INP NICHT LESBAR *****"})});
-    if (!fr_.open_output(conv::kOutUnit, naout_)) {
-        fr_.log({"*****  FEHLER AUSGABE-DATEI *****"});
-        fr_.fatal({});
-    }
+    if (!fr_.open_output(conv::kOutUnit, naout_)) fr_.output_fatal();
     src_ = std::make_unique<conv::UnitSource>(fr_.units, kInUnit);
 }
 
@@ -310,11 +307,7 @@ void Sorimak::write_output() {
     put(lwa::sa40(1, 0, 100.0f, 0.0f, 0.001f));
     put(lwa::sa99());
 
-    // A record that could not be written (a full disk) leaves an LWA file
-    // that must not pass for a converted one.
-    wspio::OutFile* out = fr_.units.out(conv::kOutUnit);
-    if (out) out->flush();
-    if (!out || out->failed()) fr_.fatal({fmtrec::list({"*****  Schreibfehler Ausgabe-Datei *****"})});
+    fr_.check_written();
     fr_.units.close(kInUnit);
     fr_.units.close(conv::kOutUnit);
 }

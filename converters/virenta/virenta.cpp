@@ -111,10 +111,7 @@ void Virenta::open_files() {
     fr_.log({" "});
     if (!fr_.open_input(kD66Unit, nad66_))
         fr_.fatal({fmtrec::list({"*****  D66-DATEI NICHT LESBAR *****"}), fmtrec::list({"       naD66 = ", nad66_})});
-    if (!fr_.open_output(conv::kOutUnit, naout_)) {
-        fr_.log({"*****  FEHLER AUSGABE-DATEI *****"});
-        fr_.fatal({});
-    }
+    if (!fr_.open_output(conv::kOutUnit, naout_)) fr_.output_fatal();
 }
 
 // -------------------------------------------------------------- reading
@@ -292,9 +289,7 @@ void Virenta::write_output() {
     put(lwa::sa40(1, 0, 100.0f, 0.0f, 0.0f));
     put(lwa::sa99());
 
-    wspio::OutFile* out = fr_.units.out(conv::kOutUnit);
-    if (out) out->flush();
-    if (!out || out->failed()) fr_.fatal({fmtrec::list({"*****  Schreibfehler Ausgabe-Datei *****"})});
+    fr_.check_written();
     fr_.units.close(conv::kOutUnit);
 }
 

@@ -510,8 +510,8 @@ TEST(KuroFrame, DrawingNeverReplacesAnInput) {
 
 TEST(KuroFrame, BundledExampleRuns) {
     WorkDir wd;
-    for (const auto& e : std::filesystem::directory_iterator(KURO_EXAMPLE))
-        std::filesystem::copy_file(e.path(), wd / e.path().filename().string());
+    for (const char* name : {"KURO.CTR", "BEISPIEL.STR", "BEISPIEL.QPO"})
+        std::filesystem::copy_file(std::filesystem::path(KURO_EXAMPLE) / name, wd / name);
     EXPECT_EQ(wd.run(), 0) << wd.get("KURO.ERR");
     EXPECT_EQ(wd.get("KURO.ERR"), kErrHead);
     ASSERT_EQ(wd.drawings().size(), 2u);

@@ -19,7 +19,7 @@ namespace {
 
 // The example under other names: steering file `str`, data file `dat`.
 guardkit::Files with_names(const std::string& str, const std::string& dat) {
-    const guardkit::Files ex = guardkit::load(KURO_EXAMPLE);
+    const guardkit::Files ex = guardkit::load(KURO_EXAMPLE, {"BEISPIEL.STR", "BEISPIEL.QPO"});
     std::string steering = ex.at("BEISPIEL.STR");
     const std::string old = "DATEI     BEISPIEL.QPO  ";
     const std::size_t at = steering.find(old);
@@ -28,7 +28,7 @@ guardkit::Files with_names(const std::string& str, const std::string& dat) {
     return {{"KURO.CTR", str + "\r\n"}, {str, steering}, {dat, ex.at("BEISPIEL.QPO")}};
 }
 
-const guardkit::Refusal kRefused{0, "KURO.ERR", {"   **** FEHLER ERGEBNISDATEI ****"}};
+const guardkit::Refusal kRefused{0, {"   **** FEHLER ERGEBNISDATEI ****"}};
 
 TEST(KuroGuard, TheFixtureWritesItsDrawings) {
     guardkit::expect_writes("KURO", {"two sheets", with_names("BEISPIEL.STR", "BEISPIEL.QPO")}, "BEISP001.DXF");
@@ -52,7 +52,7 @@ TEST(KuroGuard, FirstDrawingIsALinkToAFileTheRunReads) {
 }
 
 TEST(KuroGuard, InputNamingAnOutputOfTheRun) {
-    const guardkit::Refusal unreadable{1, "KURO.ERR", {"          NICHT LESBAR *****"}};
+    const guardkit::Refusal unreadable{1, {"          NICHT LESBAR *****"}};
     for (const std::string out : {"KURO.LOG", "kuro.erg", "Kuro.Err"}) {
         guardkit::Files f = with_names("BEISPIEL.STR", "BEISPIEL.QPO");
         f["KURO.CTR"] = out + "\r\n";

@@ -28,12 +28,17 @@ fi
 dir=${DLG_WORKDIR:-$(mktemp -d)}
 mkdir -p "$dir"
 
+# The example's own files, never what else lies in its folder (a run of
+# the example there leaves its outputs beside them).
+p=$here/../parvex
+t=$here/../tolbrin
 case $tool in
-  PARVEX)  cp "$here"/../parvex/* "$dir"/ ;;
-  TOLBRIN) cp "$here"/../tolbrin/* "$dir"/ ;;
-  GOLMIRA) cp "$here"/../tolbrin/BASIC.LWA "$here"/../tolbrin/BASIC.ERG "$dir"/ ;;
+  PARVEX)  cp "$p"/KOPF.TXT "$p"/PARVEX.CTR "$p"/VGL.CTR "$p"/NULL.ERG "$p"/VARA.ERG "$p"/VARB.ERG "$dir"/ ;;
+  TOLBRIN) cp "$t"/KOPF.TXT "$t"/TOLBRIN.CTR "$t"/PRF.CTR "$t"/BASIC.LWA "$t"/BASIC.ERG "$dir"/ ;;
+  GOLMIRA) cp "$t"/BASIC.LWA "$t"/BASIC.ERG "$dir"/ ;;
 esac
-cp "$here"/KOPF.TXT "$here"/GOLMIRA.CTR "$here"/VARIANTEN.VTA "$here"/KONTROLLE.CTA "$here"/*.txt "$dir"/
+cp "$here"/KOPF.TXT "$here"/GOLMIRA.CTR "$here"/VARIANTEN.VTA "$here"/KONTROLLE.CTA \
+   "$here"/GOLMIRA.txt "$here"/PARVEX.txt "$here"/TOLBRIN.txt "$dir"/
 cp "$bin/${tool}_dlg" "$dir"/
 if [ -x "$bin/$tool" ]; then cp "$bin/$tool" "$dir"/; fi
 

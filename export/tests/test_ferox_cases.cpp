@@ -16,6 +16,7 @@ using namespace ferox_test;
 struct Case {
     const char* name;  // folder under data/
     const char* args;  // command line
+    int status = 0;    // exit status: 1 when the reader rejects the data set
 };
 
 class FeroxCase : public ::testing::TestWithParam<Case> {};
@@ -29,7 +30,7 @@ TEST_P(FeroxCase, WritesTheExpectedFiles) {
         fs::copy_file(e.path(), wd / e.path().filename().string());
         inputs.insert(e.path().filename().string());
     }
-    EXPECT_EQ(wd.run(k.args), 0) << wd.stderr_text();
+    EXPECT_EQ(wd.run(k.args), k.status) << wd.stderr_text();
     expect_files(wd, base / "expected", inputs);
     // The inputs are left as they were.
     for (const std::string& n : inputs) EXPECT_EQ(read_file(base / "input" / n), read_file(wd / n)) << n;
@@ -65,14 +66,19 @@ const Case kCases[] = {
     {"blocks", "BLK ILM-IST"},
     // A bridge of one point: ground line from three fixed points, bridge
     // deck from 0 to its width, upper ground on the point itself; a data set
-    // the reader rejects (its boundary record passed over) is converted.
-    {"narrow", "NARR ISAR-IST"},
+    // the reader rejects (its boundary record passed over) is converted, and
+    // the run ends with status 1.
+    {"narrow", "NARR ISAR-IST", 1},
     // The input listing switched on, one profile per page; comments echoed
     // into it, the last one while the reach file reads the boundary record.
     {"listing", "LST RUHR-IST"},
     // Coordinate completion over distances across that do not increase:
     // the reference cursor advances past a point and steps back.
     {"gkback", "GKW LAHN-IST"},
+    // A height typed with letters O for zeros: the reader's DL02 and its
+    // abort message in the error file, every file written (the height
+    // 0.000), status 1.
+    {"typo", "TYPO WIESE-IST", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ferox, FeroxCase, ::testing::ValuesIn(kCases),

@@ -245,4 +245,25 @@ TEST(FeroxFrame, StateFileOnTheControlFile) {
     EXPECT_EQ(read_file(wd / "FEROX.CTR"), "LEER SPREE-NULL\r\n");
 }
 
+// A network table that the reader rejects for one reason alone: the second
+// inflow of reach 2 (reach 2 itself) is no outflow of it. The error file
+// names it, every file is written, and the run ends with status 1.
+TEST(FeroxFrame, NetworkTableRejectedBySecondInflow) {
+    WorkDir wd;
+    std::string lwa = read_file(kData / "branched/input/NETZ.WSP");
+    const std::string line2 = "50  2    1    0    0    0   -100.00    0";
+    const std::size_t at = lwa.find(line2);
+    ASSERT_NE(at, std::string::npos);
+    lwa.replace(at, line2.size(), "50  2    1    2    0    0   -100.00    0");
+    write_file(wd / "NETZ.WSP", lwa);
+    EXPECT_EQ(wd.run("NETZ ODER-IST"), 1) << wd.stderr_text();
+    EXPECT_EQ(read_file(wd / "FEROX.ERR"),
+              kErrHead + crlf({" SA50             : DS11 : Zufluss Strecke K =  2 ungleich Abfluss Strecke K1 =  2"}));
+    std::set<std::string> written;
+    for (const auto& [name, _] : wd.files({"NETZ.WSP", "FEROX.ERG", "FEROX.ERR", "FEROX.LOG"})) written.insert(name);
+    EXPECT_EQ(written, (std::set<std::string>{"NETZ_001.PRF", "NETZ_002.PRF", "NETZ_003.PRF", "NETZ_004.PRF",
+                                              "NETZ_005.PRF", "NETZ_006.PRF", "NETZ_007.PRF", "NETZ_008.PRF",
+                                              "NETZ_.ZVK", "NETZ_.ZST", "NETZ_.STR", "VERLUSTE.TMP"}));
+}
+
 }  // namespace

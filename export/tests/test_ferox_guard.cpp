@@ -62,15 +62,13 @@ TEST(FeroxGuard, TheFixtureWritesEveryOutput) {
 
 // Job from the control file: both files are read.
 TEST(FeroxGuard, OutputThatIsALinkToAFileTheRunReads) {
-    for (const Output& o : outputs()) {
-        // A switch file that cannot be opened is the reader's error: it
-        // rejects the data set and FEROX goes on with what it has.
-        const int status = o.name.find(".WSP.") != std::string::npos ? 0 : 1;
+    // A switch file that cannot be opened is the reader's error: it rejects
+    // the data set, FEROX goes on with what it has and ends with status 1.
+    for (const Output& o : outputs())
         for (const std::string read : {"FEROX.CTR", "NETZ.WSP"})
             for (const std::string& link : {o.name, guardkit::swap_case(o.name)})
                 guardkit::expect_refused("FEROX", {link + " -> " + read, fixture("NETZ.WSP"), {{link, read}}},
-                                         {status, "FEROX.ERR", o.message});
-    }
+                                         {1, o.message});
 }
 
 TEST(FeroxGuard, SwitchFilesOfAnLwaNameOf60Characters) {
@@ -79,7 +77,7 @@ TEST(FeroxGuard, SwitchFilesOfAnLwaNameOf60Characters) {
     const std::string stem = "NETZ" + std::string(52, 'x');
     for (const std::string& name : {stem + ".WSP", guardkit::swap_case(stem) + ".wsp"}) {
         guardkit::Case c{"LWA file " + name, fixture(name), {}, {stem + " ODER-IST"}};
-        guardkit::expect_refused("FEROX", c, {0, "FEROX.ERR", outputs()[5].message});
+        guardkit::expect_refused("FEROX", c, {1, outputs()[5].message});
     }
 }
 

@@ -105,11 +105,13 @@ inline FeroxRun ferox(const std::string& lwa, const std::string& job = "RB") {
 
 // OSTAVIN's output reads back through FEROX: it is read whole (FEROX
 // writes the same files for it as for the input, one profile file per
-// profile), rejected only where the input is, and FEROX's error file holds
-// no line, coded message or read error, that it does not hold for the
-// input.
+// profile), rejected only where the input is (FEROX ends with status 1 on
+// a rejected data set: on the output exactly where on the input), and
+// FEROX's error file holds no line, coded message or read error, that it
+// does not hold for the input.
 inline void expect_reads_back(const FeroxRun& in, const FeroxRun& out, const std::string& what) {
-    EXPECT_EQ(out.status, 0) << what;
+    EXPECT_TRUE(in.status == 0 || in.status == 1) << what << ": FEROX ends with " << in.status;
+    EXPECT_EQ(out.status, in.status) << what;
     std::set<std::string> names_in, names_out;
     for (const auto& [n, _] : in.files) names_in.insert(n);
     for (const auto& [n, _] : out.files) names_out.insert(n);

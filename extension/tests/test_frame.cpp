@@ -94,7 +94,7 @@ TEST(OstavinFrame, OutputNamesAFileOfTheRun) {
         EXPECT_EQ(read_file(wd / "BASIS.WSP"), wsp) << target;
         EXPECT_EQ(read_file(wd / "ERW.TXT"), erw) << target;
         EXPECT_EQ(read_file(wd / "OSTAVIN.CTR"), ctr) << target;
-        EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), kErrHead) << target;
+        EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), kErrHead + " **** Error FEHLER-Datei ****\r\n") << target;
         EXPECT_EQ(read_file(wd / "OSTAVIN.LOG"),
                   crlf(with(log_head(), {" Name der WSP-Datei : BASIS.WSP", " Name der ERW-Datei : ERW.TXT",
                                          " Name der ERG-Datei : " + target, " **** Error FEHLER-Datei ****"})))
@@ -107,7 +107,7 @@ TEST(OstavinFrame, OutputCannotBeOpened) {
     WorkDir wd;
     basic_inputs(wd, "BASIS.WSP\r\nERW.TXT\r\nNIRGENDS\\NEU.WSP\r\n");
     EXPECT_EQ(wd.run(), 1);
-    EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), kErrHead);
+    EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), kErrHead + " **** Error FEHLER-Datei ****\r\n");
     const std::string log = read_file(wd / "OSTAVIN.LOG");
     const std::string last = " Name der ERG-Datei : NIRGENDS\\NEU.WSP\r\n **** Error FEHLER-Datei ****\r\n";
     ASSERT_GE(log.size(), last.size());

@@ -14,8 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 guardkit::Files with_names(const std::string& wsp, const std::string& erw, const std::string& out) {
-    guardkit::Files f = guardkit::load(OSTAVIN_EXAMPLE);
-    f.erase("run.sh");
+    guardkit::Files f = guardkit::load(OSTAVIN_EXAMPLE, {"BACH.WSP", "BACH.ERW"});
     f["OSTAVIN.CTR"] = testkit::crlf_lines({wsp, erw, out});
     return f;
 }
@@ -28,15 +27,15 @@ TEST(OstavinGuard, TheFixtureWritesItsOutput) {
 
 TEST(OstavinGuard, OutputNamingAFileTheRunReads) {
     guardkit::expect_read_files_refused("OSTAVIN", with_output, {"OSTAVIN.CTR", "BACH.WSP", "BACH.ERW"},
-                                        {1, "OSTAVIN.LOG", {" **** Error FEHLER-Datei ****"}});
+                                        {1, {" **** Error FEHLER-Datei ****"}, true});
 }
 
 TEST(OstavinGuard, InputNamingAnOutputOfTheRun) {
     for (const std::string out : {"OSTAVIN.LOG", "ostavin.err"}) {
         guardkit::expect_refused("OSTAVIN", {"LWA file " + out, with_names(out, "BACH.ERW", "BACH_NEU.WSP")},
-                                 {1, "OSTAVIN.ERR", {" *****  alte WSP-DATEI nicht lesbar *****"}});
+                                 {1, {" *****  alte WSP-DATEI nicht lesbar *****"}});
         guardkit::expect_refused("OSTAVIN", {"extension file " + out, with_names("BACH.WSP", out, "BACH_NEU.WSP")},
-                                 {1, "OSTAVIN.ERR", {" *****  Fehler beim Anlegen der STR-DATEI *****"}});
+                                 {1, {" *****  Fehler beim Anlegen der STR-DATEI *****"}});
     }
 }
 

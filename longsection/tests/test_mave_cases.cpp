@@ -77,7 +77,8 @@ TEST(MaveCases, GroundLinesWithoutWaterLevelLines) { run_case("ground", "GELA.DX
 // its weir, bridge and section text.
 TEST(MaveCases, BundledExample) {
     WorkDir wd;
-    wd.copy_from(MAVE_EXAMPLE);
+    for (const char* name : {"MAVE.CTR", "BEISPIEL.STR", "BEISPIEL.LPO"})
+        fs::copy_file(fs::path(MAVE_EXAMPLE) / name, wd / name);
     EXPECT_EQ(wd.run(), 0) << wd.stderr_text();
     EXPECT_EQ(wd.file("MAVE.ERR"), crlf({" Fehlermeldungen : ", " "}));
     EXPECT_EQ(wd.file("MAVE.log"), crlf({std::string(24, ' ') + " ERSTELLEN VON LAENGSSCHNITTEN", "    DATEI BEISPIEL.DXF",

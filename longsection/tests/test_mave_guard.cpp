@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 guardkit::Files with_names(const std::string& str, const std::string& lpo, const std::string& dxf) {
-    const guardkit::Files ex = guardkit::load(MAVE_EXAMPLE);
+    const guardkit::Files ex = guardkit::load(MAVE_EXAMPLE, {"BEISPIEL.STR", "BEISPIEL.LPO"});
     std::string steering = ex.at("BEISPIEL.STR");
     const std::string old = "LPO       BEISPIEL.LPO   ";
     const std::size_t at = steering.find(old);
@@ -31,11 +31,11 @@ TEST(MaveGuard, TheFixtureWritesItsDrawing) {
 
 TEST(MaveGuard, DrawingNamingAFileTheRunReads) {
     guardkit::expect_read_files_refused("MAVE", with_drawing, {"MAVE.CTR", "BEISPIEL.STR", "BEISPIEL.LPO"},
-                                        {1, "MAVE.ERR", {"      **** FEHLER ERGEBNISDATEI ****"}});
+                                        {1, {"      **** FEHLER ERGEBNISDATEI ****"}});
 }
 
 TEST(MaveGuard, InputNamingAnOutputOfTheRun) {
-    const guardkit::Refusal unreadable{1, "MAVE.ERR", {"      NICHT LESBAR *****"}};
+    const guardkit::Refusal unreadable{1, {"      NICHT LESBAR *****"}};
     for (const std::string out : {"MAVE.log", "mave.err"}) {
         guardkit::Files f = with_drawing("BEISPIEL.DXF");
         f["MAVE.CTR"] = testkit::crlf_lines({out, "BEISPIEL.DXF"});

@@ -133,7 +133,8 @@ TEST(NetworkTable, LinesOutOfOrder) {
 // without first outflow (DF18), outflows that are not inflows of their
 // target (DS10; the second outflow reported without an error-file line and
 // without rejecting) and inflows that are not outflows of their source
-// (DS11). A rejected data set lists its table with the listing off.
+// (DS11; the second inflow rejects as the first does, with its error-file
+// line). A rejected data set lists its table with the listing off.
 TEST(NetworkTable, LinksThatDoNotAgree) {
     const NetRun r = run_network(sa50("1", "0", "0", "2", "3", "100.00") + sa50("2", "3", "0", "0", "0", "50.00") +
                                      sa50("3", "2", "2", "0", "0", "50.00"),
@@ -161,6 +162,7 @@ TEST(NetworkTable, LinksThatDoNotAgree) {
                               s + "DS10 : Abfluss Strecke K =  1 ungleich Zufluss Strecke K1 =   2",
                               s + "DS10 : Abfluss Strecke K =  2 ungleich Zufluss Strecke K1 =   0",
                               s + "DS11 : Zufluss Strecke K =  2 ungleich Abfluss Strecke K1 =  3",
+                              s + "DS11 : Zufluss Strecke K =  3 ungleich Abfluss Strecke K1 =  2",
                               s + "DS11 : Zufluss Strecke K =  3 ungleich Abfluss Strecke K1 =  2"}));
     EXPECT_EQ(r.c->NPR, 0);
     EXPECT_EQ(r.c->IA, 1);

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 guardkit::Files with_names(const std::string& lwa, const std::string& erg) {
-    guardkit::Files f = guardkit::load(GOLMIRA_EXAMPLE);
+    guardkit::Files f = guardkit::load(GOLMIRA_EXAMPLE, {"BSP.ERG", "BSP.LWA", "GOLMIRA.CTR", "KOPF.TXT"});
     f["GOLMIRA.CTR"] = testkit::crlf_lines({"LWA      " + lwa, "ERG      " + erg, "AUSGABE  BSP", "MODUS    LU"});
     return f;
 }
@@ -54,11 +54,11 @@ TEST(GolmiraGuard, InputNamedAsAList) {
             guardkit::Files lwa = with_names(as, "BSP.ERG");
             lwa[as] = lwa.at("BSP.LWA");
             lwa.erase("BSP.LWA");
-            guardkit::expect_refused("GOLMIRA", {"LWA file " + as, lwa}, {l.status, "GOLMIRA.ERR", l.message});
+            guardkit::expect_refused("GOLMIRA", {"LWA file " + as, lwa}, {l.status, l.message});
             guardkit::Files erg = with_names("BSP.LWA", as);
             erg[as] = erg.at("BSP.ERG");
             erg.erase("BSP.ERG");
-            guardkit::expect_refused("GOLMIRA", {"result file " + as, erg}, {l.status, "GOLMIRA.ERR", l.message});
+            guardkit::expect_refused("GOLMIRA", {"result file " + as, erg}, {l.status, l.message});
         }
     }
 }
@@ -69,11 +69,11 @@ TEST(GolmiraGuard, ListIsALinkToAFileTheRunReads) {
             for (const std::string& link : {l.name, guardkit::swap_case(l.name)})
                 guardkit::expect_refused("GOLMIRA",
                                          {link + " -> " + read, with_names("BSP.LWA", "BSP.ERG"), {{link, read}}},
-                                         {l.status, "GOLMIRA.ERR", l.message});
+                                         {l.status, l.message});
 }
 
 TEST(GolmiraGuard, InputNamingAnOutputOfTheRun) {
-    const guardkit::Refusal refused{1, "GOLMIRA.ERR", {" **** FEHLER EINGABEDATEI ****"}};
+    const guardkit::Refusal refused{1, {" **** FEHLER EINGABEDATEI ****"}};
     for (const std::string out : {"GOLMIRA.LOG", "golmira.err"}) {
         guardkit::expect_refused("GOLMIRA", {"LWA file " + out, with_names(out, "BSP.ERG")}, refused);
         guardkit::expect_refused("GOLMIRA", {"result file " + out, with_names("BSP.LWA", out)}, refused);

@@ -357,6 +357,24 @@ def failures():
                                      ' Profilanzahl            0', ' Tabelle  :            1',
                                      '   1  WSP-L     ', '   2  QGES      ', '   3  ENDE      '])
 
+    # The result file of another river: its blocks (7+050.0, 7+100.0) lie
+    # more than 1 m from every profile (1+050.0, 1+100.0). Block 7+050.0
+    # meets profile 1 ("no", its values 0), then profile 2, the last ("no",
+    # its values 0): no profile is found. The check list is written as ever,
+    # every value 0 and each label the profile's own station; the error
+    # file says why the run ends with status 1.
+    titles = ('Musterbach', 'Nullzustand', 'Anderer Fluss', 'Datei fehler')
+    recs = page_header(KOPF, titles, 1, [' WSP-Lage', '   Qges  '], ['  m+NN   ', '   m3/s  '])
+    recs.append(row(label(1, '  50.0'), ['     0.00', '     0.00']))
+    recs.append(row(label(1, ' 100.0'), ['     0.00', '     0.00']))
+    recs.append(FF)
+    out('no_match', 'F.PRL', recs)
+    out('no_match', 'TOLBRIN.ERR', ERR_EMPTY + [' *** Kein Profil in der Ergebnisdatei gefunden ***',
+                                                '      Datei : F.ERG'])
+    out('no_match', 'TOLBRIN.LOG', head + data + [' no ', ' no ', ' Profilanzahl            2',
+                                                  ' Tabelle  :            1', '   1  WSP-L     ', '   2  QGES      ',
+                                                  '   3  ENDE      '])
+
     # Line 2 of the second block holds "103x00" in the water-level field.
     faulty = pad('     1 + 100.00  103x00     80.00     30.0    18.00    20.00    40.00     2.00   0.010'
                  '   103.20  0.400   1.100   1', 132)

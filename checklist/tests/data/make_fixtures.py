@@ -291,6 +291,11 @@ def failures():
     # Input data and result file not given: they read as empty files; the
     # vegetation file is opened but not read.
     variant('not_given', TOLBRIN_CTR=ctr('#F.LWA', '   ', 'F.BEW', 'F.PRL'), F_BEW=['Station nicht gelesen'])
+    # The result file of another river: none of its stations (km 7) lies
+    # within 1 m of a profile of the data set (km 1).
+    other = erg_head('  VARIANTE    Anderer Fluss', 1) + erg_page('PROJEKT Nachbarbach')
+    other += block_a(7, 50.0, values()) + [SEP] + block_a(7, 100.0, values()) + [SEP]
+    variant('no_match', F_ERG=other)
     # A field of a block that is not a number.
     bad = list(erg)
     k = bad.index(block_a(1, 100.0, values())[1])

@@ -508,6 +508,9 @@ std::vector<Failure> failures() {
     std::string many_q = "Flow Title=x\nProgram Version=5.07\nNumber of Profiles= 1 \nProfile Names=Q\n";
     for (int k = 0; k < 2001; ++k) many_q += "River Rch & RM=Testbach,Strecke," + std::to_string(5000 - k) + "\n       1\n";
 
+    // An output that would replace a file of the run: the message in the
+    // log and in the error file.
+    const std::string kOutputRefused = " *****  FEHLER AUSGABE-DATEI *****\n";
     return {
         {"control file missing", "", g, f, ctr_msg, title, false},
         {"control file of one line", "model.g01\n", g, f, ctr_msg, title, false},
@@ -518,13 +521,13 @@ std::vector<Failure> failures() {
          kLogStart, false},
         {"flow file missing", kControl, g, "",
          " *****  ABFLUSS-DATEI NICHT LESBAR *****\n        naflow = model.f01" + sp(71) + "\n", kLogStart, false},
-        {"output is the geometry file", "model.g01\nmeter\nmodel.f01\nMODEL.G01\n", g, f, "",
+        {"output is the geometry file", "model.g01\nmeter\nmodel.f01\nMODEL.G01\n", g, f, kOutputRefused,
          replaced(kLogStart, "model.lwa", "MODEL.G01") + " *****  FEHLER AUSGABE-DATEI *****\n", false},
-        {"output is the flow file", "model.g01\nmeter\nmodel.f01\n.\\Model.F01\n", g, f, "",
+        {"output is the flow file", "model.g01\nmeter\nmodel.f01\n.\\Model.F01\n", g, f, kOutputRefused,
          replaced(kLogStart, "model.lwa", ".\\Model.F01") + " *****  FEHLER AUSGABE-DATEI *****\n", false},
-        {"output is the control file", "model.g01\nmeter\nmodel.f01\ndunavel.ctr\n", g, f, "",
+        {"output is the control file", "model.g01\nmeter\nmodel.f01\ndunavel.ctr\n", g, f, kOutputRefused,
          replaced(kLogStart, "model.lwa", "dunavel.ctr") + " *****  FEHLER AUSGABE-DATEI *****\n", false},
-        {"output is the log file", "model.g01\nmeter\nmodel.f01\nDUNAVEL.LOG\n", g, f, "",
+        {"output is the log file", "model.g01\nmeter\nmodel.f01\nDUNAVEL.LOG\n", g, f, kOutputRefused,
          replaced(kLogStart, "model.lwa", "DUNAVEL.LOG") + " *****  FEHLER AUSGABE-DATEI *****\n", false},
         {"600 points", kControl, replaced(g, "#Sta/Elev= 7 ", "#Sta/Elev= 600 "), f,
          " *** Punktanzahl unzulaessig ***\n MAXPKT = 599\n", at300 + " *** Punktanzahl unzulaessig ***\n" + last300,
@@ -639,6 +642,18 @@ TEST(Dunavel, BundledExample) {
     ASSERT_EQ(r.run(), 0) << r.console();
     EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
     read_back(r, "BSP.LWA", 3, 2);
+}
+
+// A record of the output that cannot be written (a full device) fails the
+// run, with its message in the error file.
+TEST(Dunavel, OutputThatCannotBeWritten) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const fs::path ex = fs::path(WSP_EXAMPLES) / "dunavel";
+    DunavelRun r;
+    for (const char* name : {"BSP.g01", "BSP.f01"}) r.put(name, read_file(ex / name));
+    r.put("DUNAVEL.CTR", "BSP.g01\nmeter\nBSP.f01\n/dev/full\n");
+    EXPECT_EQ(r.run(), 1) << r.console();
+    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead + " *****  Schreibfehler Ausgabe-Datei *****\n"));
 }
 
 }  // namespace

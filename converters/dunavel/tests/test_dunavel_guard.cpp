@@ -16,7 +16,7 @@ namespace {
 const fs::path kExample = fs::path(WSP_EXAMPLES) / "dunavel";
 
 guardkit::Files with_names(const std::string& geo, const std::string& flow, const std::string& out) {
-    guardkit::Files f = guardkit::load(kExample);
+    guardkit::Files f = guardkit::load(kExample, {"BSP.g01", "BSP.f01"});
     f["DUNAVEL.CTR"] = geo + "\nmeter\n" + flow + "\n" + out + "\n";
     return f;
 }
@@ -29,15 +29,15 @@ TEST(DunavelGuard, TheFixtureWritesItsOutput) {
 
 TEST(DunavelGuard, OutputNamingAFileTheRunReads) {
     guardkit::expect_read_files_refused("DUNAVEL", with_output, {"DUNAVEL.CTR", "BSP.g01", "BSP.f01"},
-                                        {1, "DUNAVEL.LOG", {" *****  FEHLER AUSGABE-DATEI *****"}});
+                                        {1, {" *****  FEHLER AUSGABE-DATEI *****"}, true});
 }
 
 TEST(DunavelGuard, InputNamingAnOutputOfTheRun) {
     for (const std::string out : {"DUNAVEL.LOG", "dunavel.err"}) {
         guardkit::expect_refused("DUNAVEL", {"geometry file " + out, with_names(out, "BSP.f01", "BSP.LWA")},
-                                 {1, "DUNAVEL.ERR", {" *****  PROFIL-DATEI NICHT LESBAR *****"}});
+                                 {1, {" *****  PROFIL-DATEI NICHT LESBAR *****"}});
         guardkit::expect_refused("DUNAVEL", {"flow file " + out, with_names("BSP.g01", out, "BSP.LWA")},
-                                 {1, "DUNAVEL.ERR", {" *****  ABFLUSS-DATEI NICHT LESBAR *****"}});
+                                 {1, {" *****  ABFLUSS-DATEI NICHT LESBAR *****"}});
     }
 }
 

@@ -422,7 +422,11 @@ TEST(Holtemu, OutputThatNamesAFileOfTheRunIsRefused) {
         EXPECT_EQ(r.file("x.qpr"), kGoodQpr) << name;
         const std::string log = r.file("HOLTEMU.LOG");
         EXPECT_NE(log.find(" *****  FEHLER AUSGABE-DATEI *****\r\n"), std::string::npos) << name << log;
-        EXPECT_EQ(r.file("HOLTEMU.ERR").substr(0, kErrHead.size() + 2), crlf(kErrHead)) << name;
+        // The output named like the cross-section file is refused only after
+        // the steering file is read (its end noted in the error file).
+        const std::string err = r.file("HOLTEMU.ERR");
+        EXPECT_EQ(err.substr(0, kErrHead.size() + 2), crlf(kErrHead)) << name;
+        EXPECT_TRUE(err.ends_with("\r\n *****  FEHLER AUSGABE-DATEI *****\r\n")) << name << err;
     }
 }
 
@@ -449,6 +453,7 @@ TEST(Holtemu, OutputThatCannotBeWritten) {
     const std::string log = r.file("HOLTEMU.LOG");
     EXPECT_NE(log.find(" NEUE DATEI WIRD ERSTELLT\r\n *****  FEHLER AUSGABE-DATEI *****\r\n"), std::string::npos)
         << log;
+    EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd + " *****  FEHLER AUSGABE-DATEI *****\n"));
 }
 
 }  // namespace

@@ -19,14 +19,14 @@ const std::string kSteer = "JABRON-STEUERDATEI\nBeispielbach oberhalb der Muehle
                            "RAUHEIT NACH STRICKLER\nABFLUSS 25.5\n";
 
 guardkit::Files with_names(const std::string& steer, const std::string& out) {
-    guardkit::Files f = guardkit::load(fs::path(WSP_EXAMPLES) / "holtemu");
+    guardkit::Files f = guardkit::load(fs::path(WSP_EXAMPLES) / "holtemu", {"BSP.STE", "BSP.QPR"});
     f["HOLTEMU.CTR"] = steer + "\n" + out + "\n";
     return f;
 }
 
 guardkit::Files with_output(const std::string& out) { return with_names("BSP.STE", out); }
 
-const guardkit::Refusal kOutputRefused{1, "HOLTEMU.LOG", {" *****  FEHLER AUSGABE-DATEI *****"}};
+const guardkit::Refusal kOutputRefused{1, {" *****  FEHLER AUSGABE-DATEI *****"}, true};
 
 TEST(HoltemuGuard, TheFixtureWritesItsOutput) {
     guardkit::expect_writes("HOLTEMU", {"BSP.LWA", with_output("BSP.LWA")}, "BSP.LWA");
@@ -40,11 +40,11 @@ TEST(HoltemuGuard, OutputNamingAFileTheRunReads) {
 TEST(HoltemuGuard, InputNamingAnOutputOfTheRun) {
     for (const std::string out : {"HOLTEMU.LOG", "holtemu.err"}) {
         guardkit::expect_refused("HOLTEMU", {"steering file " + out, with_names(out, "BSP.LWA")},
-                                 {1, "HOLTEMU.ERR", {" *****  STEUERDATEI *.INP NICHT LESBAR *****"}});
+                                 {1, {" *****  STEUERDATEI *.INP NICHT LESBAR *****"}});
         guardkit::Files f = with_output("BSP.LWA");
         f["BSP.STE"] = kSteer + "PROFILE " + out + "\n";
         guardkit::expect_refused("HOLTEMU", {"cross-section file " + out, f},
-                                 {1, "HOLTEMU.ERR", {" *****  QUERPROFIL-DATEI NICHT LESBAR *****"}});
+                                 {1, {" *****  QUERPROFIL-DATEI NICHT LESBAR *****"}});
     }
 }
 
@@ -60,7 +60,7 @@ TEST(HoltemuGuard, FailureBeforeThePROFILLineKeepsTheCrossSectionFile) {
         guardkit::Files f = with_output(out);
         f["BSP.STE"] = kSteer + "ANFANGSWSP          hoch\nPROFILE BSP.QPR\n";
         guardkit::expect_refused("HOLTEMU", {"output " + out + ", steering file unreadable", f},
-                                 {1, "HOLTEMU.ERR", {" *****  Lesefehler Datei " + pad("BSP.STE", 60) + " ****"}});
+                                 {1, {" *****  Lesefehler Datei " + pad("BSP.STE", 60) + " ****"}});
     }
 }
 
@@ -88,7 +88,7 @@ TEST(HoltemuGuard, FailedRunLeavesAnOlderOutputAsItWas) {
         f["ALT.LWA"] = old;
         f["BSP.STE"] = x.steer;
         if (!x.qpr.empty()) f["BSP.QPR"] = x.qpr;
-        guardkit::expect_refused("HOLTEMU", {x.what, f}, {1, "HOLTEMU.ERR", {x.message}});
+        guardkit::expect_refused("HOLTEMU", {x.what, f}, {1, {x.message}});
     }
 
     guardkit::Files f = with_output("ALT.LWA");

@@ -640,4 +640,16 @@ TEST(Kelbrano, BundledExampleIsReadBack) {
     convtest::expect_reads_back(out);
 }
 
+// A record of the output that cannot be written (a full device) fails the
+// run, with its message in the error file.
+TEST(Kelbrano, OutputThatCannotBeWritten) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const fs::path ex = fs::path(WSP_EXAMPLES) / "kelbrano";
+    KelbranoRun r;
+    for (const char* name : {"BSP.QRP", "BSP.BRK", "BSP.CTR"}) r.put(name, read_file(ex / name));
+    r.put("KELBRANO.CTR", "BSP.QRP\n/dev/full\n");
+    EXPECT_EQ(r.run(), 1) << r.console();
+    EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + " *****  Schreibfehler Ausgabe-Datei *****\n"));
+}
+
 }  // namespace

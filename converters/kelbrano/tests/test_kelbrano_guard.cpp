@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 guardkit::Files with_names(const std::string& qrp, const std::string& out) {
-    guardkit::Files f = guardkit::load(fs::path(WSP_EXAMPLES) / "kelbrano");
+    guardkit::Files f = guardkit::load(fs::path(WSP_EXAMPLES) / "kelbrano", {"BSP.QRP", "BSP.BRK", "BSP.CTR"});
     f["KELBRANO.CTR"] = qrp + "\n" + out + "\n";
     return f;
 }
@@ -27,13 +27,13 @@ TEST(KelbranoGuard, TheFixtureWritesItsOutput) {
 
 TEST(KelbranoGuard, OutputNamingAFileTheRunReads) {
     guardkit::expect_read_files_refused("KELBRANO", with_output, {"KELBRANO.CTR", "BSP.QRP", "BSP.BRK", "BSP.CTR"},
-                                        {1, "KELBRANO.ERR", {" *****  Fehler Ausgabe-Datei *****"}});
+                                        {1, {" *****  Fehler Ausgabe-Datei *****"}});
 }
 
 TEST(KelbranoGuard, InputNamingAnOutputOfTheRun) {
     for (const std::string out : {"KELBRANO.LOG", "kelbrano.err"})
         guardkit::expect_refused("KELBRANO", {"QRP file " + out, with_names(out, "BSP.LWA")},
-                                 {1, "KELBRANO.ERR", {" *****  NAME ESNA.QRP-DATEI NICHT LESBAR *****"}});
+                                 {1, {" *****  NAME ESNA.QRP-DATEI NICHT LESBAR *****"}});
 }
 
 }  // namespace

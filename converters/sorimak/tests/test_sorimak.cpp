@@ -276,8 +276,11 @@ std::vector<Failure> failures() {
         std::string v = std::to_string(n);
         return "        Zeile iz = " + sp(static_cast<int>(12 - v.size())) + v + "\n";
     };
+    // An output that would replace a file of the run: the message in the
+    // log and in the error file.
+    const std::string refused = " *****  FEHLER AUSGABE-DATEI *****\n";
     auto out_is = [&](const char* name) {
-        return Failure{name, std::string("in.txt\n") + name + "\n", good, "",
+        return Failure{name, std::string("in.txt\n") + name + "\n", good, refused,
                        "  EINGABE - DATEI : in.txt\n  AUSGABE - DATEI : " + std::string(name) +
                            "\n *****  FEHLER AUSGABE-DATEI *****\n",
                        false};
@@ -295,7 +298,7 @@ std::vector<Failure> failures() {
         out_is("sorimak.ctr"),
         out_is("SORIMAK.LOG"),
         out_is("Sorimak.Err"),
-        {"output name blank", "in.txt\n\n", good, "", names.substr(0, 27) + "  AUSGABE - DATEI : \n *****  FEHLER AUSGABE-DATEI *****\n",
+        {"output name blank", "in.txt\n\n", good, refused, names.substr(0, 27) + "  AUSGABE - DATEI : \n *****  FEHLER AUSGABE-DATEI *****\n",
          false},
         {"empty input file", ctr, "\n  \n# nur Kommentar\n",
          kEnd + " *****  Lesefehler Station Z2 *****\n" + zeile(1), names, true},

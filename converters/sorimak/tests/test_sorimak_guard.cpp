@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 guardkit::Files with_names(const std::string& in, const std::string& out) {
-    guardkit::Files f = guardkit::load(fs::path(WSP_EXAMPLES) / "sorimak");
+    guardkit::Files f = guardkit::load(fs::path(WSP_EXAMPLES) / "sorimak", {"BACH.TXT"});
     f["SORIMAK.CTR"] = in + "\n" + out + "\n";
     return f;
 }
@@ -27,13 +27,13 @@ TEST(SorimakGuard, TheFixtureWritesItsOutput) {
 
 TEST(SorimakGuard, OutputNamingAFileTheRunReads) {
     guardkit::expect_read_files_refused("SORIMAK", with_output, {"SORIMAK.CTR", "BACH.TXT"},
-                                        {1, "SORIMAK.LOG", {" *****  FEHLER AUSGABE-DATEI *****"}});
+                                        {1, {" *****  FEHLER AUSGABE-DATEI *****"}, true});
 }
 
 TEST(SorimakGuard, InputNamingAnOutputOfTheRun) {
     for (const std::string out : {"SORIMAK.LOG", "sorimak.err"})
         guardkit::expect_refused("SORIMAK", {"input " + out, with_names(out, "BACH.LWA")},
-                                 {1, "SORIMAK.ERR", {" *****  STEUERDATEI *.INP NICHT LESBAR *****"}});
+                                 {1, {" *****  STEUERDATEI *.INP NICHT LESBAR *****"}});
 }
 
 }  // namespace

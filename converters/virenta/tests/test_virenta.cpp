@@ -337,8 +337,11 @@ std::vector<Failure> failures() {
     const std::string lines = ctr.substr(0, ctr.find("Profile"));
     const std::string no66 = " *****  FEHLER : KEINE DATENART 66   *****\n";
     const std::string lese = " *****  Lesefehler Datei in.d66" + sp(114) + " ****\n";
+    // An output that would replace a file of the run: the message in the
+    // log and in the error file.
+    const std::string refused = " *****  FEHLER AUSGABE-DATEI *****\n";
     auto out_is = [&](const char* name) {
-        return Failure{name, control("in.d66", name, "NEIN", "NEIN"), good, "",
+        return Failure{name, control("in.d66", name, "NEIN", "NEIN"), good, refused,
                        "  EINGABE - DATEI  : in.d66\n  AUSGABE - DATEI  : " + std::string(name) +
                            "\n  Profile spiegeln : NEIN\n  Ausgabe umkehren : NEIN\n  \n"
                            " *****  FEHLER AUSGABE-DATEI *****\n",

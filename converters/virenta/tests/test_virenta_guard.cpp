@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 guardkit::Files with_names(const std::string& d66, const std::string& out) {
-    guardkit::Files f = guardkit::load(fs::path(WSP_EXAMPLES) / "virenta");
+    guardkit::Files f = guardkit::load(fs::path(WSP_EXAMPLES) / "virenta", {"BACH.D66"});
     f["VIRENTA.CTR"] = "D66-Datei           : " + d66 + "\nAusgabe-Datei       : " + out +
                        "\nProfile spiegeln    : NEIN\nAusgabe umkehren    : NEIN\n";
     return f;
@@ -28,13 +28,13 @@ TEST(VirentaGuard, TheFixtureWritesItsOutput) {
 
 TEST(VirentaGuard, OutputNamingAFileTheRunReads) {
     guardkit::expect_read_files_refused("VIRENTA", with_output, {"VIRENTA.CTR", "BACH.D66"},
-                                        {1, "VIRENTA.LOG", {" *****  FEHLER AUSGABE-DATEI *****"}});
+                                        {1, {" *****  FEHLER AUSGABE-DATEI *****"}, true});
 }
 
 TEST(VirentaGuard, InputNamingAnOutputOfTheRun) {
     for (const std::string out : {"VIRENTA.LOG", "virenta.err"})
         guardkit::expect_refused("VIRENTA", {"D66 file " + out, with_names(out, "BACH.LWA")},
-                                 {1, "VIRENTA.ERR", {" *****  D66-DATEI NICHT LESBAR *****"}});
+                                 {1, {" *****  D66-DATEI NICHT LESBAR *****"}});
 }
 
 }  // namespace

@@ -336,3 +336,18 @@ L += cpoints(2800, [(0, 14, (3500000, 5700000)), (20, 12, (3500200, 5700400)), (
                     (12, 10, None), (30, 12, (3500700, 5700700)), (40, 14, None)])
 L += [sa40(1, 0, 12.0), "99"]
 write("gkback/input/GKW.WSP", L)
+
+
+# ----------------------------------------------------------------- typo
+# A height typed with two letters O for the zeros ("1OO.100"): the reader
+# cannot read the point record (DL02) and rejects the data set; the export
+# still writes every file, the point with the height 0.000.
+L = head("TYPO", "IST 2026", ie=3)
+five = [(0, 104, ""), (2, 101, "LU"), (5, 100.1, ""), (8, 101, "RU"), (10, 104, "")]
+L += [sa20(1200, 5), sa21(25, 20, 35, 25)] + points(1200, five)
+typo = points(1100, five)
+typo[2] = typo[2].replace("     100.100", "     1OO.100")
+L += [sa20(1100, 5), sa21(25, 20, 35, 25)] + typo
+L += [sa20(1000, 5, 0, 0, 0), sa21(25, 20, 35, 25)] + points(1000, five)
+L += [sa40(1, 1, 105.5, 0.0, 0.001), value("90", 25, 20, 35, 25), "99"]
+write("typo/input/TYPO.WSP", L)
