@@ -59,6 +59,10 @@ int run_tool(const std::function<void()>& body);
 // Ends the run with the given status (0: an orderly stop).
 [[noreturn]] void stop(int status = 0);
 
+// The record that names a table limit, " MAXPRF = 1000": a blank, the
+// limit's name, " = " and its value.
+std::string limit_record(std::string_view name, int value);
+
 // The error and log files of a tool, on its unit numbers.
 class Tool {
 public:

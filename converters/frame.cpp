@@ -8,23 +8,6 @@ namespace conv {
 
 namespace fs = std::filesystem;
 
-// ------------------------------------------------------------ text helpers
-
-std::string limit_record(std::string_view name, int value) {
-    static const fmtrec::Format F1("(1X,A,' = ',I1)");
-    static const fmtrec::Format F2("(1X,A,' = ',I2)");
-    static const fmtrec::Format F3("(1X,A,' = ',I3)");
-    static const fmtrec::Format F4("(1X,A,' = ',I4)");
-    static const fmtrec::Format F11("(1X,A,' = ',I11)");
-    const fmtrec::Format& f = value >= 0 && value < 10      ? F1
-                              : value >= 0 && value < 100   ? F2
-                              : value >= 0 && value < 1000  ? F3
-                              : value >= 0 && value < 10000 ? F4
-                                                            : F11;
-    const std::vector<std::string> r = fmtrec::write(f, {name, value});
-    return r.empty() ? std::string() : r.front();
-}
-
 // ------------------------------------------------------------ line sources
 
 fmtrec::Status UnitSource::fetch(std::string& line) {

@@ -43,9 +43,7 @@ using wsp::trim_right;
 // other byte (umlauts included) stays as it is.
 inline void ucase(std::string& text, int n) { wsp::upcase_first(text, n < 1 ? 0 : static_cast<std::size_t>(n)); }
 
-// The record that names a table limit, " MAXPRF = 1000": a blank, the
-// limit's name, " = " and its value.
-std::string limit_record(std::string_view name, int value);
+using wsp::limit_record;
 
 // ------------------------------------------------------------ free format
 

@@ -1,7 +1,7 @@
 // Run frame of FEROX: error, listing and log files, the job from the
 // command line or FEROX.CTR, the data set through the input-data reader,
 // the conversion phases in their fixed order and the end of the run (status
-// 1 when the reader rejected the data set).
+// 1 when the reader rejected the data set or passed records over).
 #include <string>
 
 #include "export/ferox.hpp"
@@ -57,7 +57,7 @@ void run(int argc, const char* const* argv) {
     c.LOGF = ULOG;
     c.IVZZ = 0;
     c.NAMDAT = job.nawsp;
-    wsp::Reader reader(c, units);
+    FeroxReader reader(c, units);
     Export x(c, units, tool, reader, job);
 
     if (!units.open_in(UWSP, trimmed(job.nawsp))) tool.fatal_list({"*****  WSP-LWA-DATEI nicht lesbar *****"});
@@ -67,8 +67,15 @@ void run(int argc, const char* const* argv) {
     // The reader's acceptance flag, kept before the reach file reuses NPR
     // for the boundary code: a rejected data set is still converted, but
     // the run ends with status 1 (the reader's messages are in the error
-    // file).
-    const bool accepted = c.NPR == 1;
+    // file). So does a data set whose records the reader passed over
+    // because its tables were full: the points and network lines have
+    // their coded messages (DG03, DG17), the profiles get one here.
+    if (reader.profiles_beyond()) {
+        tool.err_list({"**** Anzahl der Profile zu gross ****"});
+        tool.err(wsp::limit_record("MAXPRF", c.lim.maxprf));
+    }
+    const bool accepted =
+        c.NPR == 1 && !reader.profiles_beyond() && !reader.points_beyond() && !reader.network_beyond();
     tool.log_list({"Die LWA-Datei enthaelt", c.IE, " Profile "});
 
     write_profile_files(x);

@@ -36,6 +36,25 @@ constexpr int UOUT = 12;  // every output file, one after the other
 using wsp::trimmed;
 
 // The job of a run, derived from its 60-character argument text.
+// FEROX's reader: the shared reader, noting the records it passes over
+// because its tables are full (profiles, points of a profile, network
+// lines). The profile files would lack them, so the run ends with status 1.
+class FeroxReader : public wsp::Reader {
+public:
+    using wsp::Reader::Reader;
+    bool profiles_beyond() const { return profiles_beyond_; }
+    bool points_beyond() const { return points_beyond_; }
+    bool network_beyond() const { return network_beyond_; }
+
+protected:
+    void profiles_beyond_limit() override { profiles_beyond_ = true; }
+    void points_beyond_limit(int) override { points_beyond_ = true; }
+    void network_lines_beyond_limit() override { network_beyond_ = true; }
+
+private:
+    bool profiles_beyond_ = false, points_beyond_ = false, network_beyond_ = false;
+};
+
 struct Job {
     std::string arg;     // 60 characters, blank padded
     std::string stem;    // 60 characters: the text before the first blank

@@ -17,6 +17,7 @@
 namespace wsp {
 
 void Reader::network_line_read() {}
+void Reader::network_lines_beyond_limit() {}
 
 void Reader::wspda3() {
     static const fmtrec::Format FREAD("(A2,I3,4I5,F10.2,4X,I1)");
@@ -79,6 +80,7 @@ void Reader::wspda3() {
         static const fmtrec::Format ECHO("(5X,A80)");
         u.put(c.IOUT, F, {M, "50"});
         err("DG17 : Anzahl der SA50 zu gross");
+        network_lines_beyond_limit();
         while (c.KARTE == "50") {
             u.put(c.IOUT, ECHO, {std::string_view(c.CARD).substr(0, 80)});
             network_line_read();

@@ -254,6 +254,9 @@ protected:
     // An SA50 line in CARD that the network reader takes, or passes over
     // after a full table.
     virtual void network_line_read();
+    // Further SA50 lines after as many as the network table holds (CARD
+    // holds the first of them); they are passed over.
+    virtual void network_lines_beyond_limit();
 
     // ------------------------------------------------------------------
     // Shared helpers of the coded-message frame (frame.cpp).

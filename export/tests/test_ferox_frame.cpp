@@ -267,3 +267,63 @@ TEST(FeroxFrame, NetworkTableRejectedBySecondInflow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A data set of `np` profiles of `n` points each (stations falling from np
+// to 1), record 14 naming at most 1000 profiles and record 20 at most 1000
+// points, as a file would that holds more records than it announces.
+std::string data_set(int np, int n) {
+    auto field = [](const std::string& text, std::size_t w) { return std::string(w - text.size(), ' ') + text; };
+    std::string r = "10PROJEKT GROSS\r\n11ABSCHNITT G\r\n12VARIANTE G\r\n13GROSS\r\n14 0 1" +
+                    field(std::to_string(std::min(np, 1000)), 6) + "         000\r\n15\r\n";
+    for (int I = 1; I <= np; ++I) {
+        const std::string st = field(std::to_string(np + 1 - I) + ".000", 10);
+        r += "20" + st + field(std::to_string(std::min(n, 1000)), 4) + "   10.00   10.00   10.00\r\n";
+        if (I == 1) r += "21              5.00   30.00   30.00   30.00\r\n";
+        for (int j = 0; j < n; ++j) r += "30" + st + field(std::to_string(j) + ".000", 12) + (j % 2 ? "       1.500" : "       1.000") + "\r\n";
+    }
+    return r + "40 1    102.00\r\n99\r\n";
+}
+
+// Records the reader passes over because its tables are full: the profile
+// files lack them, so the run ends with status 1 and the error file says
+// what was passed over; every file is written all the same.
+TEST(FeroxFrame, RecordsBeyondTheTables) {
+    std::string network = read_file(kData / "branched/input/NETZ.WSP");
+    {
+        // Network lines 3 to 31 after the two of the data set: one more
+        // than the table holds.
+        std::size_t end = network.find("\r\n50") + 2;
+        while (network.compare(end, 2, "50") == 0) end = network.find("\r\n", end) + 2;
+        std::string more;
+        for (int J = 3; J <= 31; ++J)
+            more += "50" + std::string(J < 10 ? 2 : 1, ' ') + std::to_string(J) + "    1    0    0    0   -100.00    0\r\n";
+        network.insert(end, more);
+    }
+    const struct {
+        std::string what, job, name, input, message;
+        std::size_t files;
+    } cases[] = {
+        {"1001 profiles", "GROSS ODER-IST", "GROSS.WSP", data_set(1001, 3),
+         crlf({" **** Anzahl der Profile zu gross ****", " MAXPRF = 1000"}), 1000},
+        {"1001 points", "GROSS ODER-IST", "GROSS.WSP", data_set(2, 1001),
+         crlf({" Stat.      2.00 : DG03 : Anzahl SA30 zu gross"}), 2},
+        {"31 network lines", "NETZ ODER-IST", "NETZ.WSP", network, crlf({" SA50             : DG17 : Anzahl der SA50 zu gross"}),
+         8},
+    };
+    for (const auto& k : cases) {
+        WorkDir wd;
+        write_file(wd / k.name, k.input);
+        EXPECT_EQ(wd.run(k.job), 1) << k.what << wd.stderr_text();
+        const std::string err = read_file(wd / "FEROX.ERR");
+        EXPECT_EQ(err.substr(0, kErrHead.size()), kErrHead) << k.what;
+        EXPECT_NE(err.find(k.message), std::string::npos) << k.what << ":\n" << err;
+        std::size_t profiles = 0;
+        for (const auto& [name, _] : wd.files({})) profiles += name.ends_with(".PRF");
+        EXPECT_EQ(profiles, k.files) << k.what;
+        EXPECT_TRUE(fs::exists(wd / "VERLUSTE.TMP")) << k.what;
+    }
+}
+
+}  // namespace
