@@ -180,6 +180,8 @@ struct Registry {
     std::map<FileKey, int> open;
     std::map<FileKey, int> writing;
     std::set<FileKey> read;
+    std::vector<FailedOutput> failed;
+    std::set<FileKey> failed_keys;
     bool in_run = false;
     Ending ending = Ending::Running;
 };
@@ -222,12 +224,12 @@ void reg_writing(const FileKey& k, int delta) {
 }
 
 // Notes a file opened for reading; false (nothing noted) when the run has
-// it open for writing.
+// it open for writing, or could not write it.
 bool note_read(const FileKey& k) {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.m);
     if (!r.in_run) return true;
-    if (r.writing.count(k) != 0) return false;
+    if (r.writing.count(k) != 0 || r.failed_keys.count(k) != 0) return false;
     r.read.insert(k);
     return true;
 }
@@ -245,7 +247,9 @@ void forget_read(const fs::path& p) {
     if (::stat(p.c_str(), &st) != 0) return;
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.m);
-    r.read.erase({static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)});
+    const FileKey k{static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino)};
+    r.read.erase(k);
+    r.failed_keys.erase(k);
 }
 
 // True when an output closed now without a write keeps its old content:
@@ -268,6 +272,8 @@ void start_run(bool on) {
     std::lock_guard<std::mutex> lock(r.m);
     r.in_run = on;
     r.read.clear();
+    r.failed.clear();
+    r.failed_keys.clear();
     r.ending = Ending::Running;
 }
 
@@ -355,6 +361,12 @@ void run_ends(bool failed) {
         r.ending = Ending::Failed;
     else if (r.ending == Ending::Running)
         r.ending = Ending::Orderly;
+}
+
+std::vector<FailedOutput> failed_outputs() {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.m);
+    return r.failed;
 }
 
 // ---------------------------------------------------------------- lookup
@@ -553,6 +565,7 @@ bool OutFile::open(std::string_view name, bool append) {
     reg_add(dev_, ino_);
     reg_writing({dev_, ino_}, 1);
     fp_ = fp;
+    name_ = name;
     path_ = p;
     failed_ = false;
     uncaught_ = std::uncaught_exceptions();
@@ -565,19 +578,30 @@ bool OutFile::open(std::string_view name, bool append) {
     return true;
 }
 
+void OutFile::fail() {
+    if (failed_) return;
+    failed_ = true;
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.m);
+    if (!r.in_run) return;
+    r.failed_keys.insert({dev_, ino_});
+    for (const FailedOutput& f : r.failed)
+        if (f.path == path_) return;
+    r.failed.push_back({name_, path_});
+}
+
 void OutFile::start_writing() {
     unwritten_ = false;
     struct stat st;
     // Only a plain file has a content to drop (not a device such as
     // /dev/null).
-    if (::fstat(::fileno(fp_), &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(::fileno(fp_), 0) != 0)
-        failed_ = true;
+    if (::fstat(::fileno(fp_), &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(::fileno(fp_), 0) != 0) fail();
 }
 
 void OutFile::spill() {
     if (!fp_ || buf_.empty()) return;
     if (unwritten_) start_writing();
-    if (std::fwrite(buf_.data(), 1, buf_.size(), fp_) != buf_.size()) failed_ = true;
+    if (std::fwrite(buf_.data(), 1, buf_.size(), fp_) != buf_.size()) fail();
     buf_.clear();
 }
 
@@ -619,7 +643,7 @@ void OutFile::list(const std::vector<fmtrec::Item>& items) {
 void OutFile::flush() {
     if (!fp_) return;
     spill();
-    if (std::fflush(fp_) != 0) failed_ = true;
+    if (std::fflush(fp_) != 0) fail();
 }
 
 void OutFile::close() { close(false); }
@@ -628,7 +652,7 @@ void OutFile::close(bool unwinding) {
     if (!fp_) return;
     spill();
     if (unwritten_ && !keep_unwritten(unwinding)) start_writing();
-    if (std::fclose(fp_) != 0) failed_ = true;
+    if (std::fclose(fp_) != 0) fail();
     fp_ = nullptr;
     reg_remove(dev_, ino_);
     reg_writing({dev_, ino_}, -1);

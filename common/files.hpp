@@ -73,17 +73,32 @@ bool same_file(std::string_view a, std::string_view b);
 // - every file opened for reading is remembered until the run ends, also
 //   after it is closed, and no output is opened on it (remove_file()
 //   forgets a file that it deletes);
-// - no file that the run has open for writing is opened for reading;
+// - no file that the run has open for writing is opened for reading, nor
+//   one that it could not write (OutFile::failed(): its content is not
+//   what the run wrote);
 // - an output is emptied only at its first write, and one that has not
 //   been written to keeps its content when it is closed after
 //   run_ends(true), or while an exception other than an orderly stop
 //   unwinds the run: a run that fails before it writes its output leaves
-//   an existing file of that name as it was.
+//   an existing file of that name as it was;
+// - every output whose writing fails (OutFile::failed()) is remembered
+//   until the run ends: failed_outputs().
 // Outside a run none of this applies; the guard of open files does.
 void begin_run();
 void end_run();
 // The run is ending: through a fatal error (failed), or in order.
 void run_ends(bool failed);
+
+// An output of the run that could not be written: the name it was opened
+// with, and the path it was opened on.
+struct FailedOutput {
+    std::string name;
+    std::filesystem::path path;
+};
+// The outputs of the run so far whose writing failed (a write, flush or
+// close, or emptying the old content), each path once, in the order of
+// their first failure. Empty outside a run.
+std::vector<FailedOutput> failed_outputs();
 
 class InFile {
 public:
@@ -162,10 +177,14 @@ public:
 private:
     void spill();
     void close(bool unwinding);
+    // A write to the file failed: failed() from now on, and the run
+    // remembers the file.
+    void fail();
     // Empties the file before its first bytes are written.
     void start_writing();
 
     std::FILE* fp_ = nullptr;
+    std::string name_;  // as opened
     std::filesystem::path path_;
     std::string buf_;
     bool failed_ = false;

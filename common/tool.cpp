@@ -8,6 +8,8 @@
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace wsp {
 
@@ -175,6 +177,36 @@ void report_unexpected(std::string_view what) {
     std::fputc('\n', stderr);
 }
 
+// The end of an otherwise normal run: an output that could not be written
+// (a full disk) makes it a failed run, with the write-error message and the
+// file's name in the error file (appended to: it is closed by now), or on
+// the standard error when the error file is one of those files. Returns the
+// status of the run.
+int report_failed_outputs() {
+    const std::vector<wspio::FailedOutput> failed = wspio::failed_outputs();
+    if (failed.empty()) return 0;
+    std::vector<std::string> records;
+    bool err_usable = !g_err_path.empty();
+    for (const wspio::FailedOutput& f : failed) {
+        records.push_back(fmtrec::list({"*****  Schreibfehler Ausgabe-Datei *****"}));
+        records.push_back(fmtrec::list({"     Datei : ", f.name}));
+        if (f.path == g_err_path) err_usable = false;
+    }
+    if (err_usable) {
+        wspio::OutFile f;
+        if (f.open(g_err_path.string(), true)) {
+            for (const std::string& r : records) f.put(r);
+            f.close();
+            if (!f.failed()) return 1;
+        }
+    }
+    for (const std::string& r : records) {
+        std::fwrite(r.data(), 1, r.size(), stderr);
+        std::fputc('\n', stderr);
+    }
+    return 1;
+}
+
 }  // namespace
 
 int run_tool(const std::function<void()>& body) {
@@ -195,6 +227,8 @@ int run_tool(const std::function<void()>& body) {
     // Files of a tool whose objects outlive the body are closed here too.
     wspio::run_ends(status != 0);
     if (g_tool) g_tool->units().close_all();
+    // A tool that reported its own write failure ended with status 1 already.
+    if (status == 0) status = report_failed_outputs();
     g_err_path.clear();
     wspio::end_run();
     return status;

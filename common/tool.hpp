@@ -53,7 +53,11 @@ struct ToolExit {
 // one (else on the standard error). The body runs as a run of the file
 // layer (wspio::begin_run): no output replaces a file that the run has
 // read, and an output not yet written to keeps its content when the run
-// fails.
+// fails. A run that would end with 0 while an output of it could not be
+// written (wspio::failed_outputs(), e.g. a full disk) ends with 1: per such
+// file the list-directed records "*****  Schreibfehler Ausgabe-Datei *****"
+// and "     Datei : NAME" are appended to the tool's error file (on the
+// standard error when the error file is one of them or cannot be written).
 int run_tool(const std::function<void()>& body);
 
 // Ends the run with the given status (0: an orderly stop).

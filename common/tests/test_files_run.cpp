@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/files.hpp"
@@ -250,3 +251,53 @@ TEST_F(FilesRunTest, ADeviceIsWrittenWithoutTruncating) {
 }
 
 }  // namespace
+
+// Names and paths of the outputs the run remembers as failed.
+std::vector<std::pair<std::string, std::string>> failed_now() {
+    std::vector<std::pair<std::string, std::string>> r;
+    for (const wspio::FailedOutput& f : wspio::failed_outputs()) r.emplace_back(f.name, f.path.string());
+    return r;
+}
+
+// An output that cannot be written (the disk is full) is remembered by the
+// name it was opened with, once, until the run ends; outputs written
+// without a failure are not.
+TEST_F(FilesRunTest, OutputsWhoseWritingFailedAreRememberedUntilTheRunEnds) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    fs::create_symlink("/dev/full", "VOLL.TXT");
+    fs::create_symlink("/dev/full", "ZWEI.TXT");
+    EXPECT_TRUE(failed_now().empty());
+    ASSERT_TRUE(write_through("gut.txt", "fein"));
+    EXPECT_TRUE(failed_now().empty());
+    {
+        wspio::OutFile out;
+        ASSERT_TRUE(out.open("voll.txt"));
+        out.put("verloren");
+        EXPECT_FALSE(out.failed());  // still in the buffer
+        out.flush();
+        EXPECT_TRUE(out.failed());
+        const std::vector<std::pair<std::string, std::string>> want = {{"voll.txt", "VOLL.TXT"}};
+        EXPECT_EQ(failed_now(), want);
+        out.put("noch mehr");
+    }
+    ASSERT_TRUE(write_through("ZWEI.TXT", "auch verloren"));
+    // The same file again, appended to: it is listed once.
+    {
+        wspio::OutFile out;
+        ASSERT_TRUE(out.open("VOLL.TXT", true));
+        out.put("wieder");
+        out.close();
+        EXPECT_TRUE(out.failed());
+    }
+    const std::vector<std::pair<std::string, std::string>> want = {{"voll.txt", "VOLL.TXT"}, {"ZWEI.TXT", "ZWEI.TXT"}};
+    EXPECT_EQ(failed_now(), want);
+    EXPECT_EQ(slurp("gut.txt"), "fein\r\n");
+
+    // A new run starts without them; outside a run nothing is remembered.
+    wspio::end_run();
+    EXPECT_TRUE(failed_now().empty());
+    ASSERT_TRUE(write_through("VOLL.TXT", "draussen"));
+    EXPECT_TRUE(failed_now().empty());
+    wspio::begin_run();
+    EXPECT_TRUE(failed_now().empty());
+}

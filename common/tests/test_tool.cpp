@@ -260,6 +260,7 @@ TEST_F(ProbeRun, EndsAndTheirFiles) {
          {{"PROBE.ERR", kErrHead + "****  Unerwarteter Fehler: global kaputt ****\r\n"},
           {"PROBE.LOG", "global\r\n"},
           {"OUT.TXT", "pending\r\n"}}},
+        {"global-stop", 0, {{"PROBE.ERR", kErrHead}, {"PROBE.LOG", "global\r\n"}, {"OUT.TXT", "pending\r\n"}}},
         {"nofile-fatal", 1, {{"stderr.txt", "****  ohne Fehlerdatei ****\n"}}},
         {"guard",
          1,
@@ -336,6 +337,52 @@ TEST_F(ProbeRun, AnOutputNotWrittenWhenTheRunEnds) {
             ASSERT_TRUE(f.count("PROBE.ERR")) << c.mode;
             EXPECT_EQ(f.at("PROBE.ERR"), kErrHead + c.err) << c.mode;
         }
+    }
+}
+
+// The records of an output that could not be written, as run_tool writes
+// them.
+std::string write_error(const std::string& name, const std::string& end = "\r\n") {
+    return " *****  Schreibfehler Ausgabe-Datei *****" + end + "      Datei : " + name + end;
+}
+
+// An output that cannot be written (a link to /dev/full: the disk is full;
+// one link only, as two would be one file that the run does not open
+// twice): a run that would end normally ends with status 1 and names the
+// file in its error file, or on the standard error when that is the error file;
+// a run that fails anyway, or whose tool reported the failed write itself,
+// shows its own message alone.
+TEST_F(ProbeRun, AnOutputThatCannotBeWrittenFailsTheRun) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    struct Case {
+        const char* mode;
+        std::vector<std::string> full;  // the file that is a link to /dev/full
+        std::string err;                // after the head of the error file
+        std::string console;            // the standard error
+    };
+    const std::vector<Case> cases = {
+        {"", {"OUT.TXT"}, write_error("OUT.TXT"), ""},
+        {"stop", {"OUT.TXT"}, write_error("OUT.TXT"), ""},
+        {"global-stop", {"OUT.TXT"}, write_error("OUT.TXT"), ""},
+        {"", {"PROBE.LOG"}, write_error("PROBE.LOG"), ""},
+        {"fatal", {"OUT.TXT"}, "****  Datei fehlt ****\r\n****  zweite Meldung ****\r\n", ""},
+        {"exception", {"OUT.TXT"}, "****  Unerwarteter Fehler: kaputt ****\r\n", ""},
+        {"check-written", {"OUT.TXT"}, "****  OUT.TXT nicht geschrieben ****\r\n", ""},
+        {"", {"PROBE.ERR"}, "", write_error("PROBE.ERR", "\n")},
+    };
+    for (const Case& c : cases) {
+        std::string what = std::string("mode '") + c.mode + "', full:";
+        for (const std::string& f : c.full) what += " " + f;
+        SCOPED_TRACE(what);
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        for (const std::string& f : c.full) fs::create_symlink("/dev/full", dir_ / f);
+        EXPECT_EQ(run(c.mode), 1);
+        const bool err_full = std::find(c.full.begin(), c.full.end(), "PROBE.ERR") != c.full.end();
+        if (!err_full) {
+            EXPECT_EQ(slurp(dir_ / "PROBE.ERR"), kErrHead + c.err);
+        }
+        EXPECT_EQ(slurp(dir_ / "stderr.txt"), c.console);
     }
 }
 

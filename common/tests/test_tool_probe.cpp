@@ -21,6 +21,8 @@ void body(std::string_view mode) {
         g_units.put(20, "pending");
         // "-unwritten": an output not written to when the run ends.
         if (mode.ends_with("-unwritten")) g_units.open_out(22, "OLD.TXT");
+        // The files are closed by run_tool.
+        if (mode == "global-stop") wsp::stop(0);
         if (mode.substr(0, 12) == "global-fatal") tool.fatal({"****  global fatal ****"});
         throw std::runtime_error("global kaputt");
     }
@@ -37,6 +39,13 @@ void body(std::string_view mode) {
     units.put(20, "erste Zeile");
     units.put(21, "zweite Zeile");
 
+    if (mode == "check-written") {
+        // The tool reports the failed write itself.
+        if (wspio::OutFile* out = units.out(20)) {
+            out->flush();
+            if (out->failed()) tool.fatal({"****  OUT.TXT nicht geschrieben ****"});
+        }
+    }
     if (mode == "fatal") tool.fatal({"****  Datei fehlt ****", "****  zweite Meldung ****"});
     if (mode == "fatal-list") tool.fatal_list({"Fehler in Zeile ", "7"});
     if (mode == "stop") wsp::stop(0);
