@@ -475,15 +475,13 @@ void Dunavel::read_geometry_file() {
             if (iend_) break;
         }
         pending = false;
-        if (description_begins(buff_)) {
+        if (description_begins(buff_))
             pass_description();
-            if (iend_) break;
-        } else if (starts(buff_, 1, "River Reach=")) {
+        else if (starts(buff_, 1, "River Reach="))
             reaches_.push_back({reach_name(buff_), 0});
-        } else if (starts(buff_, 1, "Type")) {
+        else if (starts(buff_, 1, "Type"))
             pending = read_entry();
-            if (iend_) break;
-        }
+        if (iend_) break;
     }
     geometry_summary();
 }
@@ -516,19 +514,13 @@ bool Dunavel::read_entry() {
     };
     for (;;) {
         readbuf();
+        if (!iend_ && description_begins(buff_)) pass_description();
         if (iend_) {
             structure();
             return false;
         }
-        if (description_begins(buff_)) {
-            pass_description();
-            if (iend_) {
-                structure();
-                return false;
-            }
-        } else if (starts(buff_, 1, "#Sta")) {
-            break;
-        } else if (entry_end(buff_)) {
+        if (starts(buff_, 1, "#Sta")) break;
+        if (entry_end(buff_)) {
             structure();
             return true;
         }
@@ -546,11 +538,9 @@ bool Dunavel::read_entry() {
     bool pending = false;
     for (;;) {
         readbuf();
+        if (!iend_ && description_begins(buff_)) pass_description();
         if (iend_) break;
-        if (description_begins(buff_)) {
-            pass_description();
-            if (iend_) break;
-        } else if (starts(buff_, 1, "#Man")) {
+        if (starts(buff_, 1, "#Man")) {
             man = Manning{};
             free(cols(buff_, 7, 10), {man.m});
             check_manning(man, p.stat);
