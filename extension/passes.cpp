@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "converters/frame.hpp"
 #include "extension/ostavin.hpp"
 
 namespace ostavin {
@@ -108,7 +107,7 @@ void pass(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so
                 if (!add_point(c, rd, I, side, y, ext.EZ(k, j))) {
                     if (!full_reported) {
                         tool.err_list({"**** Profil", stat, " : Punktanzahl zu gross ****"});
-                        tool.err(conv::limit_record("MAXPKT", c.lim.maxpts));
+                        tool.err(wsp::limit_record("MAXPKT", c.lim.maxpts));
                         full_reported = true;
                     }
                     continue;

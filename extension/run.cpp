@@ -11,7 +11,6 @@
 
 #include "common/fmtrec.hpp"
 #include "common/text.hpp"
-#include "converters/frame.hpp"
 #include "extension/ostavin.hpp"
 
 namespace ostavin {
@@ -77,7 +76,7 @@ void run() {
             units.close(UOUT);
             wspio::remove_file(nerg);
         }
-        tool.fatal({conv::limit_record(limit, value)});
+        tool.fatal({wsp::limit_record(limit, value)});
     };
     if (reader->profiles_beyond()) beyond({"**** Anzahl der Profile zu gross ****"}, "MAXPRF", c.lim.maxprf);
     if (const int I = reader->points_beyond(); I > 0)
