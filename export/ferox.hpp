@@ -35,7 +35,6 @@ constexpr int UOUT = 12;  // every output file, one after the other
 // A fixed-length text without its trailing blanks.
 using wsp::trimmed;
 
-// The job of a run, derived from its 60-character argument text.
 // FEROX's reader: the shared reader, noting the records it passes over
 // because its tables are full (profiles, points of a profile, network
 // lines). The profile files would lack them, so the run ends with status 1.
@@ -55,6 +54,7 @@ private:
     bool profiles_beyond_ = false, points_beyond_ = false, network_beyond_ = false;
 };
 
+// The job of a run, derived from its 60-character argument text.
 struct Job {
     std::string arg;     // 60 characters, blank padded
     std::string stem;    // 60 characters: the text before the first blank
