@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "export/tests/ferox_run.hpp"
+#include "testsupport/lwasets.hpp"
 
 namespace {
 
@@ -270,22 +271,6 @@ TEST(FeroxFrame, NetworkTableRejectedBySecondInflow) {
 
 namespace {
 
-// A data set of `np` profiles of `n` points each (stations falling from np
-// to 1), record 14 naming at most 1000 profiles and record 20 at most 1000
-// points, as a file would that holds more records than it announces.
-std::string data_set(int np, int n) {
-    auto field = [](const std::string& text, std::size_t w) { return std::string(w - text.size(), ' ') + text; };
-    std::string r = "10PROJEKT GROSS\r\n11ABSCHNITT G\r\n12VARIANTE G\r\n13GROSS\r\n14 0 1" +
-                    field(std::to_string(std::min(np, 1000)), 6) + "         000\r\n15\r\n";
-    for (int I = 1; I <= np; ++I) {
-        const std::string st = field(std::to_string(np + 1 - I) + ".000", 10);
-        r += "20" + st + field(std::to_string(std::min(n, 1000)), 4) + "   10.00   10.00   10.00\r\n";
-        if (I == 1) r += "21              5.00   30.00   30.00   30.00\r\n";
-        for (int j = 0; j < n; ++j) r += "30" + st + field(std::to_string(j) + ".000", 12) + (j % 2 ? "       1.500" : "       1.000") + "\r\n";
-    }
-    return r + "40 1    102.00\r\n99\r\n";
-}
-
 // Records the reader passes over because its tables are full: the profile
 // files lack them, so the run ends with status 1 and the error file says
 // what was passed over; every file is written all the same.
@@ -305,9 +290,9 @@ TEST(FeroxFrame, RecordsBeyondTheTables) {
         std::string what, job, name, input, message;
         std::size_t files;
     } cases[] = {
-        {"1001 profiles", "GROSS ODER-IST", "GROSS.WSP", data_set(1001, 3),
+        {"1001 profiles", "GROSS ODER-IST", "GROSS.WSP", lwasets::data_set(1001, 3, 1000),
          crlf({" **** Anzahl der Profile zu gross ****", " MAXPRF = 1000"}), 1000},
-        {"1001 points", "GROSS ODER-IST", "GROSS.WSP", data_set(2, 1001),
+        {"1001 points", "GROSS ODER-IST", "GROSS.WSP", lwasets::data_set(2, 1001, 1000),
          crlf({" Stat.      2.00 : DG03 : Anzahl SA30 zu gross"}), 2},
         {"31 network lines", "NETZ ODER-IST", "NETZ.WSP", network, crlf({" SA50             : DG17 : Anzahl der SA50 zu gross"}),
          8},

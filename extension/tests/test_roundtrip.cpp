@@ -24,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -34,6 +33,7 @@
 #include <vector>
 
 #include "extension/tests/ostavin_run.hpp"
+#include "testsupport/lwasets.hpp"
 
 namespace {
 
@@ -44,37 +44,13 @@ const fs::path kMade = kRoot / "extension/tests/data/roundtrip";
 
 // ------------------------------------------------------- data sets made here
 
-// A number right-aligned in `w` columns with `d` decimals.
-std::string num(double v, int w, int d) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%*.*f", w, d, v);
-    return b;
-}
-
-// Records 10 to 16 of a data set of `ie` profiles, NHYD 1.
-std::string head(int ie) {
-    return "10PROJEKT GROSS\r\n11ABSCHNITT G\r\n12VARIANTE G\r\n13GROSS\r\n14 0 1" + num(ie, 6, 0) +
-           "         000\r\n15\r\n";
-}
-
-// A profile at station `st` with `n` points at y = 0, 1, ... (heights
-// alternating 1.0 and 1.5), with its SA21 when `sa21`.
-std::string profile(double st, int n, bool sa21 = false) {
-    const std::string s = num(st, 10, 3);
-    std::string r = "20" + s + num(n, 4, 0) + "   10.00   10.00   10.00\r\n";
-    if (sa21) r += "21              5.00   30.00   30.00   30.00\r\n";
-    for (int j = 0; j < n; ++j) r += "30" + s + num(j, 12, 3) + num(j % 2 ? 1.5 : 1.0, 12, 3) + "\r\n";
-    return r;
-}
-
-const std::string kTail = "40 1    102.00\r\n99\r\n";
+using lwasets::head;
+using lwasets::kTail;
+using lwasets::num;
+using lwasets::profile;
 
 // `np` profiles of three points (stations falling from `np` to 1).
-std::string profiles(int np) {
-    std::string r = head(np);
-    for (int I = 1; I <= np; ++I) r += profile(np + 1 - I, 3, I == 1);
-    return r + kTail;
-}
+std::string profiles(int np) { return lwasets::data_set(np, 3); }
 
 // Two profiles, the first (station 2) of `n` points.
 std::string points(int n) { return head(2) + profile(2.0, n, true) + profile(1.0, 2) + kTail; }
@@ -346,15 +322,9 @@ TEST(OstavinLimits, DataSetBeyondTheTables) {
     };
     // 1001 profiles where record 14 names 1000; 1001 point records where
     // record 20 names 1000 (the reader passes the last over).
-    const std::string wide = head(2) + profile(2.0, 1001, true) + profile(1.0, 2) + kTail;
-    std::string wide1000 = wide;
-    wide1000.replace(wide1000.find("20     2.000"), 16, "20     2.0001000");
+    const std::string wide1000 = head(2) + profile(2.0, 1001, true, 1000) + profile(1.0, 2) + kTail;
     const Case cases[] = {
-        {"1001 profiles", [] {
-             std::string r = profiles(1001);
-             r.replace(r.find("14 0 1  1001"), 12, "14 0 1  1000");
-             return r;
-         }(),
+        {"1001 profiles", lwasets::data_set(1001, 3, 1000),
          {" **** Anzahl der Profile zu gross ****", " MAXPRF = 1000"}},
         {"1001 points", wide1000,
          {" Stat.      2.00 : DG03 : Anzahl SA30 zu gross",
