@@ -255,7 +255,7 @@ TEST_F(Steps, EveryStationOnce) {
           "   160.000000    "}},
         // branch 1 comes back after branch 2 with 300: 160 is listed, 300
         // starts just below itself
-        {"branch 1 in two pieces",
+        {"branch 1 interrupted by branch 2",
          {wkm_short("    100.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    150.00", "   2"),
           wkm_short("    160.00", "   2"), wkm_short("    300.00", "   1"), wkm_short("    400.00", "   1")},
          {"   100.000000    ", "   200.000000    ", "   149.998993    ", "   160.000000    ", "   299.998993    ",
