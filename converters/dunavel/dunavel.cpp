@@ -14,6 +14,20 @@ namespace dunavel {
 
 // ------------------------------------------------------------ line reader
 
+namespace {
+
+// The line buffer of a line read: the whole line, however long, blank-
+// padded to the buffer's 90 columns when shorter.
+std::string whole_line(std::string_view line) {
+    static const fmtrec::Format F("(A)");
+    std::string b;
+    fmtrec::read(F, line, {fmtrec::Target(b)});
+    if (b.size() < conv::kBuffLen) b.resize(conv::kBuffLen, ' ');
+    return b;
+}
+
+}  // namespace
+
 void readbuf(conv::Frame& fr, conv::LineSource& src, int& iend, int& nerr, std::string& buff, std::string_view fname) {
     std::string line;
     for (;;) {
@@ -25,13 +39,13 @@ void readbuf(conv::Frame& fr, conv::LineSource& src, int& iend, int& nerr, std::
         }
         if (st == fmtrec::Status::Error) {
             fr.err({"**** Lesefehler Datei ", conv::fixlen(fname, 12), " ****"});
-            fr.err({conv::fixlen(buff, conv::kBuffLen)});
+            fr.err({buff});
             ++nerr;
             if (nerr > 25)
                 fr.fatal({fmtrec::list({"!!!! Datei darf keinen Schreibschutz haben !!!!"}), fmtrec::list({" "})});
             return;
         }
-        buff = conv::to_buffer(line);
+        buff = whole_line(line);
         if (buff[0] == 'S' || buff[0] == ' ') continue;
         if (buff.compare(0, 2, "en") == 0) {
             fr.log({"      DATEI-ENDE ERREICHT"});
@@ -114,6 +128,9 @@ bool starts(std::string_view buff, int a, std::string_view what) {
     return cols(buff, a, a + static_cast<int>(what.size()) - 1) == what;
 }
 
+// Column a of a line and every column after it, to the line's end.
+std::string_view from(std::string_view buff, int a) { return cols(buff, a, static_cast<int>(buff.size())); }
+
 // A line that ends a cross-section entry of a geometry file: the next
 // entry, the next reach or a junction.
 bool entry_end(std::string_view buff) {
@@ -123,17 +140,17 @@ bool entry_end(std::string_view buff) {
 // The first and the last line of a description block ("BEGIN DESCRIPTION:"
 // .. "END DESCRIPTION:", and the same for the whole geometry).
 bool description_begins(std::string_view buff) {
-    return starts(buff, 1, "BEGIN ") && conv::trim_right(cols(buff, 1, 80)).ends_with("DESCRIPTION:");
+    return starts(buff, 1, "BEGIN ") && conv::trim_right(buff).ends_with("DESCRIPTION:");
 }
 bool description_ends(std::string_view buff) {
-    return starts(buff, 1, "END ") && conv::trim_right(cols(buff, 1, 80)).ends_with("DESCRIPTION:");
+    return starts(buff, 1, "END ") && conv::trim_right(buff).ends_with("DESCRIPTION:");
 }
 
 // The reach of a "River Reach=" line: river and reach without the blanks
 // that pad them ("Beaver Creek    ,Kentwood        " gives
 // "Beaver Creek,Kentwood").
 std::string reach_name(std::string_view buff) {
-    const std::string_view text = cols(buff, 13, 80);
+    const std::string_view text = from(buff, 13);
     const std::size_t c = text.find(',');
     auto bare = [](std::string_view t) { return std::string(conv::trim_right(wsp::trim_left(t))); };
     if (c == std::string_view::npos) return bare(text);
@@ -160,7 +177,9 @@ private:
     // ---- geometry
     void choose_layout(bool opened);
     void read_geometry_file();
-    bool read_entry();
+    enum class Next { Line, EntryEnd, FileEnd };
+    Next entry_line();
+    Next read_entry();
     void pass_description();
     void read_report();
     void points(Profile& p, int n);
@@ -279,7 +298,7 @@ void Dunavel::choose_layout(bool opened) {
 void Dunavel::direct() {
     std::string line;
     if (src_->next(line) != Status::Ok) read_fail();
-    buff_ = conv::to_buffer(line);
+    buff_ = whole_line(line);
 }
 
 void Dunavel::read_fail() {
@@ -351,7 +370,7 @@ void Dunavel::manning_g0(Manning& man) {
     float unused = 0.0f;
     do {
         direct();
-        const std::size_t len = conv::trim_right(cols(buff_, 1, 80)).size();
+        const std::size_t len = conv::trim_right(buff_).size();
         const int fields = static_cast<int>((len + 7) / 8);
         const int on_line = (fields + 2) / 3;
         const int k = std::min(on_line, man.m - got);
@@ -468,34 +487,42 @@ void Dunavel::read_geometry_file() {
         free(cols(buff_, 17, 21), {conv::text(v, 15)});
         log_version(v);
     }
-    bool pending = false;  // buff_ holds a line not yet taken up
-    for (;;) {
-        if (!pending) {
-            readbuf();
-            if (iend_) break;
+    Next at = entry_line();
+    while (at != Next::FileEnd) {
+        if (starts(buff_, 1, "River Reach=")) reaches_.push_back({reach_name(buff_), 0});
+        if (starts(buff_, 1, "Type")) {
+            at = read_entry();  // ends at the line after the entry
+            continue;
         }
-        pending = false;
-        if (description_begins(buff_))
-            pass_description();
-        else if (starts(buff_, 1, "River Reach="))
-            reaches_.push_back({reach_name(buff_), 0});
-        else if (starts(buff_, 1, "Type"))
-            pending = read_entry();
-        if (iend_) break;
+        at = entry_line();
     }
     geometry_summary();
 }
 
-// One entry, from its "Type" line in buff_. True when the entry ended at a
-// line that the caller takes up (the next entry, reach or junction).
-bool Dunavel::read_entry() {
+// The next line of the geometry file into buff_, description blocks passed
+// over: Line for a line of the entry being read, EntryEnd for a line that
+// ends it (the next entry, reach or junction), FileEnd at the end of the
+// file.
+Dunavel::Next Dunavel::entry_line() {
+    for (;;) {
+        readbuf();
+        if (iend_) return Next::FileEnd;
+        if (!description_begins(buff_)) return entry_end(buff_) ? Next::EntryEnd : Next::Line;
+        pass_description();
+        if (iend_) return Next::FileEnd;
+    }
+}
+
+// One entry, from its "Type" line in buff_, up to the line that ends it
+// (left in buff_) or the end of the file.
+Dunavel::Next Dunavel::read_entry() {
     Profile p;
     // An empty reach length after a comma reads as 0 (the first blank
     // after a comma becomes "0").
     const std::size_t cb = buff_.find(", ");
     if (cb != std::string::npos) buff_[cb + 1] = '0';
     int item_type = 0;
-    const std::string_view values = cols(buff_, 24, 80);
+    const std::string_view values = from(buff_, 24);
     const Status st = conv::read_free(values, {item_type, p.stat, p.rll, p.rlf, p.rlr});
     if (st == Status::End) {
         // A structure has no reach lengths (",,,"); its type and station
@@ -508,26 +535,17 @@ bool Dunavel::read_entry() {
     }
     fr_.log({"  station : ", p.stat});
 
-    auto structure = [&] {
+    Next at = entry_line();
+    while (at == Next::Line && !starts(buff_, 1, "#Sta")) at = entry_line();
+    if (at != Next::Line) {
+        // no points: a structure
         fr_.log({"  Bauwerk Typ " + std::to_string(item_type) + " uebergangen, station : ", p.stat});
         ++structures_;
-    };
-    for (;;) {
-        readbuf();
-        if (!iend_ && description_begins(buff_)) pass_description();
-        if (iend_) {
-            structure();
-            return false;
-        }
-        if (starts(buff_, 1, "#Sta")) break;
-        if (entry_end(buff_)) {
-            structure();
-            return true;
-        }
+        return at;
     }
 
     int n = 0;
-    free(cols(buff_, 11, 80), {n});
+    free(from(buff_, 11), {n});
     points(p, n);
     check_room(p.stat);
 
@@ -535,11 +553,7 @@ bool Dunavel::read_entry() {
     bool have_mann = false;
     float banks[2] = {0.0f, 0.0f};
     bool have_banks = false;
-    bool pending = false;
-    for (;;) {
-        readbuf();
-        if (!iend_ && description_begins(buff_)) pass_description();
-        if (iend_) break;
+    while ((at = entry_line()) == Next::Line) {
         if (starts(buff_, 1, "#Man")) {
             man = Manning{};
             free(cols(buff_, 7, 10), {man.m});
@@ -549,9 +563,6 @@ bool Dunavel::read_entry() {
         } else if (starts(buff_, 1, "Bank Sta=")) {
             free(cols(buff_, 10, 30), {banks[0], banks[1]});
             have_banks = true;
-        } else if (entry_end(buff_)) {
-            pending = true;
-            break;
         }
     }
     // Without a Manning table the profile has no roughness (0).
@@ -559,7 +570,7 @@ bool Dunavel::read_entry() {
     codes(p, man, have_banks ? banks : nullptr);
     store(std::move(p));
     if (!reaches_.empty()) ++reaches_.back().profiles;
-    return pending;
+    return at;
 }
 
 // The lines of a description block after its first line, up to and with
@@ -576,7 +587,7 @@ void Dunavel::pass_description() {
             return;
         }
         if (st != Status::Ok) read_fail();
-        buff_ = conv::to_buffer(line);
+        buff_ = whole_line(line);
         if (description_ends(buff_)) return;
     }
 }
@@ -619,7 +630,7 @@ void Dunavel::read_report() {
         } while (item.compare(0, 4, "NODE") != 0);
 
         Profile p;
-        free(cols(buff_, 20, 80), {p.stat, p.rll, p.rlf, p.rlr});
+        free(from(buff_, 20), {p.stat, p.rll, p.rlf, p.rlr});
         fr_.log({"  station : ", p.stat});
 
         direct();
