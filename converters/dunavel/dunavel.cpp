@@ -561,8 +561,9 @@ Dunavel::Next Dunavel::read_entry() {
             manning_g0(man);
             have_mann = true;
         } else if (starts(buff_, 1, "Bank Sta=")) {
-            free(cols(buff_, 10, 30), {banks[0], banks[1]});
-            have_banks = true;
+            // "Bank Sta=," or "Bank Sta=" alone: no bank stations.
+            have_banks = from(buff_, 10).find_first_not_of(" \t,") != std::string_view::npos;
+            if (have_banks) free(cols(buff_, 10, 30), {banks[0], banks[1]});
         }
     }
     // Without a Manning table the profile has no roughness (0).

@@ -312,6 +312,24 @@ TEST(Dunavel, CrossSectionWithoutBankStationsOrManningTable) {
     EXPECT_EQ(err.find("100.00 :"), std::string::npos) << err;
 }
 
+// A "Bank Sta=" line without values (HEC-RAS 4.1 writes "Bank Sta=," for
+// a cross section without bank stations) is a cross section without bank
+// stations: no LU/RU marks, as without the line.
+TEST(Dunavel, BankStationLineWithoutValues) {
+    std::string expected = data("current_m.lwa");
+    expected = replaced(expected, "102.10 LU", "102.10   ");
+    expected = replaced(expected, "102.30 RU", "102.30   ");
+    for (const char* line : {"Bank Sta=,", "Bank Sta=", "Bank Sta= , ", "Bank Sta=,\t"}) {
+        SCOPED_TRACE(line);
+        DunavelRun r;
+        r.model(replaced(data("current.g01"), "Bank Sta=5,25", line), data("current.f01"));
+        ASSERT_EQ(r.run(), 0) << r.console();
+        EXPECT_EQ(r.file("model.lwa"), crlf(expected));
+        EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+        read_back(r, "model.lwa", 3, 3);
+    }
+}
+
 // The LWA output of the model geometry up to its first SA40.
 std::string profiles_of_the_model() {
     const std::string all = data("current_m.lwa");
@@ -570,6 +588,8 @@ std::vector<Failure> failures() {
          " Anzahl Varianten Q :            3\n           1   300.000000    \n", true},
         {"bank stations only a sign and a point", kControl, replaced(g, "Bank Sta=5,25", "Bank Sta=-,."), f,
          read_geo + " Bank Sta=-,." + sp(78) + "\n", at300, true},
+        {"one bank station", kControl, replaced(g, "Bank Sta=5,25", "Bank Sta=5,"), f,
+         read_geo + " Bank Sta=5," + sp(79) + "\n", at300, true},
         {"station only a sign", kControl,
          replaced(g, "Type RM Length L Ch R = 1 ,300     ,110,100,90", "Type RM Length L Ch R = 1 ,-       ,110,100,90"),
          f, read_geo + " Type RM Length L Ch R = 1 ,-       ,110,100,90" + sp(44) + "\n", "Version : 5.07           \n",
