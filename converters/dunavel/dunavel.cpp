@@ -195,6 +195,7 @@ private:
     // ---- flow file
     void read_flow();
     void read_names(std::string_view text);
+    bool flow_change_line() const;
     [[noreturn]] void limit_fatal(std::string_view message, std::string_view name, int value);
 
     // ---- output
@@ -658,31 +659,27 @@ void Dunavel::read_report() {
 
 // -------------------------------------------------------------- flow file
 
-// The variant names. HEC-RAS separates them by commas and names such as
-// "PF 1" hold blanks, so a line with a comma-separated field per variant is
-// split at its commas (each name without its surrounding blanks); any other
-// line is read in free format, one text per variant.
+// The variant names: the text after "Profile Names=" split at its commas
+// only, so that a name keeps the blanks inside it ("PF 1", "Hochwasser
+// 2026"); the blanks before and after a name are dropped. A variant
+// without a name of its own gets a blank one.
 void Dunavel::read_names(std::string_view text) {
-    if (conv::trim_right(text).empty()) read_fail();
     names_.assign(static_cast<std::size_t>(nvar_), std::string(kVarLen, ' '));
-    const std::string_view used = conv::trim_right(text);
-    const auto fields = static_cast<int>(std::count(used.begin(), used.end(), ',')) + 1;
-    if (fields < nvar_) {
-        std::vector<Free> t;
-        for (std::string& n : names_) t.push_back(conv::text(n, kVarLen));
-        free(text, t);
-        return;
-    }
     std::size_t p = 0;
     for (std::string& name : names_) {
+        if (p > text.size()) break;
         std::size_t c = text.find(',', p);
         if (c == std::string_view::npos) c = text.size();
-        std::string_view s = conv::trim_right(wsp::trim_left(text.substr(p, c - p)));
-        if (s.size() >= 2 && (s.front() == '\'' || s.front() == '"') && s.back() == s.front())
-            s = s.substr(1, s.size() - 2);
-        name = conv::fixlen(s, kVarLen);
+        name = conv::fixlen(conv::trim_right(wsp::trim_left(text.substr(p, c - p))), kVarLen);
         p = c + 1;
     }
+}
+
+// A flow-change entry's first line ("River Rch & RM=..."): its first item
+// begins with "River".
+bool Dunavel::flow_change_line() const {
+    std::string item(6, ' ');
+    return conv::read_free(buff_, {conv::text(item, 6)}) == Status::Ok && item.compare(0, 5, "River") == 0;
 }
 
 void Dunavel::read_flow() {
@@ -691,25 +688,38 @@ void Dunavel::read_flow() {
     src_ = flw_.get();
     fname_ = naflow_;
 
-    readbuf();
-    readbuf();
-    readbuf();
-    if (iend_) read_fail();
-    // A line read ahead and not used by its step is taken up by the next.
-    bool pending = false;
+    // The head: the lines before the first flow-change entry, searched by
+    // keyword whatever stands before them (a version line, a title,
+    // nothing): the variant count, one variant when none is given, and the
+    // variant names. A file that ends before its names gives none to
+    // convert.
     nvar_ = 1;
-    if (starts(buff_, 1, "Numb"))
-        free(cols(buff_, 20, 80), {nvar_});
-    else
-        pending = true;
-    if (nvar_ < 1) nvar_ = 1;
-    if (nvar_ > MAXVAR) limit_fatal("*** Anzahl Abflussvarianten zu gross ***", "MAXVAR", MAXVAR);
-    fr_.log({"Anzahl Varianten Q : ", nvar_});
-
-    if (!pending) readbuf();
-    pending = false;
-    if (iend_) read_fail();
-    read_names(cols(buff_, 15, 90));
+    bool counted = false;
+    bool named = false;
+    std::string names;
+    for (;;) {
+        readbuf();
+        if (iend_) {
+            if (!named) read_fail();
+            break;
+        }
+        if (flow_change_line()) break;
+        if (starts(buff_, 1, "Number of Profiles=")) {
+            free(from(buff_, 20), {nvar_});
+            if (nvar_ < 1) nvar_ = 1;
+            if (nvar_ > MAXVAR) limit_fatal("*** Anzahl Abflussvarianten zu gross ***", "MAXVAR", MAXVAR);
+            fr_.log({"Anzahl Varianten Q : ", nvar_});
+            counted = true;
+        } else if (starts(buff_, 1, "Profile Names=")) {
+            names = from(buff_, 15);
+            named = true;
+        }
+    }
+    if (!counted) fr_.log({"Anzahl Varianten Q : ", nvar_});
+    read_names(names);
+    // A line read ahead and not used by its step is taken up by the next:
+    // here the first flow-change line, or the end of the file.
+    bool pending = true;
 
     int nbound = 0;  // the "Dn" entries read
 
@@ -725,8 +735,8 @@ void Dunavel::read_flow() {
                 limit_fatal("*** Anzahl Abflusswechsel zu gross ***", "MAXQW", MAXQW);
             FlowEntry e;
             const std::size_t lc = buff_.rfind(',');
-            const int from = lc == std::string::npos ? 1 : static_cast<int>(lc) + 2;
-            free(cols(buff_, from, 60), {e.station});
+            const int first = lc == std::string::npos ? 1 : static_cast<int>(lc) + 2;
+            free(cols(buff_, first, 60), {e.station});
             fr_.log({static_cast<int>(flow_.size()) + 1, e.station});
             direct();
             e.q.assign(static_cast<std::size_t>(nvar_), 0.0f);
