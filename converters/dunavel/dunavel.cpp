@@ -196,6 +196,7 @@ private:
     void read_flow();
     void read_names(std::string_view text);
     bool flow_change_line() const;
+    void discharges(FlowEntry& e);
     [[noreturn]] void limit_fatal(std::string_view message, std::string_view name, int value);
 
     // ---- output
@@ -675,6 +676,42 @@ void Dunavel::read_names(std::string_view text) {
     }
 }
 
+// HEC-RAS writes the discharges of a flow-change entry in fields of 8
+// columns, ten to a line, each value right-aligned in its field; a value
+// that fills its field touches the next one ("256021.7256021.7"). A line
+// of that layout: at most 80 columns, no blank after a non-blank within
+// any field (the field after a line's last column counts as blank), and
+// none of the separators of free format (a comma, a tab, a slash).
+bool in_fields_of_8(std::string_view line) {
+    const std::string_view used = conv::trim_right(line);
+    if (used.size() > 80 || used.find_first_of(",\t/") != std::string_view::npos) return false;
+    for (std::size_t a = 0; a < used.size(); a += 8) {
+        const std::string_view field = used.substr(a, 8);
+        const std::size_t value = field.find_first_not_of(' ');
+        if (value == std::string_view::npos) continue;
+        if (field.size() < 8 || field.find(' ', value) != std::string_view::npos) return false;
+    }
+    return true;
+}
+
+// The discharge line of a flow-change entry in buff_, one discharge per
+// variant: a line of HEC-RAS's layout in its 8-column fields, any other
+// line in free format. Either way a value that is missing, or that is no
+// number (a sign or a point alone among them), is a read error.
+void Dunavel::discharges(FlowEntry& e) {
+    e.q.assign(static_cast<std::size_t>(nvar_), 0.0f);
+    std::vector<Free> t;
+    for (float& q : e.q) t.emplace_back(q);
+    if (!in_fields_of_8(buff_)) {
+        free(buff_, t);
+        return;
+    }
+    static const fmtrec::Format F("(10F8.0)");
+    for (int v = 0; v < nvar_; ++v)
+        if (cols(buff_, 8 * v + 1, 8 * v + 8).find_first_of("0123456789") == std::string_view::npos) read_fail();
+    if (fmtrec::read(F, buff_, t) != Status::Ok) read_fail();
+}
+
 // A flow-change entry's first line ("River Rch & RM=..."): its first item
 // begins with "River".
 bool Dunavel::flow_change_line() const {
@@ -739,10 +776,7 @@ void Dunavel::read_flow() {
             free(cols(buff_, first, 60), {e.station});
             fr_.log({static_cast<int>(flow_.size()) + 1, e.station});
             direct();
-            e.q.assign(static_cast<std::size_t>(nvar_), 0.0f);
-            std::vector<Free> t;
-            for (float& q : e.q) t.emplace_back(q);
-            free(buff_, t);
+            discharges(e);
             flow_.push_back(std::move(e));
             continue;
         }

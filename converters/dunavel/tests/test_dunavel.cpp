@@ -450,6 +450,55 @@ TEST(Dunavel, VariantNamesAndCount) {
     }
 }
 
+// The discharges of a flow-change entry: a line in HEC-RAS's layout (fields
+// of 8 columns, each value right-aligned in its field) is read in its
+// fields, so that values that fill their fields and touch read as written;
+// any other line is read in free format.
+TEST(Dunavel, DischargeLinesInFieldsOfEightOrFreeFormat) {
+    struct Case {
+        const char* what;
+        int variants;
+        std::string line;
+        std::vector<std::string> q;  // the discharge field of each variant's value line
+    };
+    const Case cases[] = {
+        {"touching values", 3, "1234.5671111.2229999.999", {"1234.567", "1111.222", "9999.999"}},
+        {"ten touching values on one line", 10,
+         "1111.1112222.2223333.3334444.4445555.5556666.6667777.7778888.8889999.9991000.001",
+         {"1111.111", "2222.222", "3333.333", "4444.444", "5555.555", "6666.666", "7777.777", "8888.888", "9999.999",
+          "1000.001"}},
+        {"right-aligned values with blanks between", 3, "    12.5      30      45", {"  12.500", "  30.000", "  45.000"}},
+        {"whole numbers and exponents", 3, "     100   2.5E11.25E+01", {" 100.000", "  25.000", "  12.500"}},
+        {"more values than variants", 2, "      10      20      30", {"  10.000", "  20.000"}},
+        // not HEC-RAS's layout: free format
+        {"a blank inside a field", 3, "  12.5 30  45", {"  12.500", "  30.000", "  45.000"}},
+        {"a last field that is not filled", 2, "      10     2", {"  10.000", "   2.000"}},
+        {"commas", 3, "12.5,30,45.00000", {"  12.500", "  30.000", "  45.000"}},
+        {"a tab", 2, "12.5\t30.00000", {"  12.500", "  30.000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string names = "Q1";
+        for (int v = 2; v <= c.variants; ++v) names += ",Q" + std::to_string(v);
+        DunavelRun r;
+        r.model(data("current.g01"), "Flow Title=Felder\nProgram Version=6.40\nNumber of Profiles= " +
+                                         std::to_string(c.variants) + " \nProfile Names=" + names +
+                                         "\nRiver Rch & RM=Testbach,Strecke,300\n" + c.line + "\nDSS Import StartDate=\n");
+        ASSERT_EQ(r.run(), 0) << r.console();
+        std::string expected = profiles_of_the_model();
+        for (int v = 1; v <= c.variants; ++v) {
+            const std::string name = "Q" + std::to_string(v);
+            expected += "40 1 5  100.00    0.00   0.00000" + sp(v < 10 ? 6 : 5) + std::to_string(v) + name +
+                        sp(20 - static_cast<int>(name.size())) + "\n21    300.00" + c.q[static_cast<std::size_t>(v - 1)] +
+                        "\n41\n";
+        }
+        expected += "99\n";
+        EXPECT_EQ(r.file("model.lwa"), crlf(expected));
+        EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+        convtest::expect_reads_back(r.file("model.lwa"));
+    }
+}
+
 TEST(Dunavel, ManningValueZeroGivesNoRoughness) {
     // Entries 1 and 2 of the table are 0: the profile takes the first
     // entry with a value for all three, and the breaks with 0 set no point
@@ -598,6 +647,17 @@ std::vector<Failure> failures() {
          flow_start + " Anzahl Varianten Q :            1\n       DATEI-ENDE ERREICHT\n", true},
         {"unreadable discharge", kControl, g, replaced(f, "    12.5      30      45", "    12.5      3O      45"),
          read_flow + "     12.5      3O      45" + sp(66) + "\n",
+         " Anzahl Varianten Q :            3\n           1   300.000000    \n", true},
+        // a line of 8-column fields: every variant's field holds a value
+        {"discharge field missing", kControl, g, replaced(f, "    12.5      30      45", "    12.5      30"),
+         read_flow + "     12.5      30" + sp(74) + "\n",
+         " Anzahl Varianten Q :            3\n           1   300.000000    \n", true},
+        {"touching discharges, one unreadable", kControl, g,
+         replaced(f, "    12.5      30      45", "1234.5671111.2x29999.999"),
+         read_flow + " 1234.5671111.2x29999.999" + sp(66) + "\n",
+         " Anzahl Varianten Q :            3\n           1   300.000000    \n", true},
+        {"a discharge field only a point", kControl, g, replaced(f, "    12.5      30      45", "    12.5       .      45"),
+         read_flow + "     12.5       .      45" + sp(66) + "\n",
          " Anzahl Varianten Q :            3\n           1   300.000000    \n", true},
         // a value that is only a sign or a point is no number
         {"discharge only a sign", kControl, g, replaced(f, "    12.5      30      45", "    12.5       -      45"),
