@@ -91,6 +91,7 @@ struct Profile {
     float rkl = 0.0f, rkf = 0.0f, rkr = 0.0f;  // first three roughness values
     float q = 0.0f;
     int ipe = 0;
+    int reach = -1;  // its reach ("River Reach="), -1 when the file names none
     std::vector<float> y, z, rough;
     std::vector<std::string> pcode;
 };
@@ -115,13 +116,26 @@ struct Reach {
     int profiles = 0;
 };
 
-// One downstream boundary ("Dn") entry with the values that follow it.
+// One boundary entry of the steady-flow file: the river and reach and
+// the profile number of its "Boundary for River Rch & Prof#=" line, and
+// its downstream boundary ("Dn" line) with the values that follow it.
 struct BoundaryEntry {
+    bool named = false;  // the entry has its "Boundary for" line
+    std::string reach;   // "river,reach" as reach_name gives it
+    int profile = 0;
+    bool has_type = false;  // no "Dn" line: no downstream boundary
     int type = 0;
     bool has_known = false;
     float known = 0.0f;
     bool has_slope = false;
     float slope = 0.0f;
+};
+
+// The downstream boundary of a flow variant as written in its SA40.
+struct VariantBoundary {
+    int code = 1;
+    float wsp = 100.0f;
+    float sjo = 0.0f;
 };
 
 bool starts(std::string_view buff, int a, std::string_view what) {
@@ -146,15 +160,37 @@ bool description_ends(std::string_view buff) {
     return starts(buff, 1, "END ") && conv::trim_right(buff).ends_with("DESCRIPTION:");
 }
 
+// A name without the blanks that pad it.
+std::string bare(std::string_view t) { return std::string(conv::trim_right(wsp::trim_left(t))); }
+
 // The reach of a "River Reach=" line: river and reach without the blanks
 // that pad them ("Beaver Creek    ,Kentwood        " gives
 // "Beaver Creek,Kentwood").
 std::string reach_name(std::string_view buff) {
     const std::string_view text = from(buff, 13);
     const std::size_t c = text.find(',');
-    auto bare = [](std::string_view t) { return std::string(conv::trim_right(wsp::trim_left(t))); };
     if (c == std::string_view::npos) return bare(text);
     return bare(text.substr(0, c)) + "," + bare(text.substr(c + 1));
+}
+
+// The first line of a boundary entry, "Boundary for River Rch & Prof#=
+// Beaver Creek    ,Lower           , 2 ": river, reach and, as the last
+// item, the profile number. False for any other line, and for one whose
+// items do not read (the entry then counts as one without the line).
+bool boundary_line(std::string_view buff, BoundaryEntry& b) {
+    static constexpr std::string_view kKey = "Boundary for River Rch & Prof#=";
+    if (!starts(buff, 1, kKey)) return false;
+    const std::string_view text = buff.substr(kKey.size());
+    const std::size_t last = text.rfind(',');
+    if (last == std::string_view::npos || last == 0) return false;
+    const std::size_t mid = text.rfind(',', last - 1);
+    if (mid == std::string_view::npos) return false;
+    int profile = 0;
+    if (conv::read_free(text.substr(last + 1), {profile}) != Status::Ok) return false;
+    b.named = true;
+    b.reach = bare(text.substr(0, mid)) + "," + bare(text.substr(mid + 1, last - mid - 1));
+    b.profile = profile;
+    return true;
 }
 
 class Dunavel {
@@ -196,6 +232,8 @@ private:
     void read_flow();
     void read_names(std::string_view text);
     bool flow_change_line() const;
+    void add_boundary(BoundaryEntry&& b);
+    void choose_boundaries();
     void discharges(FlowEntry& e);
     [[noreturn]] void limit_fatal(std::string_view message, std::string_view name, int value);
 
@@ -217,6 +255,7 @@ private:
     std::vector<std::string> names_;
     std::vector<FlowEntry> flow_;
     std::vector<BoundaryEntry> bound_;
+    std::vector<VariantBoundary> variants_;
 
     // keyword-file reading
     std::unique_ptr<conv::UnitSource> geo_, flw_;
@@ -571,8 +610,11 @@ Dunavel::Next Dunavel::read_entry() {
     // Without a Manning table the profile has no roughness (0).
     if (!have_mann) fr_.log({"  ohne Manning-Werte (#Mann=), Rauheit 0 : station : ", p.stat});
     codes(p, man, have_banks ? banks : nullptr);
+    if (!reaches_.empty()) {
+        ++reaches_.back().profiles;
+        p.reach = static_cast<int>(reaches_.size()) - 1;
+    }
     store(std::move(p));
-    if (!reaches_.empty()) ++reaches_.back().profiles;
     return at;
 }
 
@@ -763,9 +805,9 @@ void Dunavel::read_flow() {
     for (;;) {
         if (!pending) readbuf();
         pending = false;
-        if (iend_ || starts(buff_, 1, "DSS")) return;
+        if (iend_ || starts(buff_, 1, "DSS")) break;
         std::string item(6, ' ');
-        if (conv::read_free(buff_, {conv::text(item, 6)}) != Status::Ok) return;
+        if (conv::read_free(buff_, {conv::text(item, 6)}) != Status::Ok) break;
 
         if (item.compare(0, 5, "River") == 0) {
             if (static_cast<int>(flow_.size()) >= MAXQW)
@@ -781,24 +823,26 @@ void Dunavel::read_flow() {
             continue;
         }
 
+        // A boundary entry: its "Boundary for" line, then the upstream and
+        // the downstream boundary.
+        BoundaryEntry b;
+        const bool named = boundary_line(buff_, b);
         readbuf();
         readbuf();
         // In a mixed-regime plan the upstream boundary ("Up Type=" with its
         // "Up Slope=" or "Up Known WS=" line) stands before the downstream
         // one; its lines are passed over.
         while (!iend_ && starts(buff_, 1, "Up ")) readbuf();
-        if (iend_) return;
-        if (!starts(buff_, 1, "Dn")) {
+        if (iend_ || !starts(buff_, 1, "Dn")) {
+            // no downstream boundary: an entry only when its line names it
+            if (named) add_boundary(std::move(b));
+            if (iend_) break;
             pending = true;
             continue;
         }
-        // The V-th entry gives variant V its boundary; the entries after
-        // the variant count (one per reach and variant in a file of
-        // several reaches) are read and not kept.
-        BoundaryEntry b;
         free(cols(buff_, 9, 18), {b.type});
+        b.has_type = true;
         fr_.log({"kj,NPR", ++nbound, b.type});
-        const bool keep = static_cast<int>(bound_.size()) < nvar_;
 
         readbuf();
         if (!iend_ && starts(buff_, 4, "Slope")) {
@@ -807,8 +851,8 @@ void Dunavel::read_flow() {
             readbuf();
         }
         if (iend_ || starts(buff_, 1, "DSS")) {
-            if (keep) bound_.push_back(b);
-            return;
+            add_boundary(std::move(b));
+            break;
         }
         if (starts(buff_, 4, "Known")) {
             free(cols(buff_, 13, 20), {b.known});
@@ -816,7 +860,65 @@ void Dunavel::read_flow() {
         } else {
             pending = true;
         }
-        if (keep) bound_.push_back(b);
+        add_boundary(std::move(b));
+    }
+    choose_boundaries();
+}
+
+// An entry without its "Boundary for" line (an older file) is the entry
+// of the profile after the one of the entry before.
+void Dunavel::add_boundary(BoundaryEntry&& b) {
+    if (!b.named) b.profile = bound_.empty() ? 1 : bound_.back().profile + 1;
+    bound_.push_back(std::move(b));
+}
+
+// The downstream boundary of each variant. The data set begins at the
+// geometry file's last cross section, so variant V takes the entry for
+// profile V of that cross section's reach (an entry without a reach, or a
+// geometry file without reaches, counts as that reach's). When that entry
+// has no downstream boundary (Dn Type 0: the reach ends at a junction; or
+// no "Dn" line) or there is none, the first entry for profile V that has
+// one gives it, and the log names its reach. A variant without any such
+// entry keeps the code, level and slope of the variant before (code 1,
+// level 100.0, slope 0 before the first), and the log says so. The code
+// from the type: 1 known water level gives 1, 2 critical depth 4, 3 normal
+// depth 5, another type keeps the code of the variant before; level and
+// slope are the entry's own (100.0 and 0 where it gives none).
+void Dunavel::choose_boundaries() {
+    const Profile& last = prof_.back();
+    const std::string* own = last.reach >= 0 ? &reaches_[static_cast<std::size_t>(last.reach)].name : nullptr;
+    auto of_own_reach = [&](const BoundaryEntry& b) { return !b.named || !own || b.reach == *own; };
+    auto downstream = [](const BoundaryEntry& b) { return b.has_type && b.type != 0; };
+
+    VariantBoundary vb;
+    for (int v = 1; v <= nvar_; ++v) {
+        const BoundaryEntry* use = nullptr;
+        for (const BoundaryEntry& b : bound_) {
+            if (b.profile == v && of_own_reach(b)) {
+                use = &b;
+                break;
+            }
+        }
+        if (!use || !downstream(*use)) {
+            use = nullptr;
+            for (const BoundaryEntry& b : bound_) {
+                if (b.profile == v && downstream(b)) {
+                    use = &b;
+                    break;
+                }
+            }
+            if (use) fr_.log({"  Randbedingung Variante", v, "aus Strecke " + use->reach});
+        }
+        if (use) {
+            if (use->type == 1) vb.code = 1;
+            if (use->type == 2) vb.code = 4;
+            if (use->type == 3) vb.code = 5;
+            vb.wsp = use->has_known ? use->known * factor_ : 100.0f;
+            vb.sjo = use->has_slope ? use->slope : 0.0f;
+        } else {
+            fr_.log({"  keine Randbedingung fuer Variante", v, ": Kennung, Wasserstand und Gefaelle wie zuvor"});
+        }
+        variants_.push_back(vb);
     }
 }
 
@@ -874,21 +976,10 @@ void Dunavel::write_output() {
         }
     }
 
-    // Boundary code per variant from the HEC-RAS boundary type: 1 known
-    // water level, 2 critical depth, 3 normal depth; another type keeps the
-    // code of the variant before.
     const float fq = f * f * f;
-    int code = 1;
     for (int v = 1; v <= nvar_; ++v) {
-        const BoundaryEntry* b =
-            v <= static_cast<int>(bound_.size()) ? &bound_[static_cast<std::size_t>(v - 1)] : nullptr;
-        const int type = b ? b->type : 0;
-        if (type == 1) code = 1;
-        if (type == 2) code = 4;
-        if (type == 3) code = 5;
-        const float wsp = b && b->has_known ? b->known * f : 100.0f;
-        const float sjo = b && b->has_slope ? b->slope : 0.0f;
-        put(lwa::sa40_variant(code, wsp, sjo, v, names_[static_cast<std::size_t>(v - 1)]));
+        const VariantBoundary& b = variants_[static_cast<std::size_t>(v - 1)];
+        put(lwa::sa40_variant(b.code, b.wsp, b.sjo, v, names_[static_cast<std::size_t>(v - 1)]));
         for (int k = static_cast<int>(flow_.size()); k >= 1; --k) {
             const FlowEntry& e = flow_[static_cast<std::size_t>(k - 1)];
             put(lwa::flow_change(kSa21, e.station, e.q[static_cast<std::size_t>(v - 1)] * fq));

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,124 @@ TEST(Dunavel, HecRasModelOfThreeReaches) {
                    " Datensatz je Strecke aufteilen ****\n"));
     EXPECT_EQ(r.console(), "");
     read_back(r, "project.lwa", 7, 4);
+}
+
+// The boundary entries of a model of three reaches as HEC-RAS 6.x writes
+// them, reach by reach: the upper reach ends at the junction (Dn Type 0
+// for every profile), the tributary has boundaries of its own, the lower
+// reach, the one of the geometry file's last cross section, a normal depth
+// or a known level per profile. Every variant takes the lower reach's.
+TEST(Dunavel, BoundaryOfTheLastCrossSectionsReach) {
+    DunavelRun r;
+    r.fixture("project.g06", "meter", "junctions.f01", "junctions.lwa");
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("junctions.lwa"), crlf(data("junctions.lwa")));
+    EXPECT_EQ(r.file("DUNAVEL.LOG"), crlf(data("junctions.log")));
+    EXPECT_EQ(r.file("DUNAVEL.ERR"),
+              crlf(kErrHead +
+                   " **** 3 Strecken in einer Profilfolge umgesetzt, Verzweigungen nicht umgesetzt:"
+                   " Datensatz je Strecke aufteilen ****\n"));
+    read_back(r, "junctions.lwa", 7, 4);
+}
+
+// Where the lower reach has no downstream boundary for a profile (a
+// junction, an entry without its "Dn" line, no entry), the first entry for
+// that profile that has one gives it, and the log names its reach; where
+// no reach has one, the variant keeps the boundary of the variant before.
+TEST(Dunavel, BoundaryFromAnotherReachOrNone) {
+    const std::string flow = data("junctions.f01");
+    const std::string lower = "Boundary for River Rch & Prof#=Beaver Creek    ,Lower           , ";
+    const std::string trib = "Boundary for River Rch & Prof#=Tributary       ,Trib            , ";
+    const std::string up = "Up Type= 0 \n";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> edits;  // of the flow file
+        std::map<int, std::string> sa40;                         // the changed SA40 lines by variant
+        std::string log;  // the log lines between the entries and the count of profiles
+    };
+    const Case cases[] = {
+        {"the lower reach ends at a junction for profile 3",
+         {{lower + "3 \n" + up + "Dn Type= 3 \nDn Slope=0.0015\n", lower + "3 \n" + up + "Dn Type= 0 \n"}},
+         {{3, "40 4 5  100.00    0.00   0.00000      3PF 3"}},
+         "   Randbedingung Variante           3 aus Strecke Tributary,Trib\n"},
+        {"the lower reach has no entry for profile 4",
+         {{lower + "4 \n" + up + "Dn Type= 1 \nDn Known WS=98.5\n", ""}},
+         {{4, "40 1 5  888.00    0.00   0.00000      4PF 4"}},
+         "   Randbedingung Variante           4 aus Strecke Tributary,Trib\n"},
+        {"the lower reach's entry for profile 2 has no Dn line",
+         {{lower + "2 \n" + up + "Dn Type= 1 \nDn Known WS=97.25\n", lower + "2 \n" + up}},
+         {{2, "40 5 5  100.00    0.00   0.50000      2PF 2"}},
+         "   Randbedingung Variante           2 aus Strecke Tributary,Trib\n"},
+        {"no reach has a boundary for profile 4: that of variant 3",
+         {{lower + "4 \n" + up + "Dn Type= 1 \nDn Known WS=98.5\n", lower + "4 \n" + up + "Dn Type= 0 \n"},
+          {trib + "4 \n" + up + "Dn Type= 1 \nDn Known WS=888\n", ""}},
+         {{4, "40 5 5  100.00    0.00   0.00150      4PF 4"}},
+         "   keine Randbedingung fuer Variante           4 : Kennung, Wasserstand und Gefaelle wie zuvor\n"},
+        {"no reach has a boundary for profile 1: code 1, level 100, slope 0",
+         {{lower + "1 \n" + up + "Dn Type= 3 \nDn Slope=0.002\n", ""},
+          {trib + "1 \n" + up + "Dn Type= 1 \nDn Known WS=999\n", trib + "1 \n" + up + "Dn Type= 0 \n"}},
+         {{1, "40 1 5  100.00    0.00   0.00000      1PF 1"}},
+         "   keine Randbedingung fuer Variante           1 : Kennung, Wasserstand und Gefaelle wie zuvor\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string f = flow;
+        for (const auto& [from, to] : c.edits) f = replaced(f, from, to);
+        DunavelRun r;
+        r.fixture("project.g06", "meter", "junctions.f01", "junctions.lwa");
+        r.put("junctions.f01", f);
+        ASSERT_EQ(r.run(), 0) << r.console();
+        std::string expected = data("junctions.lwa");
+        for (const auto& [v, line] : c.sa40) {
+            const std::string tag = "      " + std::to_string(v) + "PF " + std::to_string(v);
+            const std::size_t at = expected.find(tag);
+            ASSERT_NE(at, std::string::npos);
+            const std::size_t begin = expected.rfind('\n', at) + 1;
+            expected.replace(begin, at + tag.size() - begin, line);
+        }
+        EXPECT_EQ(r.file("junctions.lwa"), crlf(expected));
+        expect_log_holds(r, c.log + " ANZAHL DER UMGESETZTEN PROFILE :            7\n");
+        read_back(r, "junctions.lwa", 7, 4);
+    }
+}
+
+// A boundary entry without its "Boundary for River Rch & Prof#=" line
+// (an older file) is the entry of the profile after the one of the entry
+// before; a file of such entries gives variant V the V-th entry.
+TEST(Dunavel, BoundaryEntriesWithoutTheirLine) {
+    const std::string named = "Boundary for River Rch & Prof#=Testbach        ,Strecke         , ";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> edits;
+        std::string sa40_1, sa40_2, sa40_3;
+        std::string log;
+    };
+    const Case cases[] = {
+        {"no entry with its line",
+         {{named + "1 ", "Randbedingung"}, {named + "2 ", "Randbedingung"}, {named + "3 ", "Randbedingung"}},
+         "40 5 5  100.00    0.00   0.00150      1PF 1", "40 1 5  101.25    0.00   0.00000      2PF 2",
+         "40 4 5  100.00    0.00   0.00000      3PF 3", ""},
+        {"the first entry for profile 2, the next two without their line",
+         {{named + "2 ", "Randbedingung"}, {named + "3 ", "Randbedingung"}, {named + "1 ", named + "2 "}},
+         "40 1 5  100.00    0.00   0.00000      1PF 1", "40 5 5  100.00    0.00   0.00150      2PF 2",
+         "40 1 5  101.25    0.00   0.00000      3PF 3",
+         "   keine Randbedingung fuer Variante           1 : Kennung, Wasserstand und Gefaelle wie zuvor\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string f = data("current.f01");
+        for (const auto& [from, to] : c.edits) f = replaced(f, from, to);
+        DunavelRun r;
+        r.model(data("current.g01"), f);
+        ASSERT_EQ(r.run(), 0) << r.console();
+        std::string expected = data("current_m.lwa");
+        expected = replaced(expected, "40 5 5  100.00    0.00   0.00150      1PF 1", c.sa40_1);
+        expected = replaced(expected, "40 1 5  101.25    0.00   0.00000      2PF 2", c.sa40_2);
+        expected = replaced(expected, "40 4 5  100.00    0.00   0.00000      3PF 3", c.sa40_3);
+        EXPECT_EQ(r.file("model.lwa"), crlf(expected));
+        expect_log_holds(r, " kj,NPR           3           2\n" + c.log + " ANZAHL DER UMGESETZTEN PROFILE :            3\n");
+        read_back(r, "model.lwa", 3, 3);
+    }
 }
 
 // The same model without its tributary: two reaches. The flows of the
