@@ -190,16 +190,10 @@ std::string sa40(int irb, int iqtyp, double wsp, double he, double sjo) {
     return one(fmtrec::write(F, {"40", irb, iqtyp, wsp, he, sjo}));
 }
 
-std::string sa40_variant(int irb, float wsp, float sjo, int variant, std::string_view name) {
-    wsp::Sa40 r;
-    r.irb = irb;
-    r.iqtyp = 5;
-    r.wsp = wsp;
-    r.he = 0.0f;
-    r.sjo = sjo;
-    r.number = variant;
-    r.text = name;
-    return wsp::write_sa40(r, wsp::Sa40Layout::Variant);
+std::string sa40_variant(int irb, double wsp, double sjo, int variant, std::string_view name) {
+    // The layout of a flow variant's boundary record (columns 1-59).
+    static const Format F("(A2,2I2,2F8.2,F10.5,5X,I2,A20)");
+    return one(fmtrec::write(F, {"40", irb, 5, wsp, 0.0, sjo, variant, name}));
 }
 
 std::string end41() { return wsp::end_line(); }

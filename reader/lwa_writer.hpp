@@ -135,7 +135,7 @@ std::string sa40(int irb, int iqtyp, double wsp, double he, double sjo);
 // SA40 of a flow variant: IRB, IQTYP 5, the known level, HE 0.00, the
 // slope, the variant number in 38-39 and the first 20 characters of its
 // name in 40-59.
-std::string sa40_variant(int irb, float wsp, float sjo, int variant, std::string_view name);
+std::string sa40_variant(int irb, double wsp, double sjo, int variant, std::string_view name);
 
 // The end line "41" and the end record "99".
 std::string end41();
