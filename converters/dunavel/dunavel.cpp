@@ -86,27 +86,27 @@ constexpr std::size_t kNameLen = 80;  // file names of the control file
 constexpr std::size_t kVarLen = 30;   // variant names
 
 struct Profile {
-    float stat = 0.0f;                      // station as read
-    float rll = 0.0f, rlf = 0.0f, rlr = 0.0f;  // reach lengths to the next cross section, as read
-    float rkl = 0.0f, rkf = 0.0f, rkr = 0.0f;  // first three roughness values
-    float q = 0.0f;
+    double stat = 0.0;                      // station as read
+    double rll = 0.0, rlf = 0.0, rlr = 0.0;  // reach lengths to the next cross section, as read
+    double rkl = 0.0, rkf = 0.0, rkr = 0.0;  // first three roughness values
+    double q = 0.0;
     int ipe = 0;
     int reach = -1;  // its reach ("River Reach="), -1 when the file names none
-    std::vector<float> y, z, rough;
+    std::vector<double> y, z, rough;
     std::vector<std::string> pcode;
 };
 
 // The Manning table of the profile being read.
 struct Manning {
     int m = 0;
-    float sta[MAXMAN] = {};
-    float val[MAXMAN] = {};
+    double sta[MAXMAN] = {};
+    double val[MAXMAN] = {};
 };
 
 // One flow-change entry of the steady-flow file.
 struct FlowEntry {
-    float station = 0.0f;
-    std::vector<float> q;
+    double station = 0.0;
+    std::vector<double> q;
 };
 
 // A reach of the geometry file ("River Reach=") and the number of its
@@ -126,16 +126,16 @@ struct BoundaryEntry {
     bool has_type = false;  // no "Dn" line: no downstream boundary
     int type = 0;
     bool has_known = false;
-    float known = 0.0f;
+    double known = 0.0;
     bool has_slope = false;
-    float slope = 0.0f;
+    double slope = 0.0;
 };
 
 // The downstream boundary of a flow variant as written in its SA40.
 struct VariantBoundary {
     int code = 1;
-    float wsp = 100.0f;
-    float sjo = 0.0f;
+    double wsp = 100.0;
+    double sjo = 0.0;
 };
 
 bool starts(std::string_view buff, int a, std::string_view what) {
@@ -221,9 +221,9 @@ private:
     void points(Profile& p, int n);
     void manning_g0(Manning& man);
     void manning_r0(Manning& man);
-    void check_manning(const Manning& man, float stat);
-    void codes(Profile& p, const Manning& man, const float* banks);
-    void check_room(float stat);
+    void check_manning(const Manning& man, double stat);
+    void codes(Profile& p, const Manning& man, const double* banks);
+    void check_room(double stat);
     void store(Profile&& p);
     void log_version(const std::string& v);
     void geometry_summary();
@@ -244,7 +244,7 @@ private:
     conv::Frame fr_;
     std::string nastr_, naflow_, naout_;  // control-file names, 80 characters
     std::string unit_word_;               // 6 characters
-    float factor_ = 1.0f;                 // metres per file unit
+    double factor_ = 1.0;                 // metres per file unit
     std::string datyp_;
     int nhyd_ = 1;
 
@@ -298,7 +298,7 @@ void Dunavel::open_files() {
     fr_.log({" ABFLUSS - DATEI : ", conv::trim_right(naflow_)});
     fr_.log({" AUSGABE - DATEI : ", conv::trim_right(naout_)});
 
-    factor_ = unit_word_.compare(0, 5, "meter") == 0 ? 1.0f : 0.3048f;
+    factor_ = unit_word_.compare(0, 5, "meter") == 0 ? 1.0 : 0.3048;
     fr_.log({"feet = ", factor_});
 
     const bool opened = fr_.open_input(kGeoUnit, nastr_);
@@ -377,8 +377,8 @@ void Dunavel::points(Profile& p, int n) {
     }
     static const fmtrec::Format F("(5(F8.0,F8.0))");
     p.ipe = n;
-    p.y.assign(static_cast<std::size_t>(n), 0.0f);
-    p.z.assign(static_cast<std::size_t>(n), 0.0f);
+    p.y.assign(static_cast<std::size_t>(n), 0.0);
+    p.z.assign(static_cast<std::size_t>(n), 0.0);
     int j = 0;
     while (j < n) {
         direct();
@@ -393,7 +393,7 @@ void Dunavel::points(Profile& p, int n) {
     }
 }
 
-void Dunavel::check_manning(const Manning& man, float stat) {
+void Dunavel::check_manning(const Manning& man, double stat) {
     if (man.m > MAXMAN) {
         fr_.log({"*** Anzahl Manning-Werte zu gross ***"});
         fr_.log({"    letzte Station: ", stat});
@@ -408,7 +408,7 @@ void Dunavel::check_manning(const Manning& man, float stat) {
 void Dunavel::manning_g0(Manning& man) {
     static const fmtrec::Format F("(5(F8.0,F8.0,F8.0))");
     int got = 0;
-    float unused = 0.0f;
+    double unused = 0.0;
     do {
         direct();
         const std::size_t len = conv::trim_right(buff_).size();
@@ -451,53 +451,53 @@ void Dunavel::manning_r0(Manning& man) {
 // The roughness of a Manning value: a value above 0 and below 1.0 is a
 // Manning n and gives its Strickler value 1/n, a value of 1.0 or more is
 // a Strickler value already; 0 gives none (0).
-float strickler(float v) {
-    if (v == 0.0f) return 0.0f;
-    return v < 1.0f ? 1.0f / v : v;
+double strickler(double v) {
+    if (v == 0.0) return 0.0;
+    return v < 1.0 ? 1.0 / v : v;
 }
 
 // Point codes, point roughness and the conversion to metres of the profile
 // just read. `banks`: the left and the right bank station in the file's
 // unit, nullptr when the cross section has none (no LU/RU marks then).
-void Dunavel::codes(Profile& p, const Manning& man, const float* banks) {
-    float val[MAXMAN] = {};
+void Dunavel::codes(Profile& p, const Manning& man, const double* banks) {
+    double val[MAXMAN] = {};
     const int m = std::min(man.m, MAXMAN);
     for (int k = 0; k < m; ++k) val[k] = strickler(man.val[k]);
 
     // The profile roughness: entries 1, 2 and 3 of the table. A missing
     // one (a shorter table, or a value 0) takes the one before it; a
     // missing first one the first entry of the table that has a value.
-    float first = 0.0f;
-    for (int k = 0; k < m && first == 0.0f; ++k) first = val[k];
-    p.rkl = m >= 1 && val[0] != 0.0f ? val[0] : first;
-    p.rkf = m >= 2 && val[1] != 0.0f ? val[1] : p.rkl;
-    p.rkr = m >= 3 && val[2] != 0.0f ? val[2] : p.rkf;
+    double first = 0.0;
+    for (int k = 0; k < m && first == 0.0; ++k) first = val[k];
+    p.rkl = m >= 1 && val[0] != 0.0 ? val[0] : first;
+    p.rkf = m >= 2 && val[1] != 0.0 ? val[1] : p.rkl;
+    p.rkr = m >= 3 && val[2] != 0.0 ? val[2] : p.rkf;
 
-    const float f = factor_;
+    const double f = factor_;
     const std::size_t n = static_cast<std::size_t>(p.ipe);
-    p.rough.assign(n, 0.0f);
+    p.rough.assign(n, 0.0);
     p.pcode.assign(n, "  ");
-    const float bl = banks ? banks[0] * f : 0.0f;
-    const float br = banks ? banks[1] * f : 0.0f;
+    const double bl = banks ? banks[0] * f : 0.0;
+    const double br = banks ? banks[1] * f : 0.0;
     p.pcode[0] = "PA";
     p.pcode[n - 1] = "PE";
     for (std::size_t j = 0; j < n; ++j) {
         // A break at the point's station (both in the file's unit) gives
         // the point its roughness, from point 1 on; a value 0 gives none.
         for (int k = 0; k < m; ++k)
-            if (val[k] != 0.0f && std::fabs(p.y[j] - man.sta[k]) < 0.001f) p.rough[j] = val[k];
+            if (val[k] != 0.0 && std::fabs(p.y[j] - man.sta[k]) < 0.001) p.rough[j] = val[k];
         p.y[j] *= f;
         p.z[j] *= f;
         if (j == 0 || !banks) continue;
-        if (std::fabs(p.y[j] - bl) < 0.001f && p.pcode[j - 1] != "LU") p.pcode[j] = "LU";
-        if (std::fabs(p.y[j] - br) < 0.001f) p.pcode[j] = "RU";
+        if (std::fabs(p.y[j] - bl) < 0.001 && p.pcode[j - 1] != "LU") p.pcode[j] = "LU";
+        if (std::fabs(p.y[j] - br) < 0.001) p.pcode[j] = "RU";
         if (p.pcode[j - 1] == "RU" && p.pcode[j] == "RU") p.pcode[j - 1] = "  ";
     }
 }
 
 // Ends the run when the tables hold no further profile (the one at
 // `stat` would be the 1999th).
-void Dunavel::check_room(float stat) {
+void Dunavel::check_room(double stat) {
     if (static_cast<int>(prof_.size()) >= MAXPRF) {
         fr_.log({"*** Profilanzahl zu gross ***"});
         fr_.fatal({fmtrec::list({"*** Profilanzahl zu gross ***"}), fmtrec::list({"    letzte Station: ", stat}),
@@ -569,7 +569,7 @@ Dunavel::Next Dunavel::read_entry() {
         // A structure has no reach lengths (",,,"); its type and station
         // are there all the same. A cross section needs all five values.
         int t = 0;
-        float station = 0.0f;
+        double station = 0.0;
         if (conv::read_free(values, {t, station}) != Status::Ok || t == 1) read_fail();
     } else if (st != Status::Ok) {
         read_fail();
@@ -592,7 +592,7 @@ Dunavel::Next Dunavel::read_entry() {
 
     Manning man;
     bool have_mann = false;
-    float banks[2] = {0.0f, 0.0f};
+    double banks[2] = {0.0, 0.0};
     bool have_banks = false;
     while ((at = entry_line()) == Next::Line) {
         if (starts(buff_, 1, "#Man")) {
@@ -693,7 +693,7 @@ void Dunavel::read_report() {
         manning_r0(man);
 
         direct();
-        float banks[2] = {0.0f, 0.0f};
+        double banks[2] = {0.0, 0.0};
         free(cols(buff_, 50, 70), {banks[0], banks[1]});
         codes(p, man, banks);
         store(std::move(p));
@@ -741,9 +741,9 @@ bool in_fields_of_8(std::string_view line) {
 // line in free format. Either way a value that is missing, or that is no
 // number (a sign or a point alone among them), is a read error.
 void Dunavel::discharges(FlowEntry& e) {
-    e.q.assign(static_cast<std::size_t>(nvar_), 0.0f);
+    e.q.assign(static_cast<std::size_t>(nvar_), 0.0);
     std::vector<Free> t;
-    for (float& q : e.q) t.emplace_back(q);
+    for (double& q : e.q) t.emplace_back(q);
     if (!in_fields_of_8(buff_)) {
         free(buff_, t);
         return;
@@ -913,8 +913,8 @@ void Dunavel::choose_boundaries() {
             if (use->type == 1) vb.code = 1;
             if (use->type == 2) vb.code = 4;
             if (use->type == 3) vb.code = 5;
-            vb.wsp = use->has_known ? use->known * factor_ : 100.0f;
-            vb.sjo = use->has_slope ? use->slope : 0.0f;
+            vb.wsp = use->has_known ? use->known * factor_ : 100.0;
+            vb.sjo = use->has_slope ? use->slope : 0.0;
         } else {
             fr_.log({"  keine Randbedingung fuer Variante", v, ": Kennung, Wasserstand und Gefaelle wie zuvor"});
         }
@@ -937,23 +937,23 @@ void Dunavel::write_output() {
     put(lwa::sa15(lwa::kSa15Plain));
 
     // The last cross section of the file carries the discharge mark.
-    if (nprof > 0) prof_[static_cast<std::size_t>(nprof - 1)].q = 1.0f;
+    if (nprof > 0) prof_[static_cast<std::size_t>(nprof - 1)].q = 1.0;
 
-    const float f = factor_;
+    const double f = factor_;
     const lwa::Sa30Layout& sa30 = datyp_ == "G0" ? kSa30Geometry : kSa30Report;
     for (int i = nprof; i >= 1; --i) {
         const Profile& p = prof_[static_cast<std::size_t>(i - 1)];
         // Distances to the next profile written: the reach lengths stored
         // with the cross section upstream (the one before in the file).
-        float d[3] = {0.0f, 0.0f, 0.0f};
+        double d[3] = {0.0, 0.0, 0.0};
         if (i > 1) {
             const Profile& up = prof_[static_cast<std::size_t>(i - 2)];
             d[0] = up.rll * f;
             d[1] = up.rlf * f;
             d[2] = up.rlr * f;
         }
-        for (float& x : d)
-            if (x < 0.001f) x = 0.1f;
+        for (double& x : d)
+            if (x < 0.001) x = 0.1;
         put(lwa::sa20(kSa20, "20", p.stat, p.ipe, d[0], d[1], d[2]));
 
         lwa::Sa21 r;
@@ -976,7 +976,7 @@ void Dunavel::write_output() {
         }
     }
 
-    const float fq = f * f * f;
+    const double fq = f * f * f;
     for (int v = 1; v <= nvar_; ++v) {
         const VariantBoundary& b = variants_[static_cast<std::size_t>(v - 1)];
         put(lwa::sa40_variant(b.code, b.wsp, b.sjo, v, names_[static_cast<std::size_t>(v - 1)]));
