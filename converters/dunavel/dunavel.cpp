@@ -796,20 +796,36 @@ void Dunavel::read_flow() {
     }
     if (!counted) fr_.log({"Anzahl Varianten Q : ", nvar_});
     read_names(names);
-    // A line read ahead and not used by its step is taken up by the next:
-    // here the first flow-change line, or the end of the file.
+    // The line that ended the head (the first flow-change line, or the end
+    // of the file) is the first one the entries take up.
     bool pending = true;
 
-    int nbound = 0;  // the "Dn" entries read
-
+    // The entries: flow changes ("River Rch & RM=" with its discharge
+    // line) and boundary entries, each beginning with its "Boundary for"
+    // line; of a boundary entry the downstream type ("Dn Type="), the slope
+    // on the line right after it and the known level on the line right
+    // after either. The other lines (the upstream boundary, a rating curve,
+    // ...) are passed over. A "Dn Type=" line without an entry of its own
+    // (an older file has no "Boundary for" lines) begins one.
+    int nbound = 0;  // the "Dn Type=" lines read
+    BoundaryEntry entry;
+    bool open = false;  // `entry` is being read
+    int after = 0;      // the line before: 1 the type line, 2 the slope after it
+    auto close = [&] {
+        if (open) add_boundary(std::move(entry));
+        open = false;
+    };
     for (;;) {
         if (!pending) readbuf();
         pending = false;
         if (iend_ || starts(buff_, 1, "DSS")) break;
         std::string item(6, ' ');
         if (conv::read_free(buff_, {conv::text(item, 6)}) != Status::Ok) break;
+        const int before = after;
+        after = 0;
 
         if (item.compare(0, 5, "River") == 0) {
+            close();
             if (static_cast<int>(flow_.size()) >= MAXQW)
                 limit_fatal("*** Anzahl Abflusswechsel zu gross ***", "MAXQW", MAXQW);
             FlowEntry e;
@@ -822,46 +838,37 @@ void Dunavel::read_flow() {
             flow_.push_back(std::move(e));
             continue;
         }
-
-        // A boundary entry: its "Boundary for" line, then the upstream and
-        // the downstream boundary.
-        BoundaryEntry b;
-        const bool named = boundary_line(buff_, b);
-        readbuf();
-        readbuf();
-        // In a mixed-regime plan the upstream boundary ("Up Type=" with its
-        // "Up Slope=" or "Up Known WS=" line) stands before the downstream
-        // one; its lines are passed over.
-        while (!iend_ && starts(buff_, 1, "Up ")) readbuf();
-        if (iend_ || !starts(buff_, 1, "Dn")) {
-            // no downstream boundary: an entry only when its line names it
-            if (named) add_boundary(std::move(b));
-            if (iend_) break;
-            pending = true;
+        if (BoundaryEntry b; boundary_line(buff_, b)) {
+            close();
+            entry = std::move(b);
+            open = true;
             continue;
         }
-        free(cols(buff_, 9, 18), {b.type});
-        b.has_type = true;
-        fr_.log({"kj,NPR", ++nbound, b.type});
-
-        readbuf();
-        if (!iend_ && starts(buff_, 4, "Slope")) {
-            free(cols(buff_, 10, 18), {b.slope});
-            b.has_slope = true;
-            readbuf();
+        if (!starts(buff_, 1, "Dn")) continue;
+        if (starts(buff_, 4, "Slope")) {
+            if (before == 1) {
+                free(cols(buff_, 10, 18), {entry.slope});
+                entry.has_slope = true;
+                after = 2;
+            }
+        } else if (starts(buff_, 4, "Known")) {
+            if (before != 0) {
+                free(cols(buff_, 13, 20), {entry.known});
+                entry.has_known = true;
+            }
+        } else if (starts(buff_, 1, "Dn Type")) {
+            if (!open || entry.has_type) {
+                close();
+                entry = BoundaryEntry{};
+                open = true;
+            }
+            free(cols(buff_, 9, 18), {entry.type});
+            entry.has_type = true;
+            fr_.log({"kj,NPR", ++nbound, entry.type});
+            after = 1;
         }
-        if (iend_ || starts(buff_, 1, "DSS")) {
-            add_boundary(std::move(b));
-            break;
-        }
-        if (starts(buff_, 4, "Known")) {
-            free(cols(buff_, 13, 20), {b.known});
-            b.has_known = true;
-        } else {
-            pending = true;
-        }
-        add_boundary(std::move(b));
     }
+    close();
     choose_boundaries();
 }
 

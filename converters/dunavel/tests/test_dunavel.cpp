@@ -237,6 +237,12 @@ TEST(Dunavel, BoundaryFromAnotherReachOrNone) {
          {{lower + "4 \n" + up + "Dn Type= 1 \nDn Known WS=98.5\n", ""}},
          {{4, "40 1 5  888.00    0.00   0.00000      4PF 4"}},
          "   Randbedingung Variante           4 aus Strecke Tributary,Trib\n"},
+        {"a rating curve on the tributary's last profile, its lines before the lower reach's entries",
+         {{trib + "4 \n" + up + "Dn Type= 1 \nDn Known WS=888\n",
+           trib + "4 \n" + up + "Dn Type= 4 \nDn Rating Curve= 2 \n     100    99.5     200   100.2\n"}},
+         {},
+         " kj,NPR           8           4\n kj,NPR           9           3\n kj,NPR          10           1\n"
+         " kj,NPR          11           3\n kj,NPR          12           1\n"},
         {"the lower reach's entry for profile 2 has no Dn line",
          {{lower + "2 \n" + up + "Dn Type= 1 \nDn Known WS=97.25\n", lower + "2 \n" + up}},
          {{2, "40 5 5  100.00    0.00   0.50000      2PF 2"}},
