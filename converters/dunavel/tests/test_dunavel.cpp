@@ -129,6 +129,29 @@ TEST(Dunavel, FeetAreConvertedToMetres) {
     read_back(r, "feet.lwa", 2, 1);
 }
 
+// A flow file in the layout of HEC-RAS 3.0 (the title, then the count, no
+// version line) for a model in feet: ten profiles whose names, holding
+// blanks, run to column 150; the discharges of one entry in HEC-RAS's
+// fields of 8 columns, values of 6 to 8 characters touching, those of the
+// other entry a line written by hand in free format; a boundary per
+// profile, a rating curve among them.
+TEST(Dunavel, HecRas30FlowFileOfTenProfiles) {
+    DunavelRun r;
+    r.fixture("feet.g01", "feet", "creek30.f01", "creek30.lwa");
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("creek30.lwa"), crlf(data("creek30.lwa")));
+    expect_log_holds(r, " Abfluss-Datei wird gelesen \n Anzahl Varianten Q :           10\n"
+                        "           1   2000.0000000000000     \n           2   1000.0000000000000     \n"
+                        " kj,NPR           1           3\n kj,NPR           2           1\n"
+                        " kj,NPR           3           2\n kj,NPR           4           3\n"
+                        " kj,NPR           5           1\n kj,NPR           6           1\n"
+                        " kj,NPR           7           4\n kj,NPR           8           3\n"
+                        " kj,NPR           9           1\n kj,NPR          10           3\n"
+                        " ANZAHL DER UMGESETZTEN PROFILE :            2\n");
+    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+    read_back(r, "creek30.lwa", 2, 10);
+}
+
 TEST(Dunavel, TextReport) {
     DunavelRun r;
     r.fixture("report.txt", "meter", "report.f01", "report.lwa");
