@@ -493,6 +493,26 @@ TEST(Dunavel, BankStationLineWithoutValues) {
     }
 }
 
+// A line is read whole, however long: a Manning line of five triples (120
+// columns) gives all five breaks, the fourth and the fifth beyond column 80
+// among them.
+TEST(Dunavel, ManningLineOfFiveTriples) {
+    const std::string five = "#Mann= 5 , 0 , 0 \n       0      25       0      10      35       0      20      25       0"
+                             "      30      30       0      40      20       0\n";
+    DunavelRun r;
+    r.model(replaced(data("current.g01"),
+                     "#Mann= 3 , 0 , 0 \n       0      25       0      10      35       0      20      25       0\n",
+                     five),
+            data("current.f01"));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    std::string expected = data("current_m.lwa");
+    expected = replaced(expected, "30.00      103.10" + sp(38) + "0.00", "30.00      103.10" + sp(37) + "30.00");
+    expected = replaced(expected, "40.00      103.50 PE" + sp(35) + "0.00", "40.00      103.50 PE" + sp(34) + "20.00");
+    EXPECT_EQ(r.file("model.lwa"), crlf(expected));
+    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+    read_back(r, "model.lwa", 3, 3);
+}
+
 // The LWA output of the model geometry up to its first SA40.
 std::string profiles_of_the_model() {
     const std::string all = data("current_m.lwa");
