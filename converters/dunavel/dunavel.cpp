@@ -86,7 +86,7 @@ constexpr std::size_t kNameLen = 80;  // file names of the control file
 constexpr std::size_t kVarLen = 30;   // variant names
 
 struct Profile {
-    double stat = 0.0;                      // station as read
+    double stat = 0.0;                       // station as read
     double rll = 0.0, rlf = 0.0, rlr = 0.0;  // reach lengths to the next cross section, as read
     double rkl = 0.0, rkf = 0.0, rkr = 0.0;  // first three roughness values
     double q = 0.0;
@@ -118,12 +118,13 @@ struct Reach {
 
 // One boundary entry of the steady-flow file: the river and reach and
 // the profile number of its "Boundary for River Rch & Prof#=" line, and
-// its downstream boundary ("Dn" line) with the values that follow it.
+// its downstream boundary ("Dn Type=" line) with the slope and the known
+// level that follow it.
 struct BoundaryEntry {
     bool named = false;  // the entry has its "Boundary for" line
     std::string reach;   // "river,reach" as reach_name gives it
     int profile = 0;
-    bool has_type = false;  // no "Dn" line: no downstream boundary
+    bool has_type = false;  // no "Dn Type=" line: no downstream boundary
     int type = 0;
     bool has_known = false;
     double known = 0.0;
