@@ -152,6 +152,58 @@ TEST(Dunavel, HecRas30FlowFileOfTenProfiles) {
     read_back(r, "creek30.lwa", 2, 10);
 }
 
+// A discharge too wide for the three decimals of its value-line field
+// keeps its value with fewer: 442,000 cfs are 12516.046 m3/s, written
+// 12516.05 in F8.3's columns (FEROX reads it back from them). One that
+// does not fit even without decimals (4E9 cfs, 113267386.368 m3/s) is
+// written as asterisks, and the run says so and fails.
+TEST(Dunavel, DischargeWiderThanItsField) {
+    struct Case {
+        const char* what;
+        std::string field;  // the discharge line of both entries
+        std::string q;      // the discharge field of the value lines
+        int status;
+        std::string err;    // the error file after its head
+    };
+    const Case cases[] = {
+        {"442,000 cfs", "  442000", "12516.05", 0, ""},
+        {"4E9 cfs", "     4E9", "********", 1,
+         " *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****\n      Datei : big.lwa\n"
+         "      erster Wert : 113267386.368 (F8.3)\n      Anzahl der Werte :           2\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DunavelRun r;
+        r.fixture("feet.g01", "feet", "feet.f01", "big.lwa");
+        r.put("big.f01", "Flow Title=Grosser Abfluss\nProgram Version=5.07\nNumber of Profiles= 1 \n"
+                         "Profile Names=PF 1\n"
+                         "River Rch & RM=Creek           ,Main            ,2000    \n" + c.field + "\n"
+                         "River Rch & RM=Creek           ,Main            ,1000    \n" + c.field + "\n"
+                         "Boundary for River Rch & Prof#=Creek           ,Main            , 1 \n"
+                         "Up Type= 0 \nDn Type= 3 \nDn Slope=0.0001\nDSS Import StartDate=\n");
+        r.put("DUNAVEL.CTR", "feet.g01\nfeet\nbig.f01\nbig.lwa\n");
+        EXPECT_EQ(r.run(), c.status) << r.console();
+        std::string expected = data("feet.lwa");
+        expected = expected.substr(0, expected.find("\n40 ") + 1);
+        expected = replaced(expected, "12feet.f01 ", "12big.f01  ");
+        expected = replaced(expected, "13feet.lwa ", "13big.lwa  ");
+        expected += "40 5 5  100.00    0.00   0.00010      1PF 1" + sp(16) + "\n21   1000.00" + c.q +
+                    "\n21   2000.00" + c.q + "\n41\n99\n";
+        EXPECT_EQ(r.file("big.lwa"), crlf(expected));
+        EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead + c.err));
+        if (c.status == 0) {
+            // FEROX takes the discharge of both value lines as written
+            convtest::expect_reads_back(r.file("big.lwa"), [](const fs::path& dir) {
+                const std::string reach = read_file(dir / "MODEL.STR");
+                EXPECT_NE(reach.find(crlf("Q-WERTE       2\n    1.0000     12516.05   0.000   0.000   0.000\n"
+                                          "    2.0000     12516.05   0.000   0.000   0.000\n")),
+                          std::string::npos)
+                    << reach;
+            });
+        }
+    }
+}
+
 TEST(Dunavel, TextReport) {
     DunavelRun r;
     r.fixture("report.txt", "meter", "report.f01", "report.lwa");
