@@ -885,7 +885,7 @@ void Dunavel::add_boundary(BoundaryEntry&& b) {
 // profile V of that cross section's reach (an entry without a reach, or a
 // geometry file without reaches, counts as that reach's). When that entry
 // has no downstream boundary (Dn Type 0: the reach ends at a junction; or
-// no "Dn" line) or there is none, the first entry for profile V that has
+// no "Dn Type=" line) or there is none, the first entry for profile V that has
 // one gives it, and the log names its reach. A variant without any such
 // entry keeps the code, level and slope of the variant before (code 1,
 // level 100.0, slope 0 before the first), and the log says so. The code
