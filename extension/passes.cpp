@@ -2,7 +2,8 @@
 // extension profiles at its station (within 0.01), the points beyond its
 // last point (right pass) and then the points before its first point (left
 // pass), in the order of the extension file. A point of an extension
-// profile goes to one cross section only.
+// profile goes to one cross section only. An extension profile whose
+// station matched no cross section's is named afterwards.
 #include <cmath>
 #include <string>
 
@@ -79,17 +80,20 @@ bool add_point(wsp::Comwsp& c, OstavinReader& rd, int I, Side side, float y, flo
     return true;
 }
 
-void pass(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool, Side side) {
+int pass(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool, Side side) {
     const int ie = std::min(c.IE, c.lim.maxprf);
-    if (ext.NERW <= 0 || ie <= 0) return;
+    if (ext.NERW <= 0 || ie <= 0) return 0;
+    int refused = 0;
     // The scan of a profile ends at the first extension profile whose
     // station lies beyond the profile's station and its tolerance in the
     // direction of the data set (below STAT - 0.01 for falling stations,
     // above STAT + 0.01 for rising ones), so that stations less than 0.01
-    // apart match whichever of the two is the larger.
+    // apart match whichever of the two is the larger. A profile that takes
+    // no points is scanned all the same: an extension profile at its
+    // station is matched, not lost.
     const bool rising = c.STAT(1) < c.STAT(ie);
     for (int I = 1; I <= ie; ++I) {
-        if (!extendable(c, rd, I)) continue;
+        const bool takes = extendable(c, rd, I);
         const float stat = c.STAT(I);
         bool full_reported = false;
         for (int k = so.first; so.step > 0 ? k <= so.last : k >= so.last; k += so.step) {
@@ -98,6 +102,8 @@ void pass(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so
             if (rising ? est > stat + 0.01f : est < stat - 0.01f) break;
             const float diff = std::fabs(stat - est);
             if (!(diff < 0.01f)) continue;
+            ext.matched(k) = 1;
+            if (!takes) continue;
             for (int j = 1; j <= ext.NPE(k); ++j) {
                 if (ext.taken(k, j)) continue;
                 const float y = ext.EY(k, j);
@@ -110,6 +116,7 @@ void pass(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so
                         tool.err(wsp::limit_record("MAXPKT", c.lim.maxpts));
                         full_reported = true;
                     }
+                    ++refused;
                     continue;
                 }
                 ext.taken(k, j) = 1;
@@ -117,6 +124,7 @@ void pass(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so
             }
         }
     }
+    return refused;
 }
 
 }  // namespace
@@ -131,12 +139,31 @@ ScanOrder scan_order(const wsp::Comwsp& c, const Extension& ext) {
     return so;
 }
 
-void extend_right(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool) {
-    pass(c, rd, ext, so, tool, Side::Right);
+int extend_right(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool) {
+    return pass(c, rd, ext, so, tool, Side::Right);
 }
 
-void extend_left(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool) {
-    pass(c, rd, ext, so, tool, Side::Left);
+int extend_left(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool) {
+    return pass(c, rd, ext, so, tool, Side::Left);
+}
+
+int report_unused(const wsp::Comwsp& c, const Extension& ext, wsp::Tool& tool) {
+    const int ie = std::min(c.IE, c.lim.maxprf);
+    int unreached = 0;
+    for (int k = 1; k <= ext.NERW; ++k) {
+        if (ext.matched(k)) continue;
+        const float est = ext.ESTAT(k);
+        bool station_in_data_set = false;
+        for (int I = 1; I <= ie && !station_in_data_set; ++I) station_in_data_set = std::fabs(c.STAT(I) - est) < 0.01f;
+        if (station_in_data_set) {
+            tool.err_list({"**** Erweiterungsprofil", station_field(est),
+                           " : nicht erreicht, Stationen nicht in der Reihenfolge der WSP-Datei ****"});
+            ++unreached;
+        } else {
+            tool.err_list({"**** Erweiterungsprofil", station_field(est), " : keine Station der WSP-Datei, nicht verwendet ****"});
+        }
+    }
+    return unreached;
 }
 
 }  // namespace ostavin

@@ -99,22 +99,49 @@ TEST(OstavinErw, ReadErrors) {
     }
 }
 
-// The tables hold 500 profiles of 300 points: a 501st profile or a 301st
-// point of one profile is a read error of the file.
+// The tables hold 1000 profiles of 1000 points, as the data model: 501 and
+// 1000 profiles, 301 and 1000 points of one profile are read whole. A
+// 1001st profile or a 1001st point of one profile ends the data with no
+// extension profile used and no record of the reader's own (the run names
+// the file and the limit).
 TEST(OstavinErw, TableLimits) {
-    std::string many = "KOPF\n";
-    for (int k = 1; k <= 501; ++k) many += std::to_string(k) + " " + std::to_string(k) + ".0 11 0 0 1 1\n";
-    ErwRead r = read_erw(many);
-    EXPECT_EQ(r.ext->NERW, 0);
-    EXPECT_NE(r.err.find("501 501.0 11 0 0 1 1"), std::string::npos);
-
-    std::string wide = "KOPF\n";
-    for (int j = 1; j <= 300; ++j) wide += std::to_string(j) + " 5.0 11 0 0 1 " + std::to_string(j) + "\n";
-    ErwRead ok = read_erw(wide);
-    EXPECT_EQ(ok.ext->NERW, 1);
-    EXPECT_EQ(ok.ext->NPE(1), 300);
-    ErwRead over = read_erw(wide + "301 5.0 11 0 0 1 301\n");
+    using Beyond = ostavin::Extension::Beyond;
+    auto profiles = [](int n) {
+        std::string t = "KOPF\n";
+        for (int k = 1; k <= n; ++k) t += std::to_string(k) + " " + std::to_string(k) + ".0 11 0 0 1 " + std::to_string(k) + "\n";
+        return t;
+    };
+    auto points = [](int n) {
+        std::string t = "KOPF\n";
+        for (int j = 1; j <= n; ++j) t += std::to_string(j) + " 5.0 11 0 0 1 " + std::to_string(j) + "\n";
+        return t;
+    };
+    for (const int n : {501, 1000}) {
+        ErwRead r = read_erw(profiles(n));
+        ASSERT_EQ(r.ext->NERW, n);
+        EXPECT_EQ(r.ext->beyond, Beyond::None);
+        EXPECT_FLOAT_EQ(r.ext->ESTAT(n), static_cast<float>(n));
+        EXPECT_FLOAT_EQ(r.ext->EY(n, 1), static_cast<float>(n));
+        EXPECT_EQ(r.err, "");
+    }
+    for (const int n : {301, 1000}) {
+        ErwRead r = read_erw(points(n));
+        ASSERT_EQ(r.ext->NERW, 1);
+        EXPECT_EQ(r.ext->NPE(1), n);
+        EXPECT_FLOAT_EQ(r.ext->EY(1, n), static_cast<float>(n));
+        EXPECT_EQ(r.err, "");
+    }
+    ErwRead over = read_erw(profiles(1001));
     EXPECT_EQ(over.ext->NERW, 0);
+    EXPECT_EQ(over.ext->beyond, Beyond::Profiles);
+    EXPECT_FLOAT_EQ(over.ext->beyond_at, 1001.0f);
+    EXPECT_EQ(over.ierr, 0);
+    EXPECT_EQ(over.err, "");
+    ErwRead wide = read_erw(points(1001));
+    EXPECT_EQ(wide.ext->NERW, 0);
+    EXPECT_EQ(wide.ext->beyond, Beyond::Points);
+    EXPECT_FLOAT_EQ(wide.ext->beyond_at, 5.0f);
+    EXPECT_EQ(wide.err, "");
 }
 
 // ------------------------------------------------------------ passes

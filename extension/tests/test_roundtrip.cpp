@@ -350,8 +350,9 @@ TEST(OstavinLimits, DataSetBeyondTheTables) {
 
 // A profile of 999 points and an extension profile of three points for
 // it: the right pass adds 1000.0 (the 1000th point) and refuses 1001.0,
-// the left pass refuses -1.0; each pass reports it once. The run ends
-// normally, and FEROX reads the new file as the data set with the one
+// the left pass refuses -1.0; each pass reports it once. The new file is
+// written, the run ends with status 1 (points of the extension file were
+// refused), and FEROX reads the new file as the data set with the one
 // point put in by hand.
 TEST(OstavinLimits, ExtensionUpToThePoints) {
     const std::string input = points(999);
@@ -360,7 +361,7 @@ TEST(OstavinLimits, ExtensionUpToThePoints) {
     write_file(wd / "ERW.TXT", "NR STATION ART RW HW Z Y\n1 2.0 11 0 0 5.0 1000.0\n2 2.0 11 0 0 5.0 1001.0\n"
                                "3 2.0 11 0 0 5.0 -1.0\n");
     write_file(wd / "OSTAVIN.CTR", "IN.WSP\r\nERW.TXT\r\nOUT.WSP\r\n");
-    ASSERT_EQ(wd.run(), 0) << wd.stderr_text();
+    ASSERT_EQ(wd.run(), 1) << wd.stderr_text();
     const std::string full = " **** Profil   2.00000000      : Punktanzahl zu gross ****";
     EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), kErrHead + crlf({full, " MAXPKT = 1000", full, " MAXPKT = 1000"}));
     const std::string output = read_file(wd / "OUT.WSP");
