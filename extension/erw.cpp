@@ -20,6 +20,7 @@ Extension::Extension() {
     open.assign(kMaxErw, 0);
     taken.assign(kMaxErw, kMaxErwPts, 0);
     matched.assign(kMaxErw, 0);
+    missed.assign(kMaxErw, 0);
 }
 
 void readerwline(wspio::Units& units, int unit, int& iend, int& ierr, std::string& line) {

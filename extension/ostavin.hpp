@@ -237,9 +237,11 @@ struct Extension {
     // and whether point j has been taken.
     wsp::Arr1<int> open;
     wsp::Arr2<char> taken;
-    // Per extension profile: the passes compared its station with that of
-    // a profile of the data set and found them within the tolerance.
-    wsp::Arr1<char> matched;
+    // Per extension profile: a pass compared its station with that of a
+    // profile of the data set and found them within the tolerance
+    // (matched); the scan of a profile at its station ended before it
+    // while it had points open (missed).
+    wsp::Arr1<char> matched, missed;
 
     // The file holds more than the tables: a profile beyond the profiles
     // they hold, or points beyond the points of one profile (`at`: the
@@ -275,14 +277,14 @@ ScanOrder scan_order(const wsp::Comwsp& c, const Extension& ext);
 int extend_right(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool);
 int extend_left(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool);
 
-// After the passes: every extension profile that no profile of the data
-// set matched is named in the error file of `tool` with its station. One
-// whose station matches no profile of the data set gets a note; one whose
-// station matches a profile that the scan never compared it with (the
-// scan of that profile ended before it: the extension file lists its
-// stations in another order than the data set) is reported as not
-// reached. Returns the number of extension profiles not reached.
-int report_unused(const wsp::Comwsp& c, const Extension& ext, wsp::Tool& tool);
+// After the passes: every extension profile that a pass did not offer to
+// a profile at its station is named in the error file of `tool` with its
+// station. One that the scan of such a profile never reached (it ended
+// before it: the extension file lists its stations in another order than
+// the data set) is reported as not reached; one that matched no profile
+// (its station is none of the data set's) gets a note. Returns the number
+// of extension profiles not reached.
+int report_unused(const Extension& ext, wsp::Tool& tool);
 
 // ---------------------------------------------------------- the writer
 

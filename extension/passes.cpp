@@ -2,8 +2,9 @@
 // extension profiles at its station (within 0.01), the points beyond its
 // last point (right pass) and then the points before its first point (left
 // pass), in the order of the extension file. A point of an extension
-// profile goes to one cross section only. An extension profile whose
-// station matched no cross section's is named afterwards.
+// profile goes to one cross section only. An extension profile that a
+// pass did not offer to a cross section at its station, or whose station
+// is that of none, is named afterwards.
 #include <cmath>
 #include <string>
 
@@ -96,10 +97,18 @@ int pass(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so,
         const bool takes = extendable(c, rd, I);
         const float stat = c.STAT(I);
         bool full_reported = false;
-        for (int k = so.first; so.step > 0 ? k <= so.last : k >= so.last; k += so.step) {
+        auto in_scan = [&](int k) { return so.step > 0 ? k <= so.last : k >= so.last; };
+        for (int k = so.first; in_scan(k); k += so.step) {
             if (ext.open(k) <= 0) continue;
             const float est = ext.ESTAT(k);
-            if (rising ? est > stat + 0.01f : est < stat - 0.01f) break;
+            if (rising ? est > stat + 0.01f : est < stat - 0.01f) {
+                // The scan ends here: an extension profile after this one
+                // at the profile's station, with points still open, is
+                // not reached.
+                for (int m = k + so.step; in_scan(m); m += so.step)
+                    if (ext.open(m) > 0 && std::fabs(stat - ext.ESTAT(m)) < 0.01f) ext.missed(m) = 1;
+                break;
+            }
             const float diff = std::fabs(stat - est);
             if (!(diff < 0.01f)) continue;
             ext.matched(k) = 1;
@@ -147,20 +156,16 @@ int extend_left(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrd
     return pass(c, rd, ext, so, tool, Side::Left);
 }
 
-int report_unused(const wsp::Comwsp& c, const Extension& ext, wsp::Tool& tool) {
-    const int ie = std::min(c.IE, c.lim.maxprf);
+int report_unused(const Extension& ext, wsp::Tool& tool) {
     int unreached = 0;
     for (int k = 1; k <= ext.NERW; ++k) {
-        if (ext.matched(k)) continue;
-        const float est = ext.ESTAT(k);
-        bool station_in_data_set = false;
-        for (int I = 1; I <= ie && !station_in_data_set; ++I) station_in_data_set = std::fabs(c.STAT(I) - est) < 0.01f;
-        if (station_in_data_set) {
-            tool.err_list({"**** Erweiterungsprofil", station_field(est),
+        if (ext.missed(k)) {
+            tool.err_list({"**** Erweiterungsprofil", station_field(ext.ESTAT(k)),
                            " : nicht erreicht, Stationen nicht in der Reihenfolge der WSP-Datei ****"});
             ++unreached;
-        } else {
-            tool.err_list({"**** Erweiterungsprofil", station_field(est), " : keine Station der WSP-Datei, nicht verwendet ****"});
+        } else if (!ext.matched(k)) {
+            tool.err_list({"**** Erweiterungsprofil", station_field(ext.ESTAT(k)),
+                           " : keine Station der WSP-Datei, nicht verwendet ****"});
         }
     }
     return unreached;

@@ -144,7 +144,7 @@ void run() {
     tool.log_list({" rechte Seite erweitert"});
     if (extend_left(c, *reader, *ext, so, tool) > 0) failed = true;
     tool.log_list({" linke Seite erweitert"});
-    if (report_unused(c, *ext, tool) > 0) failed = true;
+    if (report_unused(*ext, tool) > 0) failed = true;
 
     tool.log_list({"Neue Datei OSTAVIN.WSP wird erstellt"});
     // The input stays open up to here: the writer reads the lines after
