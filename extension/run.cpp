@@ -90,7 +90,8 @@ void run() {
         tool.fatal({});
     };
     if (reader->profiles_beyond())
-        no_new_file({fmtrec::list({"**** Anzahl der Profile zu gross ****"}), wsp::limit_record("MAXPRF", c.lim.maxprf)});
+        no_new_file(
+            {fmtrec::list({"**** Anzahl der Profile zu gross ****"}), wsp::limit_record("MAXPRF", c.lim.maxprf)});
     if (const int I = reader->points_beyond(); I > 0)
         no_new_file({fmtrec::list({"**** Profil", c.STAT(I), " : Punktanzahl zu gross ****"}),
                      wsp::limit_record("MAXPKT", c.lim.maxpts)});

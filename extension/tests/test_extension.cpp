@@ -108,7 +108,8 @@ TEST(OstavinErw, TableLimits) {
     using Beyond = ostavin::Extension::Beyond;
     auto profiles = [](int n) {
         std::string t = "KOPF\n";
-        for (int k = 1; k <= n; ++k) t += std::to_string(k) + " " + std::to_string(k) + ".0 11 0 0 1 " + std::to_string(k) + "\n";
+        for (int k = 1; k <= n; ++k)
+            t += std::to_string(k) + " " + std::to_string(k) + ".0 11 0 0 1 " + std::to_string(k) + "\n";
         return t;
     };
     auto points = [](int n) {

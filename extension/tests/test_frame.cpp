@@ -113,8 +113,8 @@ TEST(OstavinFrame, OutputCannotBeOpened) {
     EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"),
               kErrHead + crlf({" **** Error FEHLER-Datei ****", "      Datei : NIRGENDS\\NEU.WSP"}));
     const std::string log = read_file(wd / "OSTAVIN.LOG");
-    const std::string last =
-        " Name der ERG-Datei : NIRGENDS\\NEU.WSP\r\n **** Error FEHLER-Datei ****\r\n      Datei : NIRGENDS\\NEU.WSP\r\n";
+    const std::string last = crlf(
+        {" Name der ERG-Datei : NIRGENDS\\NEU.WSP", " **** Error FEHLER-Datei ****", "      Datei : NIRGENDS\\NEU.WSP"});
     ASSERT_GE(log.size(), last.size());
     EXPECT_EQ(log.substr(log.size() - last.size()), last);
 }
@@ -129,7 +129,8 @@ TEST(OstavinFrame, ExtensionFileCreated) {
     EXPECT_TRUE(fs::exists(wd / "NEUERW.TXT"));
     EXPECT_EQ(read_file(wd / "NEUERW.TXT"), "");
     EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"),
-              kErrHead + crlf({" **** Erweiterungsdatei nicht gefunden, leer angelegt ****", "      Datei : NEUERW.TXT"}));
+              kErrHead +
+                  crlf({" **** Erweiterungsdatei nicht gefunden, leer angelegt ****", "      Datei : NEUERW.TXT"}));
     const std::string log = read_file(wd / "OSTAVIN.LOG");
     EXPECT_NE(log.find(" Anzahl der Profile in ERW-Datei :           0\r\n"), std::string::npos);
     // The profiles keep their points: 7, 3, 3 and 3.

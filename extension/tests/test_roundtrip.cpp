@@ -448,7 +448,8 @@ std::string expected_log(int ie, int nerw = -1) {
                                   " Anzahl der Profile in WSP-Datei :" + num(ie, 12, 0)};
     if (nerw >= 0)
         l.insert(l.end(), {" Anzahl der Profile in ERW-Datei :" + num(nerw, 12, 0), "  rechte Seite erweitert",
-                           "  linke Seite erweitert", " Neue Datei OSTAVIN.WSP wird erstellt", " Ende Programm OSTAVIN "});
+                           "  linke Seite erweitert", " Neue Datei OSTAVIN.WSP wird erstellt",
+                           " Ende Programm OSTAVIN "});
     return crlf(l);
 }
 
@@ -469,80 +470,89 @@ std::string expected_log(int ie, int nerw = -1) {
 // extension file one profile at 2.0 of P points: first the points that lie
 // within the profile (y 0.25, 0.5, 0.75, as many as P exceeds 997), then
 // y = 3, 4, ... (z 5.0), which the right pass appends in their order.
-TEST(OstavinLimits, ExtensionFileAtTheTables) {
-    struct Case {
-        std::string what;
-        int profiles, points;  // extension profiles; points of one (when profiles is 1)
-    };
-    const Case cases[] = {{"500 profiles", 500, 1},  {"501 profiles", 501, 1},   {"1000 profiles", 1000, 1},
-                          {"1001 profiles", 1001, 1}, {"300 points", 1, 300},    {"301 points", 1, 301},
-                          {"1000 points", 1, 1000},   {"1001 points", 1, 1001}};
-    for (const Case& k : cases) {
-        std::string input, erw = "NR STATION ART RW HW Z Y\n";
-        std::string want_out, want_err = kErrHead, want_log;
-        int status = 0;
-        if (k.points == 1) {
-            const int n = k.profiles;
-            input = head(3) + profile(n, 3, true) + profile(250, 3) + profile(1, 3) + kTail;
-            for (int e = 1; e <= n; ++e) erw += std::to_string(e) + " " + std::to_string(n + 1 - e) + ".0 11 0 0 5.0 7.0\n";
-            if (n <= 1000) {
-                std::vector<OutProfile> prf;
-                for (const int st : {n, 250, 1}) {
-                    prf.push_back({static_cast<double>(st), lwasets_points(3)});
-                    prf.back().points.emplace_back(7.0, 5.0);
-                }
-                want_out = expected_lwa(prf);
-                std::vector<std::string> notes;
-                for (int st = n; st >= 1; --st)
-                    if (st != n && st != 250 && st != 1)
-                        notes.push_back(" **** Erweiterungsprofil" + num(st, 10, 3) +
-                                        " : keine Station der WSP-Datei, nicht verwendet ****");
-                want_err += crlf(notes);
-                want_log = expected_log(3, n);
-            } else {
-                want_err += crlf({" **** Anzahl der Profile zu gross ****", "      Datei : ERW.TXT", " MAXPRF = 1000"});
-                want_log = expected_log(3);
-                status = 1;
+struct TableCase {
+    std::string what;
+    int profiles, points;  // extension profiles; points of one (when profiles is 1)
+};
+
+void expect_table_case(const TableCase& k) {
+    std::string input, erw = "NR STATION ART RW HW Z Y\n";
+    std::string want_out, want_err = kErrHead, want_log;
+    int status = 0;
+    if (k.points == 1) {
+        const int n = k.profiles;
+        input = head(3) + profile(n, 3, true) + profile(250, 3) + profile(1, 3) + kTail;
+        for (int e = 1; e <= n; ++e)
+            erw += std::to_string(e) + " " + std::to_string(n + 1 - e) + ".0 11 0 0 5.0 7.0\n";
+        if (n <= 1000) {
+            std::vector<OutProfile> prf;
+            for (const int st : {n, 250, 1}) {
+                prf.push_back({static_cast<double>(st), lwasets_points(3)});
+                prf.back().points.emplace_back(7.0, 5.0);
             }
+            want_out = expected_lwa(prf);
+            std::vector<std::string> notes;
+            for (int st = n; st >= 1; --st)
+                if (st != n && st != 250 && st != 1)
+                    notes.push_back(" **** Erweiterungsprofil" + num(st, 10, 3) +
+                                    " : keine Station der WSP-Datei, nicht verwendet ****");
+            want_err += crlf(notes);
+            want_log = expected_log(3, n);
         } else {
-            const int p = k.points;
-            input = lwasets::data_set(2, 3);
-            const int inside = std::max(0, p - 997);
-            for (int j = 1; j <= p; ++j) {
-                const double y = j <= inside ? 0.25 * j : 2.0 + (j - inside);
-                erw += std::to_string(j) + " 2.0 11 0 0 5.0 " + num(y, 0, 2) + "\n";
-            }
-            if (p <= 1000) {
-                OutProfile wide{2.0, lwasets_points(3)};
-                for (int j = inside + 1; j <= p; ++j) wide.points.emplace_back(2.0 + (j - inside), 5.0);
-                want_out = expected_lwa({wide, {1.0, lwasets_points(3)}});
-                want_log = expected_log(2, 1);
-            } else {
-                want_err += crlf({" **** Profil   2.00000000      : Punktanzahl zu gross ****", "      Datei : ERW.TXT",
-                                  " MAXPKT = 1000"});
-                want_log = expected_log(2);
-                status = 1;
-            }
+            want_err += crlf({" **** Anzahl der Profile zu gross ****", "      Datei : ERW.TXT", " MAXPRF = 1000"});
+            want_log = expected_log(3);
+            status = 1;
         }
-        for (const bool existed : {false, true}) {
-            if (status == 0 && existed) continue;
-            WorkDir wd;
-            write_file(wd / "IN.WSP", input);
-            write_file(wd / "ERW.TXT", erw);
-            write_file(wd / "OSTAVIN.CTR", "IN.WSP\r\nERW.TXT\r\nOUT.WSP\r\n");
-            if (existed) write_file(wd / "OUT.WSP", "ALT\r\n");
-            EXPECT_EQ(wd.run(), status) << k.what;
-            EXPECT_EQ(wd.stderr_text(), "") << k.what;
-            EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), want_err) << k.what;
-            EXPECT_EQ(read_file(wd / "OSTAVIN.LOG"), want_log) << k.what;
-            if (status == 0)
-                testkit::expect_same(k.what + " OUT.WSP", want_out, read_file(wd / "OUT.WSP"));
-            else if (existed)
-                EXPECT_EQ(read_file(wd / "OUT.WSP"), "ALT\r\n") << k.what;
-            else
-                EXPECT_FALSE(fs::exists(wd / "OUT.WSP")) << k.what;
+    } else {
+        const int p = k.points;
+        input = lwasets::data_set(2, 3);
+        const int inside = std::max(0, p - 997);
+        for (int j = 1; j <= p; ++j) {
+            const double y = j <= inside ? 0.25 * j : 2.0 + (j - inside);
+            erw += std::to_string(j) + " 2.0 11 0 0 5.0 " + num(y, 0, 2) + "\n";
+        }
+        if (p <= 1000) {
+            OutProfile wide{2.0, lwasets_points(3)};
+            for (int j = inside + 1; j <= p; ++j) wide.points.emplace_back(2.0 + (j - inside), 5.0);
+            want_out = expected_lwa({wide, {1.0, lwasets_points(3)}});
+            want_log = expected_log(2, 1);
+        } else {
+            want_err += crlf({" **** Profil   2.00000000      : Punktanzahl zu gross ****", "      Datei : ERW.TXT",
+                              " MAXPKT = 1000"});
+            want_log = expected_log(2);
+            status = 1;
         }
     }
+    for (const bool existed : {false, true}) {
+        if (status == 0 && existed) continue;
+        WorkDir wd;
+        write_file(wd / "IN.WSP", input);
+        write_file(wd / "ERW.TXT", erw);
+        write_file(wd / "OSTAVIN.CTR", "IN.WSP\r\nERW.TXT\r\nOUT.WSP\r\n");
+        if (existed) write_file(wd / "OUT.WSP", "ALT\r\n");
+        EXPECT_EQ(wd.run(), status) << k.what;
+        EXPECT_EQ(wd.stderr_text(), "") << k.what;
+        EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), want_err) << k.what;
+        EXPECT_EQ(read_file(wd / "OSTAVIN.LOG"), want_log) << k.what;
+        if (status == 0)
+            testkit::expect_same(k.what + " OUT.WSP", want_out, read_file(wd / "OUT.WSP"));
+        else if (existed)
+            EXPECT_EQ(read_file(wd / "OUT.WSP"), "ALT\r\n") << k.what;
+        else
+            EXPECT_FALSE(fs::exists(wd / "OUT.WSP")) << k.what;
+    }
+}
+
+TEST(OstavinLimits, ExtensionFileProfilesAtTheTables) {
+    for (const TableCase& k : {TableCase{"500 profiles", 500, 1}, TableCase{"501 profiles", 501, 1},
+                               TableCase{"1000 profiles", 1000, 1}, TableCase{"1001 profiles", 1001, 1}})
+        expect_table_case(k);
+}
+
+TEST(OstavinLimits, ExtensionFilePointsAtTheTables) {
+    for (const TableCase& k : {TableCase{"300 points", 1, 300}, TableCase{"301 points", 1, 301},
+                               TableCase{"1000 points", 1, 1000}, TableCase{"1001 points", 1, 1001}})
+        expect_table_case(k);
 }
 
 }  // namespace
