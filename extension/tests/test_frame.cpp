@@ -179,9 +179,11 @@ TEST(OstavinFrame, LogFileCannotBeOpened) {
 namespace {
 
 // Garbled inputs and counts far beyond the tables end cleanly: the run
-// finishes (the output written), nothing goes to the standard error. An
-// extension file whose values do not read (a station or a number beyond
-// the numbers the reader holds) ends the run with status 1.
+// finishes (the output written), nothing goes to the standard error.
+// Values too wide for their fields even without decimals (1E+30 as a
+// station) are written as asterisks, named in the error file, and fail
+// the run; so does an extension file whose values do not read (a station
+// or a number beyond the numbers the reader holds), with its read error.
 TEST(OstavinFrame, GarbledInputsEndCleanly) {
     const std::string head = "10P\r\n11A\r\n12V\r\n13D\r\n";
     struct Case {
@@ -220,6 +222,9 @@ TEST(OstavinFrame, GarbledInputsEndCleanly) {
         write_file(wd / "G.ERW", erw);
         write_file(wd / "OSTAVIN.CTR", "G.WSP\r\nG.ERW\r\nG.NEU\r\n");
         EXPECT_EQ(wd.run(), status) << read_file(wd / "OSTAVIN.ERR");
+        EXPECT_EQ(read_file(wd / "OSTAVIN.ERR").find("\r\n *****  Zahl zu breit fuer ihr Feld") != std::string::npos,
+                  status == 1);
+        EXPECT_EQ(read_file(wd / "OSTAVIN.ERR").find("\r\n **** Lesefehler Datei ") != std::string::npos, status == 1);
         EXPECT_EQ(wd.stderr_text(), "");
         EXPECT_NE(read_file(wd / "G.NEU").find("\r\n99\r\n"), std::string::npos);
         EXPECT_NE(read_file(wd / "OSTAVIN.LOG").find(" Ende Programm OSTAVIN \r\n"), std::string::npos);
