@@ -285,3 +285,22 @@ TEST(OstavinCases, ExtensionFileMissing) { run_case("ohneerw"); }
 TEST(OstavinCases, ExtensionFileReadError) { run_case("erwfehler", 1); }
 
 }  // namespace
+
+namespace {
+
+// Extension points too wide for the y field of record 30 (F12.3): y 2^27
+// is written with two decimals (134217728.00, the value kept); y 2^50 does
+// not fit even without decimals and is written as asterisks, which the
+// error file names with the new file, the value, its field and the count;
+// status 1. The other profiles take their points as usual. (The new file
+// is not read back: FEROX cannot read the asterisks.)
+TEST(OstavinCases, ExtensionValueTooWide) {
+    WorkDir wd;
+    const fs::path in = kData / "zubreit" / "in";
+    wd.copy_from(in);
+    EXPECT_EQ(wd.run(), 1) << wd.stderr_text();
+    EXPECT_EQ(wd.stderr_text(), "");
+    expect_files(wd, kData / "zubreit" / "expected", in);
+}
+
+}  // namespace

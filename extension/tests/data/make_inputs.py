@@ -787,6 +787,16 @@ def erwfehler():
     ctr('erwfehler', 'FEHL.WSP', 'FEHL.ERW', 'FEHL.NEU')
 
 
+# Extension points too wide for the y field of record 30 (F12.3): 2**27
+# takes two decimals, 2**50 does not fit even without decimals.
+def zubreit():
+    write('zubreit', 'BREIT.WSP', three_profiles('ZU BREIT'))
+    write('zubreit', 'BREIT.ERW', ['NR STATION ART RW HW Z Y', '1 3.000 11 0 0 5.0 134217728',
+                                   '2 3.000 11 0 0 5.0 1125899906842624', '3 2.000 11 0 0 5.0 12.0',
+                                   '4 1.000 11 0 0 5.0 12.0'], end='\n')
+    ctr('zubreit', 'BREIT.WSP', 'BREIT.ERW', 'BREIT.NEU')
+
+
 if __name__ == '__main__':
     basic()
     rejected()
@@ -803,3 +813,4 @@ if __name__ == '__main__':
     reihenfolge()
     ohneerw()
     erwfehler()
+    zubreit()
