@@ -93,11 +93,11 @@ int pass(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so,
     // no points is scanned all the same: an extension profile at its
     // station is matched, not lost.
     const bool rising = c.STAT(1) < c.STAT(ie);
+    auto in_scan = [&](int k) { return so.step > 0 ? k <= so.last : k >= so.last; };
     for (int I = 1; I <= ie; ++I) {
         const bool takes = extendable(c, rd, I);
         const float stat = c.STAT(I);
         bool full_reported = false;
-        auto in_scan = [&](int k) { return so.step > 0 ? k <= so.last : k >= so.last; };
         for (int k = so.first; in_scan(k); k += so.step) {
             if (ext.open(k) <= 0) continue;
             const float est = ext.ESTAT(k);
