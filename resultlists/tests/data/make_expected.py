@@ -2,7 +2,10 @@
 # Writes the expected outputs of GOLMIRA's end-to-end cases into
 # <case>/expected/. Every record is written out by hand from the inputs of
 # make_fixtures.py and the rules of the lists; the numbers worked out are
-# noted beside them (single-precision arithmetic, printed rounded).
+# noted beside them (double-precision arithmetic, printed rounded). A
+# station, water level or width in a list-directed record (the station list,
+# the log, the error file) is a double: 17 significant digits in 25 columns
+# after a blank ("   100.00000000000000     ").
 import os
 import shutil
 import sys
@@ -103,7 +106,7 @@ def basic():
                        '  100.00  102.00  104.20  105.00',
                        '  200.00  102.00  103.00  104.50',
                        '  300.00  101.50  102.60  103.40'])
-    out(c, 'statlist.lis', ['   100.000000    ', '   200.000000    ', '   300.000000    '])
+    out(c, 'statlist.lis', ['   100.00000000000000     ', '   200.00000000000000     ', '   300.00000000000000     '])
     out(c, 'BSP.MAX', MAX_HEAD + [
         # 100: left bank 104.00 passed between 10 (102.00) and 20 (104.20):
         # 10 + 10 / 2.2 * 2 = 19.09; depth 2 + 2.2 / 2.2 * 2 = 4.00
@@ -117,7 +120,7 @@ def basic():
     ])
     out(c, 'GOLMIRA.LOG', LOG_START + log_names('BSP.LWA', 'BSP.ERG') + log_found('BSP.LWA', 'BSP.ERG') + [
         '  Ende erster Teil',
-        ' Station :   100.000000    ', ' Station :   200.000000    ', ' Station :   300.000000    ',
+        ' Station :   100.00000000000000     ', ' Station :   200.00000000000000     ', ' Station :   300.00000000000000     ',
         '', '  Ende zweiter Teil',
         ' Neue Station    100.00  104.00  106.50',
         ' Neue Station    200.00  103.50  103.50',
@@ -161,7 +164,7 @@ def layouts():
     out(c, 'ERGEBNIS.XLX', [' Station  100.00  200.00',
                             '12345.50  101.50  102.50',
                             '12400.00  101.00  103.00'])
-    out(c, 'statlist.lis', ['   12345.5000    ', '   12400.0000    '])
+    out(c, 'statlist.lis', ['   12345.500000000000     ', '   12400.000000000000     '])
     out(c, 'ERGEBNIS.MAX', MAX_HEAD + [
         # right bank 102.00 between 100 (101.50) and 200 (102.50): 100 + 100 * 0.5 = 150.00;
         # depth 1.5 + 1 * 0.5 = 2.00
@@ -170,14 +173,14 @@ def layouts():
         # depth 1 + 1 * 1.5 = 2.50
         '  12400.00  102.50  106.00 175.00    102.50     2.50',
     ])
-    out(c, 'GOLMIRA.ERR', ERR_HEAD + [' Abbruch bei Station:   12345.5000    '])
+    out(c, 'GOLMIRA.ERR', ERR_HEAD + [' Abbruch bei Station:   12345.500000000000     '])
     out(c, 'GOLMIRA.LOG', LOG_START + log_names('LAUF.LWA', 'LAUF.ERG') + log_found('LAUF.LWA', 'LAUF.ERG') + [
         '      In *.ERG ist die Rechnung abgebrochen',
         '        1250.00 war der letzte Abfluss',
         '     pruefen, ob Auswertung sinnvoll moeglich',
         '  Ende erster Teil',
-        ' Abbruch bei Station:   12345.5000    ',
-        ' Station :   12345.5000    ', ' Station :   12400.0000    ',
+        ' Abbruch bei Station:   12345.500000000000     ',
+        ' Station :   12345.500000000000     ', ' Station :   12400.000000000000     ',
         '', '  Ende zweiter Teil',
         ' Neue Station  12345.50  104.00  102.00',
         ' Neue Station  12400.00  102.50  106.00',
@@ -189,7 +192,7 @@ def layouts():
 # --------------------------------------------------------------- notfound
 # Station 250 is searched for six times over the file; the line read last
 # without error is the "99" line (station field blank: 0). The station is
-# 250 rounded to 0.001 in single precision: 250000 * 0.001 = 250.000015.
+# 250 rounded to 0.001: 250000 / 1000 = 250 exactly.
 def notfound():
     c = 'notfound'
     fresh(c)
@@ -197,15 +200,15 @@ def notfound():
         '    100.00 10.00 102.00 104.00   106.50     2.00     5.00   4.44    0.40   0',
         '    300.00 10.00 101.50 103.00   103.00     0.50     3.75   3.75    0.50   0',
     ])
-    out(c, 'GOLMIRA.ERR', ERR_HEAD + [' Stat nicht gefunden:   250.000015    '] * 4 + [
+    out(c, 'GOLMIRA.ERR', ERR_HEAD + [' Stat nicht gefunden:   250.00000000000000     '] * 4 + [
         ' Vergleich:               statwsp               station     station - statwsp',
-        ' Vergleich:          0.0000000000        250.0000152588        250.0000152588',
+        ' Vergleich:          0.0000000000        250.0000000000        250.0000000000',
     ])
     # one discharge per station: the bank is never reached (" >>")
     out(c, 'BSP.MAX', MAX_HEAD + ['    100.00  104.00  106.50  10.00    102.00 >>  2.00',
                                   '    300.00  103.00  103.00  10.00    101.50 >>  0.50'])
     out(c, 'GOLMIRA.LOG', LOG_START + log_names('BSP.LWA', 'BSP.ERG') + log_found('BSP.LWA', 'BSP.ERG') + [
-        '  Ende erster Teil', ' Station :   100.000000    ', ' Station :   300.000000    ',
+        '  Ende erster Teil', ' Station :   100.00000000000000     ', ' Station :   300.00000000000000     ',
         '', '  Ende zweiter Teil',
         ' Neue Station    100.00  104.00  106.50', ' Neue Station    300.00  103.00  103.00',
     ] + log_results('BSP') + END)
@@ -217,7 +220,7 @@ def notfound():
 # water levels 102.00 and 104.20. Branch 2 holds 100 and 200, branch 1 300
 # and 400. Station list: 100 (branch 2) pending; 200 of the same branch
 # lists 100; 300 (branch 1 begins, lower) lists the pending 200 first, then
-# 300 - 0.001 = 299.998993 is pending; 400 lists it; 100 (branch 2 begins
+# 300 - 0.001 = 299.99900000000002 is pending; 400 lists it; 100 (branch 2 begins
 # again in the second run) lists the pending 400; the second run's stations
 # are all in the list and add nothing.
 def branches():
@@ -230,8 +233,9 @@ def branches():
     runs = ('10.00 102.00 104.00   106.50     2.00     5.00   4.44', '20.00 104.20 104.00** 106.50     4.20    11.00   9.33')
     out(c, 'ZWEIG.WKM', WKM_HEAD + ['    %s %s    %s   %s' % (st, runs[k], fr[k], ivz)
                                    for k in (0, 1) for st, ivz, *fr in stations])
-    out(c, 'statlist.lis', ['   100.000000    ', '   200.000000    ', '   299.998993    ', '   400.000000    '])
-    # 299.998993 prints as 300.00 and collects the records of 300.00
+    out(c, 'statlist.lis', ['   100.00000000000000     ', '   200.00000000000000     ', '   299.99900000000002     ',
+                            '   400.00000000000000     '])
+    # 299.99900000000002 prints as 300.00 and collects the records of 300.00
     # (0.001 apart, tolerance 0.01)
     ueb = UEB_HEAD
     for st, f1, f2 in (('100.00', '0.40', '0.50'), ('200.00', '0.41', '0.51'), ('300.00', '0.42', '0.52'),
@@ -250,8 +254,8 @@ def branches():
                                     for st in ('100.00', '200.00', '300.00', '400.00')])
     out(c, 'GOLMIRA.LOG', LOG_START + log_names('ZWEIG.LWA', 'ZWEIG.ERG') + log_found('ZWEIG.LWA', 'ZWEIG.ERG') + [
         '  Ende erster Teil',
-        ' Station :   100.000000    ', ' Station :   200.000000    ', ' Station :   299.998993    ',
-        ' Station :   400.000000    ',
+        ' Station :   100.00000000000000     ', ' Station :   200.00000000000000     ', ' Station :   299.99900000000002     ',
+        ' Station :   400.00000000000000     ',
         '', '  Ende zweiter Teil',
         ' Neue Station    100.00  104.00  106.50', ' Neue Station    200.00  104.00  106.50',
         ' Neue Station    300.00  104.00  106.50', ' Neue Station    400.00  104.00  106.50',
@@ -290,13 +294,13 @@ def branch_case(c, stations, wkm, ueb, xlx, maxl):
 
 # 100 of branch 2, then 50 and 60 of branch 1, in each run. Station list:
 # 100 pending; 50 (branch 1 begins, lower) lists 100, then 50 - 0.001 =
-# 49.9990005 is pending; 60 lists it; 100 (branch 2 begins again in the
-# second run) lists the pending 60; nothing else is new. 49.9990005 prints
+# 49.999000000000002 is pending; 60 lists it; 100 (branch 2 begins again in
+# the second run) lists the pending 60; nothing else is new. 49.999 prints
 # as 50.00 and collects the records of 50.00 (0.001 apart, tolerance 0.01).
 def branches_lower_below():
     branch_case('branches_lower_below',
-                [('   100.000000    ', '    100.00'), ('   49.9990005    ', '     50.00'),
-                 ('   60.0000000    ', '     60.00')],
+                [('   100.00000000000000     ', '    100.00'), ('   49.999000000000002     ', '     50.00'),
+                 ('   60.000000000000000     ', '     60.00')],
                 ['    100.00 10.00 101.80 104.00   106.50     1.80     4.50   4.00    0.41   2',
                  '     50.00 10.00 102.70 104.00   106.50     2.70     6.75   6.00    0.42   1',
                  '     60.00 10.00 103.60 104.00   106.50     3.60     9.00   8.00    0.43   1',
@@ -320,12 +324,12 @@ def branches_lower_below():
 # 300 and 400 of branch 1, then 100 and 200 of branch 2 (a higher branch
 # beginning below the pending 400), in each run. Station list: 300 pending;
 # 400 lists 300; 100 (branch 2 begins below the pending 400) lists 400, then
-# 100 - 0.001 = 99.9990005 is pending; 200 lists it; 300 (branch 1 begins
+# 100 - 0.001 = 99.998999999999995 is pending; 200 lists it; 300 (branch 1 begins
 # again in the second run) lists the pending 200; nothing else is new.
 def branches_higher_below():
     branch_case('branches_higher_below',
-                [('   300.000000    ', '    300.00'), ('   400.000000    ', '    400.00'),
-                 ('   99.9990005    ', '    100.00'), ('   200.000000    ', '    200.00')],
+                [('   300.00000000000000     ', '    300.00'), ('   400.00000000000000     ', '    400.00'),
+                 ('   99.998999999999995     ', '    100.00'), ('   200.00000000000000     ', '    200.00')],
                 ['    300.00 10.00 101.80 104.00   106.50     1.80     4.50   4.00    0.41   1',
                  '    400.00 10.00 102.70 104.00   106.50     2.70     6.75   6.00    0.42   1',
                  '    100.00 10.00 103.60 104.00   106.50     3.60     9.00   8.00    0.43   2',
@@ -364,9 +368,9 @@ def tilde():
         LEGEND)
     out(c, '.X.XLX', [' Station   10.00', '  300.00  101.50'])
     out(c, '.X.MAX', MAX_HEAD + ['    300.00  103.00  103.00  10.00    101.50 >>  0.50'])
-    out(c, 'statlist.lis', ['   300.000000    '])
+    out(c, 'statlist.lis', ['   300.00000000000000     '])
     out(c, 'GOLMIRA.LOG', LOG_START + log_names('BSP.LWA', 'BSP.ERG') + log_found('BSP.LWA', 'BSP.ERG') + [
-        '  Ende erster Teil', ' Station :   300.000000    ', '', '  Ende zweiter Teil',
+        '  Ende erster Teil', ' Station :   300.00000000000000     ', '', '  Ende zweiter Teil',
         ' Neue Station    300.00  103.00  103.00',
     ] + log_results('.X') + END)
 
@@ -449,11 +453,11 @@ def failures():
                                                   '30    100.00      20.000    x100.000    '])
     out('lwa_garbled', 'GOLMIRA.LOG', LOG_START + names + log_found('BSP.LWA', 'BSP.ERG') + END)
 
-    # 100 rounded to 0.001 in single precision: 100000 * 0.001 = 100.000008
+    # the station 100 as a double
     fresh('lwa_points')
     out('lwa_points', 'BSP.WKM', WKM_HEAD)
     out('lwa_points', 'GOLMIRA.ERR', ERR_HEAD + [' *** Punktanzahl unzulaessig ***', ' MAXPKT = 1000',
-                                                 ' Station:   100.000008    '])
+                                                 ' Station:   100.00000000000000     '])
     out('lwa_points', 'GOLMIRA.LOG', LOG_START + names + log_found('BSP.LWA', 'BSP.ERG') + END)
 
     # nothing found: the station list cannot be built
