@@ -78,6 +78,9 @@ struct Run {
 
     bool old_layout = false;   // an older-layout block was read
     bool ueb_written = false;  // step 2 created the list per profile
+    // Step 2 ended without a station list (and so without the lists per
+    // profile): the run goes on to its end and ends with status 1.
+    bool no_station_list = false;
 
     // The inputs of the run (control file, header file, result file, LWA
     // file): no list is ever written over one of them, also when it is
@@ -89,12 +92,16 @@ struct Run {
     bool open_output(int unit, std::string_view name);
 };
 
-// The header file: the first of "KOPF.TXT" in the working directory,
-// "\BERGAN\KOPF.TXT" under the root, and the prefix (8 characters as
-// given) followed by "\WSP\KOPF.TXT" ("\MORVA\WSP\KOPF.TXT" under the root
-// when the prefix holds nothing above the blank) that names an existing
-// plain file. `root` is the root of the drive ("" for the file system's
-// root). The prefix only says where to look: the name is only ever opened
+// The places of the header file, in the order they are looked at:
+// "KOPF.TXT" in the working directory, "\BERGAN\KOPF.TXT" under the root,
+// and the prefix (8 characters as given) followed by "\WSP\KOPF.TXT"
+// ("\MORVA\WSP\KOPF.TXT" under the root when the prefix holds nothing
+// above the blank). `root` is the root of the drive ("" for the file
+// system's root).
+std::vector<std::string> header_places(std::string_view prefix, std::string_view root = "");
+
+// The header file: the first of its places that names an existing plain
+// file. The prefix only says where to look: the name is only ever opened
 // for reading, and only a plain file counts (no directory, device or pipe).
 std::optional<std::string> find_header(std::string_view prefix, std::string_view root = "");
 

@@ -86,6 +86,7 @@ void PerProfile::close_all() {
 }
 
 void PerProfile::list_failure() {
+    r_.no_station_list = true;
     r_.tool.log_list({" Fehler bei Erstellen der Stationsliste"});
     r_.tool.log_list({" Vermutl. zuviele Fehlermeldungen in der *.ERG"});
     r_.tool.log_list({});
@@ -254,6 +255,7 @@ void PerProfile::run() {
     const std::string wkm = r_.base + ".WKM";
     if (!r_.u.open_in(kUnitWkmIn, wkm)) {
         r_.tool.err_list({"**** FEHLER ERGEBNISDATEI WKM ****"});
+        r_.no_station_list = true;
         return;
     }
     WkmList w;
@@ -269,6 +271,7 @@ void PerProfile::run() {
 
     if (!r_.open_output(kUnitUeb, r_.base + ".ueb") || !r_.open_output(kUnitXlx, r_.base + ".XLX")) {
         r_.tool.err_list({"**** FEHLER ERGEBNISDATEI ****"});
+        r_.no_station_list = true;
         close_all();
         return;
     }
@@ -280,6 +283,7 @@ void PerProfile::run() {
     if (!r_.open_output(kUnitStations, "statlist.lis")) {
         r_.tool.err_list({" Fehler bei Erstellen der Stationsliste"});
         r_.tool.log_list({" Fehler bei Erstellen der Stationsliste"});
+        r_.no_station_list = true;
         close_all();
         return;
     }

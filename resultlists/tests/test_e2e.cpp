@@ -89,25 +89,32 @@ const Case kCases[] = {
     {"branches_higher_below", 0, {}},
     // "~~temp.CTR" with three records; KOPF.TXT through the command prefix.
     {"tilde", 0, {}, "'..\\PROJ1'", "work"},
-    // Failures of the run frame.
+    // Failures of the run frame. A header file not found or not read names
+    // each place looked at.
     {"no_kopf", 1, {"BSP.WKM"}},
+    {"no_kopf_prefix", 1, {"BSP.WKM"}, "'../kopf'", "work"},
+    {"short_kopf", 1, {"BSP.WKM"}},
     {"no_ctr", 1, {"BSP.WKM"}},
     {"short_ctr", 1, {"BSP.WKM"}},
     {"no_result", 1, {"BSP.WKM"}},
     {"no_lwa", 1, {"BSP.WKM"}},
     {"wkm_is_input", 1, {"BSP.ueb", "BSP.MAX"}},
     {"no_folder", 1, {"FEHLT", "FEHLT\\BSP.WKM", "statlist.lis"}},
-    // Step 2 cannot write its lists; the run goes on to its end.
-    {"ueb_is_input", 0, {"BSP.XLX"}},
+    // Step 2 cannot write its lists; the run goes on to its end, without a
+    // station list: status 1.
+    {"ueb_is_input", 1, {"BSP.XLX"}},
     {"err_blocked", 1, {"GOLMIRA.LOG", "BSP.WKM"}, "", "", " **** Error FEHLER-Datei ****\n"},
     {"log_blocked", 1, {"BSP.WKM"}},
     {"log_full", 1, {"BSP.WKM"}, "", "", "", true},
     // Faults of the LWA file and of the result file: those of the LWA file
-    // end the run; after the others the run goes on to its normal end.
+    // end the run; after the others the run goes on to its normal end. A
+    // run that has no station list then (no results, or a calculation
+    // aborted before its first station) ends with status 1.
     {"lwa_ends", 1, {"BSP.ueb"}},
     {"lwa_garbled", 1, {"BSP.ueb"}},
     {"lwa_points", 1, {"BSP.ueb"}},
-    {"no_results", 0, {}},
+    {"no_results", 1, {}},
+    {"abort_first", 1, {}},
     {"block_bad", 0, {}},
 };
 

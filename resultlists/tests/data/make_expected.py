@@ -379,9 +379,22 @@ def tilde():
 def failures():
     names = log_names('BSP.LWA', 'BSP.ERG')
 
+    # the header file: the message, then one record per place looked at
+    kopf = [' **** FEHLER DATEI KOPF.TXT ****', '      pruefen, ob verfuegbar']
     fresh('no_kopf')
-    out('no_kopf', 'GOLMIRA.ERR', ERR_HEAD + [' **** FEHLER DATEI KOPF.TXT ****', '      pruefen, ob verfuegbar'])
+    out('no_kopf', 'GOLMIRA.ERR', ERR_HEAD + kopf + ['      Datei : KOPF.TXT', '      Datei : \\BERGAN\\KOPF.TXT',
+                                                     '      Datei : \\MORVA\\WSP\\KOPF.TXT'])
     out('no_kopf', 'GOLMIRA.LOG', END)
+    # the prefix "../kopf" padded to 8 characters
+    fresh('no_kopf_prefix')
+    out('no_kopf_prefix', 'GOLMIRA.ERR', ERR_HEAD + kopf + ['      Datei : KOPF.TXT',
+                                                            '      Datei : \\BERGAN\\KOPF.TXT',
+                                                            '      Datei : ../kopf \\WSP\\KOPF.TXT'])
+    out('no_kopf_prefix', 'GOLMIRA.LOG', END)
+    # found in the first place, but of one line
+    fresh('short_kopf')
+    out('short_kopf', 'GOLMIRA.ERR', ERR_HEAD + kopf + ['      Datei : KOPF.TXT'])
+    out('short_kopf', 'GOLMIRA.LOG', END)
 
     control = [' **** FEHLER STEUERDATEI ****', '      pruefen, ob GOLMIRA.CTR verfuegbar']
     fresh('no_ctr')
@@ -469,6 +482,24 @@ def failures():
     out('no_results', 'BSP.MAX', MAX_HEAD)
     out('no_results', 'GOLMIRA.ERR', ERR_HEAD + ['  Fehler bei Erstellen der Stationsliste'])
     out('no_results', 'GOLMIRA.LOG', LOG_START + names + [' Eingabedaten gefunden, Datei: ' + pad('BSP.LWA', 60)] + [
+        '  Ende erster Teil', '  Fehler bei Erstellen der Stationsliste',
+        '  Vermutl. zuviele Fehlermeldungen in der *.ERG', '', '', '  Ende zweiter Teil',
+    ] + log_results('BSP') + END)
+
+    # the calculation aborted before its first station: the list per
+    # discharge holds the abort alone, so no station list can be made; the
+    # run goes on to its end and ends with status 1
+    fresh('abort_first')
+    out('abort_first', 'BSP.WKM', WKM_HEAD + [' ABBRUCH RECHNUNG'])
+    out('abort_first', 'BSP.ueb', UEB_HEAD)
+    out('abort_first', 'BSP.XLX', [])
+    out('abort_first', 'statlist.lis', [])
+    out('abort_first', 'BSP.MAX', MAX_HEAD)
+    out('abort_first', 'GOLMIRA.ERR', ERR_HEAD + ['  Fehler bei Erstellen der Stationsliste'])
+    out('abort_first', 'GOLMIRA.LOG', LOG_START + names + log_found('BSP.LWA', 'BSP.ERG') + [
+        '      In *.ERG ist die Rechnung abgebrochen',
+        '           0.00 war der letzte Abfluss',
+        '     pruefen, ob Auswertung sinnvoll moeglich',
         '  Ende erster Teil', '  Fehler bei Erstellen der Stationsliste',
         '  Vermutl. zuviele Fehlermeldungen in der *.ERG', '', '', '  Ende zweiter Teil',
     ] + log_results('BSP') + END)

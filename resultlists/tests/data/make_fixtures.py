@@ -214,6 +214,12 @@ def failures():
     std = {'KOPF.TXT': KOPF, 'BSP.LWA': lwa_three(), 'BSP.ERG': small_erg()}
     ctr_std = ctr('BSP.LWA', 'BSP.ERG', 'BSP')
     frame_case('no_kopf', {'GOLMIRA.CTR': ctr_std, 'BSP.LWA': lwa_three(), 'BSP.ERG': small_erg()})
+    # no header file where a command prefix of 7 characters points (its name
+    # keeps a blank before "\WSP")
+    frame_case('no_kopf_prefix', {'work/GOLMIRA.CTR': ctr_std, 'work/BSP.LWA': lwa_three(),
+                                  'work/BSP.ERG': small_erg(), 'kopf/WSP/KOPF.TXT': KOPF})
+    # a header file of one line in the working directory
+    frame_case('short_kopf', dict(std, **{'GOLMIRA.CTR': ctr_std, 'KOPF.TXT': KOPF[:1]}))
     frame_case('no_ctr', dict(std))
     frame_case('short_ctr', dict(std, **{'GOLMIRA.CTR': ctr_std[:2]}))
     frame_case('no_result', dict(std, **{'GOLMIRA.CTR': ctr('BSP.LWA', 'FEHLT.ERG', 'BSP')}))
@@ -241,6 +247,9 @@ def failures():
     lwa = lwa_three()
     lwa[lwa.index(sa20(100.0, 5))] = sa20(100.0, 1001)
     frame_case('lwa_points', dict(std, **{'GOLMIRA.CTR': ctr_std, 'BSP.LWA': lwa}))
+    # the calculation aborted before its first station: no station list
+    frame_case('abort_first', dict(std, **{'GOLMIRA.CTR': ctr_std, 'BSP.ERG': erg_head() + page_head() + [
+        ' RECHNUNG ABGEBROCHEN: KEINE LOESUNG BEI STATION 0.100'] + erg_tail()}))
     # no "ERGEBNISSE" line: nothing to list
     frame_case('no_results', dict(std, **{'GOLMIRA.CTR': ctr_std, 'BSP.ERG': erg_head()[:-1] + erg_tail()}))
     # a water level field of asterisks
