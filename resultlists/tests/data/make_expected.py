@@ -356,6 +356,134 @@ def branches_higher_below():
                  '    200.00  104.00  106.50  19.00    104.00     4.00'])
 
 
+# ------------------------------------------------------------- long river
+# Stations of km 300, 1000 and 2400: 300123.45, 1000200.00 and 2400150.15
+# as read. The profiles and water levels are those of branches_lower_below
+# (widths and bank-full discharges worked out there), all of branch 0. The
+# station list holds the doubles read from the list per discharge
+# (300123.45 is a little above its decimal value, 2400150.15 a little
+# below); the spreadsheet table's F8.2 holds them with fewer decimals:
+# 300123.5, 1000200. and 2400150.
+def long_river():
+    c = 'long_river'
+    fresh(c)
+    out(c, 'GOLMIRA.ERR', ERR_HEAD)
+    out(c, 'LANG.WKM', WKM_HEAD + [
+        ' 300123.45 10.00 101.80 104.00   106.50     1.80     4.50   4.00    0.41   0',
+        '1000200.00 10.00 102.70 104.00   106.50     2.70     6.75   6.00    0.42   0',
+        '2400150.15 10.00 103.60 104.00   106.50     3.60     9.00   8.00    0.43   0',
+        ' 300123.45 20.00 104.50 104.00** 106.50     4.50    12.50  10.00    0.51   0',
+        '1000200.00 20.00 105.00 104.00** 106.50     5.00    15.00  12.50    0.52   0',
+        '2400150.15 20.00 104.90 104.00** 106.50     4.90    14.50  12.00    0.53   0',
+    ])
+    stations = ['   300123.45000000001     ', '   1000200.0000000000     ', '   2400150.1499999999     ']
+    out(c, 'statlist.lis', stations)
+    out(c, 'LANG.ueb', UEB_HEAD + [
+        ' 300123.45  104.00  106.50 10.00    101.80      1.80      4.50    4.00    0.41',
+        '                           20.00  **104.50      4.50     12.50   10.00    0.51',
+        '1000200.00  104.00  106.50 10.00    102.70      2.70      6.75    6.00    0.42',
+        '                           20.00  **105.00      5.00     15.00   12.50    0.52',
+        '2400150.15  104.00  106.50 10.00    103.60      3.60      9.00    8.00    0.43',
+        '                           20.00  **104.90      4.90     14.50   12.00    0.53',
+    ] + LEGEND)
+    out(c, 'LANG.XLX', [' Station   10.00   20.00',
+                        '300123.5  101.80  104.50',
+                        '1000200.  102.70  105.00',
+                        '2400150.  103.60  104.90'])
+    out(c, 'LANG.MAX', MAX_HEAD + [
+        ' 300123.45  104.00  106.50  18.15    104.00     4.00',
+        '1000200.00  104.00  106.50  15.65    104.00     4.00',
+        '2400150.15  104.00  106.50  13.08    104.00     4.00',
+    ])
+    out(c, 'GOLMIRA.LOG', LOG_START + log_names('LANG.LWA', 'LANG.ERG') + log_found('LANG.LWA', 'LANG.ERG') +
+        ['  Ende erster Teil'] + [' Station :' + v for v in stations] + ['', '  Ende zweiter Teil'] +
+        [' Neue Station' + st + '  104.00  106.50' for st in (' 300123.45', '1000200.00', '2400150.15')] +
+        log_results('LANG') + END)
+
+
+# ------------------------------------------------------- large discharges
+# Profiles of the shape of basic's profile 100 (banks LU 104.00 and PE
+# 106.50), widths as worked out for branches_lower_below; at W 103.50: left
+# 3.5 / 0.4 = 8.75, right 3.5 / 0.45 = 7.78. A discharge too wide for its
+# F6.2 field keeps its value with fewer decimals (1000.0, 1500.0, 15000.),
+# and every run is in every list. Bank-full discharges, the discharges read
+# back from the list per profile:
+#   150000.00: left bank 104.00 between 1500.0 (103.50) and 15000. (105.00):
+#     1500 + 13500 / 1.5 * 0.5 = 6000.00; depth 3.5 + 1.5 / 1.5 * 0.5 = 4.00
+#   150100.00: left bank between 1000.0 (101.80) and 1500.0 (104.50):
+#     1000 + 500 / 2.7 * 2.2 = 1407.41; depth 1.8 + 2.7 / 2.7 * 2.2 = 4.00
+# The stations print as 150000.0 and 150100.0 in the F8.2 columns of the
+# spreadsheet table.
+def large_discharges():
+    c = 'large_discharges'
+    fresh(c)
+    out(c, 'GOLMIRA.ERR', ERR_HEAD)
+    out(c, 'GROSS.WKM', WKM_HEAD + [
+        ' 150000.00999.99 102.00 104.00   106.50     2.00     5.00   4.44    0.40   0',
+        ' 150100.001000.0 101.80 104.00   106.50     1.80     4.50   4.00    0.41   0',
+        ' 150000.001500.0 103.50 104.00   106.50     3.50     8.75   7.78    0.50   0',
+        ' 150100.001500.0 104.50 104.00** 106.50     4.50    12.50  10.00    0.51   0',
+        ' 150000.0015000. 105.00 104.00** 106.50     5.00    15.00  12.50    0.60   0',
+        ' 150100.0015000. 104.90 104.00** 106.50     4.90    14.50  12.00    0.61   0',
+    ])
+    stations = ['   150000.00000000000     ', '   150100.00000000000     ']
+    out(c, 'statlist.lis', stations)
+    out(c, 'GROSS.ueb', UEB_HEAD + [
+        ' 150000.00  104.00  106.50999.99    102.00      2.00      5.00    4.44    0.40',
+        '                          1500.0    103.50      3.50      8.75    7.78    0.50',
+        '                          15000.  **105.00      5.00     15.00   12.50    0.60',
+        ' 150100.00  104.00  106.501000.0    101.80      1.80      4.50    4.00    0.41',
+        '                          1500.0  **104.50      4.50     12.50   10.00    0.51',
+        '                          15000.  **104.90      4.90     14.50   12.00    0.61',
+    ] + LEGEND)
+    out(c, 'GROSS.XLX', [' Station  999.99 1500.0015000.00',
+                         '150000.0  102.00  103.50  105.00',
+                         '150100.0  101.80  104.50  104.90'])
+    out(c, 'GROSS.MAX', MAX_HEAD + [
+        ' 150000.00  104.00  106.506000.00    104.00     4.00',
+        ' 150100.00  104.00  106.501407.41    104.00     4.00',
+    ])
+    out(c, 'GOLMIRA.LOG', LOG_START + log_names('GROSS.LWA', 'GROSS.ERG') + log_found('GROSS.LWA', 'GROSS.ERG') +
+        ['  Ende erster Teil'] + [' Station :' + v for v in stations] + ['', '  Ende zweiter Teil'] +
+        [' Neue Station' + st + '  104.00  106.50' for st in (' 150000.00', ' 150100.00')] +
+        log_results('GROSS') + END)
+
+
+# -------------------------------------------------------------- wide high
+# Mode LU: banks LU (point 2, 1200.00) and PE (point 7, 1203.50); lowest
+# point 4 (y 1360, z 1194.70).
+#   W 1200.00 (not above the left bank): left on 1200.00 -> 1198.70 over
+#     1290 m (s -0.001, "~"): 1350 - 1.3 / (1.3 / 1290) = 60, width 1300.00;
+#     right on 1198.70 -> 1200.50 over 10 m (s 0.18): 1370 + 1.3 / 0.18 =
+#     1377.22, width 17.22
+#   W 1201.00 (above LU): left on 1203.00 -> 1200.00 over 60 m (s -0.05,
+#     "~"): 60 - 1 / 0.05 = 40, width 1320.00; right on 1200.50 -> 1203.50
+#     (s 0.3): 1380 + 0.5 / 0.3 = 1381.67, width 21.67
+# A width of 1300 and more and a water level of 1000 and more keep their
+# values with fewer decimals where their fields are narrow (F6.2). Bank-full:
+# the left bank 1200.00 between 50.00 (1200.0) and 80.00 (1201.0):
+# 50 + 30 / 1 * 0 = 50.00, depth 5.30; the bank height 1200.0 in F6.2.
+def wide_high():
+    c = 'wide_high'
+    fresh(c)
+    out(c, 'GOLMIRA.ERR', ERR_HEAD)
+    out(c, 'BERG.WKM', WKM_HEAD + [
+        '   5000.00 50.001200.001200.00  1203.50     5.30  ~1300.0  17.22    0.20   0',
+        '   5000.00 80.001201.001200.00**1203.50     6.30  ~1320.0  21.67    0.25   0',
+    ])
+    out(c, 'statlist.lis', ['   5000.0000000000000     '])
+    out(c, 'BERG.ueb', UEB_HEAD + [
+        '   5000.00 1200.00 1203.50 50.00    1200.0      5.30 ~ 1300.00   17.22    0.20',
+        '                           80.00  **1201.0      6.30 ~ 1320.00   21.67    0.25',
+    ] + LEGEND)
+    out(c, 'BERG.XLX', [' Station   50.00   80.00',
+                        ' 5000.00 1200.00 1201.00'])
+    out(c, 'BERG.MAX', MAX_HEAD + ['   5000.00 1200.00 1203.50  50.00    1200.0     5.30'])
+    out(c, 'GOLMIRA.LOG', LOG_START + log_names('BERG.LWA', 'BERG.ERG') + log_found('BERG.LWA', 'BERG.ERG') +
+        ['  Ende erster Teil', ' Station :   5000.0000000000000     ', '', '  Ende zweiter Teil',
+         ' Neue Station   5000.00 1200.00 1203.50'] + log_results('BERG') + END)
+
+
 # ------------------------------------------------------------------ tilde
 # Output name ".x": the whole name is the base name. Three control records:
 # mode LU. The header file is ..\PROJ1\WSP\KOPF.TXT.
@@ -517,7 +645,8 @@ def failures():
 
 CASES = {'basic': basic, 'layouts': layouts, 'notfound': notfound, 'branches': branches,
          'branches_lower_below': branches_lower_below, 'branches_higher_below': branches_higher_below,
-         'tilde': tilde, 'failures': failures}
+         'tilde': tilde, 'long_river': long_river, 'large_discharges': large_discharges, 'wide_high': wide_high,
+         'failures': failures}
 
 if __name__ == '__main__':
     for name in (sys.argv[1:] or CASES):
