@@ -132,6 +132,7 @@ TEST_F(Steps, StationsTolerancesAbort) {
         wkm("  12345.05", " 20.00", " 102.50", "**", "  ", "   2.50", " ", "  2.50", "   3.50", " ", "  0.60"),
         wkm("  12345.10", " 20.00", " 102.70", "**", "  ", "   2.70", " ", "  2.50", "   3.50", " ", "  0.60"),
     }));
+    EXPECT_FALSE(run_->no_station_list);
     // The stations in ascending order, each the double read from its record
     // (9999.02 and 12345.05 have no exact binary value).
     EXPECT_EQ(file("statlist.lis"),
@@ -372,7 +373,8 @@ TEST_F(Steps, HundredDischargesStop) {
               crlf(kErrHead + std::vector<std::string>{" Maximal           99  Abfluesse auszuwerten"}));
 }
 
-// Lists that give no station list end step 2 without a legend.
+// Lists that give no station list end step 2 without a legend; the run
+// then ends with status 1.
 TEST_F(Steps, NoStationList) {
     const std::vector<std::vector<std::string>> lists = {
         kWkmHead,                                    // no data record
@@ -383,7 +385,9 @@ TEST_F(Steps, NoStationList) {
         run_->u.close_all();
         ASSERT_TRUE(run_->tool.open_err(""));
         ASSERT_TRUE(run_->tool.open_log());
+        run_->no_station_list = false;
         EXPECT_FALSE(step2(l));
+        EXPECT_TRUE(run_->no_station_list);  // the run ends with status 1
         EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + std::vector<std::string>{"  Fehler bei Erstellen der Stationsliste"}));
         EXPECT_EQ(file("GOLMIRA.LOG"), crlf({"  Fehler bei Erstellen der Stationsliste",
                                              "  Vermutl. zuviele Fehlermeldungen in der *.ERG", ""}));
@@ -394,6 +398,7 @@ TEST_F(Steps, NoStationList) {
 TEST_F(Steps, StationListCannotBeCreated) {
     fs::create_directories(dir_ / "statlist.lis");
     EXPECT_FALSE(step2(kWkmHead + std::vector<std::string>{wkm_short("    100.00", "   0")}));
+    EXPECT_TRUE(run_->no_station_list);
     EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + std::vector<std::string>{"  Fehler bei Erstellen der Stationsliste"}));
     EXPECT_EQ(file("GOLMIRA.LOG"), crlf({"  Fehler bei Erstellen der Stationsliste"}));
     EXPECT_EQ(file("T.ueb"), crlf(kUebHead));
@@ -401,6 +406,7 @@ TEST_F(Steps, StationListCannotBeCreated) {
 
 TEST_F(Steps, ListPerDischargeMissing) {
     EXPECT_FALSE(stops([&] { wueber(*run_); }));
+    EXPECT_TRUE(run_->no_station_list);
     EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + std::vector<std::string>{" **** FEHLER ERGEBNISDATEI WKM ****"}));
     EXPECT_FALSE(fs::exists(dir_ / "T.ueb"));
 }
