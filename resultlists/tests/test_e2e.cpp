@@ -87,6 +87,15 @@ const Case kCases[] = {
     // the station list and in the lists after it.
     {"branches_lower_below", 0, {}},
     {"branches_higher_below", 0, {}},
+    // Stations of long rivers (km 300, 1000, 2400): every list holds the
+    // station as read, rounded only by its field.
+    {"long_river", 0, {}},
+    // Discharges of 999.99, 1000, 1500 and 15000 at stations of 150 km in
+    // three runs; a left width of 1300 m at a water level of 1200 m: fields
+    // too narrow for a value's decimals take fewer, every run is in every
+    // list.
+    {"large_discharges", 0, {}},
+    {"wide_high", 0, {}},
     // "~~temp.CTR" with three records; KOPF.TXT through the command prefix.
     {"tilde", 0, {}, "'..\\PROJ1'", "work"},
     // Failures of the run frame. A header file not found or not read names
@@ -115,6 +124,9 @@ const Case kCases[] = {
     {"lwa_points", 1, {"BSP.ueb"}},
     {"no_results", 1, {}},
     {"abort_first", 1, {}},
+    // A discharge too wide for its field even without decimals: asterisks,
+    // named in the error file, status 1; every list is still written.
+    {"too_wide", 1, {}},
     {"block_bad", 0, {}},
 };
 

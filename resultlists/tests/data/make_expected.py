@@ -637,6 +637,26 @@ def failures():
         '  Vermutl. zuviele Fehlermeldungen in der *.ERG', '', '', '  Ende zweiter Teil',
     ] + log_results('BSP') + END)
 
+    # a discharge too wide for F6.2 even without decimals is written as
+    # asterisks: its record does not read back, so the lists after the list
+    # per discharge lack that run; the error file names the list, the value
+    # and its field, and the run ends with status 1
+    fresh('too_wide')
+    out('too_wide', 'BSP.WKM', WKM_HEAD + [
+        '    100.00 10.00 102.00 104.00   106.50     2.00     5.00   4.44    0.40   0',
+        '    100.00****** 104.20 104.00** 106.50     4.20    11.00   9.33    0.41   0'])
+    out('too_wide', 'statlist.lis', ['   100.00000000000000     '])
+    out('too_wide', 'BSP.ueb', UEB_HEAD + [
+        '    100.00  104.00  106.50 10.00    102.00      2.00      5.00    4.44    0.40'] + LEGEND)
+    out('too_wide', 'BSP.XLX', [' Station   10.00', '  100.00  102.00'])
+    out('too_wide', 'BSP.MAX', MAX_HEAD + ['    100.00  104.00  106.50  10.00    102.00 >>  2.00'])
+    out('too_wide', 'GOLMIRA.ERR', ERR_HEAD + [' *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****',
+                                               '      Datei : BSP.WKM', '      erster Wert : 123456.00 (F6.2)',
+                                               '      Anzahl der Werte :           1'])
+    out('too_wide', 'GOLMIRA.LOG', LOG_START + names + log_found('BSP.LWA', 'BSP.ERG') + [
+        '  Ende erster Teil', ' Station :   100.00000000000000     ', '', '  Ende zweiter Teil',
+        ' Neue Station    100.00  104.00  106.50'] + log_results('BSP') + END)
+
     # a block whose water level field is asterisks is left out
     fresh('block_bad')
     out('block_bad', 'BSP.WKM',

@@ -309,6 +309,11 @@ def failures():
     # the calculation aborted before its first station: no station list
     frame_case('abort_first', dict(std, **{'GOLMIRA.CTR': ctr_std, 'BSP.ERG': erg_head() + page_head() + [
         ' RECHNUNG ABGEBROCHEN: KEINE LOESUNG BEI STATION 0.100'] + erg_tail()}))
+    # a discharge of 123456 m3/s, too wide for its field in the list per
+    # discharge even without decimals
+    frame_case('too_wide', dict(std, **{'GOLMIRA.CTR': ctr_std, 'BSP.ERG': erg_head() + page_head() +
+                                        block_a(0, 100.0, 102.00, 10.0, 2.00, 0.400) +
+                                        block_b(0, 100.0, 104.20, 123456.0, 4.20, 0.410) + erg_tail()}))
     # no "ERGEBNISSE" line: nothing to list
     frame_case('no_results', dict(std, **{'GOLMIRA.CTR': ctr_std, 'BSP.ERG': erg_head()[:-1] + erg_tail()}))
     # a water level field of asterisks
