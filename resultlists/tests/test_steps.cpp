@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fmtrec.hpp"
 #include "common/tool.hpp"
 #include "resultlists/golmira.hpp"
 #include "testsupport/testkit.hpp"
@@ -80,6 +81,9 @@ protected:
         fs::current_path(old_);
         if (!HasFailure()) fs::remove_all(dir_);
     }
+    // The steps write their lists as in a run of the tool: a field too
+    // narrow for the decimals of its value takes fewer.
+    fmtrec::FittedFields fitted_;
     // Runs step 2 on the list per discharge `lines`; true when it ends the
     // run (status 1).
     bool step2(const std::vector<std::string>& lines) {
@@ -338,7 +342,7 @@ TEST_F(Steps, StartAtTheFirstMatchingValue) {
 }
 
 // Thirty-one discharges: 30 values to a record of the table; a water level
-// of 1000.00 does not fit the list per profile.
+// of 1000.00 keeps its value in the list per profile with one decimal.
 TEST_F(Steps, ThirtyOneDischarges) {
     std::vector<std::string> w = kWkmHead;
     for (int k = 1; k <= 31; ++k) {
@@ -350,7 +354,7 @@ TEST_F(Steps, ThirtyOneDischarges) {
     std::vector<std::string> ueb = kUebHead;
     ueb.push_back("    100.00  102.00  103.00  1.00    101.00      1.00      2.00    3.00    0.50");
     for (int k = 2; k <= 31; ++k)
-        ueb.push_back(std::string(26, ' ') + num(k, 6) + "    " + (k == 31 ? "******" : num(100 + k, 6)) +
+        ueb.push_back(std::string(26, ' ') + num(k, 6) + "    " + (k == 31 ? "1000.0" : num(100 + k, 6)) +
                       "      1.00      2.00    3.00    0.50");
     EXPECT_EQ(file("T.ueb"), crlf(ueb + kLegend));
     std::string head = " Station", row = "  100.00";

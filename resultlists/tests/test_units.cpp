@@ -128,7 +128,7 @@ TEST(Blocks, FieldsOfTheThreeLayouts) {
 
 TEST(Lists, WkmRecordColumns) {
     Block b;
-    b.Q = 1250.;  // too wide: asterisks
+    b.Q = 1250.;  // too wide for F6.2: asterisks outside a run
     b.W = 1000.5;
     b.D = 1.5;
     b.FROU = 0.25;
@@ -142,6 +142,10 @@ TEST(Lists, WkmRecordColumns) {
     k.IVZ = 7;
     EXPECT_EQ(wkm_record(12345.5, b, k),
               "  12345.50******1000.501000.00**1001.00     1.50  ~  3.00   4.00 >  0.25   7");
+    // In a run of the tool the discharge keeps its value with one decimal.
+    const fmtrec::FittedFields fitted;
+    EXPECT_EQ(wkm_record(12345.5, b, k),
+              "  12345.501250.01000.501000.00**1001.00     1.50  ~  3.00   4.00 >  0.25   7");
 }
 
 // ---------------------------------------------------------- names, prefix
