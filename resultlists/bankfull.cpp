@@ -79,8 +79,9 @@ bool BankFull::station(std::string& line, bool& pending) {
     double ULI = 0.0, URE = 0.0;
     Values first_v;
     if (fmtrec::read(F5, line, {ULI, URE, first_v.Q, first_v.W, first_v.D}) != fmtrec::Status::Ok) {
-        // A number that printed as asterisks (a water level of 1000 m or
-        // more) cannot be read back.
+        // A number that printed as asterisks (too wide for its field even
+        // without decimals: a water level of 100000 m or more) cannot be
+        // read back.
         not_evaluated(line);
         return true;
     }

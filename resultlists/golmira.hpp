@@ -131,7 +131,7 @@ struct Banks {
     double ULI = 0.0, URE = 0.0;  // bank heights
     double BLI = 0.0, BRE = 0.0;  // widths of the water surface
     char MARKL = ' ', MARKR = ' ';
-    int IVZ = 0;                 // branch number
+    int IVZ = 0;                  // branch number
 };
 
 // The lowest point of the bank range, kept from call to call.

@@ -111,7 +111,7 @@ bool PerProfile::build_station_list(WkmList& w) {
     std::string rec;
     if (!w.past_head() || !w.next(rec)) return false;
     double P = 0.0;  // the pending value
-    int B = 0;      // branch number of the last record read
+    int B = 0;       // branch number of the last record read
     if (fmtrec::read(F, rec, {P, B}) != fmtrec::Status::Ok) {
         B = 0;
         if (!read_station(rec, P)) return false;
