@@ -159,7 +159,7 @@ TEST(BoundaryRecords, ValueLines) {
     EXPECT_EQ(e.v[0], 1.0f);
     EXPECT_EQ(e.v[1], 2.5f);
     EXPECT_EQ(e.v[2], 2.5f);
-    EXPECT_EQ(e.v[3], 0.01f);
+    EXPECT_EQ(e.v[3], 0.01);
 
     wsp::ValueLine f;
     EXPECT_EQ(wsp::read_value_line("90" + sp(10) + "   1.0x0", f), Status::Error);
