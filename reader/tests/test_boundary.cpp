@@ -163,6 +163,15 @@ TEST(BoundaryRecords, ValueLines) {
 
     wsp::ValueLine f;
     EXPECT_EQ(wsp::read_value_line("90" + sp(10) + "   1.0x0", f), Status::Error);
+
+    // The values in double precision, as written: a discharge of seven
+    // digits and values a single-precision real does not hold.
+    wsp::ValueLine g;
+    ASSERT_EQ(wsp::read_value_line("94" + sp(10) + "15000.00 1234.5699999.9912345.67", g), Status::Ok);
+    EXPECT_EQ(g.v[0], 15000.0);
+    EXPECT_EQ(g.v[1], 1234.56);
+    EXPECT_EQ(g.v[2], 99999.99);
+    EXPECT_EQ(g.v[3], 12345.67);
 }
 
 TEST(BoundaryRecords, EndLineAndLayoutCodes) {
