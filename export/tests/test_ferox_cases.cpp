@@ -80,9 +80,10 @@ const Case kCases[] = {
     // 0.000), status 1.
     {"typo", "TYPO WIESE-IST", 1},
     // Boundary value lines whose numbers do not read (a discharge of
-    // asterisks, a K value with a letter O): the line reader's read-error
-    // record with the line number in the error file and the listing, the
-    // fields from the faulty one on taken as 0, every file written, status 1.
+    // asterisks, a K value with a letter O) and a boundary record whose
+    // energy level does not: the line reader's read-error record with the
+    // line number in the error file and the listing, the fields from the
+    // faulty one on taken as 0, every file written, status 1.
     {"badvalue", "BAD ISAR-IST", 1},
 };
 

@@ -373,11 +373,13 @@ write("stations/input/STAT.WSP", L)
 
 # ------------------------------------------------------------- badvalue
 # Value lines whose numbers do not read: a discharge written as asterisks
-# (layout 5) and a K value typed with a letter O (layout 1).
+# (layout 5) and a K value typed with a letter O (layout 1); then a boundary
+# record whose energy level is typed with a letter O.
 L = head("BADVALUE", "IST 2028", ie=2)
 four = [(0, 104, ""), (4, 100, ""), (6, 100, ""), (10, 104, "")]
 L += [sa20(1200, 4), sa21(25, 20, 35, 25)] + points(1200, four)
 L += [sa20(1100, 4, 0, 0, 0), sa21(25, 20, 35, 25)] + points(1100, four)
 L += [sa40(5, 5, 102.5, 0.0, 0.0005), value("21", 25.0), rec((1, "21"), (13, "*" * 8)), "41"]
-L += [sa40(1, 1, 102.5, 0.0, 0.001), value("93", 25, 20, 35, 25).replace("   20.00", "   2O.00"), "99"]
+L += [sa40(1, 1, 102.5, 0.0, 0.001), value("93", 25, 20, 35, 25).replace("   20.00", "   2O.00")]
+L += [sa40(4, 0, 102.5, 0.0, 0.002).replace("    0.00", "    O.00"), "99"]
 write("badvalue/input/BAD.WSP", L)
