@@ -383,3 +383,32 @@ L += [sa40(5, 5, 102.5, 0.0, 0.0005), value("21", 25.0), rec((1, "21"), (13, "*"
 L += [sa40(1, 1, 102.5, 0.0, 0.001), value("93", 25, 20, 35, 25).replace("   20.00", "   2O.00")]
 L += [sa40(4, 0, 102.5, 0.0, 0.002).replace("    0.00", "    O.00"), "99"]
 write("badvalue/input/BAD.WSP", L)
+
+
+# ----------------------------------------------------------------- wide
+# Values wider than their columns: discharges of 15000 m3/s in SA21 and in
+# boundary layouts 2 and 5, coordinates of ten digits on every point of
+# the first profile.
+L = head("WIDE", "IST 2029", ie=3)
+four = [(0, 104, ""), (4, 100, ""), (6, 100, ""), (10, 104, "")]
+L += [sa20(1300, 4), sa21(15000, 20, 35, 25)]
+L += [sa30(1300, y, z, rw=1234567890 + y, hw=2345678901 + y) for (y, z, _) in four]
+L += [sa20(1200, 4), sa21(15000, 20, 35, 25)] + points(1200, four)
+L += [sa20(1100, 4, 0, 0, 0), sa21(15000, 20, 35, 25)] + points(1100, four)
+L += [sa40(1, 2, 105.5, 0.0, 0.001)] + [value("94", 15000, 20, 35, 25) for _ in range(3)]
+L += [sa40(5, 5, 105.0, 0.0, 0.0005), value("21", 15000), value("21", 15000), "41", "99"]
+write("wide/input/WIDE.WSP", L)
+
+
+# ---------------------------------------------------------------- spans
+# A multi-span bridge of twelve fields (LL, ten FF, RR at one station)
+# after an ordinary profile: the positions 10 to 12 do not fit their one
+# column.
+L = head("SPANS", "IST 2030", ie=13)
+four = [(0, 104, ""), (4, 100, ""), (6, 100, ""), (10, 104, "")]
+L += [sa20(2000, 4), sa21(25, 20, 35, 25)] + points(2000, four)
+for k, mfb in enumerate(["LL"] + ["FF"] * 10 + ["RR"]):
+    d = 0 if k == 11 else 100
+    L += [sa20(1900, 4, d, d, d, mfb=mfb), sa21(25, 20, 35, 25)] + points(1900, four)
+L += [sa40(1, 0, 105.5), "99"]
+write("spans/input/SPAN.WSP", L)
