@@ -358,12 +358,14 @@ write("typo/input/TYPO.WSP", L)
 # ones written with one decimal, which is all their ten columns hold),
 # distances of 123.45 m, discharges taken over from the profile before
 # (blank in SA21), loss coefficients on the first and the last profile;
-# boundary layout 2.
+# boundary layout 2. The third profile lies 16 km off its base line
+# (positions across of eight digits).
 L = head("STATIONS", "IST 2027", ie=4)
 four = [(0, 104, ""), (4, 100, ""), (6, 100, ""), (10, 104, "")]
 L += [sa20(10000100, 4, stf="%10.1f"), sa21(1500.25, 20, 35, 25, zeta=0.5)] + points(10000100, four, stf="%10.1f")
 L += [sa20(10000000, 4, stf="%10.1f"), sa21(0, 20, 35, 25)] + points(10000000, four, stf="%10.1f")
-L += [sa20(-150000, 4, 123.45, 123.45, 123.45), sa21(2345.67, 20, 35, 25)] + points(-150000, four)
+L += [sa20(-150000, 4, 123.45, 123.45, 123.45), sa21(2345.67, 20, 35, 25)]
+L += points(-150000, [(16384.001 + y, z, c) for (y, z, c) in four])
 L += [sa20(-150100, 4, 0, 0, 0), sa21(0, 20, 35, 25, zeta=0.25)] + points(-150100, four)
 L += [sa40(1, 2, 105.5, 0.0, 0.001)]
 L += [value("94", q, 20, 35, 25) for q in (1500.25, 1500.25, 2345.67, 2345.67)]
