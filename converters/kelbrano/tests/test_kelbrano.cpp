@@ -66,7 +66,7 @@ const std::string kLogBrk = up_to(kLog, "Anzahl der WEHRE");
 // before it in the file, in the expected output.
 const std::string kSa21At12600 = "21  12600.00    9.00    0.00    0.00    0.00    0.00  103.25    0.00 0.0000 11 0";
 const std::string kSa21At12500 = "DD  12500.00    7.25    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0";
-const std::string kSa21At12445 = "21  12445.00    5.51    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0";
+const std::string kSa21At12445 = "21  12445.00    5.50    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0";
 const std::string kSa21At12345 = "21  12345.00    0.00    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0";
 const std::string kSa40 = "40 1 0  101.50    0.00   0.00000";
 
@@ -210,7 +210,7 @@ TEST(Kelbrano, HeaderWherePointWasExpected) {
                    " Stat.     12.35 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n"};
     const Short p2{"         2         4       102", "         2         5       102", "       12.445  2  4\n",
                    "       12.445  2  5\n", "   2   4     6.000   101.000     0.000\n",
-                   " Stat.     12.44 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n"};
+                   " Stat.     12.45 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n"};
     const Short p3{"         0         2       103", "         0         3       103", "       12.500  3  2\n",
                    "       12.500  3  3\n", "   3   2     4.000    99.000     0.030\n",
                    " Stat.     12.50 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n"};
@@ -382,6 +382,26 @@ TEST(Kelbrano, Bridges) {
     }
 }
 
+// Stations given in kilometres keep their digits in metres, and the
+// distances between them are the differences of the stations read: km
+// 4321.1234 is 4321123.40 m, profiles 0.1 km apart at 300 km and at
+// 1000 km are 100.00 m apart, a point 54321.987 m across stays so. Each
+// stem.qrp gives stem.lwa and stem.log; each output reads back.
+TEST(Kelbrano, LongStationsKeepTheirDigits) {
+    for (const char* stem : {"km4321", "km300", "km1000"}) {
+        SCOPED_TRACE(stem);
+        const std::string s(stem);
+        KelbranoRun r;
+        r.put(s + ".qrp", data((s + ".qrp").c_str()));
+        r.put("KELBRANO.CTR", s + ".qrp\n" + s + ".lwa\n");
+        ASSERT_EQ(r.run(), 0) << r.console();
+        EXPECT_EQ(r.file(s + ".lwa"), crlf(data((s + ".lwa").c_str())));
+        EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(data((s + ".log").c_str())));
+        EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead));
+        convtest::expect_reads_back(r.file(s + ".lwa"));
+    }
+}
+
 TEST(Kelbrano, MostPointsOfAProfile) {
     std::string qrp = "1\n2\n3\n4\n5\n6\n  1\n         3       598         1    1.0000    2.0000\n" +
                       std::string(6, ' ') + "   0         0         0         0         0         0\n";
@@ -495,7 +515,7 @@ std::vector<Failure> failures() {
          with(fixture_files(), "proj.qrp",
               replaced(kQrp, "         2         3         0         0         1         0",
                        "         2         3         x         0         1         0")),
-         {}, " Stat.     12.44 : " + da03_name, up_to(kLog, "       12.445  2  4"), "CC Stat.     12.44 : " + da03_name},
+         {}, " Stat.     12.45 : " + da03_name, up_to(kLog, "       12.445  2  4"), "CC Stat.     12.45 : " + da03_name},
         {"point line unreadable",
          with(fixture_files(), "proj.qrp", replaced(kQrp, "    5.0000   99.0000", "    5.0000   99.0x00")), {},
          " Stat.     12.35 : " + da03_name, up_to(kLog, "   1   2     2.000"), "CC Stat.     12.35 : " + da03_name},
