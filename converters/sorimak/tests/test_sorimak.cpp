@@ -121,7 +121,7 @@ TEST(Sorimak, NamesFoundWhateverTheirCase) {
 }
 
 // The station of a header: kilometres and metres around a "+" or metres
-// alone, decimal comma or point.
+// alone, decimal comma or point; kilometres and metres keep every digit.
 TEST(Sorimak, StationForms) {
     struct Case {
         const char* header;
@@ -131,6 +131,7 @@ TEST(Sorimak, StationForms) {
         {"PROFIL 1+250,5", "20   1250.50"},  {"PROFIL 1250.5", "20   1250.50"},
         {"Q 12+345,5", "20  12345.50"},      {"  Profil   0+7", "20      7.00"},
         {"Station -5", "20     -5.00"},      {"KM 1234567+0", "20**********"},
+        {"PROFIL 300+123,45", "20 300123.45"}, {"KM 2400+150.15", "202400150.15"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header);
@@ -170,7 +171,7 @@ TEST(Sorimak, DataEndEarly) {
              "21    150.00    0.00   25.00   35.00   25.00    0.00    0.00    0.00 0.0000  0\n"
              "30    150.00       0.000     100.000   \n",
          "",
-         "   station :    150.000000    \n   DATEN-ENDE BEI ZEILE           7 : 7\n"
+         "   station :    150.00000000000000     \n   DATEN-ENDE BEI ZEILE           7 : 7\n"
          " ANZAHL DER UMGESETZTEN PROFILE :            2\n"},
         {"a later header without station", three + "PROFIL\n1 2\n", sa14("   1") + kSa15 + p100_last, "",
          "   DATEN-ENDE BEI ZEILE           5 : PROFIL\n ANZAHL DER UMGESETZTEN PROFILE :            1\n"},
@@ -183,7 +184,7 @@ TEST(Sorimak, DataEndEarly) {
          "20    150.00   0    1.00    1.00    1.00    0.00    0.00    0.00\n"
          "21    150.00    0.00   25.00   35.00   25.00    0.00    0.00    0.00 0.0000  0\n",
          kEnd,
-         "   station :    150.000000    \n   DATEN-ENDE BEI ZEILE           5 : PROFIL 150\n"
+         "   station :    150.00000000000000     \n   DATEN-ENDE BEI ZEILE           5 : PROFIL 150\n"
          " ANZAHL DER UMGESETZTEN PROFILE :            2\n"},
     };
     for (const Case& c : cases) {
@@ -338,7 +339,7 @@ std::vector<Failure> failures() {
          names + " *** Punktanzahl zu gross ***\n", true},
         {"1001 profiles", ctr, limit_prf,
          " *** Profilanzahl zu gross ***\n MAXPRF = 1000\n" + zeile(2001),
-         "   station :    10000.0000    \n *** Profilanzahl zu gross ***\n", true},
+         "   station :    10000.000000000000     \n *** Profilanzahl zu gross ***\n", true},
     };
 }
 
