@@ -40,11 +40,15 @@ constexpr std::size_t kLineLen = 80;   // a D66 line
 // precision, as the records were written with three decimals).
 constexpr double kSameStation = static_cast<double>(0.001f);
 // A coordinate this close to 0 counts as 0; heights this close as equal.
-constexpr float kTiny = 0.001f;
+// Like the station tolerance it is 0.001 held in single precision, so that
+// heights written with three decimals that differ by 0.001 are equal.
+constexpr double kTiny = static_cast<double>(0.001f);
 
+// Stations, coordinates and heights are held in double precision, so that
+// a value written is the value read.
 struct Profile {
     double stat = 0.0;
-    std::vector<float> y, z;
+    std::vector<double> y, z;
 };
 
 class Virenta {
@@ -74,7 +78,7 @@ private:
     std::vector<int> ipe_;           // point count per profile slot
     // the profile being assembled
     double stat_ = 0.0;
-    std::vector<float> wy_, wz_;
+    std::vector<double> wy_, wz_;
 };
 
 // ------------------------------------------------------------------ start
@@ -149,22 +153,25 @@ void Virenta::start_profile(double station) {
 // equal the last point's is dropped, except among the first four points of
 // the profile and for the fourth pair of a record.
 void Virenta::add_pairs(const Record& r) {
+    // The traces show the heights and coordinates in single precision, as
+    // they always have.
+    const auto single = [](double v) { return static_cast<float>(v); };
     for (int j = 1; j <= 4; ++j) {
-        const float y = r.y[j - 1], z = r.z[j - 1];
+        const double y = r.y[j - 1], z = r.z[j - 1];
         if (std::fabs(y) <= kTiny && std::fabs(z) <= kTiny) continue;
         const int n = static_cast<int>(wy_.size());
         fr_.log({"J,J1 ", j, n});
         bool keep = true;
         if (n >= 4 && j != 4) {
-            const float zlast = wz_.back();
-            const float znext = r.z[j];
-            fr_.log({"J,ZPJ,ZPJ1,ZPj+1 ", j, z, zlast, znext});
+            const double zlast = wz_.back();
+            const double znext = r.z[j];
+            fr_.log({"J,ZPJ,ZPJ1,ZPj+1 ", j, single(z), single(zlast), single(znext)});
             keep = std::fabs(z - zlast) > kTiny || std::fabs(znext - zlast) > kTiny;
         }
         if (keep) {
             wy_.push_back(y);
             wz_.push_back(z);
-            fr_.log({"J1,YP,ZP", n + 1, y, z});
+            fr_.log({"J1,YP,ZP", n + 1, single(y), single(z)});
         }
     }
     const int i = current();
@@ -202,7 +209,7 @@ void Virenta::complete_profile() {
         // from left to right again; a point at 0 stays at 0 (not -0)
         std::reverse(p.y.begin(), p.y.end());
         std::reverse(p.z.begin(), p.z.end());
-        for (float& y : p.y) y = 0.0f - y;
+        for (double& y : p.y) y = 0.0 - y;
     }
     ipe_[static_cast<std::size_t>(i - 1)] = static_cast<int>(keep);
     prof_.push_back(std::move(p));
@@ -260,10 +267,10 @@ void Virenta::write_output() {
     for (int k = 0; k < nprof; ++k) {
         const int i = reverse ? nprof - 1 - k : k;
         const Profile& p = prof_[static_cast<std::size_t>(i)];
-        float rl = 1.0f;  // the last profile written
+        double rl = 1.0;  // the last profile written
         if (k + 1 < nprof) {
             const int next = reverse ? i - 1 : i + 1;
-            rl = static_cast<float>(std::fabs(prof_[static_cast<std::size_t>(next)].stat - p.stat));
+            rl = std::fabs(prof_[static_cast<std::size_t>(next)].stat - p.stat);
         }
         const int ipe = static_cast<int>(p.y.size());
         put(lwa::sa20(kSa20, "20", p.stat, ipe, rl, rl, rl));
@@ -271,10 +278,10 @@ void Virenta::write_output() {
         lwa::Sa21 r;
         r.station = p.stat;
         if (k == 0) {
-            r.q = 10.0f;
-            r.rkl = 25.0f;
-            r.rkf = 35.0f;
-            r.rkr = 25.0f;
+            r.q = 10.0;
+            r.rkl = 25.0;
+            r.rkf = 35.0;
+            r.rkr = 25.0;
         }
         put(lwa::sa21(kSa21, r));
 
@@ -286,7 +293,7 @@ void Virenta::write_output() {
             put(lwa::sa30(kSa30, s));
         }
     }
-    put(lwa::sa40(1, 0, 100.0f, 0.0f, 0.0f));
+    put(lwa::sa40(1, 0, 100.0, 0.0, 0.0));
     put(lwa::sa99());
 
     fr_.check_written();

@@ -184,6 +184,26 @@ TEST(Virenta, StationsOfOneProfile) {
     }
 }
 
+// On a level stretch, heights that differ by 0.001 are equal: a point
+// 0.001 above the last one, followed by one at its height, is dropped like
+// the one after it; the point before the rise and the fourth pair stay.
+TEST(Virenta, LevelStretchWithinAMillimetre) {
+    VirentaRun r;
+    r.input(rec("66", "10.000", {{"1.000", "5.000"}, {"2.000", "5.000"}, {"3.000", "5.000"}, {"4.000", "5.000"}}) +
+            "\n" + rec("66", "10.000", {{"5.000", "5.001"}, {"6.000", "5.000"}, {"7.000", "5.000"}, {"8.000", "6.000"}}) +
+            "\n");
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("out.lwa"), crlf(head("1") + "20    10.000   6    1.00    1.00    1.00" + kZ3 + "21    10.000" + kQ1 +
+                                      "30    10.000       1.000       5.000\n"
+                                      "30    10.000       2.000       5.000\n"
+                                      "30    10.000       3.000       5.000\n"
+                                      "30    10.000       4.000       5.000\n"
+                                      "30    10.000       7.000       5.000\n"
+                                      "30    10.000       8.000       6.000\n" +
+                                      kTail));
+    EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead));
+}
+
 // The data end at the end of the file or at a line of another type (an
 // empty line too); the profile being assembled is written completely.
 TEST(Virenta, EndOfTheData) {
@@ -431,13 +451,14 @@ TEST(VirentaUnits, DecodeColumns) {
     ASSERT_TRUE(virenta::decode(rec("66", "250", {{"1.5", "-2"}, {"", ""}, {"12345", "7"}, {"-0.25", "99.999"}}), r));
     EXPECT_EQ(r.type, 66);
     EXPECT_DOUBLE_EQ(r.station, 0.25);  // three implied decimals
-    EXPECT_FLOAT_EQ(r.y[0], 1.5f);
-    EXPECT_FLOAT_EQ(r.z[0], -0.002f);
-    EXPECT_FLOAT_EQ(r.y[1], 0.0f);
-    EXPECT_FLOAT_EQ(r.y[2], 12.345f);
-    EXPECT_FLOAT_EQ(r.z[2], 0.007f);
-    EXPECT_FLOAT_EQ(r.y[3], -0.25f);
-    EXPECT_FLOAT_EQ(r.z[3], 99.999f);
+    // the pairs in double precision, as read
+    EXPECT_EQ(r.y[0], 1.5);
+    EXPECT_EQ(r.z[0], -0.002);
+    EXPECT_EQ(r.y[1], 0.0);
+    EXPECT_EQ(r.y[2], 12.345);
+    EXPECT_EQ(r.z[2], 0.007);
+    EXPECT_EQ(r.y[3], -0.25);
+    EXPECT_EQ(r.z[3], 99.999);
     ASSERT_TRUE(virenta::decode("88", r));  // a short line reads as padded with blanks
     EXPECT_EQ(r.type, 88);
     EXPECT_EQ(r.station, 0.0);
