@@ -185,7 +185,9 @@ void Virenta::complete_profile() {
     const bool mirror = mirror_ == "JA  ";
     if (mirror) fr_.log({"JMIN,J1 = ", 1, n});
     if (n > MAXPKT) {
-        // The tables hold the first 999 points of a profile.
+        // The tables hold 999 points of a profile: a profile with more ends
+        // the run without an LWA record, the message naming the limit, and
+        // the record of the point counts with the station and the count.
         std::vector<fmtrec::Item> rec;
         rec.reserve(MAXPRF + 4);
         rec.emplace_back("stat(i)");
@@ -194,16 +196,15 @@ void Virenta::complete_profile() {
         rec.emplace_back(stat_);
         rec.emplace_back(n);
         const std::string line = fmtrec::list(rec);
-        for (const std::string& r : {fmtrec::list({"*** Anzahl der Gelaendepunkte zu gross ***"}), line})
-            fr_.tool.log(r);
-        for (const std::string& r : {fmtrec::list({"*** Anzahl der Gelaendepunkte zu gross ***"}), line})
-            fr_.tool.err(r);
+        const std::string message = fmtrec::list({"*** Anzahl der Gelaendepunkte zu gross ***"});
+        fr_.tool.log(message);
+        fr_.tool.log(line);
+        fr_.fatal({message, conv::limit_record("MAXPKT", MAXPKT), line});
     }
-    const std::size_t keep = static_cast<std::size_t>(std::min(n, MAXPKT));
     Profile p;
     p.stat = stat_;
-    p.y.assign(wy_.begin(), wy_.begin() + static_cast<std::ptrdiff_t>(keep));
-    p.z.assign(wz_.begin(), wz_.begin() + static_cast<std::ptrdiff_t>(keep));
+    p.y = wy_;
+    p.z = wz_;
     if (mirror) {
         // mirrored at y = 0 and in reverse order, so that the points run
         // from left to right again; a point at 0 stays at 0 (not -0)
@@ -211,7 +212,7 @@ void Virenta::complete_profile() {
         std::reverse(p.z.begin(), p.z.end());
         for (double& y : p.y) y = 0.0 - y;
     }
-    ipe_[static_cast<std::size_t>(i - 1)] = static_cast<int>(keep);
+    ipe_[static_cast<std::size_t>(i - 1)] = n;
     prof_.push_back(std::move(p));
 }
 

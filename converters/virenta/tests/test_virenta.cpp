@@ -244,35 +244,53 @@ TEST(Virenta, EndOfTheData) {
 
 // ---------------------------------------------------------------- limits
 
-// 1000 points in one profile: both files get the message, the tables keep
-// the first 999 points and the run goes on.
-TEST(Virenta, MorePointsThanTheTablesHold) {
-    std::string d66;
-    for (int k = 0; k < 250; ++k) {
-        std::vector<Pair> pairs;
-        for (int j = 0; j < 4; ++j) {
-            const int p = 4 * k + j;
-            pairs.emplace_back(std::to_string(p + 1) + ".000", std::to_string(100 + p % 2) + ".000");
+// A profile of 999 points is converted whole; one of 1000 points is more
+// than the tables hold: the message with the limit and the record of the
+// point counts, the station and the count in both files, status 1 and no
+// LWA record. The heights alternate, so that no point is dropped.
+TEST(Virenta, PointLimit) {
+    auto file = [](int points) {
+        std::string d66;
+        for (int k = 0; 4 * k < points; ++k) {
+            std::vector<Pair> pairs;
+            for (int j = 0; j < 4 && 4 * k + j < points; ++j) {
+                const int p = 4 * k + j;
+                pairs.emplace_back(std::to_string(p + 1) + ".000", std::to_string(100 + p % 2) + ".000");
+            }
+            d66 += rec("66", "1.000", pairs) + "\n";
         }
-        d66 += rec("66", "1.000", pairs) + "\n";
+        return d66 + rec("66", "2.000", {{"1.000", "1.000"}}) + "\n";
+    };
+    {
+        SCOPED_TRACE("999 points");
+        VirentaRun r;
+        r.input(file(999));
+        ASSERT_EQ(r.run(), 0) << r.console();
+        std::string points;
+        for (int k = 1; k <= 999; ++k)
+            points += "30     1.000" + right(std::to_string(k) + ".000", 12) + right(k % 2 ? "100.000" : "101.000", 12) + "\n";
+        EXPECT_EQ(r.file("out.lwa"), crlf(head("2") + "20     1.000 999    1.00    1.00    1.00" + kZ3 + "21     1.000" +
+                                          kQ1 + points + "20     2.000   1    1.00    1.00    1.00" + kZ3 +
+                                          "21     2.000" + kQ0 + "30     2.000       1.000       1.000\n" + kTail));
+        EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead));
     }
-    d66 += rec("66", "2.000", {{"1.000", "1.000"}}) + "\n";
-    VirentaRun r;
-    r.input(d66);
-    ASSERT_EQ(r.run(), 0) << r.console();
-    std::string slots = " stat(i)        1000";
-    for (int k = 1; k < 1000; ++k) slots += "           0";
-    slots += "      1.0000000000000000             1000\n";
-    const std::string msg = " *** Anzahl der Gelaendepunkte zu gross ***\n" + slots;
-    EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + msg));
-    const std::string log = r.file("VIRENTA.LOG");
-    EXPECT_NE(log.find(crlf(" 211:i,I55,stat(i),J1           1          66   1.0000000000000000             1000\n" +
-                            msg + " Station    2.0000000000000000     \n")),
-              std::string::npos);
-    const std::string out = r.file("out.lwa");
-    EXPECT_NE(out.find("\r\n20     1.000 999    1.00    1.00    1.00"), std::string::npos) << out.substr(0, 600);
-    EXPECT_NE(out.find("\r\n30     1.000     999.000     100.000\r\n20     2.000   1"), std::string::npos);
-    EXPECT_NE(out.find(crlf(head("2"))), std::string::npos);
+    {
+        SCOPED_TRACE("1000 points");
+        VirentaRun r;
+        r.input(file(1000));
+        EXPECT_EQ(r.run(), 1);
+        std::string slots = " stat(i)        1000";
+        for (int k = 1; k < 1000; ++k) slots += "           0";
+        slots += "      1.0000000000000000             1000\n";
+        const std::string msg = " *** Anzahl der Gelaendepunkte zu gross ***\n";
+        EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + msg + " MAXPKT = 999\n" + slots));
+        const std::string log = r.file("VIRENTA.LOG");
+        const std::string end =
+            crlf(" 211:i,I55,stat(i),J1           1          66   1.0000000000000000             1000\n" + msg + slots);
+        ASSERT_GE(log.size(), end.size());
+        EXPECT_EQ(log.substr(log.size() - end.size()), end);
+        EXPECT_EQ(r.file("out.lwa"), "");
+    }
 }
 
 TEST(Virenta, ProfileLimit) {
