@@ -34,11 +34,11 @@ const std::string kTitle = " DATENUMSETZPROGRAMM  JABRON - LWA\n";
 std::string data(const char* name) { return read_file(kData / name); }
 
 // The log records of lines echoed by the line reader: each line in 90
-// columns after the blank of a list-directed record.
+// columns (a longer one whole) after the blank of a list-directed record.
 std::string echo(const std::string& text) {
     std::istringstream in(text);
     std::string line, r;
-    while (std::getline(in, line)) r += " " + pad(line, 90) + "\n";
+    while (std::getline(in, line)) r += " " + (line.size() < 90 ? pad(line, 90) : line) + "\n";
     return r;
 }
 
@@ -155,6 +155,25 @@ TEST(Holtemu, DefaultMethodOverhangAndFirstProfile) {
     EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd));
     EXPECT_EQ(r.file("HOLTEMU.LOG"), crlf(log_head("fall3.ste", "fall3_ausgab") + echo(data("fall3.ste")) +
                                           echo(data("fall3.qpr")) + log_tail(3)));
+}
+
+// Stations of more than 4000 km keep their digits and their distances
+// (KILOMETER 4321.1234 is 4321123.4 m, 0.1 km further 100.00 m), and a
+// value line of 111 columns is read whole: its values beyond column 80
+// (one of them across it) are the points of its own profile, and the
+// profiles after it keep their records. Every line is echoed whole.
+TEST(Holtemu, LongStationsAndALongValueLine) {
+    HoltemuRun r;
+    r.put("HOLTEMU.CTR", "lang.ste\nlang.lwa\n");
+    r.put("lang.ste", data("lang.ste"));
+    r.put("lang.qpr", data("lang.qpr"));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("lang.lwa"), crlf(data("lang.lwa")));
+    EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd));
+    EXPECT_EQ(r.file("HOLTEMU.LOG"),
+              crlf(log_head("lang.ste", "lang.lwa") + echo(data("lang.ste")) + echo(data("lang.qpr")) + log_tail(3)));
+    EXPECT_EQ(r.console(), "");
+    convtest::expect_reads_back(r.file("lang.lwa"));
 }
 
 // The data set of a cross-section file without profiles, for a steering
@@ -331,13 +350,13 @@ std::vector<Failure> failures() {
          "STOP UP-BLOCK\n"},
         {"point count not a number",
          {{"HOLTEMU.CTR", kCtr}, {"s.ste", kGoodSteer}, {"x.qpr", "PROFIL\nGERINNE vier\n"}},
-         kEnd + read_error("x.qpr"),
+         kEnd + read_error("x.qpr") + "      Zeile :            2\n      Station :    0.0000000000000000     \n",
          "",
          true,
          ""},
         {"roughness class without its value",
          {{"HOLTEMU.CTR", kCtr}, {"s.ste", kGoodSteer}, {"x.qpr", "KS-DEF RAS\n"}},
-         kEnd + read_error("x.qpr"),
+         kEnd + read_error("x.qpr") + "      Zeile :            1\n",
          "",
          true,
          ""},
@@ -392,20 +411,24 @@ TEST(Holtemu, FailedRunLeavesAnOlderOutputAsItWas) {
     EXPECT_EQ(r.file("out.lwa"), "10alt\r\n99\r\n");
 }
 
-// An unreadable value inside a value block is reported; the values before
-// it stay and the pass goes on with the next line.
+// An unreadable value inside a value block ends the run: the message names
+// the file, the line and the station of the profile being read; status 1,
+// and no LWA record is written (an older output stays as it was).
 TEST(Holtemu, UnreadableValueInABlock) {
     HoltemuRun r;
     r.put("HOLTEMU.CTR", kCtr);
     r.put("s.ste", kGoodSteer);
-    r.put("x.qpr", "PROFIL\nKILOMETER 1.0\nGERINNE 3\nX-KOO  1.0 zwei 3.0\nY-KOO  7 6 7\nENDE\n");
-    ASSERT_EQ(r.run(), 0) << r.console();
-    EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd + " *****  Lesefehler Datei UP-BLOCK ****\n"));
-    const std::string out = r.file("out.lwa");
-    const std::string pts = "30    1000.0        1.00        7.00" + sp(34) + "\r\n"
-                            "30    1000.0        0.00        6.00   \r\n"
-                            "30    1000.0        0.00        7.00   \r\n";
-    EXPECT_NE(out.find(pts), std::string::npos) << out;
+    const std::string qpr = "PROFIL\nKILOMETER 1.0\nGERINNE 3\nX-KOO  1.0 zwei 3.0\nY-KOO  7 6 7\nENDE\n";
+    r.put("x.qpr", qpr);
+    r.put("out.lwa", "10alt\r\n99\r\n");
+    EXPECT_EQ(r.run(), 1) << r.console();
+    EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd +
+                                          " *****  Lesefehler Datei UP-BLOCK ****\n      Datei : x.qpr\n"
+                                          "      Zeile :            4\n      Station :    1000.0000000000000     \n"));
+    EXPECT_EQ(r.file("out.lwa"), "10alt\r\n99\r\n");
+    EXPECT_EQ(r.file("HOLTEMU.LOG"), crlf(log_head("s.ste", "out.lwa") + echo(kGoodSteer) +
+                                          echo("PROFIL\nKILOMETER 1.0\nGERINNE 3\nX-KOO  1.0 zwei 3.0\n")));
+    EXPECT_EQ(r.console(), "");
 }
 
 // The output is never one of the run's own files; the file named stays as
