@@ -106,6 +106,8 @@ private:
     bool qrp_line(std::string& line);
     [[noreturn]] void qrp_ended();
     void read_qrp();
+    int further_profiles();
+    void report_unwritten();
     Profile& profile(int i);
     double station_of(int i) const;
     void check_line(int i, std::string_view text, bool to_log);
@@ -130,6 +132,7 @@ private:
     int ie_ = 0;        // declared count less the profiles of type 0 or less
     int weirs_ = 0;
     int nread_ = 0;     // profiles whose header has been read
+    int held_ = 0;      // profiles the file holds: those read and any after them
     double boundary_ = 0.0;
     std::vector<Profile> prof_;
     std::vector<Bridge> bridges_;
@@ -239,10 +242,14 @@ void Kelbrano::read_qrp() {
     fr_.log({"  Station,i,Punktanzahl"});
 
     int i = 0;
+    bool ended = false;  // by a short line
     for (int rep = 1; rep <= declared_; ++rep) {
         ++i;
         if (!qrp_line(line)) qrp_ended();
-        if (conv::trim_right(line).size() < 3) break;  // the profile data ends here
+        if (conv::trim_right(line).size() < 3) {
+            ended = true;  // the profile data ends here
+            break;
+        }
         const int dot = first_point(line);
         if (dot < 30) {
             check_line(i, "DA01 : y-z-Werte erwartet, Datenfehler ", true);
@@ -308,9 +315,36 @@ void Kelbrano::read_qrp() {
         }
     }
 
+    held_ = nread_ + (ended ? 0 : further_profiles());
     fr_.log({"  DATEI-ENDE ERREICHT"});
     fr_.log({"  ANZAHL DER UMGESETZTEN PROFILE : ", nread_});
     fr_.units.close(kQrpUnit);
+}
+
+// The profiles that follow the data of the declared count: the first
+// non-blank line after it stands where the next header would, and every
+// later line whose first "." is after column 10 is a header too (the test
+// that finds a header among the point lines).
+int Kelbrano::further_profiles() {
+    std::string line;
+    int n = 0;
+    while (qrp_line(line)) {
+        if (conv::trim_right(line).empty()) continue;
+        if (n == 0 || first_point(line) > 10) ++n;
+    }
+    return n;
+}
+
+// Only the declared count is written: when the file holds more profiles
+// (after the declared ones, or read beyond them after a header came early),
+// the error file says how many were declared and how many the file holds,
+// and the run ends with status 1 once the output is written.
+void Kelbrano::report_unwritten() {
+    if (held_ <= declared_) return;
+    fr_.fatal({fmtrec::list({"**** Mehr Profile in der QRP-Datei als in Zeile 7 angegeben ****"}),
+               fmtrec::list({"     Datei : ", conv::trim_right(naqrp_)}),
+               fmtrec::list({"     Profile angegeben    : ", declared_}),
+               fmtrec::list({"     Profile in der Datei : ", held_})});
 }
 
 // ------------------------------------------------ bridge and discharge file
@@ -528,6 +562,7 @@ void Kelbrano::run() {
     read_bridges();
     read_discharges();
     write_output();
+    report_unwritten();
 }
 
 }  // namespace

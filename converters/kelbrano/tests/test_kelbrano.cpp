@@ -237,6 +237,65 @@ TEST(Kelbrano, HeaderWherePointWasExpected) {
     }
 }
 
+// The declared count is converted as it stands; when the file holds more
+// profiles (after the declared ones, or read beyond them after a header
+// came early), the error file says how many were declared and how many the
+// file holds, and the run ends with status 1. Blank lines after the data
+// are no profile.
+TEST(Kelbrano, MoreProfilesThanDeclared) {
+    const std::string sixth = "         3         2       106   12.8000   12.0000\n"
+                              "         0         0         0         0         0         0\n"
+                              "    0.0000  105.0000    0.0300    0.0100    0.1000    0.1000\n"
+                              "    4.0000  105.5000    0.0300    0.0100    0.1000    0.1000\n";
+    const std::string sixth_log = "       12.800  6  2\n   6   1     0.000   105.000     0.030\n"
+                                  "   6   2     4.000   105.500     0.030\n";
+    const std::string da02 = " Stat.     12.35 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n";
+    auto message = [](int declared, int held) {
+        return " **** Mehr Profile in der QRP-Datei als in Zeile 7 angegeben ****\n      Datei : proj.qrp\n"
+               "      Profile angegeben    :            " + std::to_string(declared) +
+               "\n      Profile in der Datei :            " + std::to_string(held) + "\n";
+    };
+    // Three of five declared: the profiles at 12.600 and 12.700 km are not
+    // written, and the bridge and the discharges (for 104 first) find no
+    // profile; IE counts the deactivated one out.
+    std::string three = kLwa.substr(0, kLwa.find("20  12700.00")) + kLwa.substr(kLwa.find("DD  12500.00   2"));
+    three = replaced(three, "14 1 7 2   4", "14 1 7 2   2");
+    std::string three_log = kLog.substr(0, kLog.find("       12.600  4  3")) + kLog.substr(kLog.find("   DATEI-ENDE"));
+    three_log = replaced(three_log, "PROFILE :            5", "PROFILE :            3");
+    // One profile declares a point more than it has, and a sixth profile
+    // follows the fifth: five are written.
+    std::string early_log = replaced(kLog, "       12.345  1  5\n", "       12.345  1  6\n");
+    early_log = replaced(early_log, "   1   5     8.005   102.600     0.050\n",
+                         "   1   5     8.005   102.600     0.050\n" + da02);
+    early_log = replaced(early_log, "   DATEI-ENDE", sixth_log + "   DATEI-ENDE");
+    early_log = replaced(early_log, "PROFILE :            5", "PROFILE :            6");
+    struct Case {
+        const char* what;
+        std::string qrp;
+        int status;
+        std::string lwa, log, err;  // err: after the head
+    };
+    const Case cases[] = {
+        {"three of five declared", replaced(kQrp, "\n  5\n", "\n  3\n"), 1, three, three_log, message(3, 5)},
+        {"a header came early and a sixth profile follows",
+         replaced(kQrp, "         1         5       101", "         1         6       101") + sixth, 1,
+         "CC" + da02 + kLwa, early_log, da02 + message(5, 6)},
+        {"blank lines after the data", kQrp + "\n   \n\n", 0, kLwa, kLog, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KelbranoRun r;
+        r.fixture();
+        r.put("proj.qrp", c.qrp);
+        EXPECT_EQ(r.run(), c.status) << r.console();
+        EXPECT_EQ(r.file("proj.lwa"), crlf(c.lwa));
+        EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(c.log));
+        EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + c.err));
+        EXPECT_EQ(r.console(), "");
+        convtest::expect_reads_back(r.file("proj.lwa"));
+    }
+}
+
 TEST(Kelbrano, ProfilesNeverReadAreDeactivatedAndEmpty) {
     // Seven profiles declared, the data ends with a short line after five.
     KelbranoRun r;
