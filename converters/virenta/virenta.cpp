@@ -79,6 +79,9 @@ private:
     // the profile being assembled
     double stat_ = 0.0;
     std::vector<double> wy_, wz_;
+    // The record limit ended the data: the records read are written, and
+    // the run ends with status 1, the rest of the file not being read.
+    bool cut_ = false;
 };
 
 // ------------------------------------------------------------------ start
@@ -226,6 +229,7 @@ void Virenta::assemble(const Record& first) {
         if (count >= MAXREC - 1) {
             fr_.log({"FILE hat zu viele Zeilen, max=100000"});
             fr_.err({"FILE hat zu viele Zeilen, max=100000"});
+            cut_ = true;
             break;
         }
         if (!fr_.units.getline(kD66Unit, line)) break;
@@ -313,6 +317,7 @@ void Virenta::run() {
     fr_.log({"NEUE DATEI WIRD ERSTELLT"});
     fr_.units.close(kD66Unit);
     write_output();
+    if (cut_) fr_.fatal({});
 }
 
 }  // namespace

@@ -322,7 +322,7 @@ TEST(Virenta, ProfileLimit) {
 }
 
 // The first record and 99,999 more are read; the profile being assembled
-// is written.
+// is written, and the run ends with status 1, the message in both files.
 TEST(Virenta, RecordLimit) {
     const std::string empty = rec("66", "1.000", {}) + "\n";
     std::string d66;
@@ -332,7 +332,7 @@ TEST(Virenta, RecordLimit) {
     d66 += rec("66", "1.000", {{"2.000", "2.000"}}) + "\n";  // not read
     VirentaRun r;
     r.input(d66);
-    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.run(), 1) << r.console();
     EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + " FILE hat zu viele Zeilen, max=100000\n"));
     const std::string log = r.file("VIRENTA.LOG");
     const std::string end = crlf(" 22:I,IPE           1           1\n FILE hat zu viele Zeilen, max=100000\n"
