@@ -464,6 +464,78 @@ TEST(Kelbrano, LongStationsKeepTheirDigits) {
     }
 }
 
+// A distance too wide for its field keeps its value with fewer decimals:
+// profiles 934567.4 m apart (1 km and 935.5674 km) get 934567.4 in each
+// distance field, and the output reads back. One that does not fit even
+// without decimals (99999 km) is written as asterisks: the error file names
+// the file, the first such value and their count, and the run ends with
+// status 1 (the output is still written).
+TEST(Kelbrano, DistancesWiderThanTheirFields) {
+    const std::string titles = "ESNA Querprofile\nZustand 2025\nGrosser Fluss\nZeile vier\nVariante B\nZeile sechs\n  2\n";
+    const std::string points = "         0         0         0         0         0         0\n"
+                               "    0.0000  100.0000    0.0500    0.0300    0.3000    0.3000\n"
+                               "   10.0000  101.0000    0.0500    0.0300    0.3000    0.3000\n";
+    auto qrp = [&](const char* km1, const char* km2) {
+        return titles + "         3         2         1" + field(km1, 10) + "   10.0000\n" + points +
+               "         3         2         2" + field(km2, 10) + "   10.0000\n" + points;
+    };
+    const std::string head = "10Grosser Fluss" + sp(47) + "\n11Zustand 2025" + sp(48) + "\n12dist.lwa" + sp(52) +
+                             "\n13Variante B" + sp(50) + "\n14 1 7 2   2   0   0   0" + sp(53) + "0\n"
+                             "15    0.00    0.00    0.00    0.00   0.005   0.100   0.667       1.310     1.500\n";
+    const std::string veg = "   0.030   0.300   0.300   50.0\n";
+    auto profile = [&](const std::string& st, const std::string& dist, const char* q, const char* number) {
+        return "20" + st + "   2" + dist + dist + dist + "    0.00    0.00    0.00\n" + "21" + st + q +
+               "    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0\n" + "30" + st +
+               "       0.000     100.000    PRF " + number + veg + "30" + st + "      10.000     101.000" + sp(13) + veg;
+    };
+    const std::string tail = "40 1 0    0.00    0.00   0.00000\n99\n";
+    auto log = [](const char* km1, const char* km2) {
+        const std::string pts = "   0.000   100.000     0.050\n";
+        return " DATENUMSETZPROGRAMM  ESNA - LWA\n  EINGABE  - DATEI : dist.qrp\n  AUSGABE  - DATEI : dist.lwa\n"
+               "  BRUECKEN - DATEI : dist.BRK\n  Q-WERTE  - DATEI : dist.CTR\n   Station,i,Punktanzahl\n   " +
+               field(km1, 10) + "  1  2\n   1   1     0.000   100.000     0.050\n   1   2    10.000   101.000     0.050\n   " +
+               field(km2, 10) + "  2  2\n   2   1     0.000   100.000     0.050\n   2   2    10.000   101.000     0.050\n"
+               "   DATEI-ENDE ERREICHT\n   ANZAHL DER UMGESETZTEN PROFILE :            2\n";
+    };
+    struct Case {
+        const char* what;
+        std::string qrp, lwa, log;
+        int status;
+        std::string err;  // after the head
+    };
+    const Case cases[] = {
+        {"934567.4 m", qrp("1.0000", "935.5674"),
+         head + profile(" 935567.40", "934567.4", "   10.00", "    2") +
+             profile("   1000.00", "    1.00", "    0.00", "    1") + tail,
+         log("1.000", "935.567"), 0, ""},
+        {"99999 km", qrp("0.0000", "99999.0000"),
+         head + profile("99999000.0", "********", "   10.00", "    2") +
+             profile("      0.00", "    1.00", "    0.00", "    1") + tail,
+         log("0.000", "99999.000"), 1,
+         " *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****\n      Datei : dist.lwa\n"
+         "      erster Wert : 99999000.00 (F8.2)\n      Anzahl der Werte :           3\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KelbranoRun r;
+        r.put("dist.qrp", c.qrp);
+        r.put("KELBRANO.CTR", "dist.qrp\ndist.lwa\n");
+        EXPECT_EQ(r.run(), c.status) << r.console();
+        EXPECT_EQ(r.file("dist.lwa"), crlf(c.lwa));
+        EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(c.log));
+        EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + c.err));
+        EXPECT_EQ(r.console(), "");
+        if (c.status == 0) {
+            // FEROX takes the distance as written: its reach file holds it.
+            convtest::expect_reads_back(r.file("dist.lwa"), [](const fs::path& dir) {
+                const std::string str = read_file(dir / "MODEL.STR");
+                EXPECT_NE(str.find("  MODEL001.PRF  MODEL002.PRF  934567.4934567.4934567.4   10.00"), std::string::npos)
+                    << str;
+            });
+        }
+    }
+}
+
 TEST(Kelbrano, MostPointsOfAProfile) {
     std::string qrp = "1\n2\n3\n4\n5\n6\n  1\n         3       598         1    1.0000    2.0000\n" +
                       std::string(6, ' ') + "   0         0         0         0         0         0\n";
