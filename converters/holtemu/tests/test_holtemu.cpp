@@ -176,6 +176,63 @@ TEST(Holtemu, LongStationsAndALongValueLine) {
     convtest::expect_reads_back(r.file("lang.lwa"));
 }
 
+// A distance too wide for its field keeps its value with fewer decimals:
+// profiles 934567.4 m apart get 934567.4 in each distance field, and FEROX
+// reads it back. One that does not fit even without decimals is written as
+// asterisks: the error file names the file, the first such value and their
+// count, and the run ends with status 1 (the output is still written).
+TEST(Holtemu, DistancesWiderThanTheirFields) {
+    const std::string steer = "Kopf\nTitel\nABFLUSS 5\nPROFILE x.qpr\n";
+    auto qpr = [](const char* km) {
+        const std::string profile = "GERINNE 3\nX-KOO  0 5 10\nY-KOO  102 99 102\nKSL 20\nKSOHLE 30\nKSR 20\n";
+        return "PROFIL\nKILOMETER 1.0\n" + profile + "PROFIL\nKILOMETER " + km + "\n" + profile + "ENDE\n";
+    };
+    auto profile = [](const std::string& st, const std::string& dist) {
+        return "20" + st + "   3" + dist + dist + dist + "    0.00    0.00    0.00\n21" + st +
+               "    5.00   20.00   30.00   20.00    0.00    0.00    0.00 0.0000  0\n30" + st +
+               "        0.00      102.00" + sp(34) + "\n30" + st + "        5.00       99.00   \n30" + st +
+               "       10.00      102.00   \n";
+    };
+    const std::string head = "10Titel" + sp(55) + "\n11" + sp(60) + "\n12" + sp(60) + "\n13x.qpr" + sp(55) +
+                             "\n14 1 1 2   2   0   0   0" + sp(53) + "0\n"
+                             "15    0.00    0.00    0.00    0.00   0.000   0.000   0.667       1.310\n";
+    const std::string tail = "40 1 0  100.00    0.00   0.00100\n99\n";
+    struct Case {
+        const char* what;
+        const char* km;
+        std::string lwa;
+        int status;
+        std::string err;  // after the end of the steering file
+    };
+    const Case cases[] = {
+        {"934567.4 m", "935.5674", head + profile("    1000.0", "934567.4") + profile("  935567.4", "    1.00") + tail,
+         0, ""},
+        {"99998 km", "99999", head + profile("    1000.0", "********") + profile("99999000.0", "    1.00") + tail, 1,
+         " *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****\n      Datei : out.lwa\n"
+         "      erster Wert : 99998000.00 (F8.2)\n      Anzahl der Werte :           3\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HoltemuRun r;
+        r.put("HOLTEMU.CTR", "s.ste\nout.lwa\n");
+        r.put("s.ste", steer);
+        r.put("x.qpr", qpr(c.km));
+        EXPECT_EQ(r.run(), c.status) << r.console();
+        EXPECT_EQ(r.file("out.lwa"), crlf(c.lwa));
+        EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd + c.err));
+        EXPECT_EQ(r.file("HOLTEMU.LOG"), crlf(log_head("s.ste", "out.lwa") + echo(steer) + echo(qpr(c.km)) + log_tail(2)));
+        EXPECT_EQ(r.console(), "");
+        if (c.status == 0) {
+            // FEROX takes the distance as written: its reach file holds it.
+            convtest::expect_reads_back(r.file("out.lwa"), [](const fs::path& dir) {
+                const std::string str = read_file(dir / "MODEL.STR");
+                EXPECT_NE(str.find("  MODEL001.PRF  MODEL002.PRF  934567.4934567.4934567.4    5.00"), std::string::npos)
+                    << str;
+            });
+        }
+    }
+}
+
 // The data set of a cross-section file without profiles, for a steering
 // file body: titles 1-3, the method code.
 std::string empty_data_set(const std::string& t1, const std::string& t2, const std::string& t3, int nhyd) {
