@@ -242,6 +242,81 @@ TEST(Virenta, EndOfTheData) {
     }
 }
 
+// A station too wide for its field keeps its value with fewer decimals:
+// 1,000,000.0 m and 1,000,000.5 m are written with two decimals (999,999.5
+// m keeps three), and the suite's reader takes the data set. A distance that does not fit
+// even without decimals is written as asterisks: the error file names the
+// file, the first such value and their count, and the run ends with status
+// 1 (the output is still written). The log traces every record.
+TEST(Virenta, StationsWiderThanTheirFields) {
+    const std::vector<Pair> v = {{"0.000", "10.000"}, {"5.000", "0.000"}, {"10.000", "10.000"}};
+    const std::string pairs_trace = " J,J1            1           0\n J1,YP,ZP           1   0.00000000       10.0000000    \n"
+                                    " J,J1            2           1\n J1,YP,ZP           2   5.00000000       0.00000000    \n"
+                                    " J,J1            3           2\n J1,YP,ZP           3   10.0000000       10.0000000    \n";
+    // The traces of a record that starts profile i (i > 1) after profile
+    // i - 1 at `before`; stations as list-directed doubles.
+    auto next_profile = [&](const std::string& line, int i, const std::string& before, const std::string& station) {
+        const std::string n = std::to_string(i), m = std::to_string(i - 1);
+        return " 211Buffer" + line + "\n 211:i,I55,stat(i),J1" + right(m, 12) + "          66   " + before +
+               "                3\n Station    " + station + "     \n 211Buffer" + line + "\n 211:i,I55,stat(i),J1" +
+               right(n, 12) + "          66   " + station + "                0\n" + pairs_trace + " 22:I,IPE" +
+               right(n, 12) + "           3\n";
+    };
+    auto points = [](const std::string& st) {
+        return "30" + st + "       0.000      10.000\n30" + st + "       5.000       0.000\n30" + st +
+               "      10.000      10.000\n";
+    };
+    const std::string log_head = " DATENUMSETZPROGRAMM  D66 --> LWA\n  EINGABE - DATEI  : in.d66\n"
+                                 "  AUSGABE - DATEI  : out.lwa\n  Profile spiegeln : NEIN\n  Ausgabe umkehren : NEIN\n  \n";
+    auto log_tail = [](int n) {
+        return " DATEI-ENDE ERREICHT\n ANZAHL DER UMGESETZTEN PROFILE :" + right(std::to_string(n), 13) +
+               "\n NEUE DATEI WIRD ERSTELLT\n";
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> records;
+        std::string lwa, log;
+        int status;
+        std::string err;  // after the head
+    };
+    const std::string a = rec("66", "999999500", v), b = rec("66", "1000000.0", v), c = rec("66", "1000000.5", v);
+    const std::string z = rec("66", "0", v), far = rec("66", "99999999.", v);
+    const Case cases[] = {
+        {"one million metres",
+         {a, b, c},
+         head("3") + "20999999.500   3    0.50    0.50    0.50" + kZ3 + "21999999.500" + kQ1 + points("999999.500") +
+             "201000000.00   3    0.50    0.50    0.50" + kZ3 + "211000000.00" + kQ0 + points("1000000.00") +
+             "201000000.50   3    1.00    1.00    1.00" + kZ3 + "211000000.50" + kQ0 + points("1000000.50") + kTail,
+         log_head + pairs_trace + " 22:I,IPE           1           3\n" +
+             next_profile(b, 2, "999999.50000000000", "1000000.0000000000") +
+             next_profile(c, 3, "1000000.0000000000", "1000000.5000000000") + log_tail(3),
+         0, ""},
+        {"a distance of 99,999,999 metres",
+         {z, far},
+         head("2") + "20     0.000   3" + std::string(24, '*') + kZ3 + "21     0.000" + kQ1 +
+             points("     0.000") + "2099999999.0   3    1.00    1.00    1.00" + kZ3 + "2199999999.0" + kQ0 +
+             points("99999999.0") + kTail,
+         log_head + pairs_trace + " 22:I,IPE           1           3\n" +
+             next_profile(far, 2, "0.0000000000000000", "99999999.000000000") + log_tail(2),
+         1,
+         " *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****\n      Datei : out.lwa\n"
+         "      erster Wert : 99999999.00 (F8.2)\n      Anzahl der Werte :           3\n"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::string d66;
+        for (const std::string& line : k.records) d66 += line + "\n";
+        VirentaRun r;
+        r.input(d66);
+        EXPECT_EQ(r.run(), k.status) << r.console();
+        EXPECT_EQ(r.file("out.lwa"), crlf(k.lwa));
+        EXPECT_EQ(r.file("VIRENTA.LOG"), crlf(k.log));
+        EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + k.err));
+        EXPECT_EQ(r.console(), "");
+        if (k.status == 0) read_back(r, "out.lwa", 3);
+    }
+}
+
 // ---------------------------------------------------------------- limits
 
 // A profile of 999 points is converted whole; one of 1000 points is more
