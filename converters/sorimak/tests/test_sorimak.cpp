@@ -151,6 +151,52 @@ TEST(Sorimak, StationForms) {
     }
 }
 
+// Stations beyond 10,000,000 m keep their value with fewer decimals
+// (12345+678,9 is 12345678.9), and the output reads back. Stations that do
+// not fit even without decimals are written as asterisks: the error file
+// names the file, the first such value and their count, and the run ends
+// with status 1 (the output is still written).
+TEST(Sorimak, StationsWiderThanTheirFields) {
+    auto profile = [](const std::string& st, const std::string& dist, const char* q, const char* z2) {
+        return "20" + st + "   3" + dist + dist + dist + "    0.00    0.00    0.00\n21" + st + q +
+               "   25.00   35.00   25.00    0.00    0.00    0.00 0.0000  0\n30" + st + "       0.000     100.000   \n30" +
+               st + "       5.000" + z2 + "   \n30" + st + "      10.000     101.000   \n";
+    };
+    struct Case {
+        const char* what;
+        std::string input, body, station_log;
+        int status;
+        std::string err;  // after the end of the data
+    };
+    const Case cases[] = {
+        {"12345 km", "PROFIL 12345+678,9\n0 100\n5 99\n10 101\nPROFIL 12345+700\n0 100\n5 98\n10 101\n",
+         profile("12345678.9", "   21.10", "  100.00", "      99.000") +
+             profile("12345700.0", "    1.00", "    0.00", "      98.000"),
+         "12345700.000000000", 0, ""},
+        {"1234567 km", "KM 1234567+0\n0 100\n5 99\n10 101\nKM 1234567+5\n0 100\n5 98\n10 101\n",
+         profile(std::string(10, '*'), "    5.00", "  100.00", "      99.000") +
+             profile(std::string(10, '*'), "    1.00", "    0.00", "      98.000"),
+         "1234567005.0000000", 1,
+         " *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****\n      Datei : out.lwa\n"
+         "      erster Wert : 1234567000.00 (F10.2)\n      Anzahl der Werte :          10\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SorimakRun r;
+        r.input(c.input);
+        EXPECT_EQ(r.run(), c.status) << r.console();
+        EXPECT_EQ(r.file("out.lwa"), crlf(kHead10to12 + kIn13 + sa14("   2") + kSa15 + c.body + kTail));
+        EXPECT_EQ(r.file("SORIMAK.LOG"), crlf(" DATENUMSETZPROGRAMM  ASCII - LWA\n  EINGABE - DATEI : in.txt\n"
+                                              "  AUSGABE - DATEI : out.lwa\n   station :    " +
+                                              c.station_log +
+                                              "     \n ANZAHL DER UMGESETZTEN PROFILE :            2\n"
+                                              " NEUE DATEI WIRD ERSTELLT\n"));
+        EXPECT_EQ(r.file("SORIMAK.ERR"), crlf(kErrHead + kEnd + c.err));
+        EXPECT_EQ(r.console(), "");
+        if (c.status == 0) read_back(r, "out.lwa", 2);
+    }
+}
+
 // Data that end before the end of the file: the profiles read so far are
 // written, and the log names the line at which the data ended (or the
 // header of a profile that the end of the file cut off).
