@@ -23,11 +23,14 @@ void readbuf(conv::Frame& fr, conv::LineSource& src, int& iend, std::string& buf
         }
         if (st == fmtrec::Status::Error) {
             fr.err({"**** Lesefehler Datei ", conv::trim_right(fname), " ****"});
-            fr.err({conv::fixlen(buff, conv::kBuffLen)});
+            fr.err({buff});
             iend = 1;
             return;
         }
-        buff = conv::fixlen(wsp::trim_left(conv::to_buffer(line)), conv::kBuffLen);
+        // The whole line, however long, without its leading blanks and
+        // blank-padded to at least 90 columns.
+        buff = std::string(wsp::trim_left(line));
+        if (buff.size() < conv::kBuffLen) buff.resize(conv::kBuffLen, ' ');
         if (buff[0] == ' ' || buff[0] == '#') continue;
         if (buff.compare(0, 2, "en") == 0) {
             fr.err({"      DATEI-ENDE ERREICHT"});

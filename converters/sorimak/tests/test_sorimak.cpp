@@ -197,6 +197,34 @@ TEST(Sorimak, StationsWiderThanTheirFields) {
     }
 }
 
+// A point line is read whole, whatever its length: a plane coordinate
+// that stands across column 80 keeps every digit.
+TEST(Sorimak, LongPointLine) {
+    const std::string first = "    0,0 100,0 3456789,125" + sp(50) + "5678901.250";
+    SorimakRun r;
+    r.input("PROFIL 100\n" + first + "\n5.0 99.0 3456794.125 5678901.750\n"
+            "PROFIL 150\n0.0 100.0 3456789.125 5678951.250\n5.0 98.0 3456794.125 5678951.750\n");
+    ASSERT_EQ(r.run(), 0) << r.console();
+    auto point = [](const char* st, const char* yz, const char* coords) {
+        return "30" + std::string(st) + yz + "   " + sp(41) + coords + "\n";
+    };
+    EXPECT_EQ(r.file("out.lwa"),
+              crlf(kHead10to12 + kIn13 + sa14("   2") + kSa15 +
+                   "20    100.00   2   50.00   50.00   50.00    0.00    0.00    0.00\n"
+                   "21    100.00  100.00   25.00   35.00   25.00    0.00    0.00    0.00 0.0000  0\n" +
+                   point("    100.00", "       0.000     100.000", "    3456789.125    5678901.250") +
+                   point("    100.00", "       5.000      99.000", "    3456794.125    5678901.750") +
+                   "20    150.00   2    1.00    1.00    1.00    0.00    0.00    0.00\n"
+                   "21    150.00    0.00   25.00   35.00   25.00    0.00    0.00    0.00 0.0000  0\n" +
+                   point("    150.00", "       0.000     100.000", "    3456789.125    5678951.250") +
+                   point("    150.00", "       5.000      98.000", "    3456794.125    5678951.750") + kTail));
+    EXPECT_EQ(r.file("SORIMAK.ERR"), crlf(kErrHead + kEnd));
+    EXPECT_EQ(r.file("SORIMAK.LOG"), crlf(" DATENUMSETZPROGRAMM  ASCII - LWA\n  EINGABE - DATEI : in.txt\n"
+                                          "  AUSGABE - DATEI : out.lwa\n   station :    150.00000000000000     \n"
+                                          " ANZAHL DER UMGESETZTEN PROFILE :            2\n NEUE DATEI WIRD ERSTELLT\n"));
+    read_back(r, "out.lwa", 2);
+}
+
 // Data that end before the end of the file: the profiles read so far are
 // written, and the log names the line at which the data ended (or the
 // header of a profile that the end of the file cut off).
