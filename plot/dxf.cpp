@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <vector>
 
 #include "common/fmtrec.hpp"
@@ -116,19 +117,56 @@ Dxf::~Dxf() { close(); }
 
 bool Dxf::open(std::string_view name) {
     close();
-    if (!out_.open(name)) return false;
+    if (!out_->open(name)) return false;
     phase_ = Phase::Opened;
     return true;
 }
 
+bool Dxf::open_whole(std::string_view name) {
+    close();
+    existed_ = wspio::exists(name);
+    if (!out_->open(name)) return false;
+    phase_ = Phase::Opened;
+    whole_ = true;
+    held_.clear();
+    uncaught_ = std::uncaught_exceptions();
+    return true;
+}
+
 void Dxf::close() {
+    if (whole_ && std::uncaught_exceptions() > uncaught_) {
+        drop();
+        return;
+    }
     if (phase_ == Phase::Opened || phase_ == Phase::Drawing) hgscls();
-    out_.close();
+    if (whole_) {
+        out_->raw(held_);
+        held_ = std::string();
+        whole_ = false;
+    }
+    out_->close();
     phase_ = Phase::Closed;
 }
 
+void Dxf::drop() {
+    held_ = std::string();
+    whole_ = false;
+    phase_ = Phase::Closed;
+    // The stream goes as the outputs of a failing run go: a file that has
+    // not been written to keeps its content. A file it created is removed.
+    const std::string path = out_->path().string();
+    out_ = std::make_unique<wspio::OutFile>();
+    if (!existed_) wspio::remove_file(path);
+}
+
 void Dxf::put(std::string_view record) {
-    if (out_.is_open()) out_.put(record);
+    if (!out_->is_open()) return;
+    if (whole_) {
+        held_.append(record);
+        held_.append("\r\n", 2);
+        return;
+    }
+    out_->put(record);
 }
 
 void Dxf::hgswin(float x1, float y1, float x2, float y2) {

@@ -1,10 +1,13 @@
 // The DXF back end: the fixed head of every drawing file, the exact lines
 // of each entity kind, the number fields, and the rule that every opened
-// file ends as a complete drawing.
+// file ends as a complete drawing (a drawing opened whole: only when it is
+// finished in order).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -343,6 +346,61 @@ TEST(DxfLifecycle, NothingIsWrittenAfterTheEndMark) {
     }
     EXPECT_EQ(dxfcheck::slurp("AFTER001.DXF"), head() + END);
     EXPECT_TRUE(dxfcheck::readable(tmp.file("AFTER001.DXF")));
+}
+
+// A drawing opened whole reaches its file only when it is finished in
+// order, with the bytes a drawing opened plainly gets. Dropped while an
+// exception unwinds the run (a fatal error), it leaves an older file of its
+// name as it was and no file where there was none, also after its head and
+// entities and after its end mark.
+TEST(DxfLifecycle, WholeDrawingIsWrittenOnlyWhenFinishedInOrder) {
+    TempDir tmp;
+    const std::string line = crlf(polyline("0", "CONTINUOUS", "     1", "0.00", "0.00", "1.00", "2.00"));
+    auto draw = [](Plot& p, bool end) {
+        float x, y;
+        p.plotsl(x, y);
+        p.plot(0.0f, 0.0f, 3);
+        p.plot(1.0f, 2.0f, 2);
+        if (end) p.plot(0.0f, 0.0f, 999);
+    };
+    {
+        Plot p(hgsu::PenRule::Keep);
+        ASSERT_TRUE(p.open_whole("WHOLE.DXF"));
+        draw(p, true);
+    }
+    {
+        // Closed unfinished without a failure: finished with its end mark.
+        Plot p(hgsu::PenRule::Keep);
+        ASSERT_TRUE(p.open_whole("OPEN.DXF"));
+        draw(p, false);
+        p.close();
+    }
+    EXPECT_EQ(dxfcheck::slurp("WHOLE.DXF"), head() + line + END);
+    EXPECT_EQ(dxfcheck::slurp("OPEN.DXF"), head() + line + END);
+    EXPECT_TRUE(dxfcheck::readable({tmp.file("WHOLE.DXF"), tmp.file("OPEN.DXF")}));
+
+    wspio::begin_run();
+    const std::string older = "an older drawing\r\n";
+    for (const bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "after the end mark" : "before the end mark");
+        {
+            wspio::OutFile f;
+            ASSERT_TRUE(f.open("OLDER.DXF"));
+            f.raw(older);
+        }
+        for (const char* name : {"OLDER.DXF", "NEW.DXF"}) {
+            try {
+                Plot p(hgsu::PenRule::Keep);
+                ASSERT_TRUE(p.open_whole(name));
+                draw(p, ended);
+                throw std::runtime_error("fatal");
+            } catch (const std::runtime_error&) {
+            }
+        }
+        EXPECT_EQ(dxfcheck::slurp("OLDER.DXF"), older);
+        EXPECT_FALSE(std::filesystem::exists("NEW.DXF"));
+    }
+    wspio::end_run();
 }
 
 TEST(DxfLifecycle, CallsWithoutAnOpenFileWriteNothing) {
