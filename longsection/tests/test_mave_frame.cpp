@@ -556,9 +556,10 @@ TEST(MaveFrame, GarbageFiles) {
 
 // A drawing file is replaced only by a run that ends normally: every way a
 // run ends through a fatal error leaves an older drawing of that name as it
-// was, and creates none where there was none. The checks before the
-// drawing file is opened, those after it, and the limit of the sheet
-// height (found after the drawing has begun) alike.
+// was (the tests of each failure above show that it creates none where
+// there was none). The checks before the drawing file is opened, those
+// after it, and the limit of the sheet height (found after the drawing has
+// begun) alike.
 TEST(MaveFrame, EveryFatalEndLeavesTheDrawingFileAsItWas) {
     struct Case {
         const char* what;
@@ -594,18 +595,13 @@ TEST(MaveFrame, EveryFatalEndLeavesTheDrawingFileAsItWas) {
     // An older drawing of the name: a complete drawing of one line.
     const std::string older = drawing({"L 0 CONTINUOUS 1 0.00 0.00 1.00 1.00"});
     for (const Case& c : cases) {
-        for (const bool before : {false, true}) {
-            SCOPED_TRACE(std::string(c.what) + (before ? ", an older drawing in place" : ", no drawing before"));
-            Job r;
-            c.change(r);
-            if (before) r.wd.put("TEST.DXF", older);
-            EXPECT_EQ(r.go(), 1);
-            EXPECT_GT(r.err().size(), kErrHead.size());
-            if (before)
-                EXPECT_EQ(r.wd.file("TEST.DXF"), older);
-            else
-                EXPECT_TRUE(no_drawing(r));
-        }
+        SCOPED_TRACE(c.what);
+        Job r;
+        c.change(r);
+        r.wd.put("TEST.DXF", older);
+        EXPECT_EQ(r.go(), 1);
+        EXPECT_GT(r.err().size(), kErrHead.size());
+        EXPECT_EQ(r.wd.file("TEST.DXF"), older);
     }
     // A run that ends normally replaces the older drawing.
     Job r;
