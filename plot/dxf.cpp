@@ -159,6 +159,20 @@ void Dxf::drop() {
     if (!existed_) wspio::remove_file(path);
 }
 
+template <std::size_t N>
+bool Dxf::writable(const std::string (&fields)[N]) {
+    for (const std::string& f : fields)
+        if (f.empty()) {
+            // The entity is left out. A number too wide even without
+            // decimals has been noted as an overflow: it is charged to this
+            // drawing (the run then names it and fails), not to whatever
+            // file the program writes next.
+            out_->raw({});
+            return false;
+        }
+    return true;
+}
+
 void Dxf::put(std::string_view record) {
     if (!out_->is_open()) return;
     if (whole_) {
@@ -269,8 +283,7 @@ std::string Dxf::current_layer() const {
 void Dxf::polyline(float x1, float y1, float x2, float y2) {
     if (!drawing()) return;
     const std::string v[4] = {dxf_f12(x1), dxf_f12(y1), dxf_f12(x2), dxf_f12(y2)};
-    for (const std::string& s : v)
-        if (s.empty()) return;
+    if (!writable(v)) return;
     put("POLYLINE");
     put("  8");
     put(current_layer());
@@ -300,8 +313,7 @@ void Dxf::polyline(float x1, float y1, float x2, float y2) {
 void Dxf::text(float x, float y, float h, std::string_view s, float angle) {
     if (!drawing()) return;
     const std::string v[5] = {dxf_f12(x), dxf_f12(y), dxf_f12(h), dxf_f12(1.0f), dxf_f12(angle)};
-    for (const std::string& f : v)
-        if (f.empty()) return;
+    if (!writable(v)) return;
     put("TEXT");
     put("  8");
     put(current_layer());
@@ -345,8 +357,7 @@ void Dxf::round_head(std::string_view kind, const std::string& x, const std::str
 void Dxf::circle(float x, float y, float r) {
     if (!drawing()) return;
     const std::string v[3] = {dxf_f10(x), dxf_f10(y), dxf_f10(r)};
-    for (const std::string& f : v)
-        if (f.empty()) return;
+    if (!writable(v)) return;
     round_head("CIRCLE", v[0], v[1]);
     put(" 40");
     put(v[2]);
@@ -356,8 +367,7 @@ void Dxf::circle(float x, float y, float r) {
 void Dxf::arc(float x, float y, float r, float a1, float a2) {
     if (!drawing()) return;
     const std::string v[5] = {dxf_f10(x), dxf_f10(y), dxf_f10(r), dxf_f10(a1), dxf_f10(a2)};
-    for (const std::string& f : v)
-        if (f.empty()) return;
+    if (!writable(v)) return;
     round_head("ARC", v[0], v[1]);
     put("30");
     put(" 0.0");

@@ -112,8 +112,10 @@ public:
     void hgscls();
 
     // Entities on the current layer with the current colour (and line type,
-    // except texts). An entity whose numbers do not fit their fields is not
-    // written. Nothing is written outside a drawing. The text of a text
+    // except texts). An entity whose numbers do not fit their fields (with
+    // fewer decimals where fitted fields allow them, fmtrec.hpp) is not
+    // written, and the numbers written as asterisks are charged to this
+    // drawing file. Nothing is written outside a drawing. The text of a text
     // entity is written byte for byte, except that a CR or LF in it is
     // written as a blank.
     void polyline(float x1, float y1, float x2, float y2);
@@ -136,6 +138,10 @@ private:
     void round_head(std::string_view kind, const std::string& x, const std::string& y);
     // A drawing opened whole is dropped (see close()).
     void drop();
+    // True when every field of an entity has its text; else the entity is
+    // left out (see the entities above).
+    template <std::size_t N>
+    bool writable(const std::string (&fields)[N]);
 
     // The stream, replaced by a fresh one when a drawing is dropped: the
     // old one then closes as any output of a failing run closes.

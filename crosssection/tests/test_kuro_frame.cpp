@@ -585,6 +585,52 @@ TEST(KuroFrame, ReferenceHeightBelowTheLowestProfileOfTheSheet) {
     EXPECT_TRUE(dxfcheck::readable(drawings));
 }
 
+// A position too wide for the drawing's number fields even without
+// decimals: the entities that need it are left out, and the run names the
+// drawing with the first such number and their count, and ends with status
+// 1. The rest of the sheet is drawn.
+TEST(KuroFrame, PositionTooWideForTheDrawing) {
+    // Two profiles of an LWA data set on one sheet at 1:100 (1 cm per m);
+    // the middle point of the first lies 2^38 m from its first point.
+    WorkDir wd;
+    Steering st;
+    st.data = "WEIT.WSP";
+    st.jwsp = "N";
+    st.ystemp = "N";
+    st.yrand = "N";
+    std::vector<std::string> d = {"10Projekt", "11Zustand", "12Variante", "13Titel",
+                                  cols({{1, "14"}, {3, " 0"}, {5, " 1"}, {9, "   2"}, {22, "000"}}), "15"};
+    for (const char* sta : {"    100.00", "    200.00"}) {
+        d.push_back(cols({{1, "20"}, {3, sta}, {13, "   3"}, {17, "   10.00   10.00   10.00"}}));
+        d.push_back(cols({{1, "21"}, {13, "   10.00   30.00   30.00   30.00"}}));
+        const bool wide = std::string(sta) == "    100.00";
+        for (const char* yz : {"       0.000     105.000", wide ? "274877906944     100.000" : "       5.000     100.000",
+                               "      10.000     105.000"})
+            d.push_back(cols({{1, "30"}, {3, sta}, {13, yz}}));
+    }
+    d.push_back("40");
+    setup(wd, st, d);
+    EXPECT_EQ(wd.run(), 1);
+    // The reader's note on the positions; the point's numbers are not
+    // written in the bands (the message of the bands); the vertical line of
+    // the point (both its x) and the two stretches of ground line at it (one
+    // x each) are left out: four numbers, the first the vertical's
+    // 12 + 2^38 cm, which single precision holds as 2^38.
+    EXPECT_EQ(wd.get("KURO.ERR"),
+              kErrHead + crlf_lines({" Stat.    100.00 : DF07 : y-Werte nicht monoton steigend oder fallend", "", "",
+                                     "***** WERT IN X-RICHTUNG ZU GROSS *****",
+                                     "      STATION    100.000  X-WERT :     10.000",
+                                     " *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****",
+                                     "      Datei : WEIT_001.DXF", "      erster Wert : 274877906944.00 (F12.2)",
+                                     "      Anzahl der Werte :           4"}));
+    ASSERT_EQ(wd.drawings().size(), 1u);
+    const std::string dxf = wd.drawings()[0];
+    // The ground line of the second profile only (drawn from 1.5 + 8 + 10 +
+    // 3.5 + 8 = 31, its band top at 5.6, reference height 99).
+    EXPECT_EQ(lines_on(dxf, "LAY1"), (std::vector<std::string>{"31.00 11.60 36.00 6.60", "36.00 6.60 41.00 11.60"}));
+    EXPECT_TRUE(dxfcheck::readable(wd.drawings()));
+}
+
 // Above the title block the station of the sheet's last profile, in
 // kilometres and metres: from KM and X where an LWA data set splits the
 // station, from the station itself in a plot-data file.

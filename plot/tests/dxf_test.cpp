@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/files.hpp"
+#include "common/fmtrec.hpp"
 #include "plot/dxf.hpp"
 #include "plot/hgsu.hpp"
 #include "plot/tests/dxfcheck.hpp"
@@ -241,6 +242,52 @@ TEST(DxfEntities, UnwritableNumbersLeaveTheEntityOut) {
     EXPECT_EQ(ents[0].type, "TEXT");
     EXPECT_EQ(ents[0].at(1), "*");
     EXPECT_TRUE(dxfcheck::readable(tmp.file("WIDE_001.DXF")));
+}
+
+// Inside a tool's run (fitted fields on) a number too wide for F12.2 or
+// F10.2 is written with fewer decimals; one too wide even without decimals
+// leaves its entity out and is charged to the drawing file itself, not to
+// the file written next, also while a drawing opened whole holds its lines.
+TEST(DxfEntities, InARunAWideNumberLosesDecimalsOrIsChargedToTheDrawing) {
+    TempDir tmp;
+    wspio::begin_run();
+    {
+        fmtrec::FittedFields fitted;
+        for (const bool whole : {false, true}) {
+            Plot p(hgsu::PenRule::Keep);
+            ASSERT_TRUE(whole ? p.open_whole("WHOLE.DXF") : p.open("PLAIN.DXF"));
+            float x, y;
+            p.plotsl(x, y);
+            p.plot(0.0f, 0.0f, 3);
+            p.plot(2.0e9f, 1.0f, 2);            // F12.1
+            p.plot(1099511627776.0f, 1.0f, 2);  // 2^40: not even F12.0
+            {
+                wspio::OutFile other;
+                ASSERT_TRUE(other.open(whole ? "WHOLE.LOG" : "PLAIN.LOG"));
+                other.put("the next record of the program");
+            }
+            p.kreis(0.0f, 0.0f, 1.0e8f);  // F10.0
+            p.plot(0.0f, 0.0f, 999);
+        }
+    }
+    const std::vector<wspio::OverflowedOutput> ov = wspio::overflowed_outputs();
+    wspio::end_run();
+    const std::string want = head() +
+                             crlf(polyline("0", "CONTINUOUS", "     1", "0.00", "0.00", "2000000000.0", "1.00")) +
+                             crlf({"CIRCLE", "  8", "0", "  6", "CONTINUOUS", " 62", "     1", " 10", "      0.00", " 20",
+                                   "      0.00", " 40", "100000000.", "  0"}) +
+                             END;
+    EXPECT_EQ(dxfcheck::slurp("PLAIN.DXF"), want);
+    EXPECT_EQ(dxfcheck::slurp("WHOLE.DXF"), want);
+    ASSERT_EQ(ov.size(), 2u);
+    EXPECT_EQ(ov[0].name, "PLAIN.DXF");
+    EXPECT_EQ(ov[1].name, "WHOLE.DXF");
+    for (const wspio::OverflowedOutput& o : ov) {
+        EXPECT_EQ(o.count, 1);
+        EXPECT_EQ(o.first.value, "1099511627776.00");
+        EXPECT_EQ(o.first.field, "F12.2");
+    }
+    EXPECT_TRUE(dxfcheck::readable({tmp.file("PLAIN.DXF"), tmp.file("WHOLE.DXF")}));
 }
 
 TEST(DxfEntities, LayerAndLineTypeOutsideTheTablesFallBack) {
