@@ -197,7 +197,7 @@ int report_outputs() {
         if (f.path == g_err_path) err_usable = false;
     }
     for (const wspio::OverflowedOutput& o : overflowed) {
-        records.push_back(fmtrec::list({"*****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****"}));
+        records.push_back(fmtrec::list({"*****  Zahl zu breit fuer ihr Feld *****"}));
         records.push_back(fmtrec::list({"     Datei : ", o.name}));
         records.push_back(fmtrec::list({"     erster Wert : ", o.first.value, " (", o.first.field, ")"}));
         records.push_back(fmtrec::list({"     Anzahl der Werte :", o.count}));

@@ -62,7 +62,7 @@ struct ToolExit {
 // when the error file is one that could not be written, or cannot be
 // written to): "*****  Schreibfehler Ausgabe-Datei *****" and
 // "     Datei : NAME" for a file that could not be written;
-// "*****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****",
+// "*****  Zahl zu breit fuer ihr Feld *****",
 // "     Datei : NAME", "     erster Wert : VALUE (FIELD)" and
 // "     Anzahl der Werte :" with the count for one with asterisks.
 int run_tool(const std::function<void()>& body);

@@ -396,11 +396,11 @@ TEST_F(ProbeRun, NumbersTooWideForTheirFields) {
     const std::string fitted = "erste Zeile\r\nzweite Zeile\r\n1500.0\r\n12345.\r\n12516.00   7\r\n";
     const std::string stars = fitted + "******\r\n******** ***\r\nSeite**\r\n";
     const std::string report =
-        " *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****\r\n"
+        " *****  Zahl zu breit fuer ihr Feld *****\r\n"
         "      Datei : OUT.TXT\r\n"
         "      erster Wert : 1234567.00 (F6.2)\r\n"
         "      Anzahl der Werte :           3\r\n"
-        " *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****\r\n"
+        " *****  Zahl zu breit fuer ihr Feld *****\r\n"
         "      Datei : PROBE.LOG\r\n"
         "      erster Wert : 10 (I1)\r\n"
         "      Anzahl der Werte :           1\r\n";

@@ -620,7 +620,7 @@ TEST(KuroFrame, PositionTooWideForTheDrawing) {
               kErrHead + crlf_lines({" Stat.    100.00 : DF07 : y-Werte nicht monoton steigend oder fallend", "", "",
                                      "***** WERT IN X-RICHTUNG ZU GROSS *****",
                                      "      STATION    100.000  X-WERT :     10.000",
-                                     " *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****",
+                                     " *****  Zahl zu breit fuer ihr Feld *****",
                                      "      Datei : WEIT_001.DXF", "      erster Wert : 274877906944.00 (F12.2)",
                                      "      Anzahl der Werte :           4"}));
     ASSERT_EQ(wd.drawings().size(), 1u);

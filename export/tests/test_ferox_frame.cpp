@@ -262,7 +262,7 @@ TEST(FeroxFrame, NetworkTableRejectedBySecondInflow) {
     // the branch file's F4.0, it is written as asterisks and named.
     EXPECT_EQ(read_file(wd / "FEROX.ERR"),
               kErrHead + crlf({" SA50             : DS11 : Zufluss Strecke K =  2 ungleich Abfluss Strecke K1 =  2",
-                               " *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****",
+                               " *****  Zahl zu breit fuer ihr Feld *****",
                                "      Datei : NETZ_.ZVK", "      erster Wert : -100. (F4.0)",
                                "      Anzahl der Werte :           1"}));
     std::set<std::string> written;

@@ -168,7 +168,7 @@ TEST(Dunavel, DischargeWiderThanItsField) {
     const Case cases[] = {
         {"442,000 cfs", "  442000", "12516.05", 0, ""},
         {"4E9 cfs", "     4E9", "********", 1,
-         " *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****\n      Datei : big.lwa\n"
+         " *****  Zahl zu breit fuer ihr Feld *****\n      Datei : big.lwa\n"
          "      erster Wert : 113267386.368 (F8.3)\n      Anzahl der Werte :           2\n"},
     };
     for (const Case& c : cases) {

@@ -208,7 +208,7 @@ TEST(Holtemu, DistancesWiderThanTheirFields) {
         {"934567.4 m", "935.5674", head + profile("    1000.0", "934567.4") + profile("  935567.4", "    1.00") + tail,
          0, ""},
         {"99998 km", "99999", head + profile("    1000.0", "********") + profile("99999000.0", "    1.00") + tail, 1,
-         " *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****\n      Datei : out.lwa\n"
+         " *****  Zahl zu breit fuer ihr Feld *****\n      Datei : out.lwa\n"
          "      erster Wert : 99998000.00 (F8.2)\n      Anzahl der Werte :           3\n"},
     };
     for (const Case& c : cases) {
@@ -314,7 +314,7 @@ TEST(Holtemu, DischargeInFreeFormat) {
         const std::string err = r.file("HOLTEMU.ERR");
         EXPECT_EQ(err.find("Zahl zu breit") != std::string::npos, c.status == 1) << c.lines << err;
         if (c.status == 1) {
-            EXPECT_NE(err.find("\r\n *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****\r\n"
+            EXPECT_NE(err.find("\r\n *****  Zahl zu breit fuer ihr Feld *****\r\n"
                                "      Datei : out.lwa\r\n"),
                       std::string::npos)
                 << err;

@@ -512,7 +512,7 @@ TEST(Kelbrano, DistancesWiderThanTheirFields) {
          head + profile("99999000.0", "********", "   10.00", "    2") +
              profile("      0.00", "    1.00", "    0.00", "    1") + tail,
          log("0.000", "99999.000"), 1,
-         " *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****\n      Datei : dist.lwa\n"
+         " *****  Zahl zu breit fuer ihr Feld *****\n      Datei : dist.lwa\n"
          "      erster Wert : 99999000.00 (F8.2)\n      Anzahl der Werte :           3\n"},
     };
     for (const Case& c : cases) {

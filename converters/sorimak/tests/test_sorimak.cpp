@@ -177,7 +177,7 @@ TEST(Sorimak, StationsWiderThanTheirFields) {
          profile(std::string(10, '*'), "    5.00", "  100.00", "      99.000") +
              profile(std::string(10, '*'), "    1.00", "    0.00", "      98.000"),
          "1234567005.0000000", 1,
-         " *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****\n      Datei : out.lwa\n"
+         " *****  Zahl zu breit fuer ihr Feld *****\n      Datei : out.lwa\n"
          "      erster Wert : 1234567000.00 (F10.2)\n      Anzahl der Werte :          10\n"},
     };
     for (const Case& c : cases) {

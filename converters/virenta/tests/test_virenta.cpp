@@ -299,7 +299,7 @@ TEST(Virenta, StationsWiderThanTheirFields) {
          log_head + pairs_trace + " 22:I,IPE           1           3\n" +
              next_profile(far, 2, "0.0000000000000000", "99999999.000000000") + log_tail(2),
          1,
-         " *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****\n      Datei : out.lwa\n"
+         " *****  Zahl zu breit fuer ihr Feld *****\n      Datei : out.lwa\n"
          "      erster Wert : 99999999.00 (F8.2)\n      Anzahl der Werte :           3\n"},
     };
     for (const Case& k : cases) {

@@ -650,7 +650,7 @@ def failures():
         '    100.00  104.00  106.50 10.00    102.00      2.00      5.00    4.44    0.40'] + LEGEND)
     out('too_wide', 'BSP.XLX', [' Station   10.00', '  100.00  102.00'])
     out('too_wide', 'BSP.MAX', MAX_HEAD + ['    100.00  104.00  106.50  10.00    102.00 >>  2.00'])
-    out('too_wide', 'GOLMIRA.ERR', ERR_HEAD + [' *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****',
+    out('too_wide', 'GOLMIRA.ERR', ERR_HEAD + [' *****  Zahl zu breit fuer ihr Feld *****',
                                                '      Datei : BSP.WKM', '      erster Wert : 123456.00 (F6.2)',
                                                '      Anzahl der Werte :           1'])
     out('too_wide', 'GOLMIRA.LOG', LOG_START + names + log_found('BSP.LWA', 'BSP.ERG') + [
