@@ -121,9 +121,10 @@ void run();
 // Reads the result file (unit 22) and matches its stations to the profiles.
 void read_results(Run& r);
 
-// A given result file in which no profile of the data set (one with
-// profiles) was found: the message and the file's name to the error file;
-// true then (the run goes on with its check list and ends with status 1).
+// A result file in which no profile of the data set (one with profiles)
+// was found, also one that is not given (read as an empty file): the
+// message and the file's name to the error file; true then (the run goes
+// on with its check list and ends with status 1).
 bool no_profile_found(Run& r);
 
 // Reads the vegetation file (unit 23) for the vegetation methods.

@@ -296,6 +296,10 @@ def failures():
     other = erg_head('  VARIANTE    Anderer Fluss', 1) + erg_page('PROJEKT Nachbarbach')
     other += block_a(7, 50.0, values()) + [SEP] + block_a(7, 100.0, values()) + [SEP]
     variant('no_match', F_ERG=other)
+    # A result file marked as not given reads as an empty one: no profile
+    # is found in either.
+    variant('erg_not_given', TOLBRIN_CTR=ctr('F.LWA', '#', '#', 'F.PRL'))
+    variant('erg_empty', F_ERG=[])
     # A field of a block that is not a number.
     bad = list(erg)
     k = bad.index(block_a(1, 100.0, values())[1])
