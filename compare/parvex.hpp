@@ -124,11 +124,18 @@ std::string cell(float v);
 // The station label: km in columns 13-16, " +", the metres in 19-24.
 std::string station_label(int km, float m);
 
-// Merges the stations of variants 1 to nvar into the comparison table, in
-// variant 1's direction. `log` receives the trace records of a comparison
-// of two variants in ascending direction.
-std::vector<Row> merge(const std::array<Variant, 3>& var, int nvar,
-                       const std::function<void(const std::string&)>& log);
+// The comparison table of one value name.
+struct Table {
+    std::vector<Row> rows;  // at most kMaxRows
+    bool beyond = false;    // stations were left when the table was full
+};
+
+// Merges every station of variants 1 to nvar into the comparison table, in
+// variant 1's direction (ascending when its first station lies below its
+// last, else descending); a variant whose stations run the other way is
+// taken from its last station to its first. `log` receives the trace
+// records of a comparison of two variants in ascending direction.
+Table merge(const std::array<Variant, 3>& var, int nvar, const std::function<void(const std::string&)>& log);
 
 // ---------------------------------------------------------------- pages
 
