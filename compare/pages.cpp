@@ -72,7 +72,12 @@ void print_pages(wspio::Units& u, int unit, const Comparison& cmp, const std::ar
             for (int g = 0; g < groups * per_group; ++g) u.put(unit, "");
         }
         if (count < rpp) rule();
-        u.put(unit, FFOOT, {date.day, date.month, date.year, page});
+        {
+            // The page number only numbers the pages: beyond 99 its two
+            // asterisks lose no value.
+            const fmtrec::FittedFields exact(false);
+            u.put(unit, FFOOT, {date.day, date.month, date.year, page});
+        }
         rule();
     } while (j <= nrows);
 }

@@ -258,8 +258,13 @@ TEST(FeroxFrame, NetworkTableRejectedBySecondInflow) {
     lwa.replace(at, line2.size(), "50  2    1    2    0    0   -100.00    0");
     write_file(wd / "NETZ.WSP", lwa);
     EXPECT_EQ(wd.run("NETZ ODER-IST"), 1) << wd.stderr_text();
+    // The rejection leaves the share of line 2 as read (-100): too wide for
+    // the branch file's F4.0, it is written as asterisks and named.
     EXPECT_EQ(read_file(wd / "FEROX.ERR"),
-              kErrHead + crlf({" SA50             : DS11 : Zufluss Strecke K =  2 ungleich Abfluss Strecke K1 =  2"}));
+              kErrHead + crlf({" SA50             : DS11 : Zufluss Strecke K =  2 ungleich Abfluss Strecke K1 =  2",
+                               " *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****",
+                               "      Datei : NETZ_.ZVK", "      erster Wert : -100. (F4.0)",
+                               "      Anzahl der Werte :           1"}));
     std::set<std::string> written;
     for (const auto& [name, _] : wd.files({"NETZ.WSP", "FEROX.ERG", "FEROX.ERR", "FEROX.LOG"})) written.insert(name);
     EXPECT_EQ(written, (std::set<std::string>{"NETZ_001.PRF", "NETZ_002.PRF", "NETZ_003.PRF", "NETZ_004.PRF",

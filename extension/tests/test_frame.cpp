@@ -168,11 +168,17 @@ TEST(OstavinFrame, LogFileCannotBeOpened) {
 namespace {
 
 // Garbled inputs and counts far beyond the tables end cleanly: the run
-// finishes (status 0, the output written), nothing goes to the standard
-// error.
+// finishes (the output written), nothing goes to the standard error.
+// Values too wide for their fields even without decimals (1E+30 as a
+// station) are written as asterisks, named in the error file, and fail
+// the run.
 TEST(OstavinFrame, GarbledInputsEndCleanly) {
     const std::string head = "10P\r\n11A\r\n12V\r\n13D\r\n";
-    const std::vector<std::pair<std::string, std::string>> cases = {
+    struct Case {
+        std::string wsp, erw;
+        int status;
+    };
+    const std::vector<Case> cases = {
         // Point count, profile count and branch index far too large, a
         // station that does not read, 320 point records.
         {head + "14 099999999  \r\n15\r\n20  99999.99999999" + std::string(40, ' ') + "        9999\r\n21 x\r\n" +
@@ -182,12 +188,12 @@ TEST(OstavinFrame, GarbledInputsEndCleanly) {
                  return s;
              }() +
              "20     1.000  -5\r\n30\r\n30\r\n50999\r\n50  1\r\n40 x\r\n",
-         "K\r\n1 1e40 11 0 0 1 1\r\n"},
+         "K\r\n1 1e40 11 0 0 1 1\r\n", 1},
         // Bytes of every kind, a station of 1E+30 and SA50 lines without
         // profiles behind them.
         {head + std::string("14 1 4   2\r\n15\x01\x02\x7f\xff\r\n20 1.0E+30   2\r\n30\t\t\r\n\xfe\xfe\r\n") +
              "20     2.000   2\r\n30     2.000       1.000  1.0E+38\r\n30 -1.0E+38\r\n50  1  25  25  25  25\r\n40\r\n",
-         "K\r\n99999999999 1 11 0 0 1 1\r\n"},
+         "K\r\n99999999999 1 11 0 0 1 1\r\n", 1},
         // Extension points on both sides of a profile of 300 points.
         {head + "14 0 1   2\r\n15\r\n20     2.000 300   10.00   10.00   10.00\r\n21        5.00   30.00   30.00   30.00\r\n" +
              [] {
@@ -196,14 +202,16 @@ TEST(OstavinFrame, GarbledInputsEndCleanly) {
                  return s;
              }() +
              "20     1.000   1\r\n30     1.000       0.000       1.000\r\n40\r\n",
-         "K\r\n1 2.0 11 0 0 1 -5\r\n2 2.0 11 0 0 1 500\r\n"},
+         "K\r\n1 2.0 11 0 0 1 -5\r\n2 2.0 11 0 0 1 500\r\n", 0},
     };
-    for (const auto& [wsp, erw] : cases) {
+    for (const auto& [wsp, erw, status] : cases) {
         WorkDir wd;
         write_file(wd / "G.WSP", wsp);
         write_file(wd / "G.ERW", erw);
         write_file(wd / "OSTAVIN.CTR", "G.WSP\r\nG.ERW\r\nG.NEU\r\n");
-        EXPECT_EQ(wd.run(), 0);
+        EXPECT_EQ(wd.run(), status);
+        EXPECT_EQ(read_file(wd / "OSTAVIN.ERR").find("\r\n *****  Zahl zu breit fuer ihr Feld") != std::string::npos,
+                  status == 1);
         EXPECT_EQ(wd.stderr_text(), "");
         EXPECT_NE(read_file(wd / "G.NEU").find("\r\n99\r\n"), std::string::npos);
         EXPECT_NE(read_file(wd / "OSTAVIN.LOG").find(" Ende Programm OSTAVIN \r\n"), std::string::npos);

@@ -653,7 +653,7 @@ TEST(Dunavel, OutputThatCannotBeWritten) {
     for (const char* name : {"BSP.g01", "BSP.f01"}) r.put(name, read_file(ex / name));
     r.put("DUNAVEL.CTR", "BSP.g01\nmeter\nBSP.f01\n/dev/full\n");
     EXPECT_EQ(r.run(), 1) << r.console();
-    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead + " *****  Schreibfehler Ausgabe-Datei *****\n"));
+    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead + " *****  Schreibfehler Ausgabe-Datei *****\n      Datei : /dev/full\n"));
 }
 
 }  // namespace

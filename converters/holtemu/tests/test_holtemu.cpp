@@ -212,23 +212,38 @@ TEST(Holtemu, TitleLinesBeyondTheThirdAreNotWritten) {
 }
 
 // The discharge reaches every profile; a comma before the value is an
-// empty value that leaves the discharge as it was.
+// empty value that leaves the discharge as it was. A discharge too wide
+// for its field keeps its value with fewer decimals; one that does not fit
+// even without decimals is written as asterisks, and the run says so and
+// fails.
 TEST(Holtemu, DischargeInFreeFormat) {
     const std::string qpr = "PROFIL\nKILOMETER 0.1\nPROFIL\nKILOMETER 0.2\nENDE\n";
     struct Case {
         const char* lines;
         const char* q;
+        int status;
     };
-    const Case cases[] = {{"ABFLUSS 7.25\n", "    7.25"},
-                          {"ABFLUSS 7.25\nABFLUSS ,\n", "    7.25"},
-                          {"ABFLUSS   1234.5 m3/s\n", " 1234.50"},
-                          {"ABFLUSS 123456789\n", "********"}};
+    const Case cases[] = {{"ABFLUSS 7.25\n", "    7.25", 0},
+                          {"ABFLUSS 7.25\nABFLUSS ,\n", "    7.25", 0},
+                          {"ABFLUSS   1234.5 m3/s\n", " 1234.50", 0},
+                          {"ABFLUSS   123456.5\n", "123456.5", 0},
+                          {"ABFLUSS   1234567.\n", "1234567.", 0},
+                          {"ABFLUSS 123456789\n", "********", 1}};
     for (const Case& c : cases) {
         HoltemuRun r;
         r.put("HOLTEMU.CTR", "s.ste\nout.lwa\n");
         r.put("s.ste", std::string("Kopf\nTitel\n") + c.lines + "PROFILE q.qpr\n");
         r.put("q.qpr", qpr);
-        ASSERT_EQ(r.run(), 0) << c.lines << r.console();
+        ASSERT_EQ(r.run(), c.status) << c.lines << r.console();
+        const std::string err = r.file("HOLTEMU.ERR");
+        EXPECT_EQ(err.find("Zahl zu breit") != std::string::npos, c.status == 1) << c.lines << err;
+        if (c.status == 1) {
+            EXPECT_NE(err.find("\r\n *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****\r\n"
+                               "      Datei : out.lwa\r\n"),
+                      std::string::npos)
+                << err;
+            EXPECT_NE(err.find("\r\n      Anzahl der Werte :           2\r\n"), std::string::npos) << err;
+        }
         const std::string out = r.file("out.lwa");
         EXPECT_NE(out.find("21     100.0" + std::string(c.q) + "    0.00"), std::string::npos) << c.lines << out;
         EXPECT_NE(out.find("21     200.0" + std::string(c.q) + "    0.00"), std::string::npos) << c.lines << out;
@@ -453,7 +468,9 @@ TEST(Holtemu, OutputThatCannotBeWritten) {
     const std::string log = r.file("HOLTEMU.LOG");
     EXPECT_NE(log.find(" NEUE DATEI WIRD ERSTELLT\r\n *****  FEHLER AUSGABE-DATEI *****\r\n"), std::string::npos)
         << log;
-    EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd + " *****  FEHLER AUSGABE-DATEI *****\n"));
+    EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd + " *****  FEHLER AUSGABE-DATEI *****\n"
+                                                         " *****  Schreibfehler Ausgabe-Datei *****\n"
+                                                         "      Datei : /dev/full\n"));
 }
 
 }  // namespace

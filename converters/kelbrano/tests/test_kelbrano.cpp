@@ -649,7 +649,7 @@ TEST(Kelbrano, OutputThatCannotBeWritten) {
     for (const char* name : {"BSP.QRP", "BSP.BRK", "BSP.CTR"}) r.put(name, read_file(ex / name));
     r.put("KELBRANO.CTR", "BSP.QRP\n/dev/full\n");
     EXPECT_EQ(r.run(), 1) << r.console();
-    EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + " *****  Schreibfehler Ausgabe-Datei *****\n"));
+    EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + " *****  Schreibfehler Ausgabe-Datei *****\n      Datei : /dev/full\n"));
 }
 
 }  // namespace

@@ -121,22 +121,27 @@ TEST(Sorimak, NamesFoundWhateverTheirCase) {
 }
 
 // The station of a header: kilometres and metres around a "+" or metres
-// alone, decimal comma or point.
+// alone, decimal comma or point. A station too wide for its field keeps
+// its value with fewer decimals; one that does not fit even without
+// decimals is written as asterisks, and the run fails.
 TEST(Sorimak, StationForms) {
     struct Case {
         const char* header;
         const char* sa20;  // columns 1-12 of SA20
+        int status;
     };
     const Case cases[] = {
-        {"PROFIL 1+250,5", "20   1250.50"},  {"PROFIL 1250.5", "20   1250.50"},
-        {"Q 12+345,5", "20  12345.50"},      {"  Profil   0+7", "20      7.00"},
-        {"Station -5", "20     -5.00"},      {"KM 1234567+0", "20**********"},
+        {"PROFIL 1+250,5", "20   1250.50", 0}, {"PROFIL 1250.5", "20   1250.50", 0},
+        {"Q 12+345,5", "20  12345.50", 0},     {"  Profil   0+7", "20      7.00", 0},
+        {"Station -5", "20     -5.00", 0},     {"KM 12345+0", "2012345000.0", 0},
+        {"KM 1234567+0", "20**********", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header);
         SorimakRun r;
         r.input(std::string(c.header) + "\n0 100\n5 99\n10 100\n");
-        ASSERT_EQ(r.run(), 0) << r.console();
+        ASSERT_EQ(r.run(), c.status) << r.console();
+        EXPECT_EQ(r.file("SORIMAK.ERR").find("Zahl zu breit") != std::string::npos, c.status == 1);
         const std::string out = r.file("out.lwa");
         const std::size_t p = out.find("\r\n20");
         ASSERT_NE(p, std::string::npos) << out;
@@ -353,7 +358,7 @@ TEST(Sorimak, OutputThatCannotBeWritten) {
     r.put("in.txt", "PROFIL 100\n0 100\n5 99\n10 101\n");
     r.put("SORIMAK.CTR", "in.txt\n/dev/full\n");
     EXPECT_EQ(r.run(), 1);
-    EXPECT_EQ(r.file("SORIMAK.ERR"), crlf(kErrHead + kEnd + " *****  Schreibfehler Ausgabe-Datei *****\n"));
+    EXPECT_EQ(r.file("SORIMAK.ERR"), crlf(kErrHead + kEnd + " *****  Schreibfehler Ausgabe-Datei *****\n      Datei : /dev/full\n"));
 }
 
 TEST(Sorimak, ErrorFileCannotBeOpened) {

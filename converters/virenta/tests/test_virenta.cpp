@@ -383,7 +383,7 @@ TEST(Virenta, OutputThatCannotBeWritten) {
     r.put("in.d66", rec("66", "1.000", {{"1.000", "1.000"}}) + "\n");
     r.put("VIRENTA.CTR", control("in.d66", "/dev/full", "NEIN", "NEIN"));
     EXPECT_EQ(r.run(), 1);
-    EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + " *****  Schreibfehler Ausgabe-Datei *****\n"));
+    EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + " *****  Schreibfehler Ausgabe-Datei *****\n      Datei : /dev/full\n"));
 }
 
 TEST(Virenta, ErrorFileCannotBeOpened) {

@@ -145,22 +145,25 @@ def layouts():
         # W 103.00 above the left bank 102.50: right on the step at y 20 (10.00),
         # left on the step at y 0 (10.00)
         '  12400.00200.00 103.00 102.50** 106.00     3.00    10.00  10.00    0.33   0',
-        # discharge 1250.00 too wide for F6.2; W 104.50 above PA and PE: "<" (10 - (-5) = 15.00)
-        '  12345.50****** 104.50 104.00** 102.00**   4.50  < 15.00  35.00 >  0.40   0',
+        # discharge 1250.00 too wide for F6.2 with its decimals: F6.1;
+        # W 104.50 above PA and PE: "<" (10 - (-5) = 15.00)
+        '  12345.501250.0 104.50 104.00** 102.00**   4.50  < 15.00  35.00 >  0.40   0',
         ' ABBRUCH RECHNUNG',
-        '  12400.00****** 105.00 102.50** 106.00     5.00    10.00  10.00    0.41   0',
+        '  12400.001250.0 105.00 102.50** 106.00     5.00    10.00  10.00    0.41   0',
     ])
-    # The records of the third run do not read (discharge field); the abort
-    # record stops nothing but gives its message.
+    # The records of the third run read back like the others (its discharge
+    # in F6.1); the abort record stops nothing but gives its message.
     out(c, 'ERGEBNIS.ueb', UEB_HEAD + [
         '  12345.50  104.00  102.00100.00    101.50      1.50      3.75   20.00 ~  0.30',
         '                          200.00    102.50**    2.50      6.25   35.00 >  0.35',
+        '                          1250.0  **104.50**    4.50 <   15.00   35.00 >  0.40',
         '  12400.00  102.50  106.00100.00    101.00      1.00      5.00    4.00    0.25',
         '                          200.00  **103.00      3.00     10.00   10.00    0.33',
+        '                          1250.0  **105.00      5.00     10.00   10.00    0.41',
     ] + LEGEND)
-    out(c, 'ERGEBNIS.XLX', [' Station  100.00  200.00',
-                            '12345.50  101.50  102.50',
-                            '12400.00  101.00  103.00'])
+    out(c, 'ERGEBNIS.XLX', [' Station  100.00  200.00 1250.00',
+                            '12345.50  101.50  102.50  104.50',
+                            '12400.00  101.00  103.00  105.00'])
     out(c, 'statlist.lis', ['   12345.5000    ', '   12400.0000    '])
     out(c, 'ERGEBNIS.MAX', MAX_HEAD + [
         # right bank 102.00 between 100 (101.50) and 200 (102.50): 100 + 100 * 0.5 = 150.00;
@@ -435,7 +438,9 @@ def failures():
     fresh('log_blocked')
     out('log_blocked', 'GOLMIRA.ERR', ERR_HEAD + [' **** LOG-File nicht zu oeffnen ****'])
     fresh('log_full')
-    out('log_full', 'GOLMIRA.ERR', ERR_HEAD + [' **** FEHLER LOG-DATEI ****'])
+    out('log_full', 'GOLMIRA.ERR', ERR_HEAD + [' **** FEHLER LOG-DATEI ****',
+                                               ' *****  Schreibfehler Ausgabe-Datei *****',
+                                               '      Datei : GOLMIRA.LOG'])
 
     one = ['    100.00 10.00 102.00 104.00   106.50     2.00     5.00   4.44    0.40   0']
     fresh('lwa_ends')
