@@ -11,7 +11,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "common/files.hpp"
@@ -47,6 +49,21 @@ struct PageBuffer {
     wsp::Arr1<std::string> rows;  // kMaxPrf rows
     PageBuffer();
     std::string& row(int i);  // 1-based; out of range throws
+
+    // Numbers of a row written as asterisks (too wide for their fields even
+    // without decimals) are noted where the row is built, long before it is
+    // printed; each is written once more right before its row goes to the
+    // check list, so that the run charges it to that file. The label's and
+    // the current table's cells, in the order they stand in the row.
+    void label_written(int i, std::function<void()> again);
+    void cell_written(int i, std::function<void()> again);
+    void clear_cells();
+    // Writes the numbers of row i noted as asterisks once more.
+    void note_again(int i) const;
+
+private:
+    std::vector<std::function<void()>> wide_label_;
+    std::vector<std::vector<std::function<void()>>> wide_cells_;
 };
 
 struct Run {

@@ -72,6 +72,10 @@ const Case kCases[] = {
     // profile is found, the check list is written, status 1.
     {"erg_not_given", 1, {}},
     {"erg_empty", 1, {}},
+    // Numbers too wide for their columns even without decimals (a station
+    // label, a discharge): asterisks in the check list, which the error
+    // file names with the first of them and their count, status 1.
+    {"too_wide", 1, {}},
     // Pages of 45 rows, a last table of one column, PRF.CTR without ENDE.
     {"paging", 0, {}},
     // Vegetation file for NHYD 7, 6 and 5.
