@@ -13,6 +13,12 @@ Row::Row() {
     for (auto& q : cells) q.fill(std::string(kNoValue));
 }
 
+void Row::note_again(int q, bool label) const {
+    if (label && wide_label) station_label(wide_label->first, wide_label->second);
+    for (const std::optional<float>& v : wide_cells[static_cast<std::size_t>(q)])
+        if (v) cell(*v);
+}
+
 std::string cell(float v) {
     static const fmtrec::Format F("(F10.2)");
     return fmtrec::write(F, {v}).at(0);
@@ -74,14 +80,21 @@ Table merge(const std::array<Variant, 3>& var, int nvar, const std::function<voi
         for (int v = 0; v < nvar; ++v) in[v] = !used_up(v) && same(key(v), e);
 
         Row row;
+        // A cell of the row; a value written as asterisks is kept to be
+        // noted again where the row is printed.
+        auto put = [&row](int q, int col, float v) {
+            row.cells[q][col] = cell(v);
+            if (!fmtrec::take_overflows().empty()) row.wide_cells[q][col] = v;
+        };
         const int from = in[0] ? 0 : in[2] ? 2 : 1;
         const Station& ls = st[from][cur[from]];
         row.label = station_label(ls.km, ls.m);
+        if (!fmtrec::take_overflows().empty()) row.wide_label = {ls.km, ls.m};
         for (int v = 0; v < nvar; ++v) {
             if (!in[v]) continue;
             const Station& s = st[v][cur[v]];
             for (int q = 0; q < 3; ++q)
-                if (s.q[q]) row.cells[q][v] = cell(*s.q[q]);
+                if (s.q[q]) put(q, v, *s.q[q]);
         }
         // Differences where all compared variants meet (and both values
         // exist).
@@ -91,10 +104,7 @@ Table merge(const std::array<Variant, 3>& var, int nvar, const std::function<voi
             for (int v = 1; v < nvar; ++v) {
                 const Station& b = st[v][cur[v]];
                 for (int q = 0; q < 3; ++q)
-                    if (a.q[q] && b.q[q]) {
-                        const float d = *b.q[q] - *a.q[q];
-                        row.cells[q][v == 1 ? kDiff2 : kDiff3] = cell(d);
-                    }
+                    if (a.q[q] && b.q[q]) put(q, v == 1 ? kDiff2 : kDiff3, *b.q[q] - *a.q[q]);
             }
         }
         for (int v = 0; v < nvar; ++v)

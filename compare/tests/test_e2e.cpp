@@ -101,6 +101,10 @@ const Case kCases[] = {
     {"one_station", 0, {}},
     {"opposite_two", 0, {}},
     {"opposite_three", 0, {}},
+    // Numbers too wide for their columns even without decimals (station
+    // labels, a discharge and its difference): asterisks in the list, which
+    // the error file names with the first of them and their count.
+    {"too_wide", 1, {}},
     // Failures of the run frame.
     {"no_kopf", 1, {"LISTE.VGL"}},
     {"short_kopf", 1, {"LISTE.VGL"}},

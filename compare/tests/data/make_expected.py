@@ -473,6 +473,40 @@ def opposite_three():
               ['Nullzustand', 'Variante A', 'Variante B'], rows)
 
 
+def too_wide():
+    c = 'too_wide'
+    # Kilometre 12345 does not fit the labels' I4 ("****"); the discharge
+    # right of variant 1 at 12345+100, 1234567890 (as a single-precision
+    # real 1234567936), fits F10.2 not even as F10.0 ("1234567936." has 11
+    # characters), nor does its difference 10 - 1234567936 = -1234567926,
+    # which rounds to the single-precision -1234567936. Asterisks, charged
+    # to the comparison list as they stand in it: the discharge comparison
+    # (rows of three lines) shows two labels, the discharge and the
+    # difference; the water-level comparison (rows of one line: the water
+    # levels) two labels more. Six in all, the first the label of
+    # 12345+100; status 1.
+    L1, L2 = label('****', '100.0'), label('****', '200.0')
+    q = cells('10.00', '10.00', None, '0.00', None)
+    qf = cells('80.00', '80.00', None, '0.00', None)
+    abfluss = [row3(L1, q, qf, cells('**********', '10.00', None, '**********', None)), row3(L2, q, qf, q)]
+    wspl = [row1(L1, cells('103.00', '103.00', None, '0.00', None)),
+            row1(L2, cells('103.00', '103.00', None, '0.00', None))]
+    out(c, 'LISTE.VGL', pages(SMALL_TITLES, 'Abfluss in m3/s', abfluss, 12) + pages(SMALL_TITLES, 'WSP-Lage', wspl, 24))
+    out(c, 'PARVEX.ERR', ERR_HEAD + [lst('*****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****'),
+                                     lst('     Datei : LISTE.VGL'), lst('     erster Wert : 12345 (I4)'),
+                                     lst('     Anzahl der Werte :', i12(6))])
+    st = ' ' * 8 + '12345 + '
+    v1, v2 = inp(c, 'V1.ERG'), inp(c, 'V2.ERG')
+    reading = ([found('V1.ERG'), l2(v1, st + '100.00'), l2(v1, st + '200.00'),
+                found('V2.ERG'), l2(v2, st + '100.00'), l2(v2, st + '200.00')] +
+               [trace('12345100.0', '12345100.0'), trace('12345200.0', '12345200.0')])
+    log = log_names('V1.ERG', 'V2.ERG', '#', 'LISTE.VGL')
+    log += log_pass('ABFLUSS', ['V1.ERG', 'V2.ERG'], 2) + reading + [vergleich('Abfluss in m3/s')]
+    log += log_pass('WSP-L', ['V1.ERG', 'V2.ERG'], 2) + reading + [vergleich('WSP-Lage')]
+    log += [lst('DTYP : ', pad('ENDE', 10))]
+    out(c, 'PARVEX.LOG', log)
+
+
 def rows_expected(n, d):
     """The outputs of a table of n rows (make_fixtures.py rows): the k-th
     station from the top, 10 * (n - 1 - k) m, is variant 1's for even k,
@@ -570,6 +604,7 @@ def main():
     one_station()
     opposite_two()
     opposite_three()
+    too_wide()
     failures()
 
 

@@ -235,6 +235,18 @@ def opposite_three():
                             'PARVEX.CTR': ctr('V1.ERG', 'V2.ERG', 'V3.ERG', 'liste.vgl'), 'VGL.CTR': vgl('WSP-L')})
 
 
+# Numbers too wide for their columns even without decimals: kilometre
+# 12345 (the labels' I4) and a discharge of the right foreland of
+# 1234567890 m3/s (columns 32-42 of line 3 of a layout-B block).
+def too_wide():
+    b1 = block_b(12345, 100.0)
+    b1[2] = b1[2][:31] + '1234567890.' + b1[2][42:]
+    v1 = header(title3('Nullzustand')) + page() + blocks([b1, block_b(12345, 200.0)]) + SHEAR
+    v2 = header(title3('Ausbau')) + page() + blocks([block_b(12345, 100.0), block_b(12345, 200.0)]) + SHEAR
+    case('too_wide', {'V1.ERG': v1, 'V2.ERG': v2, 'KOPF.TXT': KOPF,
+                      'PARVEX.CTR': ctr('V1.ERG', 'V2.ERG', '#', 'liste.vgl'), 'VGL.CTR': vgl('ABFLUSS', 'WSP-L')})
+
+
 # A table of n rows (999 fill it, 1000 are beyond it): variant 1 at the
 # even, variant 2 at the odd stations of n stations 10 m apart, both
 # downstream from km n // 100. Written by the test itself
@@ -347,6 +359,7 @@ def main():
     one_station()
     opposite_two()
     opposite_three()
+    too_wide()
     failures()
 
 
