@@ -13,8 +13,8 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "common/files.hpp"
 #include "common/text.hpp"
