@@ -81,8 +81,8 @@ TEST(OstavinFrame, NamesTrimmedAndCaseless) {
 }
 
 // An output that names a file of the run is refused with the message for
-// an output that cannot be opened (in the log file), and the file keeps its
-// bytes.
+// an output that cannot be opened and the record that names the output (in
+// the error file and in the log file), and the file keeps its bytes.
 TEST(OstavinFrame, OutputNamesAFileOfTheRun) {
     for (const std::string target : {"BASIS.WSP", "erw.txt", "ERW.TXT", "OSTAVIN.CTR", "ostavin.log", "OSTAVIN.ERR"}) {
         WorkDir wd;
@@ -94,10 +94,13 @@ TEST(OstavinFrame, OutputNamesAFileOfTheRun) {
         EXPECT_EQ(read_file(wd / "BASIS.WSP"), wsp) << target;
         EXPECT_EQ(read_file(wd / "ERW.TXT"), erw) << target;
         EXPECT_EQ(read_file(wd / "OSTAVIN.CTR"), ctr) << target;
-        EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), kErrHead + " **** Error FEHLER-Datei ****\r\n") << target;
+        EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"),
+                  kErrHead + crlf({" **** Error FEHLER-Datei ****", "      Datei : " + target}))
+            << target;
         EXPECT_EQ(read_file(wd / "OSTAVIN.LOG"),
                   crlf(with(log_head(), {" Name der WSP-Datei : BASIS.WSP", " Name der ERW-Datei : ERW.TXT",
-                                         " Name der ERG-Datei : " + target, " **** Error FEHLER-Datei ****"})))
+                                         " Name der ERG-Datei : " + target, " **** Error FEHLER-Datei ****",
+                                         "      Datei : " + target})))
             << target;
     }
 }
@@ -107,17 +110,18 @@ TEST(OstavinFrame, OutputCannotBeOpened) {
     WorkDir wd;
     basic_inputs(wd, "BASIS.WSP\r\nERW.TXT\r\nNIRGENDS\\NEU.WSP\r\n");
     EXPECT_EQ(wd.run(), 1);
-    EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), kErrHead + " **** Error FEHLER-Datei ****\r\n");
+    EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"),
+              kErrHead + crlf({" **** Error FEHLER-Datei ****", "      Datei : NIRGENDS\\NEU.WSP"}));
     const std::string log = read_file(wd / "OSTAVIN.LOG");
-    const std::string last = " Name der ERG-Datei : NIRGENDS\\NEU.WSP\r\n **** Error FEHLER-Datei ****\r\n";
+    const std::string last = crlf(
+        {" Name der ERG-Datei : NIRGENDS\\NEU.WSP", " **** Error FEHLER-Datei ****", "      Datei : NIRGENDS\\NEU.WSP"});
     ASSERT_GE(log.size(), last.size());
     EXPECT_EQ(log.substr(log.size() - last.size()), last);
 }
 
-// An extension file that does not exist is created empty. It has no point
-// line: the read error of the extension file is reported with the (blank)
-// line, no extension profile is used, and the data set is written as it
-// was read.
+// An extension file that does not exist is created empty: the error file
+// says that it was not found and names it, no extension profile is used,
+// and the data set is written as it was read; status 0.
 TEST(OstavinFrame, ExtensionFileCreated) {
     WorkDir wd;
     basic_inputs(wd, "BASIS.WSP\r\nNEUERW.TXT\r\nNEU.WSP\r\n");
@@ -125,7 +129,8 @@ TEST(OstavinFrame, ExtensionFileCreated) {
     EXPECT_TRUE(fs::exists(wd / "NEUERW.TXT"));
     EXPECT_EQ(read_file(wd / "NEUERW.TXT"), "");
     EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"),
-              kErrHead + crlf({" **** Lesefehler Datei            0  ****", " " + std::string(120, ' ')}));
+              kErrHead +
+                  crlf({" **** Erweiterungsdatei nicht gefunden, leer angelegt ****", "      Datei : NEUERW.TXT"}));
     const std::string log = read_file(wd / "OSTAVIN.LOG");
     EXPECT_NE(log.find(" Anzahl der Profile in ERW-Datei :           0\r\n"), std::string::npos);
     // The profiles keep their points: 7, 3, 3 and 3.
@@ -134,13 +139,19 @@ TEST(OstavinFrame, ExtensionFileCreated) {
         EXPECT_NE(out.find("\r\n" + rec20), std::string::npos) << rec20;
 }
 
-// An extension file that cannot be opened (here a directory).
+// An extension file that cannot be opened (a directory) or created (in a
+// folder that does not exist): the message and the record that names the
+// file, status 1.
 TEST(OstavinFrame, ExtensionFileCannotBeOpened) {
-    WorkDir wd;
-    basic_inputs(wd, "BASIS.WSP\r\nERWDIR\r\nNEU.WSP\r\n");
-    fs::create_directory(wd / "ERWDIR");
-    EXPECT_EQ(wd.run(), 1);
-    EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), kErrHead + crlf({" *****  Fehler beim Anlegen der STR-DATEI *****"}));
+    for (const std::string name : {"ERWDIR", "NIRGENDS\\ERW.TXT"}) {
+        WorkDir wd;
+        basic_inputs(wd, "BASIS.WSP\r\n" + name + "\r\nNEU.WSP\r\n");
+        fs::create_directory(wd / "ERWDIR");
+        EXPECT_EQ(wd.run(), 1) << name;
+        EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"),
+                  kErrHead + crlf({" *****  Fehler beim Anlegen der STR-DATEI *****", "      Datei : " + name}));
+        EXPECT_FALSE(fs::exists(wd / "NIRGENDS")) << name;
+    }
 }
 
 // The error file cannot be opened: the message goes to the standard error.
@@ -171,7 +182,8 @@ namespace {
 // finishes (the output written), nothing goes to the standard error.
 // Values too wide for their fields even without decimals (1E+30 as a
 // station) are written as asterisks, named in the error file, and fail
-// the run.
+// the run; so does an extension file whose values do not read (a station
+// or a number beyond the numbers the reader holds), with its read error.
 TEST(OstavinFrame, GarbledInputsEndCleanly) {
     const std::string head = "10P\r\n11A\r\n12V\r\n13D\r\n";
     struct Case {
@@ -209,9 +221,10 @@ TEST(OstavinFrame, GarbledInputsEndCleanly) {
         write_file(wd / "G.WSP", wsp);
         write_file(wd / "G.ERW", erw);
         write_file(wd / "OSTAVIN.CTR", "G.WSP\r\nG.ERW\r\nG.NEU\r\n");
-        EXPECT_EQ(wd.run(), status);
+        EXPECT_EQ(wd.run(), status) << read_file(wd / "OSTAVIN.ERR");
         EXPECT_EQ(read_file(wd / "OSTAVIN.ERR").find("\r\n *****  Zahl zu breit fuer ihr Feld") != std::string::npos,
                   status == 1);
+        EXPECT_EQ(read_file(wd / "OSTAVIN.ERR").find("\r\n **** Lesefehler Datei ") != std::string::npos, status == 1);
         EXPECT_EQ(wd.stderr_text(), "");
         EXPECT_NE(read_file(wd / "G.NEU").find("\r\n99\r\n"), std::string::npos);
         EXPECT_NE(read_file(wd / "OSTAVIN.LOG").find(" Ende Programm OSTAVIN \r\n"), std::string::npos);
