@@ -21,7 +21,7 @@ struct ListCase {
     std::vector<std::string> older;     // files there before the run, each "alt"
 };
 
-TEST(Lists, ShownAsTheToolWroteThem) {
+TEST(ListsOfTheTools, ShownAsTheToolWroteThem) {
     app();
     const char* bin = std::getenv("WSP_BIN");
     ASSERT_NE(bin, nullptr);
