@@ -406,7 +406,7 @@ def failures():
     recs.append(row(label('****', ' 100.0'), ['   103.00', '*********']))
     recs.append(FF)
     out('too_wide', 'F.PRL', recs)
-    out('too_wide', 'TOLBRIN.ERR', ERR_EMPTY + [' *****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****',
+    out('too_wide', 'TOLBRIN.ERR', ERR_EMPTY + [' *****  Zahl zu breit fuer ihr Feld *****',
                                                 '      Datei : F.PRL', '      erster Wert : 12345 (I4)',
                                                 '      Anzahl der Werte :           3'])
     out('too_wide', 'TOLBRIN.LOG', head + data +

@@ -492,7 +492,7 @@ def too_wide():
     wspl = [row1(L1, cells('103.00', '103.00', None, '0.00', None)),
             row1(L2, cells('103.00', '103.00', None, '0.00', None))]
     out(c, 'LISTE.VGL', pages(SMALL_TITLES, 'Abfluss in m3/s', abfluss, 12) + pages(SMALL_TITLES, 'WSP-Lage', wspl, 24))
-    out(c, 'PARVEX.ERR', ERR_HEAD + [lst('*****  Zahl zu breit fuer ihr Feld, als Sterne geschrieben *****'),
+    out(c, 'PARVEX.ERR', ERR_HEAD + [lst('*****  Zahl zu breit fuer ihr Feld *****'),
                                      lst('     Datei : LISTE.VGL'), lst('     erster Wert : 12345 (I4)'),
                                      lst('     Anzahl der Werte :', i12(6))])
     st = ' ' * 8 + '12345 + '
