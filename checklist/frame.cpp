@@ -137,8 +137,9 @@ void run() {
     table_loop(*r);
 
     // Normal end: the closing page-control record of the check list. A
-    // result file without any profile of the data set ends the run with
-    // status 1 once the check list is written.
+    // data set without a profile, or a result file without any profile of
+    // the data set, ends the run with status 1 once the check list is
+    // written.
     units.put(kUnitList, "\f");
     units.close_all();
     if (none_found) wsp::stop(1);

@@ -202,8 +202,19 @@ void read_results(Run& r) {
 }
 
 bool no_profile_found(Run& r) {
+    if (r.rows() == 0) {
+        // A data set without a profile (its file empty, or not given, which
+        // reads as empty) leaves nothing to check: the message of the
+        // input file.
+        std::string name = r.names[0];
+        upcasez(name);
+        r.tool.err_list({"**** FEHLER EINGABEDATEI ****"});
+        r.tool.err_list({"     Datei : ", trim_right(name)});
+        r.tool.err_list({"     pruefen, ob verfuegbar "});
+        return true;
+    }
     // A result file that is not given reads as an empty one.
-    if (r.rows() == 0 || r.found > 0) return false;
+    if (r.found > 0) return false;
     std::string name = r.names[1];
     upcasez(name);
     r.tool.err_list({"*** Kein Profil in der Ergebnisdatei gefunden ***"});

@@ -82,8 +82,10 @@ const Case kCases[] = {
     {"vegetation7", 0, {}},
     {"vegetation6", 0, {}},
     {"vegetation5", 0, {}},
-    // Input data and result file not given: empty tables.
-    {"not_given", 0, {}},
+    // Input data and result file not given, or an empty data-set file: empty
+    // tables, the data-set file named in the error file, status 1.
+    {"not_given", 1, {}},
+    {"lwa_empty", 1, {}},
     // Failures of the run frame and of the readers.
     {"no_kopf", 1, {"F.PRL"}},
     {"short_kopf", 1, {"F.PRL"}},

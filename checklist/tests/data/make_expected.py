@@ -348,15 +348,27 @@ def failures():
     with open(os.path.join(HERE, 'list_is_input', 'expected', 'F.ERG'), 'wb') as fh:
         fh.write(original)
 
-    # Input data and result file not given: no profiles, no rows, no pages.
+    # Input data and result file not given: no profiles, no rows, no pages;
+    # the error file names the data-set file, status 1.
     out('not_given', 'F.PRL', [FF])
-    out('not_given', 'TOLBRIN.ERR', ERR_EMPTY)
+    out('not_given', 'TOLBRIN.ERR', ERR_EMPTY + [' **** FEHLER EINGABEDATEI ****', '      Datei : #F.LWA',
+                                                 '      pruefen, ob verfuegbar '])
     out('not_given', 'TOLBRIN.LOG', [' Datei-Namen aus "TOLBRIN.CTR" :', pad('#F.LWA', 60), pad('', 60),
                                      pad('F.BEW', 60), pad('F.PRL', 60), ' Versuche Datei F.BEW zu oeffnen',
                                      ' Eingabedaten, Datei: ' + pad('#F.LWA', 60), '   Eingabedaten gelesen ',
                                      ' ' + pad('', 60), ' ' + pad('', 60), ' ' + pad('', 60), ' ' + pad('', 60),
                                      ' Profilanzahl            0', ' Tabelle  :            1',
                                      '   1  WSP-L     ', '   2  QGES      ', '   3  ENDE      '])
+
+    # An empty data-set file: no profile, no rows; the titles blank, the
+    # result file opened and its head read; the error file names the
+    # data-set file, status 1.
+    out('lwa_empty', 'F.PRL', [FF])
+    out('lwa_empty', 'TOLBRIN.ERR', ERR_EMPTY + [' **** FEHLER EINGABEDATEI ****', '      Datei : F.LWA',
+                                                 '      pruefen, ob verfuegbar '])
+    out('lwa_empty', 'TOLBRIN.LOG', head + data[:2] + [' ' + pad('', 60)] * 4 + data[6:8] + [
+        ' Profilanzahl            0', ' Tabelle  :            1', '   1  WSP-L     ', '   2  QGES      ',
+        '   3  ENDE      '])
 
     # The result file of another river: its blocks (7+050.0, 7+100.0) lie
     # more than 1 m from every profile (1+050.0, 1+100.0). Block 7+050.0

@@ -291,6 +291,8 @@ def failures():
     # Input data and result file not given: they read as empty files; the
     # vegetation file is opened but not read.
     variant('not_given', TOLBRIN_CTR=ctr('#F.LWA', '   ', 'F.BEW', 'F.PRL'), F_BEW=['Station nicht gelesen'])
+    # An empty data-set file: no profile to check.
+    variant('lwa_empty', F_LWA=[])
     # The result file of another river: none of its stations (km 7) lies
     # within 1 m of a profile of the data set (km 1).
     other = erg_head('  VARIANTE    Anderer Fluss', 1) + erg_page('PROJEKT Nachbarbach')
