@@ -104,6 +104,7 @@ void start_up(Run& r) {
     if (!u.open_out(kUnitList, trim_right(cna))) {
         tool.err_list({"**** FEHLER ERGEBNISDATEI ****"});
         tool.err_list({"pruefen, ob genuegend Platz auf der Festplatte"});
+        tool.err_list({"     Datei : ", trim_right(cna)});
         tool.fatal({});
     }
 

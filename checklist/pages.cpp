@@ -10,11 +10,37 @@
 
 namespace tolbrin {
 
-PageBuffer::PageBuffer() { rows.assign(kMaxPrf, std::string(kRowLen, ' ')); }
+PageBuffer::PageBuffer() {
+    rows.assign(kMaxPrf, std::string(kRowLen, ' '));
+    wide_label_.resize(kMaxPrf);
+    wide_cells_.resize(kMaxPrf);
+}
 
 std::string& PageBuffer::row(int i) {
     if (i < 1 || i > kMaxPrf) wsp::index_fault("page buffer row", i, 0);
     return rows(i);
+}
+
+void PageBuffer::label_written(int i, std::function<void()> again) {
+    row(i);  // checks i
+    const std::size_t k = static_cast<std::size_t>(i - 1);
+    wide_label_[k] = fmtrec::take_overflows().empty() ? nullptr : std::move(again);
+}
+
+void PageBuffer::cell_written(int i, std::function<void()> again) {
+    row(i);
+    if (!fmtrec::take_overflows().empty()) wide_cells_[static_cast<std::size_t>(i - 1)].push_back(std::move(again));
+}
+
+void PageBuffer::clear_cells() {
+    for (auto& cells : wide_cells_) cells.clear();
+}
+
+void PageBuffer::note_again(int i) const {
+    if (i < 1 || i > kMaxPrf) return;
+    const std::size_t k = static_cast<std::size_t>(i - 1);
+    if (wide_label_[k]) wide_label_[k]();
+    for (const auto& again : wide_cells_[k]) again();
 }
 
 // ------------------------------------------------------------------ texts
@@ -25,6 +51,7 @@ void start_table(Run& r) {
     r.colcount = 1;
     r.pb.FMTLEN = 17;
     r.pb.COLPTR = 18;
+    r.pb.clear_cells();
     // Only the rows of the data set's profiles are ever printed.
     for (int i = 1; i <= r.rows(); ++i) r.pb.row(i).replace(17, kRowLen - 17, kRowLen - 17, ' ');
 }
@@ -86,17 +113,23 @@ void prfz(Run& r, const wsp::Arr1<float>& v, int kind) {
         const float x = v(j);
         // A value that is not a number (or infinite) cannot be shown: it
         // fills the field with asterisks like a value too wide for it.
-        if (!std::isfinite(x))
+        if (!std::isfinite(x)) {
             put_cell(r, j, "*********");
-        else
+        } else {
             put_cell(r, j, fmtrec::write(f, {x}).at(0));
+            r.pb.cell_written(j, [&f, x] { fmtrec::write(f, {x}); });
+        }
     }
     advance(r);
 }
 
 void prfzi(Run& r, const wsp::Arr1<int>& v) {
     static const fmtrec::Format F("(4X,I3,2X)");
-    for (int j = 1; j <= r.rows(); ++j) put_cell(r, j, fmtrec::write(F, {v(j)}).at(0));
+    for (int j = 1; j <= r.rows(); ++j) {
+        const int x = v(j);
+        put_cell(r, j, fmtrec::write(F, {x}).at(0));
+        r.pb.cell_written(j, [x] { fmtrec::write(F, {x}); });
+    }
     advance(r);
 }
 
@@ -192,6 +225,7 @@ void print_table(Run& r) {
             print = ordinary(r, i) || (ordinary(r, i - 1) && ordinary(r, i + 1));
         }
         if (print) {
+            r.pb.note_again(i);
             r.u.put(kUnitList, r.pb.row(i));
             c.IZ += 1;
         }

@@ -55,6 +55,7 @@ void store(Run& r, int i, erg::Layout layout, const erg::Block& b) {
 
 void label(Run& r, int i, int km, float m) {
     r.pb.row(i) = wsp::fixlen(erg::station_label(km, m), kRowLen);
+    r.pb.label_written(i, [km, m] { erg::station_label(km, m); });
 }
 
 // The run ends early because the result file ends where a line must follow.
@@ -157,7 +158,7 @@ void read_results(Run& r) {
         auto marked = [&](int i) { return i < 1 || c.MFB(i) != " 0"; };
         do {
             ++I;
-            if (I >= kMaxPrf || I > ie) return end();
+            if (I > ie) return end();
         } while (marked(I - 1) && marked(I));
 
         if (!erg::next_line(f, l3)) return end();
@@ -201,7 +202,8 @@ void read_results(Run& r) {
 }
 
 bool no_profile_found(Run& r) {
-    if (!r.given[1] || r.rows() == 0 || r.found > 0) return false;
+    // A result file that is not given reads as an empty one.
+    if (r.rows() == 0 || r.found > 0) return false;
     std::string name = r.names[1];
     upcasez(name);
     r.tool.err_list({"*** Kein Profil in der Ergebnisdatei gefunden ***"});

@@ -11,8 +11,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/files.hpp"
 #include "common/text.hpp"
@@ -47,6 +49,21 @@ struct PageBuffer {
     wsp::Arr1<std::string> rows;  // kMaxPrf rows
     PageBuffer();
     std::string& row(int i);  // 1-based; out of range throws
+
+    // Numbers of a row written as asterisks (too wide for their fields even
+    // without decimals) are noted where the row is built, long before it is
+    // printed; each is written once more right before its row goes to the
+    // check list, so that the run charges it to that file. The label's and
+    // the current table's cells, in the order they stand in the row.
+    void label_written(int i, std::function<void()> again);
+    void cell_written(int i, std::function<void()> again);
+    void clear_cells();
+    // Writes the numbers of row i noted as asterisks once more.
+    void note_again(int i) const;
+
+private:
+    std::vector<std::function<void()>> wide_label_;
+    std::vector<std::vector<std::function<void()>>> wide_cells_;
 };
 
 struct Run {
@@ -121,9 +138,10 @@ void run();
 // Reads the result file (unit 22) and matches its stations to the profiles.
 void read_results(Run& r);
 
-// A given result file in which no profile of the data set (one with
-// profiles) was found: the message and the file's name to the error file;
-// true then (the run goes on with its check list and ends with status 1).
+// A result file in which no profile of the data set (one with profiles)
+// was found, also one that is not given (read as an empty file): the
+// message and the file's name to the error file; true then (the run goes
+// on with its check list and ends with status 1).
 bool no_profile_found(Run& r);
 
 // Reads the vegetation file (unit 23) for the vegetation methods.

@@ -182,6 +182,7 @@ struct Registry {
     std::set<FileKey> read;
     std::vector<FailedOutput> failed;
     std::set<FileKey> failed_keys;
+    std::vector<OverflowedOutput> overflowed;
     bool in_run = false;
     Ending ending = Ending::Running;
 };
@@ -274,6 +275,7 @@ void start_run(bool on) {
     r.read.clear();
     r.failed.clear();
     r.failed_keys.clear();
+    r.overflowed.clear();
     r.ending = Ending::Running;
 }
 
@@ -367,6 +369,12 @@ std::vector<FailedOutput> failed_outputs() {
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.m);
     return r.failed;
+}
+
+std::vector<OverflowedOutput> overflowed_outputs() {
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.m);
+    return r.overflowed;
 }
 
 // ---------------------------------------------------------------- lookup
@@ -590,6 +598,20 @@ void OutFile::fail() {
     r.failed.push_back({name_, path_});
 }
 
+void OutFile::charge_overflows() {
+    std::vector<fmtrec::Overflow> ov = fmtrec::take_overflows();
+    if (ov.empty() || !fp_) return;
+    Registry& r = registry();
+    std::lock_guard<std::mutex> lock(r.m);
+    if (!r.in_run) return;
+    for (OverflowedOutput& o : r.overflowed)
+        if (o.path == path_) {
+            o.count += static_cast<long long>(ov.size());
+            return;
+        }
+    r.overflowed.push_back({name_, path_, std::move(ov.front()), static_cast<long long>(ov.size())});
+}
+
 void OutFile::start_writing() {
     unwritten_ = false;
     struct stat st;
@@ -606,12 +628,14 @@ void OutFile::spill() {
 }
 
 void OutFile::raw(std::string_view bytes) {
+    charge_overflows();
     if (!fp_) return;
     buf_.append(bytes);
     if (buf_.size() >= kOutBuffer) spill();
 }
 
 void OutFile::put(std::string_view record) {
+    charge_overflows();
     if (!fp_) return;
     buf_.append(record);
     buf_.append("\r\n", 2);
@@ -621,12 +645,14 @@ void OutFile::put(std::string_view record) {
 void OutFile::put(const fmtrec::Format& f, std::initializer_list<fmtrec::Item> items) {
     if (!fp_) return;
     fmtrec::write_append(buf_, "\r\n", f, items);
+    charge_overflows();
     if (buf_.size() >= kOutBuffer) spill();
 }
 
 void OutFile::put(const fmtrec::Format& f, const std::vector<fmtrec::Item>& items) {
     if (!fp_) return;
     fmtrec::write_append(buf_, "\r\n", f, items);
+    charge_overflows();
     if (buf_.size() >= kOutBuffer) spill();
 }
 
@@ -731,7 +757,10 @@ OutFile* Units::out(int unit) {
 }
 
 void Units::put(int unit, std::string_view record) {
-    if (OutFile* f = out(unit)) f->put(record);
+    if (OutFile* f = out(unit))
+        f->put(record);
+    else
+        fmtrec::take_overflows();  // a record that goes nowhere loses no value in a file
 }
 
 void Units::put(int unit, const fmtrec::Format& f, std::initializer_list<fmtrec::Item> items) {

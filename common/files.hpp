@@ -100,6 +100,20 @@ struct FailedOutput {
 // their first failure. Empty outside a run.
 std::vector<FailedOutput> failed_outputs();
 
+// An output of the run with numbers written as asterisks (the overflows
+// of fitted fields, fmtrec.hpp): the name it was opened with, its path,
+// the first such number and its field, and how many there were. Records
+// charge their overflows to the file they are written to.
+struct OverflowedOutput {
+    std::string name;
+    std::filesystem::path path;
+    fmtrec::Overflow first;
+    long long count = 0;
+};
+// The outputs of the run so far with overflows, each path once, in the
+// order of their first overflow. Empty outside a run.
+std::vector<OverflowedOutput> overflowed_outputs();
+
 class InFile {
 public:
     InFile() = default;
@@ -182,6 +196,8 @@ private:
     void fail();
     // Empties the file before its first bytes are written.
     void start_writing();
+    // Charges the overflows of the records just written to this file.
+    void charge_overflows();
 
     std::FILE* fp_ = nullptr;
     std::string name_;  // as opened

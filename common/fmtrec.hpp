@@ -90,7 +90,8 @@ private:
 // starting a new record.
 //
 // Numbers: right-aligned, rounded from the exact binary value with ties to
-// even; a value too wide prints as w asterisks; the zero before the point
+// even; a value too wide prints as w asterisks (but see fitted fields
+// below); the zero before the point
 // of a value below 1 is dropped only when the field has no room for it
 // (F3.2 of 0.5 gives ".50"); a negative value that rounds to zero keeps
 // its sign ("-0.00"); infinities and NaN print as "Infinity"/"Inf",
@@ -117,6 +118,46 @@ void write_append(std::string& out, std::string_view eol, const Format& f, const
 // width of INTEGER(8).
 std::string list(std::initializer_list<Item> items);
 std::string list(const std::vector<Item>& items);
+
+// ------------------------------------------------ numbers of the tools' files
+//
+// In the files a tool writes, a number keeps its value when its field is
+// too narrow for its decimals. While fitted fields are on for the thread
+// (wsp::run_tool turns them on for a tool's run), an F field that Fw.d does
+// not fit is written Fw.(d-1), and so on down to Fw.0 ("1500.0" for 1500
+// in F6.2, "12345." for 12345); it never gets more decimals, and a value
+// that fits keeps its bytes. A numeric field (F, E, D or I) that still
+// does not hold its value is written as asterisks, as gfortran writes it,
+// and noted as an overflow; the file layer charges the overflows noted to
+// the file that the record goes to. fit() below notes its asterisks too.
+// With fitted fields off (the default outside a run) every field is
+// written exactly as gfortran writes it and nothing is noted.
+
+// Turns fitted fields on (or off) for this thread while it exists; the
+// state before comes back when it goes. Off around a field that only
+// numbers pages, whose asterisks are no lost value.
+class FittedFields {
+public:
+    explicit FittedFields(bool on = true);
+    ~FittedFields();
+    FittedFields(const FittedFields&) = delete;
+    FittedFields& operator=(const FittedFields&) = delete;
+
+private:
+    bool before_;
+};
+bool fitted_fields();
+
+// A number written as asterisks: the value as a field wide enough would
+// show it ("12345678901.00", "10") and the descriptor of its field
+// ("F8.2", "I1").
+struct Overflow {
+    std::string value;
+    std::string field;
+};
+// The overflows noted on this thread since the last call, oldest first;
+// the list is emptied.
+std::vector<Overflow> take_overflows();
 
 // ---------------------------------------------------------------- input
 
@@ -208,7 +249,8 @@ bool read_real(std::string_view field, int implied_decimals, double& out);
 // or double: Fw.d when that carries the value, else with the fewest more
 // decimals that do (the most the width allows when none does); where Fw.d
 // does not fit the width, with fewer decimals, down to Fw.0, rather than
-// asterisks. Asterisks only when not even Fw.0 fits. Writers that must
+// asterisks. Asterisks only when not even Fw.0 fits (an overflow, noted
+// while fitted fields are on). Writers that must
 // give back the values they read use it for their F fields (as an A item).
 std::string fit(float v, int w, int d);
 std::string fit(double v, int w, int d);

@@ -169,6 +169,52 @@ bool real_to_int(double v, long long& out) {
     return true;
 }
 
+// ------------------------------------------------------------ fitted fields
+
+thread_local bool t_fitted = false;
+thread_local std::vector<Overflow> t_overflows;
+
+// The text of a value noted as an overflow: Fw.d (Iw for an integer) in a
+// field as wide as it needs, exponent form beyond 40 characters.
+std::string overflow_value(double v, int d, bool integer, long long i) {
+    Field f;
+    if (integer) {
+        int_text(i, 24, -1, f);
+        return std::string(f.view());
+    }
+    if (!std::isfinite(v)) {
+        nonfinite_text(v, 9, f);
+        return std::string(f.view());
+    }
+    if (fixed_text(v, 40, d < 0 ? 0 : d, f)) return std::string(f.view());
+    exp_text(v, 40, 17, 'E', f);
+    return std::string(f.view());
+}
+
+std::string descriptor_text(char op, int w, int d) {
+    std::string t(1, op);
+    t += std::to_string(w);
+    if (op != 'I' || d >= 0) {
+        t += '.';
+        t += std::to_string(d);
+    }
+    return t;
+}
+
+void note_overflow(std::string value, char op, int w, int d) {
+    t_overflows.push_back(Overflow{std::move(value), descriptor_text(op, w, d)});
+}
+
+// Fw.d of v, or while fitted fields are on the widest of Fw.(d-1) ... Fw.0
+// that fits; false when none fits.
+bool fitted_fixed_text(double v, int w, int d, Field& out) {
+    if (fixed_text(v, w, d, out)) return true;
+    if (!t_fitted || !std::isfinite(v)) return false;
+    for (int k = d - 1; k >= 0; --k)
+        if (fixed_text(v, w, k, out)) return true;
+    return false;
+}
+
 // -------------------------------------------------------- formatted output
 
 // Writes the records into one string: the current record is the tail of
@@ -245,14 +291,21 @@ struct WriteSink {
         bool ok;
         if (n.op == Op::I) {
             long long v = it.i;
-            ok = it.kind == Item::Kind::Int || real_to_int(it.d, v);
-            ok = ok && int_text(v, n.w, n.d, field);
+            const bool whole = it.kind == Item::Kind::Int || real_to_int(it.d, v);
+            ok = whole && int_text(v, n.w, n.d, field);
+            if (!ok && t_fitted) {
+                if (whole)
+                    note_overflow(overflow_value(0.0, 0, true, v), 'I', n.w, n.d);
+                else
+                    note_overflow(overflow_value(it.d, 0, false, 0), 'I', n.w, n.d);
+            }
         } else {
             double v = it.kind == Item::Kind::Int ? double(it.i) : it.d;
             if (n.op == Op::F)
-                ok = fixed_text(v, n.w, n.d, field);
+                ok = fitted_fixed_text(v, n.w, n.d, field);
             else
                 ok = exp_text(v, n.w, n.d, n.op == Op::E ? 'E' : 'D', field);
+            if (!ok && t_fitted) note_overflow(overflow_value(v, n.d, false, 0), n.op == Op::F ? 'F' : n.op == Op::E ? 'E' : 'D', n.w, n.d);
         }
         if (ok)
             put_right(field.view(), n.w);
@@ -443,6 +496,7 @@ std::string fit_real(T v, int w, int d) {
     if (d >= w || !fixed_text(static_cast<double>(v), w, d, f)) {
         for (int k = std::min(d, w) - 1; k >= 0; --k)
             if (fixed_text(static_cast<double>(v), w, k, f)) return field_text(f, w);
+        if (t_fitted) note_overflow(overflow_value(static_cast<double>(v), d, false, 0), 'F', w, d);
         return std::string(static_cast<std::size_t>(w), '*');
     }
     // The fewest decimals from d on that read back as v; without such a
@@ -457,6 +511,16 @@ std::string fit_real(T v, int w, int d) {
 }
 
 }  // namespace
+
+FittedFields::FittedFields(bool on) : before_(t_fitted) { t_fitted = on; }
+FittedFields::~FittedFields() { t_fitted = before_; }
+bool fitted_fields() { return t_fitted; }
+
+std::vector<Overflow> take_overflows() {
+    std::vector<Overflow> r;
+    r.swap(t_overflows);
+    return r;
+}
 
 std::string fit(float v, int w, int d) { return fit_real(v, w, d); }
 std::string fit(double v, int w, int d) { return fit_real(v, w, d); }

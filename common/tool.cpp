@@ -177,20 +177,30 @@ void report_unexpected(std::string_view what) {
     std::fputc('\n', stderr);
 }
 
-// The end of an otherwise normal run: an output that could not be written
-// (a full disk) makes it a failed run, with the write-error message and the
-// file's name in the error file (appended to: it is closed by now), or on
-// the standard error when the error file is one of those files. Returns the
-// status of the run.
-int report_failed_outputs() {
+// The end of a run, however it ended: every output that could not be
+// written (a full disk) gets the write-error message with the file's name,
+// every output with numbers written as asterisks (too wide for their
+// fields even without decimals) a message naming the file, the first such
+// number with its field and how many there were. The records are appended
+// to the error file (closed by now), or go to the standard error when the
+// error file is one of the files that could not be written. Returns 1 when
+// there was any such output (the run has failed), else 0.
+int report_outputs() {
     const std::vector<wspio::FailedOutput> failed = wspio::failed_outputs();
-    if (failed.empty()) return 0;
+    const std::vector<wspio::OverflowedOutput> overflowed = wspio::overflowed_outputs();
+    if (failed.empty() && overflowed.empty()) return 0;
     std::vector<std::string> records;
     bool err_usable = !g_err_path.empty();
     for (const wspio::FailedOutput& f : failed) {
         records.push_back(fmtrec::list({"*****  Schreibfehler Ausgabe-Datei *****"}));
         records.push_back(fmtrec::list({"     Datei : ", f.name}));
         if (f.path == g_err_path) err_usable = false;
+    }
+    for (const wspio::OverflowedOutput& o : overflowed) {
+        records.push_back(fmtrec::list({"*****  Zahl zu breit fuer ihr Feld *****"}));
+        records.push_back(fmtrec::list({"     Datei : ", o.name}));
+        records.push_back(fmtrec::list({"     erster Wert : ", o.first.value, " (", o.first.field, ")"}));
+        records.push_back(fmtrec::list({"     Anzahl der Werte :", o.count}));
     }
     if (err_usable) {
         wspio::OutFile f;
@@ -212,6 +222,9 @@ int report_failed_outputs() {
 int run_tool(const std::function<void()>& body) {
     int status = 0;
     g_err_path.clear();
+    // Numbers in the run's files keep their values where they can.
+    const fmtrec::FittedFields fitted;
+    fmtrec::take_overflows();
     wspio::begin_run();
     try {
         body();
@@ -227,8 +240,7 @@ int run_tool(const std::function<void()>& body) {
     // Files of a tool whose objects outlive the body are closed here too.
     wspio::run_ends(status != 0);
     if (g_tool) g_tool->units().close_all();
-    // A tool that reported its own write failure ended with status 1 already.
-    if (status == 0) status = report_failed_outputs();
+    if (report_outputs() != 0) status = 1;
     g_err_path.clear();
     wspio::end_run();
     return status;

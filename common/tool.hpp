@@ -53,11 +53,18 @@ struct ToolExit {
 // one (else on the standard error). The body runs as a run of the file
 // layer (wspio::begin_run): no output replaces a file that the run has
 // read, and an output not yet written to keeps its content when the run
-// fails. A run that would end with 0 while an output of it could not be
-// written (wspio::failed_outputs(), e.g. a full disk) ends with 1: per such
-// file the list-directed records "*****  Schreibfehler Ausgabe-Datei *****"
-// and "     Datei : NAME" are appended to the tool's error file (on the
-// standard error when the error file is one of them or cannot be written).
+// fails. Fitted fields are on for the run (fmtrec.hpp): an F field too
+// narrow for its decimals gets fewer. However the run ends, it ends with 1
+// when an output of it could not be written (wspio::failed_outputs(), e.g.
+// a full disk) or holds numbers written as asterisks
+// (wspio::overflowed_outputs()), and the list-directed records naming each
+// such file are appended to the tool's error file (on the standard error
+// when the error file is one that could not be written, or cannot be
+// written to): "*****  Schreibfehler Ausgabe-Datei *****" and
+// "     Datei : NAME" for a file that could not be written;
+// "*****  Zahl zu breit fuer ihr Feld *****",
+// "     Datei : NAME", "     erster Wert : VALUE (FIELD)" and
+// "     Anzahl der Werte :" with the count for one with asterisks.
 int run_tool(const std::function<void()>& body);
 
 // Ends the run with the given status (0: an orderly stop).

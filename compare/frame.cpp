@@ -158,10 +158,15 @@ void run() {
             if (wspio::InFile* f = u.in(v)) f->rewind();
         if (!cmp) continue;
 
-        const std::vector<Row> rows =
-            merge(r.var, r.nvar, [&](const std::string& rec) { tool.log(rec); });
+        const Table table = merge(r.var, r.nvar, [&](const std::string& rec) { tool.log(rec); });
+        if (table.beyond) {
+            // More stations than the table has rows: the run ends, naming
+            // the limit.
+            tool.err_list({"**** Anzahl der Profile zu gross ****"});
+            tool.fatal({wsp::limit_record("MAXPRF", kMaxRows)});
+        }
         tool.log_list({"Vergleich : ", cmp->title});
-        print_pages(u, kUnitList, *cmp, r.var, r.nvar, rows, r.date);
+        print_pages(u, kUnitList, *cmp, r.var, r.nvar, table.rows, r.date);
     }
 }
 

@@ -1,6 +1,6 @@
-// Station merge: one row per station in the direction of variant 1, the
-// quantities of every variant that has the station and, where the
-// variants meet, the differences from variant 1.
+// Station merge: one row per station of any variant, in the direction of
+// variant 1, with the quantities of every variant that has the station
+// and, where the variants meet, the differences from variant 1.
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +13,12 @@ Row::Row() {
     for (auto& q : cells) q.fill(std::string(kNoValue));
 }
 
+void Row::note_again(int q, bool label) const {
+    if (label && wide_label) station_label(wide_label->first, wide_label->second);
+    for (const std::optional<float>& v : wide_cells[static_cast<std::size_t>(q)])
+        if (v) cell(*v);
+}
+
 std::string cell(float v) {
     static const fmtrec::Format F("(F10.2)");
     return fmtrec::write(F, {v}).at(0);
@@ -23,30 +29,40 @@ std::string station_label(int km, float m) {
     return fixlen(fmtrec::write(F, {km, m}).at(0), 24);
 }
 
-std::vector<Row> merge(const std::array<Variant, 3>& var, int nvar,
-                       const std::function<void(const std::string&)>& log) {
+Table merge(const std::array<Variant, 3>& var, int nvar, const std::function<void(const std::string&)>& log) {
     const auto& s1 = var[0].stations;
-    const int n1 = static_cast<int>(s1.size());
-    const bool ascending = n1 >= 1 && s1.front().key < s1.back().key;
-    const int bound = std::min(n1 + n1 / 2, kMaxRows);
+    const bool ascending = !s1.empty() && s1.front().key < s1.back().key;
+
+    // The stations of each variant in the comparison's direction.
+    std::array<std::vector<Station>, 3> st;
+    for (int v = 0; v < nvar; ++v) {
+        st[v] = var[v].stations;
+        const auto& s = st[v];
+        const bool against = s.size() >= 2 && (ascending ? s.front().key > s.back().key : s.front().key < s.back().key);
+        if (against) std::reverse(st[v].begin(), st[v].end());
+    }
 
     std::array<std::size_t, 3> cur = {0, 0, 0};
-    auto used_up = [&](int v) { return cur[v] >= var[v].stations.size(); };
-    auto key = [&](int v) { return var[v].stations[cur[v]].key; };
+    auto used_up = [&](int v) { return cur[v] >= st[v].size(); };
+    auto key = [&](int v) { return st[v][cur[v]].key; };
     auto same = [](float a, float b) { return std::fabs(a - b) < 0.005f; };
 
-    std::vector<Row> rows;
+    Table table;
+    std::vector<Row>& rows = table.rows;
     for (;;) {
         bool any = false;
         for (int v = 0; v < nvar; ++v) any = any || !used_up(v);
-        if (!any || static_cast<int>(rows.size()) >= bound) break;
+        if (!any) break;
+        if (static_cast<int>(rows.size()) >= kMaxRows) {
+            table.beyond = true;
+            break;
+        }
 
         if (nvar == 2 && ascending) {
             // A used-up variant shows its last key.
             auto shown = [&](int v) {
-                const auto& st = var[v].stations;
                 if (!used_up(v)) return key(v);
-                return st.empty() ? 0.f : st.back().key;
+                return st[v].empty() ? 0.f : st[v].back().key;
             };
             log(fmtrec::list({"station1,2,statauf ", shown(0), shown(1)}) + " T");
         }
@@ -64,34 +80,38 @@ std::vector<Row> merge(const std::array<Variant, 3>& var, int nvar,
         for (int v = 0; v < nvar; ++v) in[v] = !used_up(v) && same(key(v), e);
 
         Row row;
+        // A cell of the row; a value written as asterisks is kept to be
+        // noted again where the row is printed.
+        auto put = [&row](int q, int col, float v) {
+            row.cells[q][col] = cell(v);
+            if (!fmtrec::take_overflows().empty()) row.wide_cells[q][col] = v;
+        };
         const int from = in[0] ? 0 : in[2] ? 2 : 1;
-        const Station& ls = var[from].stations[cur[from]];
+        const Station& ls = st[from][cur[from]];
         row.label = station_label(ls.km, ls.m);
+        if (!fmtrec::take_overflows().empty()) row.wide_label = {ls.km, ls.m};
         for (int v = 0; v < nvar; ++v) {
             if (!in[v]) continue;
-            const Station& s = var[v].stations[cur[v]];
+            const Station& s = st[v][cur[v]];
             for (int q = 0; q < 3; ++q)
-                if (s.q[q]) row.cells[q][v] = cell(*s.q[q]);
+                if (s.q[q]) put(q, v, *s.q[q]);
         }
         // Differences where all compared variants meet (and both values
         // exist).
         const bool meet = nvar == 2 ? in[0] && in[1] : in[0] && in[1] && in[2];
         if (meet) {
-            const Station& a = var[0].stations[cur[0]];
+            const Station& a = st[0][cur[0]];
             for (int v = 1; v < nvar; ++v) {
-                const Station& b = var[v].stations[cur[v]];
+                const Station& b = st[v][cur[v]];
                 for (int q = 0; q < 3; ++q)
-                    if (a.q[q] && b.q[q]) {
-                        const float d = *b.q[q] - *a.q[q];
-                        row.cells[q][v == 1 ? kDiff2 : kDiff3] = cell(d);
-                    }
+                    if (a.q[q] && b.q[q]) put(q, v == 1 ? kDiff2 : kDiff3, *b.q[q] - *a.q[q]);
             }
         }
         for (int v = 0; v < nvar; ++v)
             if (in[v]) ++cur[v];
         rows.push_back(std::move(row));
     }
-    return rows;
+    return table;
 }
 
 }  // namespace parvex

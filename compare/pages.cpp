@@ -55,10 +55,14 @@ void print_pages(wspio::Units& u, int unit, const Comparison& cmp, const std::ar
         do {
             const Row& row = j <= nrows ? rows[static_cast<std::size_t>(j - 1)] : empty;
             if (cmp.one_line < 0) {
+                row.note_again(0, false);
                 u.put(unit, FOUTER, {cells(row, 0)});
+                row.note_again(1, true);
                 u.put(unit, FMIDDLE, {row.label, cells(row, 1), tail});
+                row.note_again(2, false);
                 u.put(unit, FOUTER, {cells(row, 2)});
             } else {
+                row.note_again(cmp.one_line, true);
                 u.put(unit, FMIDDLE, {row.label, cells(row, cmp.one_line), tail});
             }
             rule();
@@ -72,7 +76,12 @@ void print_pages(wspio::Units& u, int unit, const Comparison& cmp, const std::ar
             for (int g = 0; g < groups * per_group; ++g) u.put(unit, "");
         }
         if (count < rpp) rule();
-        u.put(unit, FFOOT, {date.day, date.month, date.year, page});
+        {
+            // The page number only numbers the pages: beyond 99 its two
+            // asterisks lose no value.
+            const fmtrec::FittedFields exact(false);
+            u.put(unit, FFOOT, {date.day, date.month, date.year, page});
+        }
         rule();
     } while (j <= nrows);
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/files.hpp"
@@ -115,7 +116,17 @@ struct Row {
     std::string label = blanks(24);
     // cells[q][col]: quantity q (0-2), column col; 10 characters each.
     std::array<std::array<std::string, 5>, 3> cells;
+    // Numbers written as asterisks (too wide for their fields even without
+    // decimals), noted when the row is made, long before it is printed: the
+    // label's station and the cells' values. Each is written once more
+    // right before the line that holds it goes to the comparison list, so
+    // that the run charges it to that file.
+    std::optional<std::pair<int, float>> wide_label;
+    std::array<std::array<std::optional<float>, 5>, 3> wide_cells;
     Row();
+    // Writes the numbers of quantity q's line (and of the label, with
+    // `label`) noted as asterisks once more, in the order they stand.
+    void note_again(int q, bool label) const;
 };
 
 // A value written as F10.2.
@@ -124,11 +135,18 @@ std::string cell(float v);
 // The station label: km in columns 13-16, " +", the metres in 19-24.
 std::string station_label(int km, float m);
 
-// Merges the stations of variants 1 to nvar into the comparison table, in
-// variant 1's direction. `log` receives the trace records of a comparison
-// of two variants in ascending direction.
-std::vector<Row> merge(const std::array<Variant, 3>& var, int nvar,
-                       const std::function<void(const std::string&)>& log);
+// The comparison table of one value name.
+struct Table {
+    std::vector<Row> rows;  // at most kMaxRows
+    bool beyond = false;    // stations were left when the table was full
+};
+
+// Merges every station of variants 1 to nvar into the comparison table, in
+// variant 1's direction (ascending when its first station lies below its
+// last, else descending); a variant whose stations run the other way is
+// taken from its last station to its first. `log` receives the trace
+// records of a comparison of two variants in ascending direction.
+Table merge(const std::array<Variant, 3>& var, int nvar, const std::function<void(const std::string&)>& log);
 
 // ---------------------------------------------------------------- pages
 

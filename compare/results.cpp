@@ -335,6 +335,7 @@ std::optional<Comparison> read_results(Run& r, std::string_view dtyp) {
     if (!cmp) {
         r.tool.err_list({"**** unzul. Vergleichswert  ****"});
         r.tool.err_list({"s. Liste der zulaessigen Namen "});
+        r.tool.err_list({"     Name  : ", trim_right(dtyp)});
     }
     return cmp;
 }

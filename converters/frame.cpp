@@ -66,7 +66,9 @@ void Frame::output_fatal() {
 void Frame::check_written() {
     wspio::OutFile* out = units.out(kOutUnit);
     if (out) out->flush();
-    if (!out || out->failed()) fatal({fmtrec::list({"*****  Schreibfehler Ausgabe-Datei *****"})});
+    if (!out) output_fatal();
+    // The run's end names the file with the write-error message.
+    if (out->failed()) tool.fatal({});
 }
 
 void Frame::log_data_end(int line_number, std::string_view text) {

@@ -157,9 +157,9 @@ public:
     [[noreturn]] void output_fatal();
 
     // The output is complete: flushed, and when a record of it could not
-    // be written (a full disk) the run ends with status 1 and the record
-    // "*****  Schreibfehler Ausgabe-Datei *****" in the error file, so that
-    // the file does not pass for a converted one.
+    // be written (a full disk) the run ends here with status 1, so that the
+    // file does not pass for a converted one (the tool frame names it in
+    // the error file with "*****  Schreibfehler Ausgabe-Datei *****").
     void check_written();
 
     // The data of an input ended early (at a line with too few values, or

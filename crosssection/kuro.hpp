@@ -126,6 +126,10 @@ struct Kuro {
     // ---- nread: height-system code of the plot-data file (0 for LWA data)
     int IBK = 0;
     int NRD = UERR;  // unit of the line readers' messages
+
+    // A profile of the plot-data file had more points than a profile holds:
+    // it is drawn with those it holds, and the run ends with status 1.
+    bool points_passed_over = false;
 };
 
 // ------------------------------------------------------------- readers

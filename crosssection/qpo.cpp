@@ -38,7 +38,8 @@ private:
     // The block of profile I, from its profile record in CARD.
     After profile_block(int I);
     // Further lines of profile I's station when the profile holds no more
-    // points: passed over (x0 its station).
+    // points: passed over, however many (x0 its station), so that the next
+    // profile is read from its own first line.
     After overflow_points(double x0);
     // Positions of profile I made relative to its first point.
     void relative_positions(int I);
@@ -205,9 +206,8 @@ QpoReader::After QpoReader::profile_block(int I) {
 
 QpoReader::After QpoReader::overflow_points(double x0) {
     static const fmtrec::Format FSTATION("(F10.4)");
-    const int maxpts = c_.lim.maxpts;
     bool reported = false;
-    for (int pass = 1; pass <= maxpts - 1; ++pass) {
+    for (;;) {
         readb();
         if (c_.IERROR == 999) return After::EndOfFile;
         if (c_.IERROR > 1) {
@@ -224,11 +224,9 @@ QpoReader::After QpoReader::overflow_points(double x0) {
         if (!reported) {
             u_.list(k_.NRD, {"ANZAHL DER PUNKTE ZU GROSS"});
             reported = true;
+            k_.points_passed_over = true;
         }
     }
-    // The last line of the station read is taken as the next profile's
-    // record.
-    return After::Profile;
 }
 
 void QpoReader::relative_positions(int I) {

@@ -373,24 +373,30 @@ void Frame::sheets() {
     for (;;) {
         const int last = std::min(k1 + k.JPROF - 1, k.IEND);
 
-        // Widths of the profiles and the highest point of the last one.
+        // Widths of the profiles, and the highest and the lowest point of
+        // the sheet: no profile stands above the frame or below the
+        // reference line.
         float wsum = 0.0f;
         float zmax = 0.0f;
+        float zmin = 0.0f;
         for (int I = k1; I <= last; ++I) {
             const int ipe = std::clamp(c.IPE(I), 0, c.lim.maxpts);
+            float zm;
             if (ipe >= 1) {
-                float zs = c.Z(I, 1), zm = c.Z(I, 1);
+                float zs = c.Z(I, 1);
+                zm = c.Z(I, 1);
                 for (int J = 2; J <= ipe; ++J) {
                     zs = std::min(zs, c.Z(I, J));
                     zm = std::max(zm, c.Z(I, J));
                 }
                 c.ZS(I) = zs;
-                zmax = zm;
             } else {
                 // A profile without points keeps the lowest height its
                 // structure records gave it; it is its only height.
-                zmax = c.ZS(I);
+                zm = c.ZS(I);
             }
+            zmax = I == k1 ? zm : std::max(zmax, zm);
+            zmin = I == k1 ? c.ZS(I) : std::min(zmin, c.ZS(I));
             k.XPROF(I) = ipe >= 2 ? (c.Y(I, ipe) - c.Y(I, 1)) * k.ZX : 0.0f;
             wsum += k.XPROF(I) + 3.5f + 8.0f;
             if (circular(c.IDP(I)) && c.IPE(I) <= 1) {
@@ -409,8 +415,7 @@ void Frame::sheets() {
         }
         float w = 1.5f + wsum + STW + 0.0f;
 
-        // Reference height from the lowest point of the first profile.
-        const float zmin = c.ZS(std::clamp(k1, 1, c.lim.maxprf));
+        // Reference height from the lowest point of the sheet.
         if (zmin - k.BEZUGH < 1.0f || zmin - k.BEZUGH > 7.0f) k.BEZUGH = std::trunc(zmin - 1.0f);
         if (std::fabs(k.BEZUGH) <= 0.001f) k.BEZUGH = std::trunc(zmin - 1.0f);
         float h = (zmax - k.BEZUGH) * k.ZY + 3.2f + 5.0f;
@@ -515,6 +520,8 @@ void run() {
     auto k = std::make_unique<Kuro>(units);
     Frame f(*k, tool);
     f.run();
+    // Every sheet is drawn, but not all the data: the run says so.
+    if (k->points_passed_over) wsp::stop(1);
 }
 
 }  // namespace kuro

@@ -67,14 +67,18 @@ void draw_title_block(Kuro& k, int jp, int jps, float xgs, float xr3, float xr4,
 
     p.laynr = 6;
     if (c.IDAT == 2) {
+        // The whole station of the profile: a plot-data file leaves it in X
+        // (KM 0), an LWA data set splits it into the kilometres KM and the
+        // metres X within the kilometre.
         const float x = c.X(jp);
-        const float km = std::trunc(x / 1000.0f);
+        const float kx = std::trunc(x / 1000.0f);
+        const float km = static_cast<float>(c.KM(jp)) + kx;
         p.symbol(xla + 4.0f, yu5 + 18.0f, 0.5f, "PROFIL-Nr.", 0.0f, 0.0f, 10);
         p.number(xla + 9.5f, yu5 + 18.0f, 0.5f, static_cast<float>(jps), 0.0f, -1);
         p.symbol(xla + 4.0f, yu5 + 16.0f, 0.5f, "STATION ", 0.0f, 0.0f, 8);
         p.number(xla + 9.5f, yu5 + 16.0f, 0.5f, km, 0.0f, -1);
         p.symbol(xla + 10.0f, yu5 + 16.0f, 0.35f, "+", 0.0f, 0.0f, 1);
-        p.number(xla + 10.5f, yu5 + 16.0f, 0.5f, x - 1000.0f * km, 0.0f, 1);
+        p.number(xla + 10.5f, yu5 + 16.0f, 0.5f, x - 1000.0f * kx, 0.0f, 1);
         p.symbol(xla + 13.0f, yu5 + 16.0f, 0.5f, "km", 0.0f, 0.0f, 2);
     }
 

@@ -87,12 +87,15 @@ WetSearch wet_segments(const Ground& g, float level, int right_end) {
         }
         out.segments.push_back(seg);
 
-        // A further wet segment right of this one, up to the right bank.
+        // A further wet segment right of this one, up to the right bank,
+        // however many there are. It starts from the point of the last right
+        // end; a search that found no right end of its own and would start
+        // again from its own start point would find the same segment again.
         bool again = false;
-        if (irs < ir && ir <= size && seg.right < Y(ir)) {
+        if (irs < ir && ir <= size && seg.right < Y(ir) && irs != l1) {
             for (int n = irs; n <= ip; ++n) {
                 if (Z(n) < zss) {
-                    again = static_cast<int>(out.segments.size()) < MAXSEG;
+                    again = true;
                     break;
                 }
             }

@@ -8,8 +8,6 @@
 
 namespace kuro {
 
-inline constexpr int MAXSEG = 10;  // wet segments of one line
-
 // A wet segment: its left and right end as positions along the profile (m).
 struct WetSegment {
     float left = 0.0f;
@@ -28,7 +26,7 @@ struct Ground {
 };
 
 struct WetSearch {
-    std::vector<WetSegment> segments;  // left to right; at least one, at most MAXSEG
+    std::vector<WetSegment> segments;  // left to right; at least one
     int right_end = 1;                 // point at which the last right end was found
 };
 
@@ -41,7 +39,8 @@ struct WetSearch {
 // out ends at the profile's last point, so a profile wholly above the level
 // gives one segment over all of it. After a segment that ends left of the
 // right bank the search goes on from the point of its right end when some
-// point from there on lies below the level.
+// point from there on lies below the level, for as many segments as the
+// profile holds; a search never starts twice from the same point.
 //
 // `right_end` is the point at which the search for the previous line of the
 // same profile found its last right end (1 for the first line): a search

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "common/files.hpp"
 #include "common/text.hpp"
 #include "dialogs/cmdline.hpp"
 #include "dialogs/items.hpp"
@@ -145,6 +146,15 @@ void FrontEnd::focus_order(std::initializer_list<QWidget*> controls) {
 
 void FrontEnd::message(const QString& text) { platform_.message(this, text); }
 
+std::string FrontEnd::chosen_file(const FileChoice& choice) {
+    if (!choice.unclear_in.empty()) {
+        message("*** Dateiname nicht eindeutig: mehrere Dateien im Ordner " + to_qt(choice.unclear_in) +
+                " werden gleich angezeigt ***");
+        return {};
+    }
+    return choice.name;
+}
+
 void FrontEnd::start_up() {
     program_dir_ = platform_.program_dir();
     if (!log_.create(in_dir(program_dir_, layout_.log_name)))
@@ -185,6 +195,14 @@ void FrontEnd::start_up() {
 }
 
 void FrontEnd::show_file(const std::string& name, bool logs) { show_path(file_path(program_dir_, name), logs); }
+
+void FrontEnd::show_list(const std::string& written, const std::string& name, bool logs) {
+    const std::string path = in_dir(program_dir_, written);
+    if (!written.empty() && wspio::is_file(path))
+        show_path(file_path(path), logs);
+    else
+        show_file(name, logs);
+}
 
 void FrontEnd::show_path(const std::string& path, bool logs) {
     // No path: the viewer alone, without a file argument.

@@ -107,9 +107,18 @@ protected:
     // empty name: the viewer alone).
     void show_file(const std::string& name, bool logs);
     void show_path(const std::string& path, bool logs);
+    // Shows a list that the tool writes: the file of the name the tool
+    // gives it (`written`, in capitals) when there is one, found as the
+    // tool finds it (so the list the tool wrote, also when a file of the
+    // name as the control file spells it lies beside it); else `name` as
+    // show_file shows it.
+    void show_list(const std::string& written, const std::string& name, bool logs);
     // Starts the tool from the program directory.
     void start_tool();
     void message(const QString& text);
+    // The chosen file of the file-open box; when the name it returned is
+    // not clear, the window says so, naming the folder, and no name.
+    std::string chosen_file(const FileChoice& choice);
 
     void closeEvent(QCloseEvent* e) override;
 

@@ -2,6 +2,7 @@
 // bank-full discharges (GOLMIRA).
 #include <QPushButton>
 
+#include "common/upcase.hpp"
 #include "dialogs/dialogs.hpp"
 
 namespace dlg {
@@ -35,12 +36,16 @@ GolmiraDialog::GolmiraDialog(Platform& platform, QWidget* parent) : FrontEnd(kLa
     add_label("Fehler", "Fehler          Anzeigen", {2040, 4800, 1455, 855}, kNarrow14,
               [this] { show_file("GOLMIRA.ERR", false); });
     // The lists are named after file name 3 with their ending appended.
-    add_label("WKM", "WKM-Datei  Anzeigen", {3720, 4800, 1455, 855}, kNarrow14,
-              [this] { show_file(names_[2] + ".WKM", true); });
-    add_label("Ueb", "UEB-Datei   Anzeigen", {5400, 4800, 1455, 735}, kNarrow14,
-              [this] { show_file(names_[2] + ".UEB", true); });
-    add_label("MAX", "QMAX-Werte  Anzeigen", {6960, 4800, 1695, 735}, kNarrow14,
-              [this] { show_file(names_[2] + ".max", true); });
+    // GOLMIRA writes them under that name in capitals with its own
+    // spelling of the ending.
+    auto list = [this](const char* ending, const char* written_ending) {
+        std::string written = names_[2];
+        wsp::upcase(written);
+        show_list(written + written_ending, names_[2] + ending, true);
+    };
+    add_label("WKM", "WKM-Datei  Anzeigen", {3720, 4800, 1455, 855}, kNarrow14, [list] { list(".WKM", ".WKM"); });
+    add_label("Ueb", "UEB-Datei   Anzeigen", {5400, 4800, 1455, 735}, kNarrow14, [list] { list(".UEB", ".ueb"); });
+    add_label("MAX", "QMAX-Werte  Anzeigen", {6960, 4800, 1695, 735}, kNarrow14, [list] { list(".max", ".MAX"); });
     QPushButton* end = add_button("Command1", "Ende", {8280, 5760, 1215, 375}, {});
     QObject::connect(end, &QPushButton::clicked, this, [this] { close(); });
     focus_order({end});

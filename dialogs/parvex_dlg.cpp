@@ -66,8 +66,9 @@ ParvexDialog::ParvexDialog(Platform& platform, QWidget* parent) : FrontEnd(kLayo
         take_parameter_file();
     };
     QObject::connect(choose, &QPushButton::clicked, this, [this] {
-        const std::string name = platform_.choose_file(this, "Parameter-Datei", base_dir_,
-                                                       "PARVEX (*.VTA)|*.VTA|Alle Dateien (*.*)|*.*");
+        // A name that is not clear is no choice: the window says so.
+        const std::string name = chosen_file(platform_.choose_file(this, "Parameter-Datei", base_dir_,
+                                                                   "PARVEX (*.VTA)|*.VTA|Alle Dateien (*.*)|*.*"));
         if (!name.empty()) parameter_ = name;
     });
     QObject::connect(end, &QPushButton::clicked, this, [this] { close(); });

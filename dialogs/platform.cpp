@@ -4,9 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -34,24 +32,27 @@ bool same_but_case(const QString& a, const QString& b) {
     return true;
 }
 
-// The entry of `dir` that shows as `part`: the same text, else the same
-// text but for the letter case; of several, the first by its bytes.
-std::optional<std::string> entry_shown_as(const fs::path& dir, const QString& part) {
+// The entries of `dir` that show as `part`: those that show as the same
+// text, else those that do but for the letter case.
+std::vector<std::string> entries_shown_as(const fs::path& dir, const QString& part) {
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
         names.push_back(it->path().filename().string());
-    std::sort(names.begin(), names.end());
-    for (const std::string& n : names)
-        if (to_qt(n) == part) return n;
-    for (const std::string& n : names)
-        if (same_but_case(to_qt(n), part)) return n;
-    return std::nullopt;
+    std::vector<std::string> same, alike;
+    for (const std::string& n : names) {
+        const QString shown = to_qt(n);
+        if (shown == part)
+            same.push_back(n);
+        else if (same_but_case(shown, part))
+            alike.push_back(n);
+    }
+    return same.empty() ? alike : same;
 }
 
 }  // namespace
 
-std::string name_from_qt(const QString& text) {
+std::string name_from_qt(const QString& text, std::string* unclear_in) {
     std::string name;
     fs::path dir = text.startsWith('/') ? fs::path("/") : fs::path(".");
     bool on_disk = true;  // the path up to here exists
@@ -63,8 +64,17 @@ std::string name_from_qt(const QString& text) {
         std::string bytes = utf8(part);
         if (on_disk && !part.isEmpty()) {
             std::error_code ec;
-            if (part.contains(QChar::ReplacementCharacter) && !fs::exists(dir / bytes, ec)) {
-                if (std::optional<std::string> entry = entry_shown_as(dir, part)) bytes = *entry;
+            if (part.contains(QChar::ReplacementCharacter)) {
+                const std::vector<std::string> entries = entries_shown_as(dir, part);
+                if (entries.size() == 1) {
+                    bytes = entries.front();
+                } else if (entries.size() > 1 && unclear_in != nullptr && unclear_in->empty()) {
+                    // The folder: the name up to this part, without its
+                    // last separator.
+                    std::string folder = name;
+                    if (folder.size() > 1) folder.pop_back();
+                    *unclear_in = folder.empty() ? "." : folder;
+                }
             }
             dir /= bytes;
             on_disk = fs::exists(dir, ec);
@@ -94,12 +104,18 @@ void QtPlatform::message(QWidget* parent, const QString& text) {
     box.exec();
 }
 
-std::string QtPlatform::choose_file(QWidget* parent, const QString& title, const std::string& start_dir,
-                                    const QString& filter) {
+FileChoice file_choice(const QString& returned) {
+    FileChoice c;
+    const std::string name = name_from_qt(returned, &c.unclear_in);
+    if (c.unclear_in.empty()) c.name = name;
+    return c;
+}
+
+FileChoice QtPlatform::choose_file(QWidget* parent, const QString& title, const std::string& start_dir,
+                                   const QString& filter) {
     const QStringList filters = name_filters(filter);
     QString selected = filters.isEmpty() ? QString() : filters.front();
-    const QString name = QFileDialog::getOpenFileName(parent, title, to_qt(start_dir), filters.join(";;"), &selected);
-    return name_from_qt(name);
+    return file_choice(QFileDialog::getOpenFileName(parent, title, to_qt(start_dir), filters.join(";;"), &selected));
 }
 
 QStringList name_filters(const QString& filter) {

@@ -13,6 +13,17 @@ class QWidget;
 
 namespace dlg {
 
+// What the file-open box gave back.
+struct FileChoice {
+    // The chosen file: the bytes of its names on the disk; empty when the
+    // user cancelled, or when the name is not clear (below).
+    std::string name;
+    // The folder in which the name that the box returned shows as more
+    // than one entry (names whose bytes differ can show as the same text):
+    // which of them was meant cannot be told. Empty otherwise.
+    std::string unclear_in;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
@@ -28,10 +39,10 @@ public:
     virtual void message(QWidget* parent, const QString& text) = 0;
     // The file-open box: title, start directory (empty: where the platform's
     // box starts by default), filter list as pairs "text|pattern|text|...".
-    // The chosen file name (the bytes of its names on the disk), empty when
-    // the user cancelled.
-    virtual std::string choose_file(QWidget* parent, const QString& title,
-                                    const std::string& start_dir, const QString& filter) = 0;
+    // The chosen file as file_choice() gives it for the name the box
+    // returned.
+    virtual FileChoice choose_file(QWidget* parent, const QString& title, const std::string& start_dir,
+                                   const QString& filter) = 0;
 };
 
 // The platform as Qt offers it.
@@ -40,8 +51,8 @@ public:
     std::string program_dir() override;
     bool start(const std::vector<std::string>& argv) override;
     void message(QWidget* parent, const QString& text) override;
-    std::string choose_file(QWidget* parent, const QString& title, const std::string& start_dir,
-                            const QString& filter) override;
+    FileChoice choose_file(QWidget* parent, const QString& title, const std::string& start_dir,
+                           const QString& filter) override;
 };
 
 // A filter list "PARVEX (*.VTA)|*.VTA|Alle Dateien (*.*)|*.*" as the name
@@ -56,10 +67,18 @@ QString to_qt(const std::string& bytes);
 
 // The name that a text shows, as bytes of the file system: UTF-8, except
 // that a part of the path that holds U+FFFD is the entry of its directory
-// that shows as that part (the same text first, else the same text but for
-// the letter case of A-Z; of several, the first by its bytes), as long as the
-// path up to it exists. A text that shows a name with bytes that are no
-// UTF-8 thus gives the name on the disk again.
-std::string name_from_qt(const QString& text);
+// that shows as that part (the same text, else, when no entry shows so,
+// the same text but for the letter case of A-Z), as long as the path up to
+// it exists. A text that shows a name with bytes that are no UTF-8 thus
+// gives the name on the disk again. When more than one entry shows as the
+// part, the text cannot tell which one it is: the part keeps the bytes of
+// its text (a name that no entry has) and `unclear_in`, when given, gets
+// the directory (the first such one of the path).
+std::string name_from_qt(const QString& text, std::string* unclear_in = nullptr);
+
+// The file-open box's answer for the name it returned (empty: cancelled):
+// the name as name_from_qt gives it, or no name and the folder in which
+// it is not clear.
+FileChoice file_choice(const QString& returned);
 
 }  // namespace dlg

@@ -2,6 +2,7 @@
 // lists (TOLBRIN).
 #include <QPushButton>
 
+#include "common/upcase.hpp"
 #include "dialogs/cmdline.hpp"
 #include "dialogs/dialogs.hpp"
 #include "dialogs/paramcopy.hpp"
@@ -41,8 +42,12 @@ TolbrinDialog::TolbrinDialog(Platform& platform, QWidget* parent) : FrontEnd(kLa
     add_label("Auswerte", "Auswerteprogramm starten", {2640, 3720, 4455, 615}, kSansSerif13,
               [this] { start_tool(); });
     add_label("Ergebnisse", "Ergebnisse", {240, 4800, 1935, 615}, kSansSerif13);
-    add_label("AUS", "ERG-Datei  Anzeigen", {2760, 4680, 1455, 855}, kNarrow14,
-              [this] { show_file(names_[3], false); });
+    // The check list, which TOLBRIN writes under its name in capitals.
+    add_label("AUS", "ERG-Datei  Anzeigen", {2760, 4680, 1455, 855}, kNarrow14, [this] {
+        std::string written = names_[3];
+        wsp::upcase_all(written);
+        show_list(written, names_[3], false);
+    });
     // The dialog's own log, closed first so that every line is in it.
     add_label("Prokoll", "Protokoll          Anzeigen", {4680, 4680, 1455, 855}, kNarrow14, [this] {
         log_.close();
@@ -53,9 +58,14 @@ TolbrinDialog::TolbrinDialog(Platform& platform, QWidget* parent) : FrontEnd(kLa
     QPushButton* end = add_button("Command1", "Ende", {8040, 6000, 1215, 375}, {});
 
     QObject::connect(choose, &QPushButton::clicked, this, [this] {
-        const std::string name = platform_.choose_file(this, "Parameter-Datei", base_dir_,
-                                                       "TOLBRIN (*.CTA)|*.CTA|Alle Dateien (*.*)|*.*");
-        if (!name.empty()) parameter_ = name;
+        const FileChoice choice = platform_.choose_file(this, "Parameter-Datei", base_dir_,
+                                                        "TOLBRIN (*.CTA)|*.CTA|Alle Dateien (*.*)|*.*");
+        // A name that is not clear: the window says so, nothing is copied.
+        if (!choice.unclear_in.empty()) {
+            chosen_file(choice);
+            return;
+        }
+        if (!choice.name.empty()) parameter_ = choice.name;
         // After a cancel the file chosen before is copied once more.
         copy_parameters();
     });

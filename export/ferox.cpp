@@ -1,7 +1,8 @@
 // Run frame of FEROX: error, listing and log files, the job from the
 // command line or FEROX.CTR, the data set through the input-data reader,
 // the conversion phases in their fixed order and the end of the run (status
-// 1 when the reader rejected the data set or passed records over).
+// 1 when the reader rejected the data set or passed records over, or a
+// boundary record did not read).
 #include <string>
 
 #include "export/ferox.hpp"
@@ -64,6 +65,7 @@ void run(int argc, const char* const* argv) {
     reader.readn();
     reader.wspein();
     if (c.IVZZ > 0) reader.wspda3();
+    reader.settle();
     // The reader's acceptance flag, kept before the reach file reuses NPR
     // for the boundary code: a rejected data set is still converted, but
     // the run ends with status 1 (the reader's messages are in the error
@@ -100,7 +102,7 @@ void run(int argc, const char* const* argv) {
     units.close(ULOG);
     units.close(UERR);
     units.close_all();
-    if (!accepted) wsp::stop(1);
+    if (!accepted || x.read_errors > 0) wsp::stop(1);
 }
 
 }  // namespace ferox

@@ -35,23 +35,53 @@ constexpr int UOUT = 12;  // every output file, one after the other
 // A fixed-length text without its trailing blanks.
 using wsp::trimmed;
 
+// The stations, distances, heights and discharges that FEROX carries from
+// the data set into its files, in double precision. The data model holds
+// them as single-precision reals, which keep about seven digits: a station
+// of -150100.0 m turned into kilometres became -150.10001. The files get
+// these values as read, rounded only by their layouts.
+struct Doubles {
+    explicit Doubles(const wsp::Limits& lim);
+
+    wsp::Arr1<double> STAT;           // per profile: station in metres (SA20)
+    wsp::Arr1<double> RLL, RLF, RLR;  // per profile: distances to the next profile (SA20)
+    wsp::Arr1<double> Q;              // per profile: discharge (SA21, or taken over)
+    wsp::Arr1<double> DKUK;           // per profile: lower chord height (SA21)
+    wsp::Arr2<double> Y, Z;           // per point: position across and height (SA30)
+};
+
 // FEROX's reader: the shared reader, noting the records it passes over
 // because its tables are full (profiles, points of a profile, network
-// lines). The profile files would lack them, so the run ends with status 1.
+// lines; the profile files would lack them, so the run ends with status
+// 1), and keeping the values of Doubles as read.
 class FeroxReader : public wsp::Reader {
 public:
-    using wsp::Reader::Reader;
+    FeroxReader(wsp::Comwsp& c, wspio::Units& u);
+
     bool profiles_beyond() const { return profiles_beyond_; }
     bool points_beyond() const { return points_beyond_; }
     bool network_beyond() const { return network_beyond_; }
+
+    // The values as read; after settle() each one agrees with its member
+    // of the data model.
+    Doubles& doubles() { return d_; }
+    // Called once the data set is read: a value the data model holds
+    // otherwise than it was read here (taken over from the profile before,
+    // set by a check, a record that did not read) is taken from the data
+    // model, a discharge taken over with the value of the profile before.
+    void settle();
 
 protected:
     void profiles_beyond_limit() override { profiles_beyond_ = true; }
     void points_beyond_limit(int) override { points_beyond_ = true; }
     void network_lines_beyond_limit() override { network_beyond_ = true; }
+    void sa20_read(int I) override;
+    void kind_derived(int I) override;
+    void point_read(int I, int J, const PointRec& p) override;
 
 private:
     bool profiles_beyond_ = false, points_beyond_ = false, network_beyond_ = false;
+    Doubles d_;
 };
 
 // The job of a run, derived from its 60-character argument text.
@@ -76,16 +106,18 @@ std::string safe_prefix(std::string_view stem5);
 // -------------------------------------------------------------- context
 
 struct Export {
-    Export(wsp::Comwsp& c, wspio::Units& u, wsp::Tool& tool, wsp::Reader& rd, Job job);
+    Export(wsp::Comwsp& c, wspio::Units& u, wsp::Tool& tool, FeroxReader& rd, Job job);
 
     wsp::Comwsp& c;
     wspio::Units& u;
     wsp::Tool& tool;
-    wsp::Reader& rd;
+    FeroxReader& rd;
+    Doubles& d;  // the values the files carry, in double precision
     Job job;
 
     int profile_number = 0;            // 0..999, advanced per profile not skipped silently
     int skip_count = 0;                // profiles without a profile file
+    int read_errors = 0;               // boundary records whose numbers did not read
     wsp::Arr1<std::string> prfnam;     // PRFNAM, 60 characters per profile
 
     // Number of profiles of the data set, bounded by the data model.

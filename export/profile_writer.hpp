@@ -49,23 +49,27 @@ private:
     void blank_record() { u_.list(UOUT, {" "}); }
     void flag(std::string_view flag27);
     // One record of pairs (0, value).
-    void pairs(std::initializer_list<float> values);
-    // The first N values of a row as records of up to 8 pairs (0, value);
-    // an empty record when N is 0.
+    void pairs(std::initializer_list<double> values);
+    // The first N values of a row as records of up to 8 pairs (0, value):
+    // with three decimals (block), the coordinates with four (blockd); an
+    // empty record when N is 0.
     void block(Row row, int N);
+    void block(RowD row, int N);
     void blockd(RowD row, int N);
 
-    // A row of the data model: profile J's values of A.
+    // A row of the data model or of its double values: profile J's values
+    // of A.
     Row model_row(const wsp::Arr2<float>& A, int J) const;
+    RowD model_row(const wsp::Arr2<double>& A, int J) const;
 
     // Point J of the profile, for an index taken from the data: 0.0 outside
     // 1..nlim.
-    float pv(Row row, long J) const;
+    double pv(RowD row, long J) const;
     // Point J of the profile as the file has it (J within the stored row).
-    static float at(Row row, long J);
+    static double at(RowD row, long J);
 
     // Extreme points of the ground line for profiles with IDP 55 and 65.
-    void extremes(int n, int& JL, int& JR, float YL, float YR) const;
+    void extremes(int n, int& JL, int& JR, double YL, double YR) const;
 
     // ---- general part of the file (profiles.cpp)
     void header(const std::string& nnn, int span);
@@ -121,8 +125,9 @@ private:
     int sep_right_ = 0;
 
     // Positions and heights of the profile's points as the file has them:
-    // the stored rows, with the three-point line of a culvert-shaped profile.
-    std::vector<float> y_, z_;
+    // the rows as read, with the three-point line of a culvert-shaped
+    // profile.
+    std::vector<double> y_, z_;
 };
 
 }  // namespace ferox

@@ -25,10 +25,10 @@ void Writer::flag(std::string_view flag27) {
     u_.put(UOUT, F, {flag27});
 }
 
-void Writer::pairs(std::initializer_list<float> values) {
+void Writer::pairs(std::initializer_list<double> values) {
     static const Format F("(8(I2,F10.2))");
     std::vector<Item> items;
-    for (float v : values) {
+    for (double v : values) {
         items.emplace_back(0);
         items.emplace_back(v);
     }
@@ -60,6 +60,11 @@ void Writer::block(Row row, int N) {
     put_block(u_, F, row, N);
 }
 
+void Writer::block(RowD row, int N) {
+    static const Format F("(8(I2,F14.3))");
+    put_block(u_, F, row, N);
+}
+
 void Writer::blockd(RowD row, int N) {
     static const Format F("(8(I2,F14.4))");
     put_block(u_, F, row, N);
@@ -69,19 +74,23 @@ Row Writer::model_row(const wsp::Arr2<float>& A, int J) const {
     return Row(A.row(J), static_cast<std::size_t>(A.size2()));
 }
 
-float Writer::pv(Row row, long J) const {
-    if (J < 1 || J > nlim_) return 0.0f;
+RowD Writer::model_row(const wsp::Arr2<double>& A, int J) const {
+    return RowD(A.row(J), static_cast<std::size_t>(A.size2()));
+}
+
+double Writer::pv(RowD row, long J) const {
+    if (J < 1 || J > nlim_) return 0.0;
     return at(row, J);
 }
 
-float Writer::at(Row row, long J) {
+double Writer::at(RowD row, long J) {
     if (J < 1 || J > static_cast<long>(row.size())) wsp::index_fault("point", J, 0);
     return row[static_cast<std::size_t>(J - 1)];
 }
 
-void Writer::extremes(int n, int& JL, int& JR, float YL, float YR) const {
+void Writer::extremes(int n, int& JL, int& JR, double YL, double YR) const {
     for (int J = 1; J <= n; ++J) {
-        const float y = at(y_, J);
+        const double y = at(y_, J);
         if (y < YL) {
             JL = J;
             YL = y;
@@ -115,8 +124,8 @@ void Writer::header(const std::string& nnn, int span) {
     u_.put(UOUT, RIVER, {x_.job.river});
     u_.put(UOUT, MFB, {c_.MFB(I), span});
     u_.put(UOUT, QP, {"QUERPROFIL ", nnn});
-    const float st = c_.STAT(I);
-    u_.put(UOUT, st >= 1.0E6f ? ST3 : ST4, {"STATION km", st * 0.001f});
+    const double st = x_.d.STAT(I);
+    u_.put(UOUT, st >= 1.0E6 ? ST3 : ST4, {"STATION km", st * 0.001});
     u_.put(UOUT, A5, {"Nr   "});
     u_.put(UOUT, A5, {"Datum"});
     u_.put(UOUT, A25, {"B-           0   0 0 0 0 "});
@@ -205,7 +214,7 @@ void Writer::separation_surfaces() {
     text("[-]");
     flag(FLAG_ZERO);
     pairs({pv(y_, JL), pv(y_, JR)});
-    pairs({c_.TRTYP(I, 2) == 'B' ? 3.0f : 1.0f, c_.TRTYP(I, 3) == 'B' ? 4.0f : 2.0f});
+    pairs({c_.TRTYP(I, 2) == 'B' ? 3.0 : 1.0, c_.TRTYP(I, 3) == 'B' ? 4.0 : 2.0});
 }
 
 void Writer::bank_full() {
@@ -374,8 +383,8 @@ void Writer::write(const std::string& nnn, int span) {
     idp_ = c_.IDP(I);
     ityp_ = wsp::profile_kind(idp_);
     bankfull_ = c_.C8A(I) > 1 || c_.C8B(I) < c_.IPE(I);
-    const Row y = model_row(c_.Y, I);
-    const Row z = model_row(c_.Z, I);
+    const RowD y = model_row(x_.d.Y, I);
+    const RowD z = model_row(x_.d.Z, I);
     y_.assign(y.begin(), y.end());
     z_.assign(z.begin(), z.end());
 
@@ -393,8 +402,8 @@ void Writer::write(const std::string& nnn, int span) {
     // A culvert-shaped profile is drawn on a ground line of three points
     // just above its lower chord.
     if (culvert_ground(x_, I)) {
-        const float zc = c_.DKUK(I) + 1.0f;
-        const float ys[3] = {-1.0f, 0.0f, 1.0f};
+        const double zc = x_.d.DKUK(I) + 1.0;
+        const double ys[3] = {-1.0, 0.0, 1.0};
         for (std::size_t j = 0; j < 3 && j < y_.size(); ++j) {
             y_[j] = ys[j];
             z_[j] = zc;

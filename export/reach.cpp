@@ -6,6 +6,7 @@
 
 #include "export/ferox.hpp"
 #include "reader/boundary.hpp"
+#include "reader/numconv.hpp"
 
 namespace ferox {
 
@@ -84,7 +85,7 @@ void write_reach_file(Export& x) {
         const bool jump = wsp::is_naudascher_medlarz(x.idp(I + 1)) || x.fill_height(I + 1) || x.structure_pair(I);
         const int J = jump ? I + 2 : I + 1;
         if (J > ie) continue;
-        x.u.put(UOUT, ROW, {I, x.prf(I), x.prf(J), c.RLL(I), c.RLF(I), c.RLR(I), c.Q(I), c.KZTAU(I)});
+        x.u.put(UOUT, ROW, {I, x.prf(I), x.prf(J), x.d.RLL(I), x.d.RLF(I), x.d.RLR(I), x.d.Q(I), c.KZTAU(I)});
     }
 
     x.u.put(UOUT, A13, {"RANDBEDINGUNG"});
@@ -93,7 +94,10 @@ void write_reach_file(Export& x) {
 
     // Boundary records (SA40 and its value lines, read with the record type of
     // the reader). The name and the code of the last value line read
-    // carry over from one record to the next.
+    // carry over from one record to the next. A record whose numbers do
+    // not read is a read error of its line (the line reader's record); the
+    // fields from the faulty one on are taken as 0, and the run ends with
+    // status 1.
     const std::string river10 = wsp::fixlen(c.A91, 10);
     std::string name = wsp::blanks(6);
     std::string last_code = wsp::blanks(2);
@@ -105,7 +109,10 @@ void write_reach_file(Export& x) {
             continue;
         }
         wsp::Sa40 b;
-        wsp::read_sa40(c.CARD, b);
+        if (wsp::read_sa40(c.CARD, b) != fmtrec::Status::Ok) {
+            rd.read_error_record();
+            ++x.read_errors;
+        }
         const std::string event = wsp::fixlen(b.text, 40).substr(36, 4);
         c.NPR = b.irb;
         c.HA = b.wsp;
@@ -125,13 +132,17 @@ void write_reach_file(Export& x) {
             }
             if (rule.until_end_line && wsp::is_end_line(c.CARD)) break;
             wsp::ValueLine v;
-            wsp::read_value_line(c.CARD, v);
+            if (wsp::read_value_line(c.CARD, v) != fmtrec::Status::Ok) {
+                rd.read_error_record();
+                ++x.read_errors;
+            }
             lines.push_back(v);
             if (b.iqtyp == 2 || b.iqtyp == 5) {
-                c.Q(n) = v.v[0];
-                c.RKL(n) = v.v[1];
-                c.RKF(n) = v.v[2];
-                c.RKR(n) = v.v[3];
+                x.d.Q(n) = v.v[0];
+                c.Q(n) = wsp::to_real(v.v[0]);
+                c.RKL(n) = wsp::to_real(v.v[1]);
+                c.RKF(n) = wsp::to_real(v.v[2]);
+                c.RKR(n) = wsp::to_real(v.v[3]);
             }
         }
         const int count = static_cast<int>(lines.size());
@@ -140,14 +151,14 @@ void write_reach_file(Export& x) {
         if (const std::string n = name_of_irb(b.irb); !n.empty()) name = n;
         if (const std::string n = name_of_code(last_code); !n.empty()) name = n;
 
-        const float st1 = c.STAT(1) * 0.001f;
+        const double st1 = x.d.STAT(1) * 0.001;
         x.u.put(UOUT, BLINE, {river10, event, name, st1, c.HA, c.HE, b.sjo});
         const wsp::ValueLine v = lines.empty() ? wsp::ValueLine() : lines.front();
         switch (b.iqtyp) {
         case 1:
         case 4:
             x.u.put(UOUT, A10, {"Q+K-WERTE"});
-            x.u.put(UOUT, STQ, {st1, b.iqtyp == 4 ? 0.0f : v.v[0], v.v[1], v.v[2], v.v[3]});
+            x.u.put(UOUT, STQ, {st1, b.iqtyp == 4 ? 0.0 : v.v[0], v.v[1], v.v[2], v.v[3]});
             break;
         case 3:
             x.u.put(UOUT, A6, {"Q-WERT"});
@@ -158,7 +169,7 @@ void write_reach_file(Export& x) {
             const int n = b.iqtyp == 2 ? ie : count;
             x.u.put(UOUT, QN, {"Q-WERTE", n});
             for (int I = 1; I <= n; ++I)
-                x.u.put(UOUT, STQ, {c.STAT(I) * 0.001f, c.Q(I), c.RKL(I), c.RKF(I), c.RKR(I)});
+                x.u.put(UOUT, STQ, {x.d.STAT(I) * 0.001, x.d.Q(I), c.RKL(I), c.RKF(I), c.RKR(I)});
             break;
         }
         case 6:

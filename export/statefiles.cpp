@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "export/ferox.hpp"
+#include "reader/numconv.hpp"
 
 namespace ferox {
 
@@ -42,18 +43,19 @@ void write_state_file(Export& x) {
     for (int I = 1; I <= ie; ++I) {
         const int pos = span.next(x, I);
         if (!x.has_file(I)) continue;
-        const float st = c.STAT(I);
-        x.u.put(UOUT, st >= 1.0E6f ? LINE3 : LINE4,
-                {river9, st * 0.001f, c.MFB(I), pos, c.IVZ(I), state10, x.prf(I)});
+        const double st = x.d.STAT(I);
+        x.u.put(UOUT, st >= 1.0E6 ? LINE3 : LINE4,
+                {river9, st * 0.001, c.MFB(I), pos, c.IVZ(I), state10, x.prf(I)});
     }
     x.u.list(UOUT, {" "});
 
     auto usable = [&](int K) { return !wsp::is_naudascher_medlarz(x.idp(K)) && !x.fill_height(K); };
+    const Doubles& d = x.d;
     auto reach = [&](int I, int J) {
-        const float st = c.STAT(I);
-        x.u.put(UOUT, st >= 1.0E6f ? REACH3 : REACH4,
-                {st * 0.001f, c.STAT(J) * 0.001f, c.RLL(I) * 0.001f, c.RLF(I) * 0.001f, c.RLR(I) * 0.001f,
-                 x.prf(I), x.prf(J)});
+        const double st = d.STAT(I);
+        x.u.put(UOUT, st >= 1.0E6 ? REACH3 : REACH4,
+                {st * 0.001, d.STAT(J) * 0.001, d.RLL(I) * 0.001, d.RLF(I) * 0.001, d.RLR(I) * 0.001, x.prf(I),
+                 x.prf(J)});
     };
     for (int I = 1; I <= ie - 1; ++I) {
         if (x.pair_second(I)) continue;
@@ -65,10 +67,9 @@ void write_state_file(Export& x) {
             // Bridge the profiles without a file up to the next one with a file.
             for (int M = I + 1; M <= ie; ++M) {
                 if (!usable(M)) continue;
-                const float d = std::fabs(c.STAT(M) - c.STAT(I));
-                c.RLL(I) = d;
-                c.RLF(I) = d;
-                c.RLR(I) = d;
+                const double dist = std::fabs(d.STAT(M) - d.STAT(I));
+                x.d.RLL(I) = x.d.RLF(I) = x.d.RLR(I) = dist;
+                c.RLL(I) = c.RLF(I) = c.RLR(I) = wsp::to_real(dist);
                 reach(I, M);
                 break;
             }
@@ -84,7 +85,7 @@ void write_loss_file(Export& x) {
     if (!x.u.open_out(UOUT, "VERLUSTE.TMP")) x.tool.fatal_list({"*****  Fehler beim Anlegen der VERLUST-DATEI *****"});
     const int ie = x.ie();
     for (int I = 1; I <= ie; ++I)
-        if (std::fabs(c.ZETA(I)) > 0.001f) x.u.put(UOUT, F, {c.STAT(I) * 0.001f, c.ZETA(I)});
+        if (std::fabs(c.ZETA(I)) > 0.001f) x.u.put(UOUT, F, {x.d.STAT(I) * 0.001, c.ZETA(I)});
     x.u.close(UOUT);
 }
 

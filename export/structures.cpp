@@ -6,6 +6,7 @@
 #include <string>
 
 #include "export/profile_writer.hpp"
+#include "reader/numconv.hpp"
 
 namespace ferox {
 
@@ -30,9 +31,9 @@ const Formats& formats() {
 
 // The first height of profile I as its profile file has it (the three-point
 // line of a culvert-shaped profile lies 1 m above its lower chord).
-float first_height(const Export& x, int I) {
-    if (x.has_file(I) && culvert_ground(x, I)) return x.c.DKUK(I) + 1.0f;
-    return x.c.Z(I, 1);
+double first_height(const Export& x, int I) {
+    if (x.has_file(I) && culvert_ground(x, I)) return x.d.DKUK(I) + 1.0;
+    return x.d.Z(I, 1);
 }
 
 }  // namespace
@@ -75,8 +76,8 @@ void Writer::structures() {
 void Writer::drop_lower_chord() {
     const int I = I_;
     const bool drop = c_.IDP(I + 1) == 80;
-    const float zprev = I > 1 ? first_height(x_, I - 1) : 0.0f;
-    const float dz = at(z_, 1) - pv(z_, ipe_);
+    const double zprev = I > 1 ? first_height(x_, I - 1) : 0.0;
+    const double dz = at(z_, 1) - pv(z_, ipe_);
     text("UK-BRUECKE");
     if (drop) {
         u_.put(UOUT, formats().p8f83, {zprev, dz, c_.RKF(I), 0.0f, c_.DEL(I)});
@@ -96,7 +97,7 @@ void Writer::structure_roughness() {
     const int idp = idp_;
     const std::string& mfb = c_.MFB(I);
     const float R = mfb == "LL" ? c_.RKL(I) : mfb == "RR" ? c_.RKR(I) : c_.RKF(I);
-    const float lat = wsp::is_overflowable_bridge(idp) ? 0.5f * c_.BWU(I) : at(y_, 1);
+    const double lat = wsp::is_overflowable_bridge(idp) ? 0.5 * c_.BWU(I) : at(y_, 1);
     const bool sand = wsp::is_ks_bridge(idp);  // the codes here lie below 50
     text("RAUHEIT");
     text(sand ? "KS    m" : "KST  m**.33/s");
@@ -105,7 +106,7 @@ void Writer::structure_roughness() {
     if (sand) {
         u_.put(UOUT, SAND, {0, R * 0.001f});
     } else {
-        pairs({R});
+        pairs({static_cast<double>(R)});
     }
 }
 
@@ -115,13 +116,13 @@ void Writer::lower_chord() {
     const int idp = idp_;
     float R = c_.RKF(I);
     if (wsp::is_ks_bridge(idp)) R *= 0.001f;
-    const float ypa = pv(y_, ipa_);
-    const float yre = pv(y_, c_.IRE(I));
+    const double ypa = pv(y_, ipa_);
+    const double yre = pv(y_, c_.IRE(I));
     text("UK-BRUECKE");
     if (idp > 10 && idp < 70) u_.put(UOUT, formats().p8f83, {c_.ZS(I), yre - ypa, R, 0.0f, 0.0f});
     flag(FLAG_ZERO);
     pairs({ypa, yre});
-    pairs({c_.DKUK(I), c_.DKUK(I)});
+    pairs({x_.d.DKUK(I), x_.d.DKUK(I)});
 }
 
 // Culvert shapes by structure kind; the slope is written in per mille.
@@ -179,22 +180,25 @@ void Writer::arch() {
     text("KREISSEGMENT");
     u_.put(UOUT, formats().shape, {sj});
     flag(FLAG_ZERO);
-    const float ypa = pv(y_, ipa_);
-    const float zpa = pv(z_, ipa_);
+    const double ypa = pv(y_, ipa_);
+    const double zpa = pv(z_, ipa_);
+    // The chord of the arch is computed in single precision, as the data
+    // model holds the heights and the radius (the bounds are strict).
+    const float zpa4 = wsp::to_real(zpa);
     const float dkuk = c_.DKUK(I);
-    const float dz = dkuk - zpa - 0.01f;
-    float ye;
+    const float dz = dkuk - zpa4 - 0.01f;
+    double ye;
     if (dz > 0.01f && dz < rhk) {
         const float s = std::sqrt(8.0f * dz * (rhk - dz / 2.0f));
         ye = ypa + s;
     } else {
         static const Format F("(A10,1X,F9.3,A60)");
         ye = pv(y_, c_.IRE(I));
-        u_.put(ULOG, F, {" STATION ", c_.STAT(I) * 0.001f, "*****  Fehler Radius/Kaempfer Bogenbruecke *****"});
-        u_.list(ULOG, {"DKUK,Z1,dz,RHK", dkuk, zpa, dz, rhk});
+        u_.put(ULOG, F, {" STATION ", x_.d.STAT(I) * 0.001, "*****  Fehler Radius/Kaempfer Bogenbruecke *****"});
+        u_.list(ULOG, {"DKUK,Z1,dz,RHK", dkuk, zpa4, dz, rhk});
     }
-    pairs({ypa, (ypa + ye) / 2.0f, ye});
-    pairs({zpa, dkuk, zpa});
+    pairs({ypa, (ypa + ye) / 2.0, ye});
+    pairs({zpa, x_.d.DKUK(I), zpa});
 }
 
 void Writer::mouth() {
@@ -238,8 +242,8 @@ void Writer::gate() {
     text("SCHUETZ");
     u_.put(UOUT, idp_ == 68 ? formats().knapp : formats().schmidt, {0.0f, c_.WU(I), del});
     flag(FLAG_ZERO);
-    pairs({0.0f});
-    pairs({0.0f});
+    pairs({0.0});
+    pairs({0.0});
 }
 
 // Bridge deck of a structure pair: the deck is the next profile, its
@@ -250,12 +254,12 @@ void Writer::pair_deck() {
     text("OK-BRUECKE");
     u_.put(UOUT, formats().standard, {c_.RMU(I), c_.WU(I), c_.DEL(I)});
     flag(FLAG_ZERO);
-    block(model_row(c_.Y, I + 1), n2);
-    block(model_row(c_.Z, I + 1), n2);
+    block(model_row(x_.d.Y, I + 1), n2);
+    block(model_row(x_.d.Z, I + 1), n2);
     text("LWA-FELDER");
     blank_record();
     flag(FLAG_ZERO);
-    block(model_row(c_.Y, I + 1), n2);
+    block(model_row(x_.d.Y, I + 1), n2);
     block(model_row(c_.SVA, I + 1), n2);
 }
 
@@ -265,13 +269,13 @@ void Writer::bridge_deck() {
     const int I = I_;
     const int ikd = c_.IKD(I);
     const Format& F = ikd == 6 ? formats().schmidt : ikd == 7 ? formats().knapp : formats().standard;
-    float y1 = 0.0f;
-    float y2 = c_.BWU(I);
+    double y1 = 0.0;
+    double y2 = c_.BWU(I);
     if (npoint_ > 1) {
         y1 = pv(y_, ipa_);
         y2 = y1 + c_.BWU(I);
     }
-    const float h = c_.HKRU(I) > 0.0f ? c_.HKRU(I) : c_.DKUK(I) + 5.0f;
+    const double h = c_.HKRU(I) > 0.0f ? c_.HKRU(I) : x_.d.DKUK(I) + 5.0;
     text("OK-BRUECKE");
     u_.put(UOUT, F, {c_.RMU(I), c_.WU(I), c_.DEL(I)});
     flag(FLAG_ZERO);
@@ -283,7 +287,7 @@ void Writer::bridge_deck() {
 // upper chord height (or the crest height without one).
 void Writer::upper_ground() {
     const int I = I_;
-    const float h = c_.DKOK(I) > 0.0f ? c_.DKOK(I) : c_.HKRU(I);
+    const double h = c_.DKOK(I) > 0.0f ? c_.DKOK(I) : c_.HKRU(I);
     text("OK-GELAENDE");
     blank_record();
     flag(FLAG_ZERO);

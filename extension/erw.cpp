@@ -19,6 +19,8 @@ Extension::Extension() {
     EZ.assign(kMaxErw, kMaxErwPts, 0.0f);
     open.assign(kMaxErw, 0);
     taken.assign(kMaxErw, kMaxErwPts, 0);
+    matched.assign(kMaxErw, 0);
+    missed.assign(kMaxErw, 0);
 }
 
 void readerwline(wspio::Units& units, int unit, int& iend, int& ierr, std::string& line) {
@@ -63,6 +65,13 @@ void readerw(wspio::Units& units, wsp::Tool& tool, int unit, int& iend, int& ier
         ++ierr;
         iend = 1;
     };
+    // The file holds more than the tables: the data end, no extension
+    // profile is used, and the caller ends the run.
+    auto beyond = [&](Extension::Beyond what, float at) {
+        ext.beyond = what;
+        ext.beyond_at = at;
+        iend = 1;
+    };
 
     // Heading, then the first point line (taken whatever its kind).
     int e = 0;
@@ -88,7 +97,7 @@ void readerw(wspio::Units& units, wsp::Tool& tool, int unit, int& iend, int& ier
         if (kind != 11) continue;
         if (std::fabs(station - ext.ESTAT(k)) < 0.05f) {
             // The next point of the current profile.
-            if (j >= kMaxErwPts) return read_error();
+            if (j >= kMaxErwPts) return beyond(Extension::Beyond::Points, ext.ESTAT(k));
             ++j;
             if (!read_whole(line, p)) return read_error();
             ext.ESTAT(k) = p.station;
@@ -98,7 +107,7 @@ void readerw(wspio::Units& units, wsp::Tool& tool, int unit, int& iend, int& ier
             ext.NPE(k) = j;
         } else {
             // A new profile.
-            if (k >= kMaxErw) return read_error();
+            if (k >= kMaxErw) return beyond(Extension::Beyond::Profiles, station);
             ++k;
             j = 1;
             if (!read_whole(line, p)) return read_error();

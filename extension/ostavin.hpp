@@ -35,12 +35,13 @@ constexpr int ULOG = 24;  // OSTAVIN.LOG
 // the reference reader's holds (profiles, points of a profile, network
 // lines and branch indices), so that every data set the calculation reads
 // comes back whole; a data set beyond them ends the run. The extension
-// file has tables of its own.
+// file holds as many profiles and points as the data set; one beyond them
+// ends the run too.
 constexpr int kMaxPrf = 1000;  // profiles of the data set
 constexpr int kMaxPts = 1000;  // points of a profile
 constexpr int kMaxNet = 30;    // network lines (SA50), branch indices
-constexpr int kMaxErw = 500;   // extension profiles
-constexpr int kMaxErwPts = 300;  // points of an extension profile
+constexpr int kMaxErw = kMaxPrf;     // extension profiles
+constexpr int kMaxErwPts = kMaxPts;  // points of an extension profile
 
 // The data model with this program's sizes.
 wsp::Limits limits();
@@ -236,6 +237,18 @@ struct Extension {
     // and whether point j has been taken.
     wsp::Arr1<int> open;
     wsp::Arr2<char> taken;
+    // Per extension profile: a pass compared its station with that of a
+    // profile of the data set and found them within the tolerance
+    // (matched); the scan of a profile at its station ended before it
+    // while it had points open (missed).
+    wsp::Arr1<char> matched, missed;
+
+    // The file holds more than the tables: a profile beyond the profiles
+    // they hold, or points beyond the points of one profile (`at`: the
+    // station of that profile). The data end there and NERW stays 0.
+    enum class Beyond { None, Profiles, Points };
+    Beyond beyond = Beyond::None;
+    float beyond_at = 0.0f;
 };
 
 // Reads the next line of the unit into `line` (120 characters, commas
@@ -245,7 +258,8 @@ void readerwline(wspio::Units& units, int unit, int& iend, int& ierr, std::strin
 
 // Reads the extension file on `unit` into `ext` (NERW is set only when the
 // file reads to its end). Read errors are reported into the error file of
-// `tool` with `msgno`.
+// `tool` with `msgno`; a file beyond the tables is left to the caller to
+// report (ext.beyond).
 void readerw(wspio::Units& units, wsp::Tool& tool, int unit, int& iend, int& ierr, Extension& ext, int msgno);
 
 // ------------------------------------------------------ extension passes
@@ -259,9 +273,18 @@ ScanOrder scan_order(const wsp::Comwsp& c, const Extension& ext);
 // The right pass (points beyond the last point) and the left pass (points
 // before the first one) over the profiles 1..IE. A profile that cannot
 // take a point more is reported into the error file of `tool` once per
-// pass.
-void extend_right(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool);
-void extend_left(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool);
+// pass. Each returns the number of points refused so.
+int extend_right(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool);
+int extend_left(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool);
+
+// After the passes: every extension profile that a pass did not offer to
+// a profile at its station is named in the error file of `tool` with its
+// station. One that the scan of such a profile never reached (it ended
+// before it: the extension file lists its stations in another order than
+// the data set) is reported as not reached; one that matched no profile
+// (its station is none of the data set's) gets a note. Returns the number
+// of extension profiles not reached.
+int report_unused(const Extension& ext, wsp::Tool& tool);
 
 // ---------------------------------------------------------- the writer
 

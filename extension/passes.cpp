@@ -2,7 +2,9 @@
 // extension profiles at its station (within 0.01), the points beyond its
 // last point (right pass) and then the points before its first point (left
 // pass), in the order of the extension file. A point of an extension
-// profile goes to one cross section only.
+// profile goes to one cross section only. An extension profile that a
+// pass did not offer to a cross section at its station, or whose station
+// is that of none, is named afterwards.
 #include <cmath>
 #include <string>
 
@@ -79,25 +81,38 @@ bool add_point(wsp::Comwsp& c, OstavinReader& rd, int I, Side side, float y, flo
     return true;
 }
 
-void pass(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool, Side side) {
+int pass(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool, Side side) {
     const int ie = std::min(c.IE, c.lim.maxprf);
-    if (ext.NERW <= 0 || ie <= 0) return;
+    if (ext.NERW <= 0 || ie <= 0) return 0;
+    int refused = 0;
     // The scan of a profile ends at the first extension profile whose
     // station lies beyond the profile's station and its tolerance in the
     // direction of the data set (below STAT - 0.01 for falling stations,
     // above STAT + 0.01 for rising ones), so that stations less than 0.01
-    // apart match whichever of the two is the larger.
+    // apart match whichever of the two is the larger. A profile that takes
+    // no points is scanned all the same: an extension profile at its
+    // station is matched, not lost.
     const bool rising = c.STAT(1) < c.STAT(ie);
+    auto in_scan = [&](int k) { return so.step > 0 ? k <= so.last : k >= so.last; };
     for (int I = 1; I <= ie; ++I) {
-        if (!extendable(c, rd, I)) continue;
+        const bool takes = extendable(c, rd, I);
         const float stat = c.STAT(I);
         bool full_reported = false;
-        for (int k = so.first; so.step > 0 ? k <= so.last : k >= so.last; k += so.step) {
+        for (int k = so.first; in_scan(k); k += so.step) {
             if (ext.open(k) <= 0) continue;
             const float est = ext.ESTAT(k);
-            if (rising ? est > stat + 0.01f : est < stat - 0.01f) break;
+            if (rising ? est > stat + 0.01f : est < stat - 0.01f) {
+                // The scan ends here: an extension profile after this one
+                // at the profile's station, with points still open, is
+                // not reached.
+                for (int m = k + so.step; in_scan(m); m += so.step)
+                    if (ext.open(m) > 0 && std::fabs(stat - ext.ESTAT(m)) < 0.01f) ext.missed(m) = 1;
+                break;
+            }
             const float diff = std::fabs(stat - est);
             if (!(diff < 0.01f)) continue;
+            ext.matched(k) = 1;
+            if (!takes) continue;
             for (int j = 1; j <= ext.NPE(k); ++j) {
                 if (ext.taken(k, j)) continue;
                 const float y = ext.EY(k, j);
@@ -110,6 +125,7 @@ void pass(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so
                         tool.err(wsp::limit_record("MAXPKT", c.lim.maxpts));
                         full_reported = true;
                     }
+                    ++refused;
                     continue;
                 }
                 ext.taken(k, j) = 1;
@@ -117,6 +133,7 @@ void pass(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so
             }
         }
     }
+    return refused;
 }
 
 }  // namespace
@@ -131,12 +148,27 @@ ScanOrder scan_order(const wsp::Comwsp& c, const Extension& ext) {
     return so;
 }
 
-void extend_right(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool) {
-    pass(c, rd, ext, so, tool, Side::Right);
+int extend_right(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool) {
+    return pass(c, rd, ext, so, tool, Side::Right);
 }
 
-void extend_left(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool) {
-    pass(c, rd, ext, so, tool, Side::Left);
+int extend_left(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so, wsp::Tool& tool) {
+    return pass(c, rd, ext, so, tool, Side::Left);
+}
+
+int report_unused(const Extension& ext, wsp::Tool& tool) {
+    int unreached = 0;
+    for (int k = 1; k <= ext.NERW; ++k) {
+        if (ext.missed(k)) {
+            tool.err_list({"**** Erweiterungsprofil", station_field(ext.ESTAT(k)),
+                           " : nicht erreicht, Stationen nicht in der Reihenfolge der WSP-Datei ****"});
+            ++unreached;
+        } else if (!ext.matched(k)) {
+            tool.err_list({"**** Erweiterungsprofil", station_field(ext.ESTAT(k)),
+                           " : keine Station der WSP-Datei, nicht verwendet ****"});
+        }
+    }
+    return unreached;
 }
 
 }  // namespace ostavin

@@ -2,7 +2,9 @@
 // OSTAVIN.CTR, the data set through the reader (its listing into the log
 // file) and the network table, the extension file, the two passes, the
 // writer (which reads the boundary records on as it writes them) and the
-// end of the run.
+// end of the run: status 1, though the new file is written, when the
+// extension file does not read or one of its values is not used for a
+// reason the error file names.
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
@@ -14,6 +16,13 @@
 #include "extension/ostavin.hpp"
 
 namespace ostavin {
+
+namespace {
+
+// The record that names the file a message is about.
+std::string file_record(const std::string& name) { return fmtrec::list({"     Datei : ", name}); }
+
+}  // namespace
 
 void run() {
     wspio::Units units;
@@ -50,8 +59,9 @@ void run() {
     // refused by the file layer, the extension file (opened later) here.
     const bool erg_existed = wspio::exists(nerg);
     if (wspio::same_file(nerg, nerw) || !units.open_out(UOUT, nerg)) {
-        tool.log_list({"**** Error FEHLER-Datei ****"});
-        tool.fatal_list({"**** Error FEHLER-Datei ****"});
+        const std::string records[] = {fmtrec::list({"**** Error FEHLER-Datei ****"}), file_record(nerg)};
+        for (const std::string& r : records) tool.log(r);
+        tool.fatal({records[0], records[1]});
     }
 
     // The data set. The reader's listing, its message blocks and the
@@ -68,42 +78,74 @@ void run() {
     reader->readn();
     reader->wspda1();
 
-    // A data set beyond the data model is never cut: the run ends without
-    // a new LWA file (a file of that name that was there stays as it was).
-    auto beyond = [&](std::initializer_list<fmtrec::Item> message, const char* limit, int value) {
-        tool.err_list(message);
+    // A data set or an extension file beyond the tables is never cut: the
+    // run ends with the records given and without a new LWA file (a file
+    // of that name that was there stays as it was).
+    auto no_new_file = [&](std::initializer_list<std::string> records) {
+        for (const std::string& r : records) tool.err(r);
         if (!erg_existed) {
             units.close(UOUT);
             wspio::remove_file(nerg);
         }
-        tool.fatal({wsp::limit_record(limit, value)});
+        tool.fatal({});
     };
-    if (reader->profiles_beyond()) beyond({"**** Anzahl der Profile zu gross ****"}, "MAXPRF", c.lim.maxprf);
+    if (reader->profiles_beyond())
+        no_new_file(
+            {fmtrec::list({"**** Anzahl der Profile zu gross ****"}), wsp::limit_record("MAXPRF", c.lim.maxprf)});
     if (const int I = reader->points_beyond(); I > 0)
-        beyond({"**** Profil", c.STAT(I), " : Punktanzahl zu gross ****"}, "MAXPKT", c.lim.maxpts);
+        no_new_file({fmtrec::list({"**** Profil", c.STAT(I), " : Punktanzahl zu gross ****"}),
+                     wsp::limit_record("MAXPKT", c.lim.maxpts)});
 
     if (c.IVZZ > 0) reader->wspda3();
 
     tool.log_list({"Anzahl der Profile in WSP-Datei :", c.IE});
 
-    // The extension file is created empty when it does not exist.
-    if (!wspio::exists(nerw)) {
+    // An extension file that does not exist is created empty, and the data
+    // set is written back unextended; the error file says so.
+    const bool erw_existed = wspio::exists(nerw);
+    if (!erw_existed) {
         wspio::OutFile f;
         if (f.open(nerw)) f.close();
     }
-    if (!units.open_in(UERW, nerw)) tool.fatal_list({"*****  Fehler beim Anlegen der STR-DATEI *****"});
+    if (!units.open_in(UERW, nerw)) {
+        tool.err_list({"*****  Fehler beim Anlegen der STR-DATEI *****"});
+        tool.fatal({file_record(nerw)});
+    }
+    // Whether the run ends with status 1 once the new data set is written:
+    // the extension file does not read, the extension would push a profile
+    // beyond its points, or the scan never reached an extension profile.
+    bool failed = false;
     auto ext = std::make_unique<Extension>();
-    int iend = 0, ierr = 0;
-    const int msgno = 0;
-    readerw(units, tool, UERW, iend, ierr, *ext, msgno);
+    if (erw_existed) {
+        int iend = 0, ierr = 0;
+        const int msgno = 0;
+        readerw(units, tool, UERW, iend, ierr, *ext, msgno);
+        failed = ierr > 0;
+        switch (ext->beyond) {
+            case Extension::Beyond::None:
+                break;
+            case Extension::Beyond::Profiles:
+                no_new_file({fmtrec::list({"**** Anzahl der Profile zu gross ****"}), file_record(nerw),
+                             wsp::limit_record("MAXPRF", kMaxErw)});
+                break;
+            case Extension::Beyond::Points:
+                no_new_file({fmtrec::list({"**** Profil", ext->beyond_at, " : Punktanzahl zu gross ****"}),
+                             file_record(nerw), wsp::limit_record("MAXPKT", kMaxErwPts)});
+                break;
+        }
+    } else {
+        tool.err_list({"**** Erweiterungsdatei nicht gefunden, leer angelegt ****"});
+        tool.err(file_record(nerw));
+    }
     tool.log_list({"Anzahl der Profile in ERW-Datei :", ext->NERW});
     units.close(UERW);
 
     const ScanOrder so = scan_order(c, *ext);
-    extend_right(c, *reader, *ext, so, tool);
+    if (extend_right(c, *reader, *ext, so, tool) > 0) failed = true;
     tool.log_list({" rechte Seite erweitert"});
-    extend_left(c, *reader, *ext, so, tool);
+    if (extend_left(c, *reader, *ext, so, tool) > 0) failed = true;
     tool.log_list({" linke Seite erweitert"});
+    if (report_unused(*ext, tool) > 0) failed = true;
 
     tool.log_list({"Neue Datei OSTAVIN.WSP wird erstellt"});
     // The input stays open up to here: the writer reads the lines after
@@ -115,6 +157,7 @@ void run() {
     units.close(ULOG);
     units.close(UERR);
     units.close_all();
+    if (failed) wsp::stop(1);
 }
 
 }  // namespace ostavin

@@ -24,6 +24,12 @@ using wsp::trim_left;
 
 constexpr std::size_t kCardLen = 120;
 
+// Stations are decimal numbers of a few places. Compared in double
+// precision, a difference counts as the decimal one: its binary rounding
+// (far below this margin) never decides whether two stations lie 1 mm
+// apart.
+constexpr double kStationEps = 1.0e-7;
+
 bool is_code(std::string_view kenn, const char* code) { return kenn == code; }
 
 // The records of a file; the steering file and the LPO file are read
@@ -37,13 +43,10 @@ public:
 
 private:
     // ---- ends of the run
-    // Ends the run as a failure (the messages are written already).
+    // Ends the run as a failure (the messages are written already). The
+    // drawing file is left as it was: the drawing is opened whole, and a
+    // run that fails drops it.
     [[noreturn]] void end() { tool_.fatal({}); }
-    // Ends the drawing with its end mark first.
-    [[noreturn]] void close_and_end() {
-        plot_.plot(0.0f, 0.0f, 999);
-        end();
-    }
     void both(std::string_view msg) {
         tool_.err_list({msg});
         tool_.log_list({msg});
@@ -54,12 +57,14 @@ private:
     // the end of the file, after the message naming the file.
     bool readn(int unit);
     // Next record of the steering file; the run ends at the end of the
-    // file (closing the drawing after the first record).
-    void next_steering(bool first = false);
-    // Parses CARD; a field that does not read ends the run (closing the
-    // drawing first when `closing`).
-    void parse(const fmtrec::Format& f, const std::vector<fmtrec::Target>& items, int unit, bool closing);
+    // file.
+    void next_steering();
+    // Parses CARD; a field that does not read ends the run.
+    void parse(const fmtrec::Format& f, const std::vector<fmtrec::Target>& items, int unit);
     std::string file_name(int unit) const { return unit == ULPO ? c_.LPONAM : c_.STRNAM; }
+    // Record j of the block of variant k does not lie at the station of
+    // profile record j: the run ends, naming both stations.
+    [[noreturn]] void misplaced_variant(int k, int j, double stat, double st);
 
     // ---- phases
     void open_files();
@@ -93,19 +98,26 @@ bool Run::readn(int unit) {
     }
 }
 
-void Run::next_steering(bool first) {
-    if (readn(USTR)) return;
-    if (first) end();
-    close_and_end();
+void Run::next_steering() {
+    if (!readn(USTR)) end();
 }
 
-void Run::parse(const fmtrec::Format& f, const std::vector<fmtrec::Target>& items, int unit, bool closing) {
+void Run::parse(const fmtrec::Format& f, const std::vector<fmtrec::Target>& items, int unit) {
     if (fmtrec::read(f, c_.CARD, items) == fmtrec::Status::Ok) return;
     tool_.err("");
     tool_.err("");
     tool_.err(" **** LESEFEHLER DATEI " + fixlen(file_name(unit), 12) + " ****");
     tool_.err(c_.CARD);
-    if (closing) close_and_end();
+    end();
+}
+
+void Run::misplaced_variant(int k, int j, double stat, double st) {
+    static const fmtrec::Format FPROF("(6X,'Satz',I5,' der Profile',8X,' : Station ',F10.3)");
+    static const fmtrec::Format FVAR("(6X,'Satz',I5,' der WSP-Variante',I3,' : Station ',F10.3)");
+    tool_.err_list({"*** STATIONEN DER LPO-DATEI PASSEN NICHT ZUSAMMEN ***"});
+    tool_.err_list({"     Datei : ", wsp::trimmed(c_.LPONAM)});
+    units_.put(UERR, FPROF, {j, stat});
+    units_.put(UERR, FVAR, {j, k, st});
     end();
 }
 
@@ -155,11 +167,12 @@ void Run::open_files() {
     }
 
     // Drawing file: named on line 2, else after the first four characters
-    // of the steering-file name. It never replaces an input of the run.
+    // of the steering-file name. It never replaces an input of the run, and
+    // it is replaced only by a run that ends normally.
     c_.DXFNAM = all_blank(dxf60) ? wsp::trimmed(str60.substr(0, 4) + ".DXF") : wsp::trimmed(dxf60);
     bool ok = true;
     if (const auto lpo = lpo_ahead()) ok = !wspio::same_file(c_.DXFNAM, lpo->string());
-    if (!ok || !plot_.open(c_.DXFNAM)) {
+    if (!ok || !plot_.open_whole(c_.DXFNAM)) {
         tool_.err_list({"     **** FEHLER ERGEBNISDATEI ****"});
         end();
     }
@@ -171,9 +184,9 @@ void Run::read_steering() {
     // Record 1: LPO file, counts, band mode, branch, frame flag.
     {
         static const fmtrec::Format F("(10X,A15,5I5,4X,A1)");
-        next_steering(true);
+        next_steering();
         std::string name, flag;
-        parse(F, {name, c_.NPROF, c_.NWSP, c_.NTXT, c_.KMOD, c_.IVAR, flag}, USTR, false);
+        parse(F, {name, c_.NPROF, c_.NWSP, c_.NTXT, c_.KMOD, c_.IVAR, flag}, USTR);
         c_.LPONAM = fixlen(trim_left(name), 15);
         c_.RAHMEN = flag.empty() ? ' ' : flag[0];
         if (all_blank(c_.LPONAM)) {
@@ -193,13 +206,13 @@ void Run::read_steering() {
     {
         static const fmtrec::Format F("(10X,4F10.0,10X,F8.0)");
         next_steering();
-        parse(F, {c_.FX, c_.FY, c_.FAKT, c_.BEZUGH, c_.WSTAMP}, USTR, true);
+        parse(F, {c_.FX, c_.FY, c_.FAKT, c_.BEZUGH, c_.WSTAMP}, USTR);
     }
     // Record 3: stations of the first and the last profile to draw.
     {
         static const fmtrec::Format F("(10X,2D10.0)");
         next_steering();
-        parse(F, {c_.XANF, c_.XEND}, USTR, true);
+        parse(F, {c_.XANF, c_.XEND}, USTR);
     }
     // Record 4: the seven pens.
     {
@@ -207,21 +220,21 @@ void Run::read_steering() {
         next_steering();
         std::vector<fmtrec::Target> t;
         for (int& p : c_.NRPS) t.emplace_back(p);
-        parse(F, t, USTR, true);
+        parse(F, t, USTR);
     }
     // Records 5 to 11: title lines and title-block rows.
     {
         static const fmtrec::Format F("(10X,A60)");
         for (std::string& t : c_.TITEL) {
             next_steering();
-            parse(F, {t}, USTR, true);
+            parse(F, {t}, USTR);
         }
     }
     {
         static const fmtrec::Format F("(10X,A12,A25)");
         for (std::size_t k = 0; k < 3; ++k) {
             next_steering();
-            parse(F, {c_.STLAB[k], c_.STTXT[k]}, USTR, true);
+            parse(F, {c_.STLAB[k], c_.STTXT[k]}, USTR);
         }
     }
 
@@ -232,10 +245,10 @@ void Run::read_steering() {
     auto read_list = [&](int& count, int* entries, int n) {
         std::vector<fmtrec::Target> t{count};
         for (int i = 0; i < n; ++i) t.emplace_back(entries[i]);
-        parse(FL, t, USTR, true);
+        parse(FL, t, USTR);
     };
     auto read_count = [&](int& count) {
-        parse(FL, {count}, USTR, true);
+        parse(FL, {count}, USTR);
     };
 
     // Water-level lines: variants, pens, line types, band labels.
@@ -258,10 +271,10 @@ void Run::read_steering() {
         for (std::size_t k = 0; k < static_cast<std::size_t>(c_.IWSP); ++k) {
             if (c_.WSPIDX[k] < 1 || c_.WSPIDX[k] > MAXIDX) {
                 both("UNZULAESSIGER INDEX WSP-LINIEN (MIN 1, MAX 10)");
-                close_and_end();
+                end();
             }
             next_steering();
-            parse(FN, {c_.WSPNAM[k]}, USTR, true);
+            parse(FN, {c_.WSPNAM[k]}, USTR);
         }
     }
 
@@ -284,10 +297,10 @@ void Run::read_steering() {
         for (std::size_t k = 0; k < static_cast<std::size_t>(c_.IGEL); ++k) {
             if (c_.GELIDX[k] < 1 || c_.GELIDX[k] > MAXGW) {
                 both("UNZULAESSIGER INDEX GEL-LINIEN (MIN 1, MAX 7)");
-                close_and_end();
+                end();
             }
             next_steering();
-            parse(FN, {c_.GELNAM[k]}, USTR, true);
+            parse(FN, {c_.GELNAM[k]}, USTR);
         }
     }
 
@@ -297,7 +310,7 @@ void Run::read_steering() {
         c_.NTXT = std::max(c_.NTXT, 0);
         for (std::size_t k = 0; k < static_cast<std::size_t>(c_.NTXT); ++k) {
             next_steering();
-            parse(F, {c_.TXTANF[k], c_.TXTEND[k], c_.ABSTXT[k]}, USTR, true);
+            parse(F, {c_.TXTANF[k], c_.TXTEND[k], c_.ABSTXT[k]}, USTR);
         }
     }
 
@@ -307,7 +320,7 @@ void Run::read_steering() {
     if (!(c_.FX > 0.0f) || !(c_.FY > 0.0f) || !std::isfinite(c_.ZX) || !std::isfinite(c_.ZY) || c_.ZX == 0.0f ||
         c_.ZY == 0.0f) {
         tool_.err_list({"*** MASSSTAB UNZULAESSIG (FX, FY) ***"});
-        close_and_end();
+        end();
     }
     if (c_.FAKT <= 0.0f) c_.FAKT = 1.0f;
     c_.IANF = 1;
@@ -342,6 +355,7 @@ void Run::read_lpo() {
     c_.KENN.assign(static_cast<std::size_t>(nprof), std::string(2, ' '));
     c_.IVP.assign(static_cast<std::size_t>(nprof), 0);
     c_.IDPR.assign(static_cast<std::size_t>(nprof), 0);
+    c_.STATR.assign(static_cast<std::size_t>(nprof), 0.0);
     bool anf_found = false, end_found = false;
 
     for (int j = 1; j <= nprof; ++j) {
@@ -355,8 +369,9 @@ void Run::read_lpo() {
         parse(FP,
               {r.STAT, r.ZGEL[0], r.ZGEL[1], r.ZGEL[2], r.ZWSP[0], unused_r, r.ABST, r.IMARK, idp, unused_i, ivp, kenn,
                unused_r, unused_r, r.ZGEL[3], r.ZGEL[4], r.ZGEL[5], r.ZGEL[6]},
-              ULPO, false);
+              ULPO);
         r.IDP = idp;
+        c_.STATR[static_cast<std::size_t>(j - 1)] = r.STAT;
         c_.KENN[static_cast<std::size_t>(j - 1)] = kenn;
         c_.IVP[static_cast<std::size_t>(j - 1)] = ivp;
         c_.IDPR[static_cast<std::size_t>(j - 1)] = idp;
@@ -364,7 +379,7 @@ void Run::read_lpo() {
         if (structure_code(idp)) {
             next();
             double st = 0.0;
-            parse(FS, {st, r.HU, r.HO, r.BWNAM, r.BWTYP}, ULPO, false);
+            parse(FS, {st, r.HU, r.HO, r.BWNAM, r.BWTYP}, ULPO);
             if (wsp::is_bridge(idp)) r.BWTYP = "BRUE";
             if (wsp::is_weir(idp)) r.BWTYP = "WEHR";
         } else if (idp != 0 && idp < 80) {
@@ -388,6 +403,11 @@ void Run::read_lpo() {
         c_.GMIN = std::min(c_.GMIN, r.ZGEL[0]);
         r.ZMAX = std::max(r.ZGEL[0], r.HO);
         for (int g = 2; g <= std::min(c_.IGEL, MAXGW); ++g) r.ZMAX = std::max(r.ZMAX, r.ZGEL[static_cast<std::size_t>(g - 1)]);
+        // The ground values the ground lines draw count too.
+        for (int g = 0; g < c_.IGEL; ++g) {
+            const int idx = c_.GELIDX[static_cast<std::size_t>(g)];
+            if (idx >= 1 && idx <= MAXGW) r.ZMAX = std::max(r.ZMAX, r.ZGEL[static_cast<std::size_t>(idx - 1)]);
+        }
         r.ZMAX = std::max(r.ZMAX, r.ZWSP[0]);
         for (std::size_t k = 0; k < static_cast<std::size_t>(c_.NTXT); ++k) {
             if (std::fabs(r.STAT - static_cast<double>(c_.TXTANF[k])) < 0.01) c_.ITXA[k] = np;
@@ -396,7 +416,8 @@ void Run::read_lpo() {
         c_.at(np) = r;
     }
 
-    // One pass per further variant, matched to the profiles by position.
+    // One pass per further variant, record j of each block belonging to
+    // profile record j: its station must be the profile record's.
     for (int k = 2; k <= c_.NWSP; ++k) {
         static const fmtrec::Format FV("(D10.0,2F8.0,I2)");
         int n = 0;
@@ -405,7 +426,9 @@ void Run::read_lpo() {
             double st = 0.0;
             float level = 0.0f, unused_r = 0.0f;
             int unused_i = 0;
-            parse(FV, {st, level, unused_r, unused_i}, ULPO, false);
+            parse(FV, {st, level, unused_r, unused_i}, ULPO);
+            const double stat = c_.STATR[static_cast<std::size_t>(j - 1)];
+            if (std::fabs(st - stat) > 0.001 - kStationEps) misplaced_variant(k, j, stat, st);
             if (!accepted(j)) continue;
             ++n;
             Profile& q = c_.at(n);
@@ -422,11 +445,11 @@ void Run::read_lpo() {
     if (!end_found) c_.IEND = c_.NP;
     if (c_.NP < 1) {
         tool_.err_list({"*** KEINE PROFILE ZU ZEICHNEN ***"});
-        close_and_end();
+        end();
     }
     if (c_.IANF > c_.IEND) {
         tool_.err_list({"*** ANFANGSSTATION LIEGT HINTER ENDSTATION ***"});
-        close_and_end();
+        end();
     }
 }
 

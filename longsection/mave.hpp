@@ -103,6 +103,7 @@ struct Comlae {
     std::vector<std::string> KENN;  // code per record
     std::vector<int> IVP;           // branch number per record
     std::vector<int> IDPR;          // structure code per record
+    std::vector<double> STATR;      // station per record
 
     // ---- line buffer and file names (nread)
     std::string CARD;    // current line, 120 characters

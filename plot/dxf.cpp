@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <vector>
 
 #include "common/fmtrec.hpp"
@@ -116,19 +117,70 @@ Dxf::~Dxf() { close(); }
 
 bool Dxf::open(std::string_view name) {
     close();
-    if (!out_.open(name)) return false;
+    if (!out_->open(name)) return false;
     phase_ = Phase::Opened;
     return true;
 }
 
+bool Dxf::open_whole(std::string_view name) {
+    close();
+    existed_ = wspio::exists(name);
+    if (!out_->open(name)) return false;
+    phase_ = Phase::Opened;
+    whole_ = true;
+    held_.clear();
+    uncaught_ = std::uncaught_exceptions();
+    return true;
+}
+
 void Dxf::close() {
+    if (whole_ && std::uncaught_exceptions() > uncaught_) {
+        drop();
+        return;
+    }
     if (phase_ == Phase::Opened || phase_ == Phase::Drawing) hgscls();
-    out_.close();
+    if (whole_) {
+        out_->raw(held_);
+        held_ = std::string();
+        whole_ = false;
+    }
+    out_->close();
     phase_ = Phase::Closed;
 }
 
+void Dxf::drop() {
+    held_ = std::string();
+    whole_ = false;
+    phase_ = Phase::Closed;
+    // The stream goes as the outputs of a failing run go: a file that has
+    // not been written to keeps its content. A file it created is removed.
+    const std::string path = out_->path().string();
+    out_ = std::make_unique<wspio::OutFile>();
+    if (!existed_) wspio::remove_file(path);
+}
+
+template <std::size_t N>
+bool Dxf::writable(const std::string (&fields)[N]) {
+    for (const std::string& f : fields)
+        if (f.empty()) {
+            // The entity is left out. A number too wide even without
+            // decimals has been noted as an overflow: it is charged to this
+            // drawing (the run then names it and fails), not to whatever
+            // file the program writes next.
+            out_->raw({});
+            return false;
+        }
+    return true;
+}
+
 void Dxf::put(std::string_view record) {
-    if (out_.is_open()) out_.put(record);
+    if (!out_->is_open()) return;
+    if (whole_) {
+        held_.append(record);
+        held_.append("\r\n", 2);
+        return;
+    }
+    out_->put(record);
 }
 
 void Dxf::hgswin(float x1, float y1, float x2, float y2) {
@@ -231,8 +283,7 @@ std::string Dxf::current_layer() const {
 void Dxf::polyline(float x1, float y1, float x2, float y2) {
     if (!drawing()) return;
     const std::string v[4] = {dxf_f12(x1), dxf_f12(y1), dxf_f12(x2), dxf_f12(y2)};
-    for (const std::string& s : v)
-        if (s.empty()) return;
+    if (!writable(v)) return;
     put("POLYLINE");
     put("  8");
     put(current_layer());
@@ -262,8 +313,7 @@ void Dxf::polyline(float x1, float y1, float x2, float y2) {
 void Dxf::text(float x, float y, float h, std::string_view s, float angle) {
     if (!drawing()) return;
     const std::string v[5] = {dxf_f12(x), dxf_f12(y), dxf_f12(h), dxf_f12(1.0f), dxf_f12(angle)};
-    for (const std::string& f : v)
-        if (f.empty()) return;
+    if (!writable(v)) return;
     put("TEXT");
     put("  8");
     put(current_layer());
@@ -307,8 +357,7 @@ void Dxf::round_head(std::string_view kind, const std::string& x, const std::str
 void Dxf::circle(float x, float y, float r) {
     if (!drawing()) return;
     const std::string v[3] = {dxf_f10(x), dxf_f10(y), dxf_f10(r)};
-    for (const std::string& f : v)
-        if (f.empty()) return;
+    if (!writable(v)) return;
     round_head("CIRCLE", v[0], v[1]);
     put(" 40");
     put(v[2]);
@@ -318,8 +367,7 @@ void Dxf::circle(float x, float y, float r) {
 void Dxf::arc(float x, float y, float r, float a1, float a2) {
     if (!drawing()) return;
     const std::string v[5] = {dxf_f10(x), dxf_f10(y), dxf_f10(r), dxf_f10(a1), dxf_f10(a2)};
-    for (const std::string& f : v)
-        if (f.empty()) return;
+    if (!writable(v)) return;
     round_head("ARC", v[0], v[1]);
     put("30");
     put(" 0.0");

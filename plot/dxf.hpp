@@ -16,9 +16,15 @@
 // of a drawing that has none yet, so no file is left without its end lines;
 // a file ended before its head was written becomes a complete, empty
 // drawing. Nothing is written after the end mark.
+//
+// A drawing opened whole (open_whole) reaches its file only when it is
+// finished in order: its lines are held until then. Destroyed while a
+// fatal error unwinds the run, it leaves an existing file of its name as
+// it was and creates none.
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -74,9 +80,16 @@ public:
     // A drawing still open in the previous file is finished first. False
     // when the file cannot be created (or is one the run has open already).
     bool open(std::string_view name);
+    // As open, for a drawing that is written whole or not at all: its lines
+    // are held until close(). A missing file is created at once (so that a
+    // name that cannot be written is known before anything is drawn).
+    bool open_whole(std::string_view name);
     // Finishes an unfinished drawing with the end mark and closes the file.
+    // A drawing opened whole that is closed while an exception unwinds the
+    // run (a fatal error) is dropped instead: the file keeps what it held,
+    // and a file that open_whole created is removed.
     void close();
-    bool is_open() const { return out_.is_open(); }
+    bool is_open() const { return out_->is_open(); }
     // True between the file head and the end mark: entities are written.
     bool drawing() const { return phase_ == Phase::Drawing; }
 
@@ -99,8 +112,10 @@ public:
     void hgscls();
 
     // Entities on the current layer with the current colour (and line type,
-    // except texts). An entity whose numbers do not fit their fields is not
-    // written. Nothing is written outside a drawing. The text of a text
+    // except texts). An entity whose numbers do not fit their fields (with
+    // fewer decimals where fitted fields allow them, fmtrec.hpp) is not
+    // written, and the numbers written as asterisks are charged to this
+    // drawing file. Nothing is written outside a drawing. The text of a text
     // entity is written byte for byte, except that a CR or LF in it is
     // written as a blank.
     void polyline(float x1, float y1, float x2, float y2);
@@ -121,9 +136,23 @@ private:
     enum class Phase { Closed, Opened, Drawing, Ended };
     void put(std::string_view record);
     void round_head(std::string_view kind, const std::string& x, const std::string& y);
+    // A drawing opened whole is dropped (see close()).
+    void drop();
+    // True when every field of an entity has its text; else the entity is
+    // left out (see the entities above).
+    template <std::size_t N>
+    bool writable(const std::string (&fields)[N]);
 
-    wspio::OutFile out_;
+    // The stream, replaced by a fresh one when a drawing is dropped: the
+    // old one then closes as any output of a failing run closes.
+    std::unique_ptr<wspio::OutFile> out_ = std::make_unique<wspio::OutFile>();
     Phase phase_ = Phase::Closed;
+    // A drawing opened whole: its lines so far, whether its file was there
+    // before, and the exceptions in flight when it was opened.
+    bool whole_ = false;
+    std::string held_;
+    bool existed_ = false;
+    int uncaught_ = 0;
 };
 
 }  // namespace hgsu

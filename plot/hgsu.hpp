@@ -15,7 +15,8 @@
 //
 // Keep the Plot inside the run's body (wsp::run_tool): when the run ends,
 // also through a fatal error, the object finishes the open drawing file
-// with its end mark.
+// with its end mark; a drawing opened whole (open_whole, dxf.hpp) is
+// written only when the run ends normally.
 #pragma once
 
 #include <string>

@@ -55,10 +55,12 @@ enum class Sa40Layout {
 std::string write_sa40(const Sa40& r, Sa40Layout layout);
 
 // A value line: code in columns 1-2, V1 to V4 in columns 13-20, 21-28,
-// 29-36 and 37-44 (F8.2 each); columns 3-12 and 45-76 are not used.
+// 29-36 and 37-44 (F8.2 each); columns 3-12 and 45-76 are not used. The
+// values are held in double precision, as read (a discharge is carried
+// into the reach file with the digits it was written with).
 struct ValueLine {
     std::string code;
-    float v[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    double v[4] = {0.0, 0.0, 0.0, 0.0};
 };
 
 fmtrec::Status read_value_line(std::string_view line, ValueLine& r);

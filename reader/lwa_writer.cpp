@@ -103,7 +103,8 @@ std::string sa15(const Sa15Layout& l) {
     return one(fmtrec::write(b.done(), items));
 }
 
-std::string sa20(const Sa20Layout& l, std::string_view code, Item station, int ipe, float rll, float rlf, float rlr) {
+std::string sa20(const Sa20Layout& l, std::string_view code, Item station, int ipe, double rll, double rlf,
+                 double rlr) {
     Builder b;
     b.next(2, "A2");
     b.next(10, real(10, l.station_decimals));
@@ -126,11 +127,11 @@ std::string sa21(const Sa21Layout& l, const Sa21& r) {
     return one(fmtrec::write(b.done(), items));
 }
 
-std::string flow_change(const Sa21Layout& l, Item station, float q) {
+std::string flow_change(const Sa21Layout& l, Item station, double q) {
     return one(fmtrec::write(sa21_head(l).done(), {"21", station, q}));
 }
 
-std::string sa29(float hkru, float bwu, float rmu, float wu) {
+std::string sa29(double hkru, double bwu, double rmu, double wu) {
     static const Format F("(A2,14X,6F8.2)");
     return one(fmtrec::write(F, {"29", hkru, bwu, rmu, wu}));
 }
@@ -183,26 +184,16 @@ std::string sa30(const Sa30Layout& l, const Sa30& r) {
     return one(fmtrec::write(b.done(), items));
 }
 
-std::string sa40(int irb, int iqtyp, float wsp, float he, float sjo) {
-    wsp::Sa40 r;
-    r.irb = irb;
-    r.iqtyp = iqtyp;
-    r.wsp = wsp;
-    r.he = he;
-    r.sjo = sjo;
-    return wsp::write_sa40(r, wsp::Sa40Layout::ToSlope);
+std::string sa40(int irb, int iqtyp, double wsp, double he, double sjo) {
+    // The layout of the boundary records up to the slope (columns 1-32).
+    static const Format F("(A2,2I2,2F8.2,F10.5)");
+    return one(fmtrec::write(F, {"40", irb, iqtyp, wsp, he, sjo}));
 }
 
-std::string sa40_variant(int irb, float wsp, float sjo, int variant, std::string_view name) {
-    wsp::Sa40 r;
-    r.irb = irb;
-    r.iqtyp = 5;
-    r.wsp = wsp;
-    r.he = 0.0f;
-    r.sjo = sjo;
-    r.number = variant;
-    r.text = name;
-    return wsp::write_sa40(r, wsp::Sa40Layout::Variant);
+std::string sa40_variant(int irb, double wsp, double sjo, int variant, std::string_view name) {
+    // The layout of a flow variant's boundary record (columns 1-59).
+    static const Format F("(A2,2I2,2F8.2,F10.5,5X,I2,A20)");
+    return one(fmtrec::write(F, {"40", irb, 5, wsp, 0.0, sjo, variant, name}));
 }
 
 std::string end41() { return wsp::end_line(); }

@@ -58,8 +58,8 @@ struct Sa20Layout {
     int station_decimals = 2;
 };
 
-std::string sa20(const Sa20Layout& layout, std::string_view code, fmtrec::Item station, int ipe, float rll, float rlf,
-                 float rlr);
+std::string sa20(const Sa20Layout& layout, std::string_view code, fmtrec::Item station, int ipe, double rll,
+                 double rlf, double rlr);
 
 // SA21: the station (F10.x, columns 3-12), Q (F8.x, 13-20), RKL, RKF, RKR,
 // ZETA, DKUK, RHK (F8.2 each, 21-68), SJOD (F7.4, 69-75), IDP in 77-78 and,
@@ -73,8 +73,8 @@ struct Sa21Layout {
 struct Sa21 {
     std::string_view code = "21";
     fmtrec::Item station = 0.0f;
-    float q = 0.0f, rkl = 0.0f, rkf = 0.0f, rkr = 0.0f;
-    float zeta = 0.0f, dkuk = 0.0f, rhk = 0.0f, sjod = 0.0f;
+    double q = 0.0, rkl = 0.0, rkf = 0.0, rkr = 0.0;
+    double zeta = 0.0, dkuk = 0.0, rhk = 0.0, sjod = 0.0;
     int idp = 0, ikd = 0;
 };
 
@@ -83,11 +83,11 @@ std::string sa21(const Sa21Layout& layout, const Sa21& r);
 // A flow-change value line in the SA21 columns of the layout: code "21",
 // the river station in columns 3-12 and the discharge in 13-20; the line
 // ends after the discharge.
-std::string flow_change(const Sa21Layout& layout, fmtrec::Item station, float q);
+std::string flow_change(const Sa21Layout& layout, fmtrec::Item station, double q);
 
 // SA29: HKRU, BWU, RMU, WU in columns 17-48 (F8.2 each); columns 3-16
 // blank.
-std::string sa29(float hkru, float bwu, float rmu, float wu);
+std::string sa29(double hkru, double bwu, double rmu, double wu);
 
 // A real field of a line: its first column, its width and its decimals.
 // Width 0: the line has no such field.
@@ -117,25 +117,25 @@ struct Sa30Layout {
 struct Sa30 {
     std::string_view code = "30";
     fmtrec::Item station = 0.0f;
-    float y = 0.0f, z = 0.0f;
+    double y = 0.0, z = 0.0;
     std::string_view pcode = "  ";
     bool first = false;         // first point of its profile
     std::string_view remark;    // first point
     int number = 0;             // first point: the profile number
-    float dp = 0.0f, ax = 0.0f, ay = 0.0f;
-    float rough = 0.0f;         // point roughness
+    double dp = 0.0, ax = 0.0, ay = 0.0;
+    double rough = 0.0;         // point roughness
     double rw = 0.0, hw = 0.0;  // plane coordinates
 };
 
 std::string sa30(const Sa30Layout& layout, const Sa30& r);
 
 // SA40 with IRB, IQTYP, WSP, HE, SJO; the line ends at column 32.
-std::string sa40(int irb, int iqtyp, float wsp, float he, float sjo);
+std::string sa40(int irb, int iqtyp, double wsp, double he, double sjo);
 
 // SA40 of a flow variant: IRB, IQTYP 5, the known level, HE 0.00, the
 // slope, the variant number in 38-39 and the first 20 characters of its
 // name in 40-59.
-std::string sa40_variant(int irb, float wsp, float sjo, int variant, std::string_view name);
+std::string sa40_variant(int irb, double wsp, double sjo, int variant, std::string_view name);
 
 // The end line "41" and the end record "99".
 std::string end41();

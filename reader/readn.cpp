@@ -55,9 +55,6 @@ int two_digits(std::string_view k) {
 void Reader::readn() {
     static const fmtrec::Format FCOMMENT("(/,1X,A,1X,A68,1X,A)");
     static const fmtrec::Format FINVALID("(/,6X,'***** unzulaessige Satzart ',A2,' ******  DR01  *****')");
-    static const fmtrec::Format FREADERR("(/,3X,'***** LESEFEHLER BEI ',A,I6,' *****')");
-    static const fmtrec::Format FREADERRN("(/,A,'***** LESEFEHLER BEI ',A,I6,' *****')");
-
     // The line is read into a buffer kept between calls (readn_line_) and
     // then swapped into CARD, so that neither string allocates once both
     // have grown to a line's length. CARD keeps its text when the data end.
@@ -118,19 +115,25 @@ void Reader::readn() {
         if (read_error) {
             ++errors;
             if (set.readn_result) ++c.IERROR;
-            if (set.readerr_indent == 3) {
-                u.put(c.IOUT, FREADERR, {set.readerr_word, c.IRECNR});
-                u.put(c.LERR, FREADERR, {set.readerr_word, c.IRECNR});
-            } else {
-                const std::string indent(static_cast<std::size_t>(std::max(set.readerr_indent, 0)), ' ');
-                u.put(c.IOUT, FREADERRN, {indent, set.readerr_word, c.IRECNR});
-                u.put(c.LERR, FREADERRN, {indent, set.readerr_word, c.IRECNR});
-            }
+            read_error_record();
             if (errors >= set.readerr_limit) {
                 c.KARTE = "99";
                 return;
             }
         }
+    }
+}
+
+void Reader::read_error_record() {
+    static const fmtrec::Format FREADERR("(/,3X,'***** LESEFEHLER BEI ',A,I6,' *****')");
+    static const fmtrec::Format FREADERRN("(/,A,'***** LESEFEHLER BEI ',A,I6,' *****')");
+    if (set.readerr_indent == 3) {
+        u.put(c.IOUT, FREADERR, {set.readerr_word, c.IRECNR});
+        u.put(c.LERR, FREADERR, {set.readerr_word, c.IRECNR});
+    } else {
+        const std::string indent(static_cast<std::size_t>(std::max(set.readerr_indent, 0)), ' ');
+        u.put(c.IOUT, FREADERRN, {indent, set.readerr_word, c.IRECNR});
+        u.put(c.LERR, FREADERRN, {indent, set.readerr_word, c.IRECNR});
     }
 }
 

@@ -192,6 +192,10 @@ public:
     void wspein();
     // Reads and checks the SA50 network table.
     void wspda3();
+    // The read-error record of readn ("LESEFEHLER BEI ZEILE" with IRECNR)
+    // on IOUT and LERR: also for a line that readn delivered and whose
+    // fields do not read where a caller reads them on its own.
+    void read_error_record();
 
     Comwsp& c;
     wspio::Units& u;

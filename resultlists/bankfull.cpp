@@ -23,7 +23,7 @@ bool over_right(std::string_view s) { return column(s, 43) == '*' && column(s, 4
 
 // Discharge, water level and depth of a record of a station.
 struct Values {
-    float Q = 0.f, W = 0.f, D = 0.f;
+    double Q = 0.0, W = 0.0, D = 0.0;
 };
 bool read_values(std::string_view line, Values& v) {
     static const fmtrec::Format F("(F6.1,4X,F6.2,2X,F8.2)");
@@ -41,7 +41,7 @@ private:
     void head();
     void no_flow(std::string_view line) { put(line.substr(0, 47)); }
     void not_evaluated(std::string_view first) { put(std::string(first.substr(0, 26)) + " Keine Auswertung"); }
-    void never_reached(std::string_view first, std::string_view last, float depth);
+    void never_reached(std::string_view first, std::string_view last, double depth);
     // Works through a station whose first record is `line`. Returns false
     // when the list ends with it; `pending` is then set when `line` holds
     // a record that the main loop must handle next.
@@ -64,7 +64,7 @@ void BankFull::head() {
     put(" ");
 }
 
-void BankFull::never_reached(std::string_view first, std::string_view last, float depth) {
+void BankFull::never_reached(std::string_view first, std::string_view last, double depth) {
     static const fmtrec::Format F("(A26,1X,A16,A3,F6.2)");
     r_.u.put(kUnitMax, F, {first.substr(0, 26), last.substr(26, 16), " >>", depth});
     ++counter_;
@@ -76,11 +76,12 @@ bool BankFull::station(std::string& line, bool& pending) {
     static const fmtrec::Format FBF("(A26,F7.2,4X,F6.2,A3,F6.2)");
 
     r_.tool.log_list({"Neue Station", std::string_view(line).substr(0, 26)});
-    float ULI = 0.f, URE = 0.f;
+    double ULI = 0.0, URE = 0.0;
     Values first_v;
     if (fmtrec::read(F5, line, {ULI, URE, first_v.Q, first_v.W, first_v.D}) != fmtrec::Status::Ok) {
-        // A number that printed as asterisks (a water level of 1000 m or
-        // more) cannot be read back.
+        // A number that printed as asterisks (too wide for its field even
+        // without decimals: a water level of 100000 m or more) cannot be
+        // read back.
         not_evaluated(line);
         return true;
     }
@@ -93,7 +94,7 @@ bool BankFull::station(std::string& line, bool& pending) {
 
     const std::string first = line;
     std::string prev = line;  // the station's last discharge record
-    float prev_depth = first_v.D;
+    double prev_depth = first_v.D;
     for (;;) {
         if (!next(line) || line[0] == '#' || blank(line, 1, kUebLen)) {
             never_reached(first, prev, prev_depth);
@@ -121,8 +122,8 @@ bool BankFull::station(std::string& line, bool& pending) {
             prev_depth = v.D;
             continue;
         }
-        const float HB = left && right ? (ULI < URE ? ULI : URE) : left ? ULI : URE;
-        float qmax = v.Q, dmax = v.D;
+        const double HB = left && right ? (ULI < URE ? ULI : URE) : left ? ULI : URE;
+        double qmax = v.Q, dmax = v.D;
         if (v.W != p.W) {
             // Linear between the last discharge below the bank and the first
             // one above it. (Two equal water levels around the bank leave the

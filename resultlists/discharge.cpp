@@ -53,16 +53,13 @@ int read_block(BlockKind k, std::string_view l1, std::string_view l2, Block& b) 
     return 1;
 }
 
-float station_of(float km, float m) {
-    // Whole kilometres, halves away from zero; computed in double so that
-    // no field value can overflow an integer.
-    const double k = std::round(static_cast<double>(km));
-    const float s = m + static_cast<float>(1000.0 * k);
-    const double n = std::round(static_cast<double>(s * 1000.0f));
-    return static_cast<float>(n) * 0.001f;
+double station_of(double km, double m) {
+    // Whole kilometres, halves away from zero.
+    const double s = m + 1000.0 * std::round(km);
+    return std::round(s * 1000.0) / 1000.0;
 }
 
-std::string wkm_record(float station, const Block& b, const Banks& k) {
+std::string wkm_record(double station, const Block& b, const Banks& k) {
     static const fmtrec::Format F("(F10.2,F6.2,2F7.2,A2,F7.2,A2,F7.2,2X,A,F6.2,F7.2,1X,A,F6.2,I4)");
     const std::string_view over_l = b.W > k.ULI ? "**" : "  ";
     const std::string_view over_r = b.W > k.URE ? "**" : "  ";
@@ -77,7 +74,7 @@ void list_per_discharge(Run& r) {
     wspio::InFile* f = r.u.in(kUnitResult);
     Lookup lookup(r);
     std::string line, second;
-    float last_q = 0.f;  // discharge of the last block read
+    double last_q = 0.0;  // discharge of the last block read
 
     // The results begin at the first "ERGEBNISSE" line that is not
     // deactivated.
@@ -127,7 +124,7 @@ void list_per_discharge(Run& r) {
             }
             if (kind == BlockKind::Old) r.old_layout = true;
             last_q = b.Q;
-            const float station = station_of(b.km, b.m);
+            const double station = station_of(b.km, b.m);
             Banks k;
             if (!lookup.datwsp(b.W, station, k)) continue;
             r.u.put(kUnitWkm, wkm_record(station, b, k));

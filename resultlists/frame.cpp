@@ -39,7 +39,7 @@ std::string command_prefix(int argc, char** argv) {
     return fixlen(args, 8);
 }
 
-std::optional<std::string> find_header(std::string_view prefix, std::string_view root) {
+std::vector<std::string> header_places(std::string_view prefix, std::string_view root) {
     std::vector<std::string> names;
     names.emplace_back("KOPF.TXT");
     names.push_back(std::string(root) + "\\BERGAN\\KOPF.TXT");
@@ -50,7 +50,11 @@ std::optional<std::string> find_header(std::string_view prefix, std::string_view
         names.push_back(std::string(root) + "\\MORVA\\WSP\\KOPF.TXT");
     else
         names.push_back(std::string(prefix) + "\\WSP\\KOPF.TXT");
-    for (const std::string& n : names)
+    return names;
+}
+
+std::optional<std::string> find_header(std::string_view prefix, std::string_view root) {
+    for (const std::string& n : header_places(prefix, root))
         if (wspio::is_file(n)) return n;
     return std::nullopt;
 }
@@ -91,12 +95,22 @@ void open_error_and_log(Run& r) {
 }
 
 void read_header(Run& r) {
-    // Two page-header lines; nothing in the run prints them.
-    const wsp::ReadFailure failure{{"**** FEHLER DATEI KOPF.TXT ****", "     pruefen, ob verfuegbar"},
-                                   [&r] { end_of_run(r); }};
-    const std::optional<std::string> name = find_header(r.prefix);
-    if (!name) wsp::read_failed(r.tool, failure);
-    const wsp::FileLines head = wsp::read_lines(r.tool, kUnitKopf, *name, wsp::header_line(80), 2, failure, failure);
+    // Two page-header lines; nothing in the run prints them. A header file
+    // that is not found, or that cannot be read, is reported with one
+    // record per place looked at: every place when none holds the file,
+    // else the places up to the one that does (the last record).
+    const std::vector<std::string> places = header_places(r.prefix);
+    std::size_t looked = 0;
+    while (looked < places.size() && !wspio::is_file(places[looked])) ++looked;
+    const bool found = looked < places.size();
+    if (found) ++looked;
+    wsp::ReadFailure failure{{"**** FEHLER DATEI KOPF.TXT ****", "     pruefen, ob verfuegbar"},
+                             [&r] { end_of_run(r); }};
+    for (std::size_t k = 0; k < looked; ++k)
+        failure.err.push_back("     Datei : " + places[k]);
+    if (!found) wsp::read_failed(r.tool, failure);
+    const wsp::FileLines head =
+        wsp::read_lines(r.tool, kUnitKopf, places[looked - 1], wsp::header_line(80), 2, failure, failure);
     r.inputs.push_back(head.path);
 }
 
@@ -198,6 +212,8 @@ void run(int argc, char** argv) {
     tool.log_list({});
     tool.log_list({"        ENDE GOLMIRA"});
     r.u.close(kUnitLog);
+    // A run that could not make its station list has no lists per profile.
+    if (r.no_station_list) wsp::stop(1);
 }
 
 }  // namespace golmira

@@ -13,6 +13,11 @@
 //      (".MAX").
 // The file names come from "GOLMIRA.CTR" (or "~~temp.CTR"); the header file
 // KOPF.TXT is searched for in three places.
+//
+// Stations, discharges, water levels, depths, bank heights and widths are
+// held and worked out in double precision from the fields read to the
+// fields written: a value in a list is the value read, rounded only by its
+// field (a station of 300 km + 123.45 m is 300123.45 in every list).
 #pragma once
 
 #include <filesystem>
@@ -73,6 +78,9 @@ struct Run {
 
     bool old_layout = false;   // an older-layout block was read
     bool ueb_written = false;  // step 2 created the list per profile
+    // Step 2 ended without a station list (and so without the lists per
+    // profile): the run goes on to its end and ends with status 1.
+    bool no_station_list = false;
 
     // The inputs of the run (control file, header file, result file, LWA
     // file): no list is ever written over one of them, also when it is
@@ -84,12 +92,16 @@ struct Run {
     bool open_output(int unit, std::string_view name);
 };
 
-// The header file: the first of "KOPF.TXT" in the working directory,
-// "\BERGAN\KOPF.TXT" under the root, and the prefix (8 characters as
-// given) followed by "\WSP\KOPF.TXT" ("\MORVA\WSP\KOPF.TXT" under the root
-// when the prefix holds nothing above the blank) that names an existing
-// plain file. `root` is the root of the drive ("" for the file system's
-// root). The prefix only says where to look: the name is only ever opened
+// The places of the header file, in the order they are looked at:
+// "KOPF.TXT" in the working directory, "\BERGAN\KOPF.TXT" under the root,
+// and the prefix (8 characters as given) followed by "\WSP\KOPF.TXT"
+// ("\MORVA\WSP\KOPF.TXT" under the root when the prefix holds nothing
+// above the blank). `root` is the root of the drive ("" for the file
+// system's root).
+std::vector<std::string> header_places(std::string_view prefix, std::string_view root = "");
+
+// The header file: the first of its places that names an existing plain
+// file. The prefix only says where to look: the name is only ever opened
 // for reading, and only a plain file counts (no directory, device or pipe).
 std::optional<std::string> find_header(std::string_view prefix, std::string_view root = "");
 
@@ -109,31 +121,31 @@ std::string base_name(std::string_view outname);
 
 // One point of a profile as the lookup reads it.
 struct Point {
-    float y = 0.f, z = 0.f;
+    double y = 0.0, z = 0.0;
     std::string code = "  ";  // point code, columns 38-39
     char marker = ' ';        // column 40
 };
 
 // What the lookup gives for one station block.
 struct Banks {
-    float ULI = 0.f, URE = 0.f;  // bank heights
-    float BLI = 0.f, BRE = 0.f;  // widths of the water surface
+    double ULI = 0.0, URE = 0.0;  // bank heights
+    double BLI = 0.0, BRE = 0.0;  // widths of the water surface
     char MARKL = ' ', MARKR = ' ';
-    int IVZ = 0;                 // branch number
+    int IVZ = 0;                  // branch number
 };
 
 // The lowest point of the bank range, kept from call to call.
 struct Lowest {
     int JTIEF = 0;
-    float YTIEF = 0.f;
+    double YTIEF = 0.0;
 };
 
 // Bank heights, widths and marks of an ordinary profile of at least one
 // point for the water level W in the bank-point mode typ.
-void profile_banks(const std::vector<Point>& pts, std::string_view typ, float W, Lowest& low, Banks& b);
+void profile_banks(const std::vector<Point>& pts, std::string_view typ, double W, Lowest& low, Banks& b);
 
 // Tolerance of a profile station for a result station.
-float profile_tolerance(float stat);
+double profile_tolerance(double stat);
 
 // The reader of the profile records of the LWA file (unit 2): it goes on
 // from where its previous call stopped.
@@ -144,7 +156,7 @@ public:
     // False when the station is not in the LWA file: its search ends after
     // the sixth pass over the file (reported in the error file), and the
     // block gets no record; the run goes on.
-    bool datwsp(float W, float station, Banks& b);
+    bool datwsp(double W, double station, Banks& b);
 
 private:
     bool next(std::string& line);               // end of the file: false
@@ -153,7 +165,7 @@ private:
 
     Run& r_;
     Lowest low_;
-    float last_stat_ = 0.f;  // columns 3-12 of the last line that read
+    double last_stat_ = 0.0;  // columns 3-12 of the last line that read
     std::vector<Point> pts_;
 };
 
@@ -161,11 +173,11 @@ private:
 
 // A station block of the result file as GOLMIRA reads it.
 struct Block {
-    float km = 0.f, m = 0.f;  // kilometre and metres
-    float W = 0.f;            // water level
-    float Q = 0.f;            // discharge
-    float D = 0.f;            // water depth
-    float FROU = 0.f;         // Froude number
+    double km = 0.0, m = 0.0;  // kilometre and metres
+    double W = 0.0;            // water level
+    double Q = 0.0;            // discharge
+    double D = 0.0;            // water depth
+    double FROU = 0.0;         // Froude number
 };
 enum class BlockKind { A, B, Old };
 
@@ -176,11 +188,12 @@ std::optional<BlockKind> block_kind(std::string_view station_line, std::string_v
 // station line, 2: the line after it) with a field that does not read.
 int read_block(BlockKind k, std::string_view station_line, std::string_view second, Block& b);
 // The station in metres: kilometre rounded to a whole number (halves away
-// from zero) times 1000 plus the metres, rounded to 0.001.
-float station_of(float km, float m);
+// from zero) times 1000 plus the metres, rounded to 0.001 (the double
+// nearest to that number of millimetres).
+double station_of(double km, double m);
 
 // One record of the list per discharge.
-std::string wkm_record(float station, const Block& b, const Banks& k);
+std::string wkm_record(double station, const Block& b, const Banks& k);
 
 // Reads the result file and writes the list per discharge.
 void list_per_discharge(Run& r);
@@ -188,7 +201,7 @@ void list_per_discharge(Run& r);
 // ------------------------------------------ step 2: the lists per profile
 
 // Tolerance of a station-list value for the stations of the WKM list.
-float list_tolerance(float L);
+double list_tolerance(double L);
 
 // Station list, list per profile and spreadsheet table from the WKM list.
 void wueber(Run& r);

@@ -10,13 +10,13 @@
 
 namespace golmira {
 
-float profile_tolerance(float stat) {
-    if (stat <= 9999.0f) return 0.05f;
-    if (stat <= 99999.0f) return 0.09f;
-    return 0.5f;
+double profile_tolerance(double stat) {
+    if (stat <= 9999.0) return 0.05;
+    if (stat <= 99999.0) return 0.09;
+    return 0.5;
 }
 
-void profile_banks(const std::vector<Point>& pts, std::string_view typ, float W, Lowest& low, Banks& b) {
+void profile_banks(const std::vector<Point>& pts, std::string_view typ, double W, Lowest& low, Banks& b) {
     const int ipe = static_cast<int>(pts.size());
     const auto Y = [&](int j) { return pts[static_cast<std::size_t>(j - 1)].y; };
     const auto Z = [&](int j) { return pts[static_cast<std::size_t>(j - 1)].z; };
@@ -47,7 +47,7 @@ void profile_banks(const std::vector<Point>& pts, std::string_view typ, float W,
 
     // Lowest point of the bank range; a point marked "L" or "R" gives the
     // bank height of its side (the last one wins).
-    float ZTIEF = 1.0e6f;
+    double ZTIEF = 1.0e6;
     bool taken = false;
     for (int j = IL; j <= IR; ++j) {
         if (Z(j) < ZTIEF) {
@@ -55,12 +55,12 @@ void profile_banks(const std::vector<Point>& pts, std::string_view typ, float W,
             low.JTIEF = j;
             low.YTIEF = Y(j);
             taken = true;
-        } else if (std::fabs(Z(j) - ZTIEF) < 0.01f) {
+        } else if (std::fabs(Z(j) - ZTIEF) < 0.01) {
             // A flat bottom: the lowest point moves on to the middle of the
             // last pair of near-equal points.
             ZTIEF = Z(j);
             low.JTIEF = j;
-            low.YTIEF = j > 1 ? (Y(j - 1) + Y(j)) / 2.0f : Y(j);
+            low.YTIEF = j > 1 ? (Y(j - 1) + Y(j)) / 2.0 : Y(j);
             taken = true;
         }
         if (pts[static_cast<std::size_t>(j - 1)].marker == 'R') b.URE = Z(j);
@@ -73,7 +73,7 @@ void profile_banks(const std::vector<Point>& pts, std::string_view typ, float W,
         low.YTIEF = Y(IL);
     }
     const int JT = low.JTIEF;
-    const float YT = low.YTIEF;
+    const double YT = low.YTIEF;
 
     // Limits of the water line.
     int JA = 1, JE = ipe;
@@ -92,25 +92,25 @@ void profile_banks(const std::vector<Point>& pts, std::string_view typ, float W,
         b.BRE = Y(ipe) - YT;
     } else {
         bool found = false;
-        float line = 0.f;
+        double line = 0.0;
         for (int j = JT; j <= JE - 1 && !found; ++j) {
             if (Z(j) <= W && W <= Z(j + 1)) {
                 found = true;
-                const float dy = Y(j + 1) - Y(j);
-                if (std::fabs(dy) < 1.0e-4f) {
+                const double dy = Y(j + 1) - Y(j);
+                if (std::fabs(dy) < 1.0e-4) {
                     line = Y(j);
                 } else {
-                    const float s = (Z(j + 1) - Z(j)) / dy;
+                    const double s = (Z(j + 1) - Z(j)) / dy;
                     // A level segment at the water level is under water to
                     // its far end.
-                    line = s == 0.f ? Y(j + 1) : Y(j) + (W - Z(j)) / s;
-                    if (std::fabs(s) < 0.1f) b.MARKR = '~';
+                    line = s == 0.0 ? Y(j + 1) : Y(j) + (W - Z(j)) / s;
+                    if (std::fabs(s) < 0.1) b.MARKR = '~';
                 }
             }
         }
         // No crossing (the water stays below the segments, or the lowest
         // point is the limit point): no width on this side.
-        b.BRE = found ? line - YT : 0.f;
+        b.BRE = found ? line - YT : 0.0;
     }
 
     // Left side, from the lowest point down to the limit point.
@@ -119,21 +119,21 @@ void profile_banks(const std::vector<Point>& pts, std::string_view typ, float W,
         b.BLI = YT - Y(1);
     } else {
         bool found = false;
-        float line = 0.f;
+        double line = 0.0;
         for (int j = JT; j >= JA + 1 && !found; --j) {
             if (Z(j - 1) >= W && W >= Z(j)) {
                 found = true;
-                const float dy = Y(j) - Y(j - 1);
-                if (std::fabs(dy) < 1.0e-4f) {
+                const double dy = Y(j) - Y(j - 1);
+                if (std::fabs(dy) < 1.0e-4) {
                     line = Y(j);
                 } else {
-                    const float s = (Z(j) - Z(j - 1)) / dy;
-                    line = s == 0.f ? Y(j - 1) : Y(j) + (W - Z(j)) / s;
-                    if (std::fabs(s) < 0.1f) b.MARKL = '~';
+                    const double s = (Z(j) - Z(j - 1)) / dy;
+                    line = s == 0.0 ? Y(j - 1) : Y(j) + (W - Z(j)) / s;
+                    if (std::fabs(s) < 0.1) b.MARKL = '~';
                 }
             }
         }
-        b.BLI = found ? YT - line : 0.f;
+        b.BLI = found ? YT - line : 0.0;
     }
 }
 
@@ -163,7 +163,7 @@ bool is_code(std::string_view line, const char* code) { return column(line, 1) =
 
 }  // namespace
 
-bool Lookup::datwsp(float W, float station, Banks& b) {
+bool Lookup::datwsp(double W, double station, Banks& b) {
     static const fmtrec::Format F20("(I2,F10.3,I4,50X,I4)");
     static const fmtrec::Format FHEAD("(A)");
     static const fmtrec::Format FCMP("(A,3(2X,F20.10))");
@@ -189,7 +189,7 @@ bool Lookup::datwsp(float W, float station, Banks& b) {
             continue;
         }
         int code = 0, n = 0, v = 0;
-        float stat = 0.f;
+        double stat = 0.0;
         if (fmtrec::read(F20, line, {code, stat, n, v}) != fmtrec::Status::Ok) continue;
         last_stat_ = stat;
         if (code != 20) continue;
@@ -216,7 +216,7 @@ bool Lookup::datwsp(float W, float station, Banks& b) {
         const bool ordinary = (c77 == '5' && c78 == '5') || (c77 == '6' && c78 == '6');
         if (!ordinary && c77 >= '1' && c77 <= '5') {
             // Culvert: the soffit is the bank on both sides.
-            float dkuk = 0.f;
+            double dkuk = 0.0;
             if (fmtrec::read(FDKUK, line, {dkuk}) != fmtrec::Status::Ok) unreadable(line);
             for (int k = 1; k <= ipe; ++k) {
                 next_in_profile(line);
@@ -224,7 +224,7 @@ bool Lookup::datwsp(float W, float station, Banks& b) {
             }
             b.ULI = b.URE = dkuk;
             b.MARKL = b.MARKR = 'd';
-            b.BLI = b.BRE = 0.f;
+            b.BLI = b.BRE = 0.0;
             return true;
         }
     }

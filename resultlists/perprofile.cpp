@@ -13,17 +13,17 @@
 
 namespace golmira {
 
-float list_tolerance(float L) {
-    if (L <= 9999.0f) return 0.01f;
-    if (L <= 99999.0f) return 0.1f;
-    return 1.0f;
+double list_tolerance(double L) {
+    if (L <= 9999.0) return 0.01;
+    if (L <= 99999.0) return 0.1;
+    return 1.0;
 }
 
 namespace {
 
 // One record of the list per discharge (the branch number is not needed).
 struct Rec {
-    float S = 0.f, Q = 0.f, W = 0.f, ULI = 0.f, URE = 0.f, D = 0.f, BLI = 0.f, BRE = 0.f, FROU = 0.f;
+    double S = 0.0, Q = 0.0, W = 0.0, ULI = 0.0, URE = 0.0, D = 0.0, BLI = 0.0, BRE = 0.0, FROU = 0.0;
     std::string over_l, over_r, MARKL, MARKR;
 };
 
@@ -35,7 +35,7 @@ bool read_rec(std::string_view line, Rec& x) {
            fmtrec::Status::Ok;
 }
 
-bool read_station(std::string_view line, float& s) {
+bool read_station(std::string_view line, double& s) {
     static const fmtrec::Format F("(F10.2)");
     return fmtrec::read(F, line, {s}) == fmtrec::Status::Ok;
 }
@@ -71,9 +71,9 @@ public:
 
 private:
     bool build_station_list(WkmList& w);
-    bool find_start(WkmList& w, float& L);
-    bool next_value(float& L);
-    void station(const WkmList& w, float L, bool first);
+    bool find_start(WkmList& w, double& L);
+    bool next_value(double& L);
+    void station(const WkmList& w, double L, bool first);
     void legend();
     void close_all();
     void list_failure();
@@ -86,6 +86,7 @@ void PerProfile::close_all() {
 }
 
 void PerProfile::list_failure() {
+    r_.no_station_list = true;
     r_.tool.log_list({" Fehler bei Erstellen der Stationsliste"});
     r_.tool.log_list({" Vermutl. zuviele Fehlermeldungen in der *.ERG"});
     r_.tool.log_list({});
@@ -109,30 +110,30 @@ bool PerProfile::build_station_list(WkmList& w) {
     static const fmtrec::Format F("(F10.2,62X,I4)");
     std::string rec;
     if (!w.past_head() || !w.next(rec)) return false;
-    float P = 0.f;  // the pending value
-    int B = 0;      // branch number of the last record read
+    double P = 0.0;  // the pending value
+    int B = 0;       // branch number of the last record read
     if (fmtrec::read(F, rec, {P, B}) != fmtrec::Status::Ok) {
         B = 0;
         if (!read_station(rec, P)) return false;
     }
-    float P_station = P;  // the station the pending value stands for
-    float last = P;       // the station read last
+    double P_station = P;  // the station the pending value stands for
+    double last = P;       // the station read last
     // The stations the list holds, each as read from the list per discharge
     // (a value less 0.001 counts as its station): none is written twice.
-    std::vector<float> listed;
-    const auto is_listed = [&](float s) { return std::find(listed.begin(), listed.end(), s) != listed.end(); };
+    std::vector<double> listed;
+    const auto is_listed = [&](double s) { return std::find(listed.begin(), listed.end(), s) != listed.end(); };
     const auto put_pending = [&] {
         if (is_listed(P_station)) return;
         r_.u.list(kUnitStations, {P});
         listed.push_back(P_station);
     };
-    const auto pend = [&](float value, float station) {
+    const auto pend = [&](double value, double station) {
         P = value;
         P_station = station;
     };
 
     while (w.next(rec)) {
-        float S = 0.f;
+        double S = 0.0;
         int N = 0;
         if (fmtrec::read(F, rec, {S, N}) != fmtrec::Status::Ok) {
             r_.tool.err_list({"Abbruch bei Station:", last});
@@ -148,7 +149,7 @@ bool PerProfile::build_station_list(WkmList& w) {
                 // The branch starts just below its first station; the
                 // pending station goes into the list first.
                 put_pending();
-                pend(S - 0.001f, S);
+                pend(S - 0.001, S);
             }
         }
         B = N;
@@ -161,14 +162,14 @@ bool PerProfile::build_station_list(WkmList& w) {
             if (S > P)
                 pend(S, S);
             else
-                pend(S - 0.001f, S);
+                pend(S - 0.001, S);
         }
     }
     put_pending();
     return true;
 }
 
-bool PerProfile::next_value(float& L) {
+bool PerProfile::next_value(double& L) {
     // The next line of the station list that reads as a value; false at
     // the end of the list.
     wspio::InFile* f = r_.u.in(kUnitStations);
@@ -178,20 +179,20 @@ bool PerProfile::next_value(float& L) {
     return false;
 }
 
-bool PerProfile::find_start(WkmList& w, float& L) {
+bool PerProfile::find_start(WkmList& w, double& L) {
     w.cur = 0;
     std::string rec;
     if (!w.next(rec)) return false;
     if (!next_value(L)) return false;
     for (;;) {
         if (!w.past_head() || !w.next(rec)) return false;
-        float S = 0.f;
+        double S = 0.0;
         if (read_station(rec, S) && std::fabs(L - S) < list_tolerance(L)) return true;
         if (!next_value(L)) return false;
     }
 }
 
-void PerProfile::station(const WkmList& w, float L, bool first) {
+void PerProfile::station(const WkmList& w, double L, bool first) {
     static const fmtrec::Format FNONE("(F10.2,A)");
     static const fmtrec::Format F1("(F10.2,2F8.2,F6.2,2X,A2,F6.2,A2,F8.2,1X,A1,2F8.2,1X,A1,F6.2)");
     static const fmtrec::Format F2("(26X,F6.2,2X,A2,F6.2,A2,F8.2,1X,A1,2F8.2,1X,A1,F6.2)");
@@ -200,11 +201,11 @@ void PerProfile::station(const WkmList& w, float L, bool first) {
 
     r_.tool.log_list({"Station :", L});
     std::vector<Rec> got;
-    const float tol = list_tolerance(L);
+    const double tol = list_tolerance(L);
     for (const std::optional<Rec>& rec : w.recs) {
         if (!rec) continue;
         const Rec& x = *rec;
-        if (!(std::fabs(L - x.S) < tol) || !(x.Q > 0.f)) continue;
+        if (!(std::fabs(L - x.S) < tol) || !(x.Q > 0.0)) continue;
         if (static_cast<int>(got.size()) >= kMaxDischarges) {
             r_.tool.log_list({"Maximal ", kMaxDischarges, " Abfluesse auszuwerten"});
             r_.tool.log_list({wsp::cp850("Ende der WSP-Datei kueürzen(40er Karten)")});
@@ -254,6 +255,7 @@ void PerProfile::run() {
     const std::string wkm = r_.base + ".WKM";
     if (!r_.u.open_in(kUnitWkmIn, wkm)) {
         r_.tool.err_list({"**** FEHLER ERGEBNISDATEI WKM ****"});
+        r_.no_station_list = true;
         return;
     }
     WkmList w;
@@ -269,6 +271,7 @@ void PerProfile::run() {
 
     if (!r_.open_output(kUnitUeb, r_.base + ".ueb") || !r_.open_output(kUnitXlx, r_.base + ".XLX")) {
         r_.tool.err_list({"**** FEHLER ERGEBNISDATEI ****"});
+        r_.no_station_list = true;
         close_all();
         return;
     }
@@ -280,6 +283,7 @@ void PerProfile::run() {
     if (!r_.open_output(kUnitStations, "statlist.lis")) {
         r_.tool.err_list({" Fehler bei Erstellen der Stationsliste"});
         r_.tool.log_list({" Fehler bei Erstellen der Stationsliste"});
+        r_.no_station_list = true;
         close_all();
         return;
     }
@@ -288,7 +292,7 @@ void PerProfile::run() {
     r_.u.close(kUnitStations);
     if (!built || !r_.u.open_in(kUnitStations, "statlist.lis")) return list_failure();
 
-    float L = 0.f;
+    double L = 0.0;
     if (!find_start(w, L)) return list_failure();
     bool first = true;
     for (;;) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/lwasets.hpp"
 #include "testsupport/testkit.hpp"
 
 namespace fs = std::filesystem;
@@ -67,6 +68,14 @@ const Case kCases[] = {
     // The result file of another river, no profile found: the check list of
     // zeros is written, the message is in the error file, status 1.
     {"no_match", 1, {}},
+    // A result file marked as not given reads as an empty one: in both no
+    // profile is found, the check list is written, status 1.
+    {"erg_not_given", 1, {}},
+    {"erg_empty", 1, {}},
+    // Numbers too wide for their columns even without decimals (a station
+    // label, a discharge): asterisks in the check list, which the error
+    // file names with the first of them and their count, status 1.
+    {"too_wide", 1, {}},
     // Pages of 45 rows, a last table of one column, PRF.CTR without ENDE.
     {"paging", 0, {}},
     // Vegetation file for NHYD 7, 6 and 5.
@@ -91,5 +100,102 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Tolbrin, ::testing::ValuesIn(kCases), name_of);
+
+// ------------------------------------------------------------- large sets
+
+// A data set of n profiles (stations n, n - 1, ..., 1 m) and a result file
+// with one layout-A block per profile, at its station, water level
+// 100.00 + I / 100 for profile I. The check list of WSP-L must give every
+// profile its station and its level, profile 1000 included.
+std::string fmt(const char* f, double v) {
+    char b[64];
+    std::snprintf(b, sizeof b, f, v);
+    return b;
+}
+
+std::string level(int I) { return fmt("%9.2f", 100.0 + I / 100.0); }
+
+std::string result_file(int n) {
+    std::vector<std::string> lines = {" WASSERSPIEGELBERECHNUNG", " ERGEBNISSE DER BERECHNUNG",
+                                      " PROJEKT Gross                     DATUM 01.01.2026",
+                                      "   STATION    WSP     Q", "   KM   M      M    M3/S", " ----------"};
+    for (int I = 1; I <= n; ++I) {
+        const int st = n + 1 - I;
+        const std::string l2 = testkit::Line(110)
+                                   .at(2, fmt("%5.0f", st / 1000))
+                                   .at(8, "+")
+                                   .at(9, fmt("%7.2f", st % 1000))
+                                   .at(16, fmt("%8.2f", 100.0 + I / 100.0))
+                                   .s;
+        lines.insert(lines.end(), {" ", l2, testkit::Line(15).at(6, "    100.00").s, " ----------"});
+    }
+    return testkit::crlf_lines(lines);
+}
+
+std::string pad(std::string s, std::size_t n) {
+    s.resize(n, ' ');
+    return s;
+}
+
+// The check list: pages of 45 rows, each page with its header.
+std::string check_list(int n) {
+    const std::string dash = std::string(6, ' ') + std::string(120, '-');
+    std::vector<std::string> recs;
+    for (int first = 1, page = 1; first <= n; first += 45, ++page) {
+        recs.insert(recs.end(),
+                    {"\f", "      " + pad("K1", 72), "      " + pad("K2", 72), "",
+                     "      " + pad("PROGRAMM TOLBRIN", 32) + std::string(14, ' ') + "DATUM : 01.01.2026", "",
+                     "      PROJEKT     " + pad("PROJEKT GROSS", 60), "      ZUSTAND     " + pad("ABSCHNITT G", 60),
+                     "      VARIANTE    " + pad("VARIANTE G", 60),
+                     "      DATEI       " + pad("GROSS", 30) + std::string(11, ' ') + "SEITE" + fmt("%6.0f", page),
+                     "", std::string(36, ' ') + "PRUEFLISTE", std::string(36, ' ') + "**********", "", dash,
+                     // 8 blanks, "Station" or "km + m" to column 19, the column's
+                     // 9-character texts and one blank.
+                     "        Station    " + std::string(" WSP-Lage") + " ",
+                     "        km + m     " + std::string("  m+NN   ") + " ", dash});
+        for (int I = first; I < first + 45 && I <= n; ++I) {
+            const int st = n + 1 - I;
+            const std::string label = "     " + fmt("%4.0f", st / 1000) + " +" + fmt("%6.1f", st % 1000);
+            recs.push_back(pad(label + level(I), 132));
+        }
+    }
+    recs.push_back("\f");
+    return testkit::crlf_lines(recs);
+}
+
+class TolbrinSizes : public ::testing::TestWithParam<int> {};
+
+TEST_P(TolbrinSizes, EveryProfileGetsItsResults) {
+    const int n = GetParam();
+    const fs::path dir = testkit::fresh_dir("tolbrin_sizes_" + std::to_string(n));
+    testkit::write_file(dir / "G.LWA", lwasets::data_set(n, 3));
+    testkit::write_file(dir / "G.ERG", result_file(n));
+    testkit::write_file(dir / "TOLBRIN.CTR",
+                        testkit::crlf_lines({"LWA-DateiG.LWA", "ERG-DateiG.ERG", "Bewuchs  #", "Liste    G.PRL"}));
+    testkit::write_file(dir / "PRF.CTR", testkit::crlf_lines({"Spalte   WSP-L", "Ende     ENDE"}));
+    testkit::write_file(dir / "KOPF.TXT", testkit::crlf_lines({"K1", "K2"}));
+
+    const int status = testkit::run_in(dir, "SOURCE_DATE_EPOCH=1767225600 " +
+                                                testkit::quoted(testkit::bin_path("TOLBRIN")) +
+                                                " > stdout.txt 2> stderr.txt");
+    EXPECT_EQ(status, 0) << slurp(dir / "stderr.txt");
+    testkit::expect_same("G.PRL", check_list(n), slurp(dir / "G.PRL"));
+    testkit::expect_same("TOLBRIN.ERR", testkit::crlf_lines({" Fehlermeldungen : ", " "}),
+                         slurp(dir / "TOLBRIN.ERR"));
+    const std::string profiles = " Profilanzahl " + fmt("%12.0f", n);
+    testkit::expect_same(
+        "TOLBRIN.LOG",
+        testkit::crlf_lines({" Datei-Namen aus \"TOLBRIN.CTR\" :", pad("G.LWA", 60), pad("G.ERG", 60), pad("#", 60),
+                             pad("G.PRL", 60), " Versuche Datei G.LWA zu oeffnen", " Versuche Datei G.ERG zu oeffnen",
+                             " Eingabedaten, Datei: " + pad("G.LWA", 60), "   Eingabedaten gelesen ",
+                             " " + pad("PROJEKT GROSS", 60), " " + pad("ABSCHNITT G", 60), " " + pad("VARIANTE G", 60),
+                             " " + pad("GROSS", 60), " Ergebnisdaten, Datei: " + pad("G.ERG", 60),
+                             "  Zustand  : IVA =           1", profiles, " Tabelle  :            1",
+                             "   1  WSP-L     ", "   2  ENDE      "}),
+        slurp(dir / "TOLBRIN.LOG"));
+    if (!::testing::Test::HasFailure()) fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, TolbrinSizes, ::testing::Values(999, 1000));
 
 }  // namespace

@@ -31,10 +31,19 @@ TEST(TolbrinGuard, TheFixtureWritesItsCheckList) {
     guardkit::expect_writes("TOLBRIN", {"VEG7.PRL", with_list("VEG7.PRL")}, "VEG7.PRL");
 }
 
+// The message names the check list refused, as it was opened: upper-cased.
 TEST(TolbrinGuard, CheckListNamingAFileTheRunReads) {
-    guardkit::expect_read_files_refused(
-        "TOLBRIN", with_list, {"KOPF.TXT", "TOLBRIN.CTR", "PRF.CTR", "VEG7.LWA", "VEG7.ERG", "VEG7.BEW"},
-        {1, {" **** FEHLER ERGEBNISDATEI ****", " pruefen, ob genuegend Platz auf der Festplatte"}});
+    const auto refused = [](const std::string& list) {
+        return guardkit::Refusal{1,
+                                 {" **** FEHLER ERGEBNISDATEI ****", " pruefen, ob genuegend Platz auf der Festplatte",
+                                  "      Datei : " + list}};
+    };
+    for (const std::string name : {"KOPF.TXT", "TOLBRIN.CTR", "PRF.CTR", "VEG7.LWA", "VEG7.ERG", "VEG7.BEW"}) {
+        for (const std::string& as : {name, guardkit::swap_case(name)})
+            guardkit::expect_refused("TOLBRIN", {as, with_list(as)}, refused(name));
+        guardkit::expect_refused("TOLBRIN", {"LINK.OUT -> " + name, with_list("link.out"), {{"LINK.OUT", name}}},
+                                 refused("LINK.OUT"));
+    }
 }
 
 TEST(TolbrinGuard, InputNamingAnOutputOfTheRun) {

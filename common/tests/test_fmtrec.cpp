@@ -708,6 +708,88 @@ TEST(FmtrecFit, ReadsBackWithinTheWidth) {
     EXPECT_EQ(back, 5800000.0004);
 }
 
+// ---------------------------------------------------------- fitted fields
+
+// With fitted fields on, an F field that its decimals make too wide gets
+// fewer, down to none; a value that fits keeps its bytes; a field that
+// still does not hold its value is written as asterisks and noted, with
+// the value and the field. Other descriptors are written as gfortran
+// writes them; their asterisks are noted too. Off, nothing changes and
+// nothing is noted.
+TEST(FmtrecFittedFields, FewerDecimalsThenAsterisksNoted) {
+    struct Case {
+        const char* format;
+        fmtrec::Item item;
+        const char* want;
+        const char* noted;  // "value (field)", or "" for none
+    };
+    const Case cases[] = {
+        {"(F6.2)", 999.99, "999.99", ""},
+        {"(F6.2)", 1000.0, "1000.0", ""},
+        {"(F6.2)", 1500.0f, "1500.0", ""},
+        {"(F6.2)", 12345.0, "12345.", ""},
+        {"(F6.2)", -1500.0, "-1500.", ""},
+        {"(F6.2)", 999.996, "1000.0", ""},  // rounds up into a wider field
+        {"(F8.3)", 12516.0, "12516.00", ""},
+        {"(F8.2)", 150000.0, "150000.0", ""},
+        {"(F8.2)", 934567.4, "934567.4", ""},
+        {"(F3.2)", 0.5, ".50", ""},
+        {"(F6.2)", 1234567.0, "******", "1234567.00 (F6.2)"},
+        {"(F4.0)", -100.0, "****", "-100. (F4.0)"},
+        {"(F8.2)", 1.0e30, "********", "1000000000000000019884624838656.00 (F8.2)"},
+        {"(F8.2)", 1.0e40, "********", "0.10000000000000000E+41 (F8.2)"},
+        {"(I1)", 10, "*", "10 (I1)"},
+        {"(I3)", -100, "***", "-100 (I3)"},
+        {"(I2.2)", 5, "05", ""},
+        {"(E8.2)", 1.5, "0.15E+01", ""},
+        {"(E6.2)", 1.5, "******", "1.50 (E6.2)"},
+        {"(F3.1)", std::numeric_limits<double>::infinity(), "Inf", ""},
+        {"(F2.1)", std::numeric_limits<double>::quiet_NaN(), "**", "NaN (F2.1)"},
+    };
+    const fmtrec::FittedFields on;
+    fmtrec::take_overflows();
+    for (const Case& c : cases) {
+        const Format f(c.format);
+        EXPECT_EQ(fmtrec::write(f, {c.item}).front(), c.want) << c.format;
+        std::vector<fmtrec::Overflow> noted = fmtrec::take_overflows();
+        if (*c.noted) {
+            ASSERT_EQ(noted.size(), 1u) << c.format << " " << c.want;
+            EXPECT_EQ(noted[0].value + " (" + noted[0].field + ")", c.noted);
+        } else {
+            EXPECT_TRUE(noted.empty()) << c.format << " " << c.want;
+        }
+        // The same off: as gfortran writes it, nothing noted.
+        const fmtrec::FittedFields off(false);
+        EXPECT_FALSE(fmtrec::fitted_fields());
+        const std::string exact = fmtrec::write(f, {c.item}).front();
+        if (*c.noted) {
+            EXPECT_EQ(exact, c.want);
+        }
+        EXPECT_TRUE(fmtrec::take_overflows().empty());
+    }
+    EXPECT_TRUE(fmtrec::fitted_fields());
+    // Off, a value too wide for its decimals is asterisks as ever.
+    {
+        const fmtrec::FittedFields off(false);
+        EXPECT_EQ(fmtrec::write(Format("(F6.2)"), {1500.0}).front(), "******");
+    }
+    // Every overflow of a record is noted, in order; the buffered write and
+    // fit() note theirs too.
+    std::string buf;
+    fmtrec::write_append(buf, "\n", Format("(2F4.1,I2)"), {12345.0, 1.0, 123});
+    EXPECT_EQ(buf, "**** 1.0**\n");
+    EXPECT_EQ(fmtrec::fit(99999999.0f, 8, 2), "********");
+    const std::vector<fmtrec::Overflow> all = fmtrec::take_overflows();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].value, "12345.0");
+    EXPECT_EQ(all[0].field, "F4.1");
+    EXPECT_EQ(all[1].value, "123");
+    EXPECT_EQ(all[1].field, "I2");
+    EXPECT_EQ(all[2].value, "100000000.00");
+    EXPECT_EQ(all[2].field, "F8.2");
+    EXPECT_TRUE(fmtrec::take_overflows().empty());
+}
+
 // ------------------------------------------------------ malformed formats
 
 class MalformedFormat : public ::testing::TestWithParam<const char*> {};

@@ -348,10 +348,10 @@ std::string write_error(const std::string& name, const std::string& end = "\r\n"
 
 // An output that cannot be written (a link to /dev/full: the disk is full;
 // one link only, as two would be one file that the run does not open
-// twice): a run that would end normally ends with status 1 and names the
-// file in its error file, or on the standard error when that is the error file;
-// a run that fails anyway, or whose tool reported the failed write itself,
-// shows its own message alone.
+// twice): the run ends with status 1 and names the file in its error file,
+// or on the standard error when that is the error file; a run that fails
+// anyway, or whose tool reported the failed write itself, shows its own
+// message and then names the file.
 TEST_F(ProbeRun, AnOutputThatCannotBeWrittenFailsTheRun) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     struct Case {
@@ -365,9 +365,9 @@ TEST_F(ProbeRun, AnOutputThatCannotBeWrittenFailsTheRun) {
         {"stop", {"OUT.TXT"}, write_error("OUT.TXT"), ""},
         {"global-stop", {"OUT.TXT"}, write_error("OUT.TXT"), ""},
         {"", {"PROBE.LOG"}, write_error("PROBE.LOG"), ""},
-        {"fatal", {"OUT.TXT"}, "****  Datei fehlt ****\r\n****  zweite Meldung ****\r\n", ""},
-        {"exception", {"OUT.TXT"}, "****  Unerwarteter Fehler: kaputt ****\r\n", ""},
-        {"check-written", {"OUT.TXT"}, "****  OUT.TXT nicht geschrieben ****\r\n", ""},
+        {"fatal", {"OUT.TXT"}, "****  Datei fehlt ****\r\n****  zweite Meldung ****\r\n" + write_error("OUT.TXT"), ""},
+        {"exception", {"OUT.TXT"}, "****  Unerwarteter Fehler: kaputt ****\r\n" + write_error("OUT.TXT"), ""},
+        {"check-written", {"OUT.TXT"}, "****  OUT.TXT nicht geschrieben ****\r\n" + write_error("OUT.TXT"), ""},
         {"", {"PROBE.ERR"}, "", write_error("PROBE.ERR", "\n")},
     };
     for (const Case& c : cases) {
@@ -383,6 +383,46 @@ TEST_F(ProbeRun, AnOutputThatCannotBeWrittenFailsTheRun) {
             EXPECT_EQ(slurp(dir_ / "PROBE.ERR"), kErrHead + c.err);
         }
         EXPECT_EQ(slurp(dir_ / "stderr.txt"), c.console);
+    }
+}
+
+// Numbers in the files of a run: a field too narrow for the decimals of
+// its value gets fewer (status 0); a value too wide even without decimals
+// is written as asterisks, and the error file names each file with such
+// values, the first of them with its field and their number (status 1,
+// also after a fatal error). A page number beyond its field is no lost
+// value.
+TEST_F(ProbeRun, NumbersTooWideForTheirFields) {
+    const std::string fitted = "erste Zeile\r\nzweite Zeile\r\n1500.0\r\n12345.\r\n12516.00   7\r\n";
+    const std::string stars = fitted + "******\r\n******** ***\r\nSeite**\r\n";
+    const std::string report =
+        " *****  Zahl zu breit fuer ihr Feld *****\r\n"
+        "      Datei : OUT.TXT\r\n"
+        "      erster Wert : 1234567.00 (F6.2)\r\n"
+        "      Anzahl der Werte :           3\r\n"
+        " *****  Zahl zu breit fuer ihr Feld *****\r\n"
+        "      Datei : PROBE.LOG\r\n"
+        "      erster Wert : 10 (I1)\r\n"
+        "      Anzahl der Werte :           1\r\n";
+    struct Case {
+        const char* mode;
+        int status;
+        std::map<std::string, std::string> files;
+    };
+    const std::vector<Case> cases = {
+        {"fields", 0, {{"PROBE.ERR", kErrHead}, {"PROBE.LOG", "Start\r\nEnde\r\n"}, {"OUT.TXT", fitted}}},
+        {"overflow", 1, {{"PROBE.ERR", kErrHead + report}, {"PROBE.LOG", "Start\r\nFelder*\r\nEnde\r\n"}, {"OUT.TXT", stars}}},
+        {"overflow-fatal",
+         1,
+         {{"PROBE.ERR", kErrHead + "****  Abbruch ****\r\n" + report},
+          {"PROBE.LOG", "Start\r\nFelder*\r\n"},
+          {"OUT.TXT", stars}}},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        EXPECT_EQ(run(c.mode), c.status) << c.mode;
+        EXPECT_EQ(files(), c.files) << c.mode;
     }
 }
 

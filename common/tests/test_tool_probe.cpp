@@ -39,6 +39,26 @@ void body(std::string_view mode) {
     units.put(20, "erste Zeile");
     units.put(21, "zweite Zeile");
 
+    if (mode == "fields" || mode.substr(0, 8) == "overflow") {
+        // Numbers too wide for their decimals keep their values; those too
+        // wide for their fields are written as asterisks and counted per
+        // file; a page number is no value.
+        static const fmtrec::Format F62("(F6.2)");
+        static const fmtrec::Format F83("(F8.3,1X,I3)");
+        static const fmtrec::Format I1("('Felder',I1)");
+        static const fmtrec::Format PAGE("('Seite',I2)");
+        units.put(20, F62, {1500.0});
+        units.put(20, F62, {12345.0f});
+        units.put(20, fmtrec::write(F83, {12516.0, 7}).front());
+        if (mode != "fields") {
+            units.put(20, F62, {1234567.0});
+            units.put(20, fmtrec::write(F83, {-9999999.5, 1000}).front());
+            tool.log(fmtrec::write(I1, {10}).front());
+            const fmtrec::FittedFields exact(false);
+            units.put(20, PAGE, {100});
+        }
+        if (mode == "overflow-fatal") tool.fatal({"****  Abbruch ****"});
+    }
     if (mode == "check-written") {
         // The tool reports the failed write itself.
         if (wspio::OutFile* out = units.out(20)) {

@@ -1,12 +1,13 @@
 // The tools on their bundled examples with one output that cannot be
 // written (a link to /dev/full: the disk is full): no run passes for a
 // normal end. Each ends with status 1 and the write-error message naming
-// the file in its error file, once; the converters, which check their
-// output themselves, with their own message alone; on the standard error
-// when the error file itself is the file.
+// the file in its error file, once (after the tool's own message where it
+// has one); on the standard error when the error file itself is the file.
+// The file is named also when the run fails for another reason too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,13 +56,35 @@ const std::vector<Case> kCases = {
     {"GOLMIRA", "golmira", kGolmira, {}, "BSP.WKM", {" **** FEHLER ERGEBNISDATEI WKM ****", kWriteError, "      Datei : BSP.WKM"}},
     {"GOLMIRA", "golmira", kGolmira, {}, "BSP.MAX", named("BSP.MAX")},
     {"GOLMIRA", "golmira", kGolmira, {}, "BSP.XLX", named("BSP.XLX")},
-    // The converters check their output themselves.
-    {"DUNAVEL", "dunavel", {"BSP.f01", "BSP.g01", "DUNAVEL.CTR"}, {}, "BSP.LWA", {kWriteError}},
+    // The converters check their output themselves and end there; the
+    // frame names the file.
+    {"DUNAVEL", "dunavel", {"BSP.f01", "BSP.g01", "DUNAVEL.CTR"}, {}, "BSP.LWA", named("BSP.LWA")},
     {"DUNAVEL", "dunavel", {"BSP.f01", "BSP.g01", "DUNAVEL.CTR"}, {}, "DUNAVEL.LOG", named("DUNAVEL.LOG")},
-    {"SORIMAK", "sorimak", {"BACH.TXT", "SORIMAK.CTR"}, {}, "BACH.LWA", {kWriteError}},
-    {"VIRENTA", "virenta", {"BACH.D66", "VIRENTA.CTR"}, {}, "BACH.LWA", {kWriteError}},
-    {"KELBRANO", "kelbrano", {"BSP.BRK", "BSP.CTR", "BSP.QRP", "KELBRANO.CTR"}, {}, "BSP.LWA", {kWriteError}},
-    {"HOLTEMU", "holtemu", {"BSP.QPR", "BSP.STE", "HOLTEMU.CTR"}, {}, "BSP.LWA", {" *****  FEHLER AUSGABE-DATEI *****"}},
+    {"SORIMAK", "sorimak", {"BACH.TXT", "SORIMAK.CTR"}, {}, "BACH.LWA", named("BACH.LWA")},
+    {"VIRENTA", "virenta", {"BACH.D66", "VIRENTA.CTR"}, {}, "BACH.LWA", named("BACH.LWA")},
+    {"KELBRANO", "kelbrano", {"BSP.BRK", "BSP.CTR", "BSP.QRP", "KELBRANO.CTR"}, {}, "BSP.LWA", named("BSP.LWA")},
+    {"HOLTEMU", "holtemu", {"BSP.QPR", "BSP.STE", "HOLTEMU.CTR"}, {}, "BSP.LWA",
+     {" *****  FEHLER AUSGABE-DATEI *****", kWriteError, "      Datei : BSP.LWA"}},
+};
+
+// Runs whose outputs cannot be written and that fail for another reason as
+// well: the error file holds the reason and names the file.
+struct Twice {
+    std::string tool;
+    std::string example;
+    std::vector<std::string> files;
+    std::map<std::string, std::string> replaced;  // inputs replaced (name -> bytes)
+    std::string full;
+    std::vector<std::string> reason;  // the tool's own records
+};
+
+const std::vector<Twice> kTwice = {
+    // A result file without any profile of the data set.
+    {"TOLBRIN", "tolbrin", kTolbrin, {{"BASIC.ERG", ""}}, "TOLBRIN.LOG",
+     {" *** Kein Profil in der Ergebnisdatei gefunden ***", "      Datei : BASIC.ERG"}},
+    // A geometry file without a cross section.
+    {"DUNAVEL", "dunavel", {"BSP.f01", "BSP.g01", "DUNAVEL.CTR"}, {{"BSP.g01", ""}}, "DUNAVEL.LOG",
+     {" *****  KEINE PROFILE IN DER PROFIL-DATEI *****"}},
 };
 
 // The number of times `part` stands in `text`.
@@ -86,6 +109,24 @@ TEST(WriteFailure, AnOutputThatCannotBeWrittenEndsTheRunWithStatusOne) {
             EXPECT_EQ(count_of(text, records), 1) << where << " holds:\n" << text;
             EXPECT_EQ(count_of(text, kWriteError), count_of(records, kWriteError)) << where << " holds:\n" << text;
             for (const auto& [name, bytes] : run.files) testkit::expect_same(name, bytes, testkit::read_file(dir / name));
+        });
+        EXPECT_EQ(status, 1);
+    }
+}
+
+TEST(WriteFailure, AnOutputThatCannotBeWrittenIsNamedWhenTheRunFailsOtherwise) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    for (const Twice& c : kTwice) {
+        SCOPED_TRACE(c.tool + ": " + c.full + " -> /dev/full");
+        guardkit::Files files = guardkit::load(fs::path(WSP_EXAMPLES) / c.example, c.files);
+        for (const auto& [name, bytes] : c.replaced) files[name] = bytes;
+        const guardkit::Case run{c.full, files, {{c.full, "/dev/full"}}, {}};
+        const int status = guardkit::run_case(c.tool, run, [&](const fs::path& dir) {
+            const std::string text = testkit::read_file(guardkit::named(dir, c.tool + ".ERR"));
+            std::string reason;
+            for (const std::string& m : c.reason) reason += m + "\r\n";
+            EXPECT_EQ(count_of(text, reason), 1) << text;
+            EXPECT_EQ(count_of(text, kWriteError + "\r\n      Datei : " + c.full + "\r\n"), 1) << text;
         });
         EXPECT_EQ(status, 1);
     }

@@ -93,6 +93,18 @@ const Case kCases[] = {
     {"no_stations", 0, {}},
     // More stations than the arrays hold.
     {"limit", 1, {}, "", true},
+    // Every station of every variant is listed: variant 2 with four
+    // stations more than variant 1; variant 1 of one station; variants
+    // whose stations run the other way than variant 1's, with two and with
+    // three variants.
+    {"more_stations", 0, {}},
+    {"one_station", 0, {}},
+    {"opposite_two", 0, {}},
+    {"opposite_three", 0, {}},
+    // Numbers too wide for their columns even without decimals (station
+    // labels, a discharge and its difference): asterisks in the list, which
+    // the error file names with the first of them and their count.
+    {"too_wide", 1, {}},
     // Failures of the run frame.
     {"no_kopf", 1, {"LISTE.VGL"}},
     {"short_kopf", 1, {"LISTE.VGL"}},
@@ -113,5 +125,36 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Parvex, ::testing::ValuesIn(kCases), name_of);
+
+// A comparison table of n rows: variant 1 and variant 2 at alternate
+// stations, n stations in all. 999 rows fill the table; with 1000 the run
+// ends with the limit in the error file and status 1. The inputs and the
+// expected outputs are written by the fixture scripts into the test's
+// folder (too large to keep).
+class ParvexRows : public ::testing::TestWithParam<int> {};
+
+TEST_P(ParvexRows, TableUpTo999Rows) {
+    const int n = GetParam();
+    const char* bin = std::getenv("WSP_BIN");
+    ASSERT_NE(bin, nullptr) << "WSP_BIN is not set";
+    const char* py = std::getenv("WSP_PYTHON");
+    const std::string python = py ? py : "/usr/bin/python3";
+    const fs::path dir = testkit::fresh_dir("parvex_rows_" + std::to_string(n));
+    const fs::path data(PARVEX_DATA);
+    for (const char* script : {"make_fixtures.py", "make_expected.py"}) {
+        const std::string where = quoted(script == std::string("make_fixtures.py") ? dir : dir / "expected");
+        const std::string gen = python + " " + quoted(data / script) + " rows " + std::to_string(n) + " " + where;
+        ASSERT_EQ(std::system(gen.c_str()), 0) << gen;
+    }
+    const int status = testkit::run_in(dir, "SOURCE_DATE_EPOCH=1767225600 " + quoted(fs::path(bin) / "PARVEX") +
+                                                " > stdout.txt 2> stderr.txt");
+    EXPECT_EQ(status, n > 999 ? 1 : 0) << slurp(dir / "stderr.txt");
+    EXPECT_EQ(slurp(dir / "stdout.txt"), "");
+    EXPECT_EQ(slurp(dir / "stderr.txt"), "");
+    EXPECT_EQ(testkit::expect_files_as_in(dir / "expected", dir), 3);
+    if (!::testing::Test::HasFailure()) fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ParvexRows, ::testing::Values(999, 1000));
 
 }  // namespace

@@ -151,6 +151,7 @@ Variant variant(int v, const std::vector<std::pair<int, float>>& st) {
 
 struct Merged {
     std::vector<Row> rows;
+    bool beyond = false;
     std::vector<std::string> log;
 };
 
@@ -159,7 +160,9 @@ Merged run_merge(int nvar, const std::vector<std::pair<int, float>>& a,
                  const std::vector<std::pair<int, float>>& c = {}) {
     std::array<Variant, 3> var = {variant(1, a), variant(2, b), variant(3, c)};
     Merged m;
-    m.rows = merge(var, nvar, [&](const std::string& rec) { m.log.push_back(rec); });
+    const Table t = merge(var, nvar, [&](const std::string& rec) { m.log.push_back(rec); });
+    m.rows = t.rows;
+    m.beyond = t.beyond;
     return m;
 }
 
@@ -275,15 +278,88 @@ TEST(Merge, ThreeVariantsWithoutTheThirdGiveNoDifferences) {
     EXPECT_EQ(m.rows[2].cells[2][kDiff3], "      2.00");
 }
 
-TEST(Merge, RowBound) {
-    // 4 stations of variant 1 allow 6 rows: two of the eight are left out.
+// The labels of the rows, in order.
+std::vector<std::string> labels(const Merged& m) {
+    std::vector<std::string> r;
+    for (const Row& row : m.rows) r.push_back(row.label);
+    return r;
+}
+
+std::string lab(float m, int km = 1) { return station_label(km, m); }
+
+TEST(Merge, EveryStationOfEveryVariant) {
+    // Variant 2 with four stations of its own between those of variant 1:
+    // all eight are listed, each once.
     const Merged m = run_merge(2, stations({100, 300, 500, 700}), stations({200, 400, 600, 800}));
-    ASSERT_EQ(m.rows.size(), 6u);
-    EXPECT_EQ(m.rows[5].label, "               1 + 600.0");
-    // A single station of variant 1: one row.
+    EXPECT_EQ(labels(m), (std::vector<std::string>{lab(100), lab(200), lab(300), lab(400), lab(500), lab(600),
+                                                   lab(700), lab(800)}));
+    EXPECT_EQ(m.rows[6].cells[0][kVar1], "   1700.00");
+    EXPECT_EQ(m.rows[7].cells[0][kVar2], "   1801.00");
+    EXPECT_FALSE(m.beyond);
+    // A single station of variant 1 (a descending comparison): the other
+    // variant's stations are listed too, the difference where they meet.
     const Merged one = run_merge(2, stations({300}), stations({300, 200, 100}));
-    ASSERT_EQ(one.rows.size(), 1u);
+    EXPECT_EQ(labels(one), (std::vector<std::string>{lab(300), lab(200), lab(100)}));
     EXPECT_EQ(one.rows[0].cells[0][kDiff2], "      1.00");
+    EXPECT_EQ(one.rows[1].cells[0][kVar1], nv());
+    EXPECT_EQ(one.rows[1].cells[0][kVar2], "   1201.00");
+}
+
+// Variants whose stations run against variant 1's are merged in variant
+// 1's direction: every station once, differences where the variants meet.
+TEST(Merge, VariantsRunningTheOtherWay) {
+    const struct {
+        const char* what;
+        int nvar;
+        std::vector<std::pair<int, float>> a, b, c;
+        std::vector<std::string> labels;
+        std::vector<std::array<bool, 3>> in;  // which variants have each row's station
+    } cases[] = {
+        {"variant 2 downwards, variant 1 upwards",
+         2,
+         stations({100, 200, 300, 400}),
+         stations({400, 300, 250, 100}),
+         {},
+         {lab(100), lab(200), lab(250), lab(300), lab(400)},
+         {{true, true, false}, {true, false, false}, {false, true, false}, {true, true, false}, {true, true, false}}},
+        {"variant 2 upwards, variant 1 downwards",
+         2,
+         stations({400, 300, 100}),
+         stations({100, 200, 400}),
+         {},
+         {lab(400), lab(300), lab(200), lab(100)},
+         {{true, true, false}, {true, false, false}, {false, true, false}, {true, true, false}}},
+        {"variants 2 and 3 upwards, variant 1 downwards",
+         3,
+         stations({300, 200, 100}, 2),
+         stations({100, 200, 300}, 2),
+         stations({100, 150, 300}, 2),
+         {lab(300, 2), lab(200, 2), lab(150, 2), lab(100, 2)},
+         {{true, true, true}, {true, true, false}, {false, false, true}, {true, true, true}}},
+        {"variant 3 alone the other way",
+         3,
+         stations({100, 200, 300}),
+         stations({100, 200, 300}),
+         stations({300, 200, 100}),
+         {lab(100), lab(200), lab(300)},
+         {{true, true, true}, {true, true, true}, {true, true, true}}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const Merged m = run_merge(k.nvar, k.a, k.b, k.c);
+        ASSERT_EQ(labels(m), k.labels);
+        for (std::size_t j = 0; j < m.rows.size(); ++j) {
+            const Row& r = m.rows[j];
+            const bool all = k.nvar == 2 ? k.in[j][0] && k.in[j][1] : k.in[j][0] && k.in[j][1] && k.in[j][2];
+            for (int v = 0; v < 3; ++v) EXPECT_EQ(r.cells[0][v] != nv(), k.in[j][v]) << j << " variant " << v + 1;
+            EXPECT_EQ(r.cells[0][kDiff2] != nv(), all) << j;
+            EXPECT_EQ(r.cells[0][kDiff3] != nv(), all && k.nvar == 3) << j;
+            // Every difference of the quantities of this test is v - 1.
+            if (all) {
+                EXPECT_EQ(r.cells[0][kDiff2], "      1.00") << j;
+            }
+        }
+    }
 }
 
 TEST(Merge, Variant2BeginsFirst) {
@@ -309,7 +385,7 @@ TEST(Merge, LabelFromVariant3WhenVariant1IsAbsent) {
 TEST(Merge, ValuesWithoutSourceStayEmpty) {
     std::array<Variant, 3> var = {variant(1, stations({100})), variant(2, stations({100})), Variant{}};
     var[1].stations[0].q[0].reset();
-    const std::vector<Row> rows = merge(var, 2, [](const std::string&) {});
+    const std::vector<Row> rows = merge(var, 2, [](const std::string&) {}).rows;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].cells[0][kVar2], nv());
     EXPECT_EQ(rows[0].cells[0][kDiff2], nv());
@@ -319,18 +395,24 @@ TEST(Merge, ValuesWithoutSourceStayEmpty) {
 TEST(Merge, NoStations) {
     const Merged none = run_merge(2, {}, {});
     EXPECT_TRUE(none.rows.empty());
+    // Variant 1 without a station: variant 2's station is listed.
     const Merged v2only = run_merge(2, {}, stations({100}));
-    EXPECT_TRUE(v2only.rows.empty());
+    EXPECT_EQ(labels(v2only), std::vector<std::string>{lab(100)});
+    EXPECT_EQ(v2only.rows[0].cells[0][kVar2], "   1101.00");
 }
 
+// 999 rows fill the table; a station more is beyond it.
 TEST(Merge, TableHolds999Rows) {
-    std::vector<std::pair<int, float>> a, b;
-    for (int k = 0; k < kMaxStations; ++k) {
-        a.push_back({k, 0.f});
-        b.push_back({k, 500.f});
+    for (const int n : {kMaxRows, kMaxRows + 1}) {
+        SCOPED_TRACE(n);
+        // Variant 1 at the even, variant 2 at the odd metres: n rows.
+        std::vector<std::pair<int, float>> a, b;
+        for (int k = 0; k < n; ++k) (k % 2 ? b : a).push_back({k / 100, static_cast<float>(k % 100)});
+        const Merged m = run_merge(2, a, b);
+        EXPECT_EQ(m.rows.size(), static_cast<std::size_t>(kMaxRows));
+        EXPECT_EQ(m.beyond, n > kMaxRows);
+        EXPECT_EQ(m.rows.back().label, lab(98, 9));
     }
-    const Merged m = run_merge(2, a, b);
-    EXPECT_EQ(m.rows.size(), static_cast<std::size_t>(kMaxRows));
 }
 
 TEST(Merge, CellsOfLargeValues) {

@@ -37,6 +37,11 @@ const lwa::Sa30Layout& sa30_layout(int nhyd) {
     return nhyd == 3 ? kSa30Roughness : kSa30Plain;
 }
 
+// A step back across of at most this much becomes a vertical wall: 0.1
+// held in single precision, so that a step of 0.1 between values written
+// with few decimals is one in double precision too.
+constexpr double kSmallStep = static_cast<double>(0.1f);
+
 constexpr int kSteerUnit = 11;
 constexpr int kXsUnit = 12;
 
@@ -55,7 +60,13 @@ private:
     void write_output();
     void write_points(const Profile& p, int np);
 
-    void readbuf(conv::LineSource& src, std::string_view fname) { holtemu::readbuf(fr_, src, iend_, buff_, fname); }
+    // The next meaningful line of the steering file; a line that cannot be
+    // read ends the run, naming the line.
+    void readbuf(conv::LineSource& src, std::string_view fname) {
+        if (holtemu::readbuf(fr_, src, iend_, buff_, fname) == Status::Error)
+            steer_fatal({fmtrec::list({"     Datei : ", conv::trim_right(fname)}),
+                         fmtrec::list({"     Zeile : ", src.line_number()})});
+    }
     // Ends the run during the steering pass. The output, created when the
     // run began, keeps what it held: nothing has been written to it.
     [[noreturn]] void steer_fatal(std::initializer_list<std::string> records) { fr_.fatal(records); }
@@ -69,7 +80,7 @@ private:
     std::string naquer_ = std::string(kNameLen, ' ');  // cross-section file
     std::array<std::string, 5> titel_;
     int nhyd_ = 1;
-    float q_ = 0.0f;  // discharge of every profile
+    double q_ = 0.0;  // discharge of every profile
 
     std::string buff_ = std::string(conv::kBuffLen, ' ');
     int iend_ = 0;
@@ -149,10 +160,10 @@ void Holtemu::steering_pass() {
             if (conv::read_free(cols(buff_, 8, 20), {q_}) != Status::Ok) value_fail();
         } else if (key == "ANFANG") {
             float unused = 0.0f;
-            if (conv::read_free(cols(buff_, 20, 80), {unused}) != Status::Ok) value_fail();
+            if (conv::read_free(from_column(buff_, 20), {unused}) != Status::Ok) value_fail();
         } else if (key == "PROFIL") {
             // A file name: a "/" in it belongs to the name.
-            if (conv::read_free(cols(buff_, 9, 80), {conv::name(naquer_, kNameLen)}) != Status::Ok)
+            if (conv::read_free(from_column(buff_, 9), {conv::name(naquer_, kNameLen)}) != Status::Ok)
                 steer_fatal({fmtrec::list({"*****  NAME QUERPROFIL-DATEI NICHT LESBAR *****"})});
         } else {
             if (counter < 5) ++counter;
@@ -180,7 +191,7 @@ void Holtemu::write_points(const Profile& p, int np) {
         const std::size_t a = static_cast<std::size_t>(k);
         float rough = p.rkst[a];
         if (k == 1 && rough <= 0.0f) rough = p.rkst[2];
-        if (vegetation) rough *= 1000.0f;
+        if (vegetation) rough *= 1000.0f;  // in single precision, as the roughness is held
         lwa::Sa30 r;
         r.station = p.stat;
         r.y = p.y[a];
@@ -210,14 +221,14 @@ void Holtemu::write_output() {
 
     for (int i = 1; i <= nprof; ++i) {
         Profile& p = t_.row(i);
-        float dkuk = 0.0f;
-        float rk = 0.0f;
+        double dkuk = 0.0;
+        double rk = 0.0;
         p.q = q_;
         const int np = p.ipe;
 
         // Distance to the next profile; the last one gets 1 m.
         if (i == nprof)
-            p.rll = 1.0f;
+            p.rll = 1.0;
         else if (t_.row(i + 1).stat != p.stat)
             p.rll = std::fabs(t_.row(i + 1).stat - p.stat);
         p.rlf = p.rll;
@@ -227,14 +238,14 @@ void Holtemu::write_output() {
         // one makes the profile a special profile of its own.
         for (int k = 2; k <= np; ++k) {
             const std::size_t a = static_cast<std::size_t>(k);
-            const float dx = p.y[a] - p.y[a - 1];
-            if (dx < 0.0f && std::fabs(dx) <= 0.1f) p.y[a] = p.y[a - 1];
-            if (dx < 0.0f && std::fabs(dx) > 0.1f) p.idp = 65;
+            const double dx = p.y[a] - p.y[a - 1];
+            if (dx < 0.0 && std::fabs(dx) <= kSmallStep) p.y[a] = p.y[a - 1];
+            if (dx < 0.0 && std::fabs(dx) > kSmallStep) p.idp = 65;
         }
 
         // The mean of the first and the last height; a profile without
         // points has none but zeros.
-        const float zmid = np >= 1 ? (p.z[1] + p.z[static_cast<std::size_t>(np)]) * 0.5f : 0.0f;
+        const double zmid = np >= 1 ? (p.z[1] + p.z[static_cast<std::size_t>(np)]) * 0.5 : 0.0;
         if (p.idp > 9) rk = keinst(p, zmid);
 
         put(lwa::sa20(kSa20, "20", p.stat, p.ipe, p.rll, p.rlf, p.rlr));
@@ -242,7 +253,7 @@ void Holtemu::write_output() {
         // The first profile never carries a special-profile code.
         if (i == 1) p.idp = 0;
         if (p.idp >= 10) {
-            p.rkf = rk;
+            p.rkf = static_cast<float>(rk);
             if (p.idp == 11) dkuk = zmid;
         }
 
@@ -264,7 +275,7 @@ void Holtemu::write_output() {
         write_points(p, np);
     }
 
-    put(lwa::sa40(1, 0, 100.0f, 0.0f, 0.001f));
+    put(lwa::sa40(1, 0, 100.0, 0.0, 0.001));
     put(lwa::sa99());
 
     // A record that could not be written (a full disk) fails the run.

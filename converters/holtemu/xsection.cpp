@@ -67,25 +67,31 @@ void Profile::set_code(int k, std::string_view c) {
 
 // ------------------------------------------------------------ line reader
 
-void readbuf(conv::Frame& fr, conv::LineSource& src, int& iend, std::string& buff, std::string_view fname) {
+std::string line_buffer(std::string_view line) {
+    std::string b(line);
+    if (b.size() < conv::kBuffLen) b.resize(conv::kBuffLen, ' ');
+    return b;
+}
+
+Status readbuf(conv::Frame& fr, conv::LineSource& src, int& iend, std::string& buff, std::string_view fname) {
     std::string line;
     for (;;) {
         const Status st = src.next(line);
         if (st == Status::End) {
             fr.err({"      DATEI-ENDE ERREICHT"});
             iend = 1;
-            return;
+            return st;
         }
         if (st == Status::Error) {
             fr.err({"**** Lesefehler Datei ", conv::fixlen(fname, 12), " ****"});
-            fr.err({conv::fixlen(buff, conv::kBuffLen)});
-            return;
+            fr.err({buff});
+            return st;
         }
-        buff = conv::to_buffer(line);
+        buff = line_buffer(line);
         fr.log({buff});
         if (buff[0] == '#' || buff[0] == '$' || buff.compare(0, 2, "  ") == 0 || buff.compare(0, 6, "VERMES") == 0)
             continue;
-        return;
+        return st;
     }
 }
 
@@ -122,25 +128,25 @@ std::vector<std::optional<std::string_view>> free_values(std::string_view field)
 
 // ---------------------------------------------------- composite roughness
 
-float keinst(const Profile& p, float h) {
-    float sp = 0.0f;
-    float st = 0.0f;
+double keinst(const Profile& p, double h) {
+    double sp = 0.0;
+    double st = 0.0;
     const int np = std::min(p.ipe, MAXPKT);
     for (int k = 1; k < np; ++k) {
         const std::size_t a = static_cast<std::size_t>(k);
-        const float za = p.z[a], zb = p.z[a + 1];
-        const float dy = p.y[a + 1] - p.y[a];
-        const float dz = zb - za;
-        float perim = 0.0f;
+        const double za = p.z[a], zb = p.z[a + 1];
+        const double dy = p.y[a + 1] - p.y[a];
+        const double dz = zb - za;
+        double perim = 0.0;
         if (za <= h && zb <= h) {
             perim = std::sqrt(dy * dy + dz * dz);
         } else if (za <= h && h < zb) {
-            const float dh = h - za;
-            const float w = std::fabs(dz) > 0.000001f ? dy * dh / dz : 0.0f;
+            const double dh = h - za;
+            const double w = std::fabs(dz) > 0.000001 ? dy * dh / dz : 0.0;
             perim = std::sqrt(w * w + dh * dh);
         } else if (zb < h && h < za) {
-            const float dh = h - zb;
-            const float w = std::fabs(dz) > 0.000001f ? dy * dh / (-dz) : 0.0f;
+            const double dh = h - zb;
+            const double w = std::fabs(dz) > 0.000001 ? dy * dh / (-dz) : 0.0;
             perim = std::sqrt(w * w + dh * dh);
         } else {
             continue;  // both points dry
@@ -148,10 +154,10 @@ float keinst(const Profile& p, float h) {
         sp += perim;
         // A segment without a roughness value of its own adds its length to
         // the wetted perimeter only.
-        const float ks = p.rkst[a];
-        if (ks > 0.0001f) st += perim / std::pow(ks, 1.5f);
+        const double ks = p.rkst[a];
+        if (ks > 0.0001) st += perim / std::pow(ks, 1.5);
     }
-    return st > 0.001f ? std::pow(sp / st, 2.0f / 3.0f) : 0.0f;
+    return st > 0.001 ? std::pow(sp / st, 2.0 / 3.0) : 0.0;
 }
 
 // ------------------------------------------------------- cross-section pass
@@ -162,7 +168,7 @@ CrossSectionPass::CrossSectionPass(conv::Frame& fr, conv::LineSource& src, Table
 void CrossSectionPass::run() {
     t_.nprof = 0;
     for (;;) {
-        readbuf(fr_, src_, iend_, buff_, naquer_);
+        if (readbuf(fr_, src_, iend_, buff_, naquer_) == Status::Error) line_fail("", true);
         if (iend_) break;
         keyword_line();
         if (done_) break;
@@ -172,7 +178,17 @@ void CrossSectionPass::run() {
 }
 
 void CrossSectionPass::read_fail() {
-    fr_.fatal({fmtrec::list({"*****  Lesefehler Datei ", conv::fixlen(naquer_, 60), " ****"})});
+    line_fail(fmtrec::list({"*****  Lesefehler Datei ", conv::fixlen(naquer_, 60), " ****"}), false);
+}
+
+void CrossSectionPass::line_fail(const std::string& message, bool name_file) {
+    std::vector<std::string> records;
+    if (!message.empty()) records.push_back(message);
+    if (name_file) records.push_back(fmtrec::list({"     Datei : ", conv::trim_right(naquer_)}));
+    records.push_back(fmtrec::list({"     Zeile : ", src_.line_number()}));
+    if (t_.nprof >= 1) records.push_back(fmtrec::list({"     Station : ", t_.row(t_.nprof).stat}));
+    for (const std::string& r : records) fr_.tool.err(r);
+    fr_.fatal({});
 }
 
 void CrossSectionPass::limit_fail(std::string_view message, std::string_view name, int value) {
@@ -246,12 +262,13 @@ void CrossSectionPass::keyword_line() {
             new_profile();
             break;
         case Kw::Gerinn:
-            p.ipe = point_count(cols(b, 8, 80));
+            p.ipe = point_count(from_column(b, 8));
             break;
         case Kw::Wehr: {
             int type = 0;
-            float ref = 0.0f, fifth = 0.0f;
-            field(cols(b, 5, 80), {type, p.rmu, p.hkru, ref, fifth, p.bwu});
+            double ref = 0.0;
+            float fifth = 0.0f;
+            field(from_column(b, 5), {type, p.rmu, p.hkru, ref, fifth, p.bwu});
             p.wu = p.hkru - ref;
             // The code is written in two columns; a type that would take it
             // beyond the integer range is held at the range's end.
@@ -260,44 +277,44 @@ void CrossSectionPass::keyword_line() {
             break;
         }
         case Kw::Geschl:
-            p.ipe = point_count(cols(b, 12, 80));
+            p.ipe = point_count(from_column(b, 12));
             p.idp = 11;
             break;
         case Kw::Kreis: {
-            float diameter = 0.0f;
-            field(cols(b, 8, 80), {diameter, p.rkf, p.sjod});
-            p.rhk = diameter * 0.5f;
+            double diameter = 0.0;
+            field(from_column(b, 8), {diameter, p.rkf, p.sjod});
+            p.rhk = diameter * 0.5;
             p.idp = 10;
             break;
         }
         case Kw::Gefael:
-            field(cols(b, 10, 80), {p.sjod});
+            field(from_column(b, 10), {p.sjod});
             break;
         case Kw::Kilome: {
-            float km = std::numeric_limits<float>::quiet_NaN();  // stays so for an empty value
-            field(cols(b, 11, 80), {km});
-            if (!std::isnan(km)) p.stat = km * 1000.0f;
+            double km = std::numeric_limits<double>::quiet_NaN();  // stays so for an empty value
+            field(from_column(b, 11), {km});
+            if (!std::isnan(km)) p.stat = km * 1000.0;
             break;
         }
         case Kw::Links:
-            field(cols(b, 6, 80), {ilinks_});
+            field(from_column(b, 6), {ilinks_});
             break;
         case Kw::Rechts:
-            field(cols(b, 7, 80), {irechts_});
+            field(from_column(b, 7), {irechts_});
             break;
         case Kw::Ksl:
-            field(cols(b, 5, 80), {p.rkl});
+            field(from_column(b, 5), {p.rkl});
             break;
         case Kw::Ksohle:
-            field(cols(b, 7, 80), {p.rkf});
+            field(from_column(b, 7), {p.rkf});
             break;
         case Kw::Ksr:
-            field(cols(b, 5, 80), {p.rkr});
+            field(from_column(b, 5), {p.rkr});
             break;
         case Kw::Einlau: {
             // The loss coefficient belongs to the profile that follows.
             float zeta = i < MAXPRF ? t_.row(i + 1).zeta : 0.0f;
-            field(cols(b, 15, 80), {zeta});
+            field(from_column(b, 15), {zeta});
             if (i < MAXPRF) t_.row(i + 1).zeta = zeta;
             break;
         }
@@ -361,10 +378,12 @@ void CrossSectionPass::keyword_line() {
 }
 
 // The values come from the value field of the keyword line (selector 3:
-// columns 3-80, else columns 8-90), then from the same columns of as many
-// following lines as are needed; those are read here, 90 columns each,
-// without echo, passing over lines with "#" or "?" in column 1.
-void CrossSectionPass::block(int n, int selector, Profile::Points& tab) {
+// from column 3, else from column 8, to the end of the line), then from the
+// same columns of as many following lines as are needed; those are read
+// here, whole, without echo, passing over lines with "#" or "?" in column 1.
+// A value that does not read ends the run.
+template <class Table>
+void CrossSectionPass::block(int n, int selector, Table& tab) {
     if (n <= 0) return;
     n = std::min(n, MAXPKT);
     // The keyword line, named in the log when the end of the file cuts the
@@ -373,16 +392,14 @@ void CrossSectionPass::block(int n, int selector, Profile::Points& tab) {
     const std::string key_text = buff_;
     int got = 0;
     for (;;) {
-        const std::string_view fieldtext = selector == 3 ? cols(buff_, 3, 80) : cols(buff_, 8, 90);
+        const std::string_view fieldtext = from_column(buff_, selector == 3 ? 3 : 8);
         for (const std::optional<std::string_view>& v : free_values(fieldtext)) {
             if (got == n) break;
             ++got;
             if (!v) continue;  // an empty value leaves its point unchanged
-            float x = 0.0f;
-            if (fmtrec::read_list(*v, {x}) != Status::Ok) {
-                fr_.err({"*****  Lesefehler Datei UP-BLOCK ****"});
-                return;
-            }
+            typename Table::value_type x = 0;
+            if (fmtrec::read_list(*v, {x}) != Status::Ok)
+                line_fail(fmtrec::list({"*****  Lesefehler Datei UP-BLOCK ****"}), true);
             tab[static_cast<std::size_t>(got)] = x;
         }
         if (got == n) return;
@@ -397,12 +414,9 @@ void CrossSectionPass::block(int n, int selector, Profile::Points& tab) {
                 std::fflush(stderr);
                 fr_.fatal({});
             }
-            if (st == Status::Error) {
-                fr_.err({"*****  Lesefehler Datei UP-BLOCK ****"});
-                return;
-            }
+            if (st == Status::Error) line_fail(fmtrec::list({"*****  Lesefehler Datei UP-BLOCK ****"}), true);
         } while (!line.empty() && (line[0] == '#' || line[0] == '?'));
-        buff_ = conv::fixlen(line, conv::kBuffLen);
+        buff_ = line_buffer(line);
     }
 }
 

@@ -22,18 +22,27 @@ inline constexpr int MAXKS = 50;    // roughness classes; point numbers of KS-ZO
 
 // One row of the profile tables. Point values are indexed 1..MAXPKT
 // (index 0 is never used). Everything starts at 0, point codes blank.
+// Stations, distances, heights, discharges and coordinates are held in
+// double precision, so that a value written is the value read; the
+// roughness, loss, slope and vegetation values in single precision.
 struct Profile {
-    float stat = 0.0f;  // station in metres
+    double stat = 0.0;  // station in metres
     int ipe = 0;        // number of points
-    float q = 0.0f;
+    double q = 0.0;
     float rkl = 0.0f, rkf = 0.0f, rkr = 0.0f;
-    float rll = 0.0f, rlf = 0.0f, rlr = 0.0f;
-    float zeta = 0.0f, rhk = 0.0f, sjod = 0.0f;
+    double rll = 0.0, rlf = 0.0, rlr = 0.0;
+    float zeta = 0.0f;
+    double rhk = 0.0;
+    float sjod = 0.0f;
     int idp = 0;  // special-profile code
-    float hkru = 0.0f, bwu = 0.0f, rmu = 0.0f, wu = 0.0f;
+    double hkru = 0.0, bwu = 0.0;
+    float rmu = 0.0f;
+    double wu = 0.0;
 
+    using Coords = std::array<double, MAXPKT + 1>;
     using Points = std::array<float, MAXPKT + 1>;
-    Points y{}, z{}, rkst{}, ax{}, ay{}, dp{};
+    Coords y{}, z{};
+    Points rkst{}, ax{}, ay{}, dp{};
     std::array<std::array<char, 2>, MAXPKT + 1> pcode;
 
     Profile();
@@ -66,14 +75,23 @@ private:
     std::deque<Profile> rows_;  // growing keeps the rows in place
 };
 
-// The next meaningful line of a JABRON file into `buff` (90 columns, the
-// line's first 80). Every line read is echoed into the log; lines
-// beginning with "#", "$", two blanks or "VERMES" are passed over. At the
-// end of the file: "      DATEI-ENDE ERREICHT" into the error file and
-// `iend` = 1. A line that cannot be read is reported into the error file
-// with the first 12 characters of `fname` and the buffer, which stays as
-// it was.
-void readbuf(conv::Frame& fr, conv::LineSource& src, int& iend, std::string& buff, std::string_view fname);
+// A line of a JABRON file as the readers hold it: the whole line, however
+// long, blank-padded to at least 90 columns.
+std::string line_buffer(std::string_view line);
+
+// The value field of a line from column `from` to the end of the line.
+inline std::string_view from_column(std::string_view line, int from) {
+    return conv::cols(line, from, static_cast<int>(line.size()));
+}
+
+// The next meaningful line of a JABRON file into `buff` (line_buffer).
+// Every line read is echoed into the log; lines beginning with "#", "$",
+// two blanks or "VERMES" are passed over. At the end of the file:
+// "      DATEI-ENDE ERREICHT" into the error file and `iend` = 1, status End.
+// A line that cannot be read is reported into the error file with the
+// first 12 characters of `fname` and the buffer, which stays as it was;
+// status Error, and the caller ends the run.
+fmtrec::Status readbuf(conv::Frame& fr, conv::LineSource& src, int& iend, std::string& buff, std::string_view fname);
 
 // The values of a free-format value field, in order: an empty value (a
 // leading comma, or two commas with only blanks between them) is nullopt;
@@ -83,7 +101,7 @@ std::vector<std::optional<std::string_view>> free_values(std::string_view field)
 // The composite roughness of row `p` at water level `h`: the Strickler
 // coefficients of the wet segments combined over the wetted perimeter
 // (Einstein-Horton); 0 when nothing is wet.
-float keinst(const Profile& p, float h);
+double keinst(const Profile& p, double h);
 
 // The cross-section pass: reads the cross-section file from its first line
 // to an ENDE line or its end and fills the tables.
@@ -105,11 +123,16 @@ private:
     // Reads the field in free format; an unreadable field ends the run.
     void field(std::string_view text, std::initializer_list<conv::Free> targets);
     [[noreturn]] void read_fail();
+    // Ends the run on a line of the file that does not read: the message,
+    // then the records naming the file (unless the message does), the
+    // line's number in the file and the station of the profile being read.
+    [[noreturn]] void line_fail(const std::string& message, bool name_file);
     [[noreturn]] void limit_fail(std::string_view message, std::string_view name, int value);
     int point_count(std::string_view text);
     int class_point(std::string_view text);
     // The value block: n values into table `tab` of the current row.
-    void block(int n, int selector, Profile::Points& tab);
+    template <class Table>
+    void block(int n, int selector, Table& tab);
 
     conv::Frame& fr_;
     conv::LineSource& src_;

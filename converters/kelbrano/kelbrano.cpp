@@ -43,29 +43,38 @@ constexpr int MAXBRU = 99;   // bridges
 constexpr int MAXHEB = 10;   // raise ranges per bridge
 constexpr int MAXQ = 1000;   // discharge pairs
 
+// Bank points this close across, and discharges this close, are equal: 0.01
+// held in single precision, so that values written with two decimals that
+// differ by 0.01 are not.
+constexpr double kSame = static_cast<double>(0.01f);
+
 constexpr std::size_t kNameLen = 120;  // file names of the control file
 constexpr std::size_t kLineLen = 79;   // ESNA lines are read with (A79)
 
+// Distances, heights, stations and discharges are held in double
+// precision, so that a value written is the value read; the roughness and
+// the vegetation values in single precision.
 struct Point {
-    float y = 0.0f, z = 0.0f, ks = 0.0f, dp = 0.0f, ax = 0.0f, ay = 0.0f;
+    double y = 0.0, z = 0.0;
+    float ks = 0.0f, dp = 0.0f, ax = 0.0f, ay = 0.0f;
 };
 
 struct Profile {
     int type = 0;    // 0 deactivated, 1 weir (counted), 2 remark "WEHR"
     int ipe = 0;     // point count (corrected when the next header came early)
     int number = 0;  // ESNA profile number
-    float stat = 0.0f;  // station in kilometres
-    float q = 0.0f;
+    double stat = 0.0;  // station in kilometres
+    double q = 0.0;
     int lb = 0, rb = 0;  // point numbers of the banks from the index line
     std::vector<Point> pts;          // the points read
     std::vector<std::string> pcode;  // point codes, at least one slot
-    float dkuk = 0.0f;
+    double dkuk = 0.0;
     int idp = 0;
 };
 
 struct Bridge {
     int number = 0;         // ESNA profile number of the bridge profile
-    float lower = 0.0f;     // mean lower-chord height
+    double lower = 0.0;     // mean lower-chord height
     struct Range {
         int first = 0, last = 0;
     };
@@ -74,7 +83,7 @@ struct Bridge {
 
 struct Discharge {
     int number = 0;
-    float q = 0.0f;
+    double q = 0.0;
 };
 
 // The position of the first "." of the line (1-based), 0 when it has none.
@@ -97,8 +106,10 @@ private:
     bool qrp_line(std::string& line);
     [[noreturn]] void qrp_ended();
     void read_qrp();
+    int further_profiles();
+    void report_unwritten();
     Profile& profile(int i);
-    float station_of(int i) const;
+    double station_of(int i) const;
     void check_line(int i, std::string_view text, bool to_log);
     [[noreturn]] void da03(int i);
     [[noreturn]] void limit_fatal(std::string_view message, std::string_view name, int value);
@@ -121,7 +132,8 @@ private:
     int ie_ = 0;        // declared count less the profiles of type 0 or less
     int weirs_ = 0;
     int nread_ = 0;     // profiles whose header has been read
-    float boundary_ = 0.0f;
+    int held_ = 0;      // profiles the file holds: those read and any after them
+    double boundary_ = 0.0;
     std::vector<Profile> prof_;
     std::vector<Bridge> bridges_;
     std::vector<Discharge> discharges_;
@@ -186,8 +198,8 @@ Profile& Kelbrano::profile(int i) {
 }
 
 // The station of profile i in kilometres; 0 for a profile not read.
-float Kelbrano::station_of(int i) const {
-    if (i < 1 || i > static_cast<int>(prof_.size())) return 0.0f;
+double Kelbrano::station_of(int i) const {
+    if (i < 1 || i > static_cast<int>(prof_.size())) return 0.0;
     return prof_[static_cast<std::size_t>(i - 1)].stat;
 }
 
@@ -230,10 +242,14 @@ void Kelbrano::read_qrp() {
     fr_.log({"  Station,i,Punktanzahl"});
 
     int i = 0;
+    bool ended = false;  // by a short line
     for (int rep = 1; rep <= declared_; ++rep) {
         ++i;
         if (!qrp_line(line)) qrp_ended();
-        if (conv::trim_right(line).size() < 3) break;  // the profile data ends here
+        if (conv::trim_right(line).size() < 3) {
+            ended = true;  // the profile data ends here
+            break;
+        }
         const int dot = first_point(line);
         if (dot < 30) {
             check_line(i, "DA01 : y-z-Werte erwartet, Datenfehler ", true);
@@ -299,9 +315,36 @@ void Kelbrano::read_qrp() {
         }
     }
 
+    held_ = nread_ + (ended ? 0 : further_profiles());
     fr_.log({"  DATEI-ENDE ERREICHT"});
     fr_.log({"  ANZAHL DER UMGESETZTEN PROFILE : ", nread_});
     fr_.units.close(kQrpUnit);
+}
+
+// The profiles that follow the data of the declared count: the first
+// non-blank line after it stands where the next header would, and every
+// later line whose first "." is after column 10 is a header too (the test
+// that finds a header among the point lines).
+int Kelbrano::further_profiles() {
+    std::string line;
+    int n = 0;
+    while (qrp_line(line)) {
+        if (conv::trim_right(line).empty()) continue;
+        if (n == 0 || first_point(line) > 10) ++n;
+    }
+    return n;
+}
+
+// Only the declared count is written: when the file holds more profiles
+// (after the declared ones, or read beyond them after a header came early),
+// the error file says how many were declared and how many the file holds,
+// and the run ends with status 1 once the output is written.
+void Kelbrano::report_unwritten() {
+    if (held_ <= declared_) return;
+    fr_.fatal({fmtrec::list({"**** Mehr Profile in der QRP-Datei als in Zeile 7 angegeben ****"}),
+               fmtrec::list({"     Datei : ", conv::trim_right(naqrp_)}),
+               fmtrec::list({"     Profile angegeben    : ", declared_}),
+               fmtrec::list({"     Profile in der Datei : ", held_})});
 }
 
 // ------------------------------------------------ bridge and discharge file
@@ -340,19 +383,19 @@ void Kelbrano::read_bridges() {
 
         // Lower chord: the mean of the heights (second values). A bridge
         // without lower-chord lines has none (0).
-        float sum = 0.0f;
+        double sum = 0.0;
         bool complete = true;
         for (int k = 1; k <= n1; ++k) {
             if (!esna_line(kBrkUnit, line)) {
                 complete = false;
                 break;
             }
-            float a = 0.0f, h = 0.0f;
+            double a = 0.0, h = 0.0;
             if (fmtrec::read(Chord, line, {a, h}) != Status::Ok) failed();
             sum += h;
         }
         if (!complete) break;
-        if (n1 > 0) br.lower = sum / static_cast<float>(n1);
+        if (n1 > 0) br.lower = sum / static_cast<double>(n1);
 
         // Upper chord: read, not used.
         for (int k = 1; k <= n2; ++k) {
@@ -360,7 +403,7 @@ void Kelbrano::read_bridges() {
                 complete = false;
                 break;
             }
-            float a = 0.0f, h = 0.0f;
+            double a = 0.0, h = 0.0;
             if (fmtrec::read(Chord, line, {a, h}) != Status::Ok) failed();
         }
         if (!complete) break;
@@ -421,16 +464,16 @@ void Kelbrano::write_output() {
     // The discharge of the last profile written that the reader reads (not
     // deactivated), before it was compared; none before the first.
     bool have_q = false;
-    float last_q = 0.0f;
+    double last_q = 0.0;
     for (int i = declared_; i >= 1; --i) {
         Profile& p = prof_[static_cast<std::size_t>(i - 1)];
-        const float stat = p.stat * 1000.0f;
+        const double stat = p.stat * 1000.0;
 
         // Distance to the next profile written (the one before in the file).
-        float dist = 1.0f;
+        double dist = 1.0;
         if (i > 1) {
-            const float before = prof_[static_cast<std::size_t>(i - 2)].stat;
-            dist = p.stat == before ? 0.0f : std::fabs(p.stat - before) * 1000.0f;
+            const double before = prof_[static_cast<std::size_t>(i - 2)].stat;
+            dist = p.stat == before ? 0.0 : std::fabs(p.stat - before) * 1000.0;
         }
         const bool off = p.type == 0;
         put(lwa::sa20(kSa20, off ? "DD" : "20", stat, p.ipe, dist, dist, dist));
@@ -441,20 +484,20 @@ void Kelbrano::write_output() {
         auto y = [&](int j) { return p.pts[static_cast<std::size_t>(j - 1)].y; };
         const int lb = p.lb;
         const int rb = p.rb < lb ? p.ipe : p.rb;
-        if (lb >= 2 && lb <= npts && std::fabs(y(lb) - y(lb - 1)) < 0.01f) p.pcode[static_cast<std::size_t>(lb - 1)] = "  ";
-        if (rb >= 1 && rb < p.ipe && rb + 1 <= npts && std::fabs(y(rb + 1) - y(rb)) < 0.01f)
+        if (lb >= 2 && lb <= npts && std::fabs(y(lb) - y(lb - 1)) < kSame) p.pcode[static_cast<std::size_t>(lb - 1)] = "  ";
+        if (rb >= 1 && rb < p.ipe && rb + 1 <= npts && std::fabs(y(rb + 1) - y(rb)) < kSame)
             p.pcode[static_cast<std::size_t>(rb - 1)] = "  ";
 
         p.idp = 0;
-        p.dkuk = 0.0f;
+        p.dkuk = 0.0;
         if (nb < bridges_.size() && p.number == bridges_[nb].number) {
             const Bridge& br = bridges_[nb];
             p.dkuk = br.lower;
-            if (br.lower > 1.0f) p.idp = 11;
+            if (br.lower > 1.0) p.idp = 11;
             // The points under the bridge deck are raised out of the way.
             for (const Bridge::Range& r : br.ranges)
                 for (int j = r.first < 1 ? 1 : r.first; j <= r.last && j <= npts; ++j)
-                    p.pts[static_cast<std::size_t>(j - 1)].z += 9.0f;
+                    p.pts[static_cast<std::size_t>(j - 1)].z += 9.0;
             ++nb;
         }
         if (nq < discharges_.size() && p.number == discharges_[nq].number) {
@@ -466,8 +509,8 @@ void Kelbrano::write_output() {
         // profile before for a 0. Deactivated profiles, which the reader
         // passes over, keep theirs and are no reference.
         if (!off) {
-            const float q = p.q;
-            if (have_q && std::fabs(q - last_q) < 0.01f) p.q = 0.0f;
+            const double q = p.q;
+            if (have_q && std::fabs(q - last_q) < kSame) p.q = 0.0;
             have_q = true;
             last_q = q;
         }
@@ -505,7 +548,7 @@ void Kelbrano::write_output() {
         }
     }
 
-    put(lwa::sa40(1, 0, boundary_, 0.0f, 0.0f));
+    put(lwa::sa40(1, 0, boundary_, 0.0, 0.0));
     put(lwa::sa99());
     fr_.check_written();
     fr_.units.close(conv::kOutUnit);
@@ -519,6 +562,7 @@ void Kelbrano::run() {
     read_bridges();
     read_discharges();
     write_output();
+    report_unwritten();
 }
 
 }  // namespace

@@ -23,11 +23,14 @@ void readbuf(conv::Frame& fr, conv::LineSource& src, int& iend, std::string& buf
         }
         if (st == fmtrec::Status::Error) {
             fr.err({"**** Lesefehler Datei ", conv::trim_right(fname), " ****"});
-            fr.err({conv::fixlen(buff, conv::kBuffLen)});
+            fr.err({buff});
             iend = 1;
             return;
         }
-        buff = conv::fixlen(wsp::trim_left(conv::to_buffer(line)), conv::kBuffLen);
+        // The whole line, however long, without its leading blanks and
+        // blank-padded to at least 90 columns.
+        buff = std::string(wsp::trim_left(line));
+        if (buff.size() < conv::kBuffLen) buff.resize(conv::kBuffLen, ' ');
         if (buff[0] == ' ' || buff[0] == '#') continue;
         if (buff.compare(0, 2, "en") == 0) {
             fr.err({"      DATEI-ENDE ERREICHT"});
@@ -65,14 +68,16 @@ constexpr int MAXPKT = 600;   // points per profile
 constexpr std::size_t kNameLen = 120;  // file names of the control file
 constexpr std::size_t kWordLen = 6;    // header word and first item of a line
 
+// Stations, heights, coordinates and discharges are held in double
+// precision, so that a value written is the value read.
 struct Point {
-    float y = 0.0f, z = 0.0f;
+    double y = 0.0, z = 0.0;
     double rw = 0.0, hw = 0.0;  // plane coordinates, 0 unless read
 };
 
 struct Profile {
-    float stat = 0.0f;
-    float q = 0.0f;
+    double stat = 0.0;
+    double q = 0.0;
     int ipe = 0;
     std::vector<Point> pts;
 };
@@ -161,20 +166,20 @@ void Sorimak::limit_fatal(const char* message, const char* name, int value) {
 
 bool Sorimak::header(bool first) {
     std::string word(kWordLen, ' ');
-    float station = 0.0f;
+    double station = 0.0;
     const std::size_t plus = buff_.find('+');
     if (plus != std::string::npos) {
         // word and whole kilometres before the "+", the metres after it
         const char* message = first ? Z1 : Z4;
         int km = 0;
-        float metres = 0.0f;
+        double metres = 0.0;
         Status st = conv::read_free(std::string_view(buff_).substr(0, plus), {conv::text(word, kWordLen), km});
         if (st == Status::Error || (st == Status::End && first)) fail(message);
         if (st == Status::End) return false;
         st = conv::read_free(std::string_view(buff_).substr(plus + 1), {metres});
         if (st == Status::Error || (st == Status::End && first)) fail(message);
         if (st == Status::End) return false;
-        station = metres + 1000.0f * static_cast<float>(km);
+        station = metres + 1000.0 * static_cast<double>(km);
         conv::ucase(word, static_cast<int>(kWordLen));
         word_ = word;
     } else {
@@ -192,7 +197,7 @@ bool Sorimak::header(bool first) {
     if (static_cast<int>(prof_.size()) >= MAXPRF) limit_fatal("*** Profilanzahl zu gross ***", "MAXPRF", MAXPRF);
     Profile p;
     p.stat = station;
-    p.q = first ? 100.0f : 0.0f;
+    p.q = first ? 100.0 : 0.0;
     prof_.push_back(std::move(p));
     if (!first) fr_.log({"  station : ", station});
     return true;
@@ -283,15 +288,15 @@ void Sorimak::write_output() {
     for (int i = 0; i < nprof; ++i) {
         const Profile& p = prof_[static_cast<std::size_t>(i)];
         // distance to the next profile; the last one gets 1 m
-        const float d = i + 1 == nprof ? 1.0f : std::fabs(prof_[static_cast<std::size_t>(i + 1)].stat - p.stat);
+        const double d = i + 1 == nprof ? 1.0 : std::fabs(prof_[static_cast<std::size_t>(i + 1)].stat - p.stat);
         put(lwa::sa20(kSa20, "20", p.stat, p.ipe, d, d, d));
 
         lwa::Sa21 r;
         r.station = p.stat;
         r.q = p.q;
-        r.rkl = 25.0f;
-        r.rkf = 35.0f;
-        r.rkr = 25.0f;
+        r.rkl = 25.0;
+        r.rkf = 35.0;
+        r.rkr = 25.0;
         put(lwa::sa21(kSa21, r));
 
         for (const Point& pt : p.pts) {
@@ -304,7 +309,7 @@ void Sorimak::write_output() {
             put(lwa::sa30(sa30, s));
         }
     }
-    put(lwa::sa40(1, 0, 100.0f, 0.0f, 0.001f));
+    put(lwa::sa40(1, 0, 100.0, 0.0, 0.001));
     put(lwa::sa99());
 
     fr_.check_written();

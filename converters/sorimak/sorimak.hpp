@@ -11,8 +11,9 @@
 
 namespace sorimak {
 
-// The keyword-file reader: reads the next meaningful line into `buff`
-// (90 columns) with its leading blanks removed. Empty lines and lines
+// The keyword-file reader: reads the next meaningful line, whole, into
+// `buff` (blank-padded to at least 90 columns) with its leading blanks
+// removed. Empty lines and lines
 // beginning with "#" are passed over; a line beginning with "en" ends the
 // file like its real end ("      DATEI-ENDE ERREICHT" into the error file,
 // end flag 1); a line that cannot be read is reported into the error file

@@ -40,11 +40,15 @@ constexpr std::size_t kLineLen = 80;   // a D66 line
 // precision, as the records were written with three decimals).
 constexpr double kSameStation = static_cast<double>(0.001f);
 // A coordinate this close to 0 counts as 0; heights this close as equal.
-constexpr float kTiny = 0.001f;
+// Like the station tolerance it is 0.001 held in single precision, so that
+// heights written with three decimals that differ by 0.001 are equal.
+constexpr double kTiny = static_cast<double>(0.001f);
 
+// Stations, coordinates and heights are held in double precision, so that
+// a value written is the value read.
 struct Profile {
     double stat = 0.0;
-    std::vector<float> y, z;
+    std::vector<double> y, z;
 };
 
 class Virenta {
@@ -74,7 +78,10 @@ private:
     std::vector<int> ipe_;           // point count per profile slot
     // the profile being assembled
     double stat_ = 0.0;
-    std::vector<float> wy_, wz_;
+    std::vector<double> wy_, wz_;
+    // The record limit ended the data: the records read are written, and
+    // the run ends with status 1, the rest of the file not being read.
+    bool cut_ = false;
 };
 
 // ------------------------------------------------------------------ start
@@ -149,22 +156,25 @@ void Virenta::start_profile(double station) {
 // equal the last point's is dropped, except among the first four points of
 // the profile and for the fourth pair of a record.
 void Virenta::add_pairs(const Record& r) {
+    // The traces show the heights and coordinates in single precision, as
+    // they always have.
+    const auto single = [](double v) { return static_cast<float>(v); };
     for (int j = 1; j <= 4; ++j) {
-        const float y = r.y[j - 1], z = r.z[j - 1];
+        const double y = r.y[j - 1], z = r.z[j - 1];
         if (std::fabs(y) <= kTiny && std::fabs(z) <= kTiny) continue;
         const int n = static_cast<int>(wy_.size());
         fr_.log({"J,J1 ", j, n});
         bool keep = true;
         if (n >= 4 && j != 4) {
-            const float zlast = wz_.back();
-            const float znext = r.z[j];
-            fr_.log({"J,ZPJ,ZPJ1,ZPj+1 ", j, z, zlast, znext});
+            const double zlast = wz_.back();
+            const double znext = r.z[j];
+            fr_.log({"J,ZPJ,ZPJ1,ZPj+1 ", j, single(z), single(zlast), single(znext)});
             keep = std::fabs(z - zlast) > kTiny || std::fabs(znext - zlast) > kTiny;
         }
         if (keep) {
             wy_.push_back(y);
             wz_.push_back(z);
-            fr_.log({"J1,YP,ZP", n + 1, y, z});
+            fr_.log({"J1,YP,ZP", n + 1, single(y), single(z)});
         }
     }
     const int i = current();
@@ -178,7 +188,9 @@ void Virenta::complete_profile() {
     const bool mirror = mirror_ == "JA  ";
     if (mirror) fr_.log({"JMIN,J1 = ", 1, n});
     if (n > MAXPKT) {
-        // The tables hold the first 999 points of a profile.
+        // The tables hold 999 points of a profile: a profile with more ends
+        // the run without an LWA record, the message naming the limit, and
+        // the record of the point counts with the station and the count.
         std::vector<fmtrec::Item> rec;
         rec.reserve(MAXPRF + 4);
         rec.emplace_back("stat(i)");
@@ -187,24 +199,23 @@ void Virenta::complete_profile() {
         rec.emplace_back(stat_);
         rec.emplace_back(n);
         const std::string line = fmtrec::list(rec);
-        for (const std::string& r : {fmtrec::list({"*** Anzahl der Gelaendepunkte zu gross ***"}), line})
-            fr_.tool.log(r);
-        for (const std::string& r : {fmtrec::list({"*** Anzahl der Gelaendepunkte zu gross ***"}), line})
-            fr_.tool.err(r);
+        const std::string message = fmtrec::list({"*** Anzahl der Gelaendepunkte zu gross ***"});
+        fr_.tool.log(message);
+        fr_.tool.log(line);
+        fr_.fatal({message, conv::limit_record("MAXPKT", MAXPKT), line});
     }
-    const std::size_t keep = static_cast<std::size_t>(std::min(n, MAXPKT));
     Profile p;
     p.stat = stat_;
-    p.y.assign(wy_.begin(), wy_.begin() + static_cast<std::ptrdiff_t>(keep));
-    p.z.assign(wz_.begin(), wz_.begin() + static_cast<std::ptrdiff_t>(keep));
+    p.y = wy_;
+    p.z = wz_;
     if (mirror) {
         // mirrored at y = 0 and in reverse order, so that the points run
         // from left to right again; a point at 0 stays at 0 (not -0)
         std::reverse(p.y.begin(), p.y.end());
         std::reverse(p.z.begin(), p.z.end());
-        for (float& y : p.y) y = 0.0f - y;
+        for (double& y : p.y) y = 0.0 - y;
     }
-    ipe_[static_cast<std::size_t>(i - 1)] = static_cast<int>(keep);
+    ipe_[static_cast<std::size_t>(i - 1)] = n;
     prof_.push_back(std::move(p));
 }
 
@@ -218,6 +229,7 @@ void Virenta::assemble(const Record& first) {
         if (count >= MAXREC - 1) {
             fr_.log({"FILE hat zu viele Zeilen, max=100000"});
             fr_.err({"FILE hat zu viele Zeilen, max=100000"});
+            cut_ = true;
             break;
         }
         if (!fr_.units.getline(kD66Unit, line)) break;
@@ -260,10 +272,10 @@ void Virenta::write_output() {
     for (int k = 0; k < nprof; ++k) {
         const int i = reverse ? nprof - 1 - k : k;
         const Profile& p = prof_[static_cast<std::size_t>(i)];
-        float rl = 1.0f;  // the last profile written
+        double rl = 1.0;  // the last profile written
         if (k + 1 < nprof) {
             const int next = reverse ? i - 1 : i + 1;
-            rl = static_cast<float>(std::fabs(prof_[static_cast<std::size_t>(next)].stat - p.stat));
+            rl = std::fabs(prof_[static_cast<std::size_t>(next)].stat - p.stat);
         }
         const int ipe = static_cast<int>(p.y.size());
         put(lwa::sa20(kSa20, "20", p.stat, ipe, rl, rl, rl));
@@ -271,10 +283,10 @@ void Virenta::write_output() {
         lwa::Sa21 r;
         r.station = p.stat;
         if (k == 0) {
-            r.q = 10.0f;
-            r.rkl = 25.0f;
-            r.rkf = 35.0f;
-            r.rkr = 25.0f;
+            r.q = 10.0;
+            r.rkl = 25.0;
+            r.rkf = 35.0;
+            r.rkr = 25.0;
         }
         put(lwa::sa21(kSa21, r));
 
@@ -286,7 +298,7 @@ void Virenta::write_output() {
             put(lwa::sa30(kSa30, s));
         }
     }
-    put(lwa::sa40(1, 0, 100.0f, 0.0f, 0.0f));
+    put(lwa::sa40(1, 0, 100.0, 0.0, 0.0));
     put(lwa::sa99());
 
     fr_.check_written();
@@ -305,6 +317,7 @@ void Virenta::run() {
     fr_.log({"NEUE DATEI WIRD ERSTELLT"});
     fr_.units.close(kD66Unit);
     write_output();
+    if (cut_) fr_.fatal({});
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace virenta {
 struct Record {
     int type = 0;
     double station = 0.0;
-    float y[4] = {}, z[4] = {};
+    double y[4] = {}, z[4] = {};
 };
 
 // Decodes the 80 columns of a D66 line; false when a field does not read.

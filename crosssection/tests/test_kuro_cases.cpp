@@ -51,6 +51,14 @@ const Case kCases[] = {
     // record 3; bank marks of a plot-data profile; a water level over a long
     // flat stretch and over two points exactly at the level.
     {"qpo_km300", 0},
+    // A sheet whose first profile is the tallest is sized for it: the
+    // profile stands inside the frame.
+    {"qpo_first_tallest", 0},
+    // An LWA data set at km 189 (the data model splits the stations into
+    // kilometres and metres): the station above the title block reads
+    // "189 + 9.2 km", and the reference height lies below the lowest section
+    // of the sheet, the second, not below the first.
+    {"lwa_km189", 0},
     // A data set the reader rejects is not drawn; the run fails.
     {"lwa_rejected", 1},
     // Five ground lines end the run right after their record, with the

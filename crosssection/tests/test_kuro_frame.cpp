@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -329,6 +330,368 @@ TEST(KuroFrame, DrawingTooHigh) {
 }
 
 // ---------------------------------------------------------------- sheets
+
+// The polylines of a drawing on one layer, as "x1 y1 x2 y2" (the numbers as
+// the file holds them), in file order; `type` (when given) their line type.
+std::vector<std::string> lines_on(const std::string& path, const std::string& layer, const std::string& type = "") {
+    std::vector<std::string> out;
+    for (const auto& e : dxfcheck::read_entities(path)) {
+        if (e.type != "POLYLINE" || e.at(8) != layer || e.vertices.size() != 2) continue;
+        if (!type.empty() && e.at(6) != type) continue;
+        out.push_back(e.vertices[0].at(10) + " " + e.vertices[0].at(20) + " " + e.vertices[1].at(10) + " " +
+                      e.vertices[1].at(20));
+    }
+    return out;
+}
+
+// The texts of a drawing on one layer, in file order.
+std::vector<std::string> texts_on(const std::string& path, const std::string& layer) {
+    std::vector<std::string> out;
+    for (const auto& e : dxfcheck::read_entities(path))
+        if (e.type == "TEXT" && e.at(8) == layer) out.push_back(e.at(1));
+    return out;
+}
+
+// The reference heights written beside the bands (pen 6, 0.5 high, a
+// number), one per profile of the sheet.
+std::vector<std::string> reference_heights(const std::string& path) {
+    std::vector<std::string> out;
+    for (const auto& e : dxfcheck::read_entities(path))
+        if (e.type == "TEXT" && e.at(62) == "     6" && e.at(40) == "0.50" &&
+            e.at(1).find_first_not_of("0123456789.-") == std::string::npos)
+            out.push_back(e.at(1));
+    return out;
+}
+
+// The top of the inner frame (pen 2): its first line runs from (2.5, 0.5)
+// up to it.
+std::string frame_top(const std::string& path) {
+    for (const auto& e : dxfcheck::read_entities(path))
+        if (e.type == "POLYLINE" && e.at(62) == "     2") return e.vertices[1].at(20);
+    return "<none>";
+}
+
+// Fourteen troughs below the level: the line is drawn over each of them.
+TEST(KuroFrame, WaterLevelOverEveryWetSegment) {
+    // Points (3k, 5), (3k + 1, 1), (3k + 2, 1) for k = 0..13, then (42, 5);
+    // the right bank is the last point (43), the level 3.0. Trough k is wet
+    // from 3k + 0.5 to 3k + 2.5 (the ground falls and rises 4 m per metre).
+    auto rec = [](bool first, double y, double z) {
+        char b[120];
+        if (first)
+            std::snprintf(b, sizeof b, "%10.4f%8.2f%8.3f%3d%3d%3d%3d%7.2f%7.2f%2d%2d%8.2f%3d%3d", 100.0, 3.0, 10.0, 1,
+                          0, 1, 43, y, z, 0, 0, 0.0, 0, 0);
+        else
+            std::snprintf(b, sizeof b, "%10.4f%16s%3d%3d%6s%7.2f%7.2f%2d%2d%8.2f%3d%3d", 100.0, "", 0, 0, "", y, z, 0,
+                          0, 0.0, 0, 0);
+        return std::string(b);
+    };
+    std::vector<std::string> d;
+    for (int k = 0; k < 14; ++k) {
+        d.push_back(rec(k == 0, 3.0 * k, 5.0));
+        d.push_back(rec(false, 3.0 * k + 1.0, 1.0));
+        d.push_back(rec(false, 3.0 * k + 2.0, 1.0));
+    }
+    d.push_back(rec(false, 42.0, 5.0));
+    WorkDir wd;
+    Steering st;
+    st.jprof = 1;
+    setup(wd, st, d);
+    EXPECT_EQ(wd.run(), 0) << wd.get("KURO.ERR");
+    EXPECT_EQ(wd.get("KURO.ERR"), kErrHead);
+    ASSERT_EQ(wd.drawings().size(), 1u);
+    const std::string dxf = wd.drawings()[0];
+    // Reference height 0 (the lowest point 1.0 lies 1 m above the steering
+    // value 0, and a reference height of 0 becomes the whole metre below
+    // 1 - 1): the level at 6.1 + 3 = 9.1; the profile drawn from x 12.
+    std::vector<std::string> want;
+    for (int k = 0; k < 14; ++k) {
+        char b[64];
+        std::snprintf(b, sizeof b, "%.2f 9.10 %.2f 9.10", 12.5 + 3.0 * k, 14.5 + 3.0 * k);
+        want.push_back(b);
+    }
+    EXPECT_EQ(lines_on(dxf, "LAY5", "DASHED"), want);
+    // The level mark stands in segment 14 / 2 + 1 = 8, halfway between its
+    // ends (21.5 and 23.5): at 12 + 22.5.
+    EXPECT_EQ(lines_on(dxf, "LAY5", "CONTINUOUS"),
+              (std::vector<std::string>{"34.50 9.10 34.20 9.30", "34.20 9.30 34.80 9.30", "34.80 9.30 34.50 9.10"}));
+    EXPECT_EQ(texts_on(dxf, "LAY5"), (std::vector<std::string>{"3.00"}));
+    EXPECT_TRUE(dxfcheck::readable(wd.drawings()));
+}
+
+// A profile with more points than a profile holds (1000) is drawn with the
+// points it holds; its further point lines are passed over, so the next
+// profile is read from its own first line; the run ends with status 1.
+TEST(KuroFrame, ProfileWithMorePointsThanItHolds) {
+    struct Case {
+        int points;
+        int status;
+        std::string err;
+    };
+    const Case cases[] = {
+        {1000, 0, kErrHead},
+        {1001, 1, kErrHead + " ANZAHL DER PUNKTE ZU GROSS\r\n"},
+        {2000, 1, kErrHead + " ANZAHL DER PUNKTE ZU GROSS\r\n"},
+    };
+    std::vector<std::unique_ptr<WorkDir>> dirs;
+    std::vector<std::string> drawings;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        // Points 1 m apart, alternately 100 and 101 high, at station 100;
+        // then a profile of three points at station 200.
+        std::vector<std::string> d;
+        for (int n = 1; n <= c.points; ++n) {
+            char b[120];
+            const double y = n - 1.0, z = 100.0 + (n % 2);
+            if (n == 1)
+                std::snprintf(b, sizeof b, "%10.4f%8.2f%8.3f%3d%3d%3d%3d%7.2f%7.2f%2d%2d%8.2f%3d%3d", 100.0, 101.0, 10.0,
+                              1, 0, 1, 3, y, z, 0, 0, 0.0, 0, 0);
+            else
+                std::snprintf(b, sizeof b, "%10.4f%16s%3d%3d%6s%7.2f%7.2f%2d%2d%8.2f%3d%3d", 100.0, "", 0, 0, "", y, z,
+                              0, 0, 0.0, 0, 0);
+            d.push_back(b);
+        }
+        const std::vector<std::string> small = qpo_profile(200.0);
+        d.insert(d.end(), small.begin(), small.end());
+        dirs.push_back(std::make_unique<WorkDir>());
+        const WorkDir& wd = *dirs.back();
+        Steering st;
+        st.jprof = 1;
+        st.jwsp = "X";
+        st.fx = 1000.0;
+        setup(wd, st, d);
+        EXPECT_EQ(wd.run(), c.status);
+        EXPECT_EQ(wd.get("KURO.ERR"), c.err);
+        // One sheet per profile: two profiles, two sheets.
+        const std::vector<std::string> files = wd.drawings();
+        ASSERT_EQ(files.size(), 2u);
+        const std::string log = wd.get("KURO.LOG");
+        EXPECT_NE(log.find("  Station     200.00\r\n   FILE = RIVER002.DXF wird erstellt\r\n   ENDE KURO \r\n"),
+                  std::string::npos)
+            << log;
+        // The first profile with its 1000 points: 999 stretches of ground,
+        // the last ending at 12 + 999 m * 0.1 cm. Reference height 99 (the
+        // whole metre below 100 - 1), so 101 stands at 6.1 + 2, 100 at 7.1.
+        const std::vector<std::string> ground = lines_on(files[0], "LAY1");
+        ASSERT_EQ(ground.size(), 999u);
+        EXPECT_EQ(ground.front(), "12.00 8.10 12.10 7.10");
+        EXPECT_EQ(ground.back(), "111.80 8.10 111.90 7.10");
+        // The second profile as it stands in the file: station 200, three
+        // points 105 and 100 high, on the reference height of the first
+        // sheet (100 lies 1 m above it).
+        EXPECT_EQ(lines_on(files[1], "LAY1"), (std::vector<std::string>{"12.00 12.10 12.40 7.10", "12.40 7.10 12.80 12.10"}));
+        const std::vector<std::string> labels = texts_on(files[1], "0");
+        ASSERT_GE(labels.size(), 2u);
+        EXPECT_EQ(labels[0], "STATION ");
+        EXPECT_EQ(labels[1], "200.00");
+        drawings.insert(drawings.end(), files.begin(), files.end());
+    }
+    EXPECT_TRUE(dxfcheck::readable(drawings));
+}
+
+// A sheet's height comes from the highest point of all its profiles; one
+// that grows beyond the largest sheet ends the run with the limit's message.
+TEST(KuroFrame, SheetSizedByItsTallestProfile) {
+    struct Case {
+        const char* what;
+        double tops[3];     // banks above the lowest point 100 of each profile
+        int status;
+        const char* top;    // top of the inner frame
+    };
+    // Reference height 99, one water-level line at 1:100: drawing height
+    // (100 + top - 99) + 8.2 + 3.8 + 1.8 + 1.8.
+    const Case cases[] = {
+        {"all alike", {5.0, 5.0, 5.0}, 0, "29.20"},        // 21.6: 28.7
+        {"the last tallest", {5.0, 5.0, 23.0}, 0, "41.50"},  // 39.6: 41.0
+        {"the middle tallest", {5.0, 23.0, 5.0}, 0, "41.50"},
+        {"the first tallest", {23.0, 5.0, 5.0}, 0, "41.50"},
+        {"the first beyond 120 cm", {130.0, 5.0, 5.0}, 1, ""},  // 146.6
+    };
+    std::vector<std::unique_ptr<WorkDir>> dirs;
+    std::vector<std::string> drawings;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> d;
+        for (int i = 0; i < 3; ++i) {
+            const auto p = qpo_profile(100.0 * (i + 1), 100.0, c.tops[i]);
+            d.insert(d.end(), p.begin(), p.end());
+        }
+        dirs.push_back(std::make_unique<WorkDir>());
+        const WorkDir& wd = *dirs.back();
+        Steering st;
+        st.jprof = 3;
+        setup(wd, st, d);
+        EXPECT_EQ(wd.run(), c.status);
+        ASSERT_EQ(wd.drawings().size(), 1u);
+        if (c.status == 0) {
+            EXPECT_EQ(wd.get("KURO.ERR"), kErrHead);
+            EXPECT_EQ(frame_top(wd.drawings()[0]), c.top);
+        } else {
+            EXPECT_EQ(wd.get("KURO.ERR"), kErrHead + " ZEICHNUNGSHOEHE zu hoch (> 120 CM)\r\n");
+            EXPECT_EQ(wd.get("RIVER001.DXF"), dxf_file(""));
+        }
+        drawings.push_back(wd.drawings()[0]);
+    }
+    EXPECT_TRUE(dxfcheck::readable(drawings));
+}
+
+// The reference height of a sheet lies below the lowest point of all its
+// profiles, whichever profile holds it.
+TEST(KuroFrame, ReferenceHeightBelowTheLowestProfileOfTheSheet) {
+    struct Case {
+        const char* what;
+        double lows[3];   // lowest point of each profile
+        const char* ref;  // reference height
+        std::vector<std::string> ground;  // the lowest ground points (sheet y) of the profiles
+    };
+    // Banks 5 m above each lowest point; the bands of the first profile
+    // reach up to 6.1, those of the others to 5.6, where the reference
+    // height stands.
+    const Case cases[] = {
+        {"the first lowest", {98.5, 100.0, 100.0}, "97.00", {"7.60", "8.60", "8.60"}},
+        {"the second lowest", {100.0, 98.5, 100.0}, "97.00", {"9.10", "7.10", "8.60"}},
+        {"the third lowest", {100.0, 100.0, 98.5}, "97.00", {"9.10", "8.60", "7.10"}},
+        {"all alike", {100.0, 100.0, 100.0}, "99.00", {"7.10", "6.60", "6.60"}},
+    };
+    std::vector<std::unique_ptr<WorkDir>> dirs;
+    std::vector<std::string> drawings;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> d;
+        for (int i = 0; i < 3; ++i) {
+            const auto p = qpo_profile(100.0 * (i + 1), c.lows[i]);
+            d.insert(d.end(), p.begin(), p.end());
+        }
+        dirs.push_back(std::make_unique<WorkDir>());
+        const WorkDir& wd = *dirs.back();
+        Steering st;
+        st.jprof = 3;
+        setup(wd, st, d);
+        EXPECT_EQ(wd.run(), 0) << wd.get("KURO.ERR");
+        ASSERT_EQ(wd.drawings().size(), 1u);
+        const std::string dxf = wd.drawings()[0];
+        EXPECT_EQ(reference_heights(dxf), (std::vector<std::string>{c.ref, c.ref, c.ref}));
+        // Each profile's ground line: down to its lowest point, up again.
+        const std::vector<std::string> ground = lines_on(dxf, "LAY1");
+        ASSERT_EQ(ground.size(), 6u);
+        std::vector<std::string> lowest;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::string& l = ground[2 * i];
+            lowest.push_back(l.substr(l.rfind(' ') + 1));
+        }
+        EXPECT_EQ(lowest, c.ground);
+        drawings.push_back(dxf);
+    }
+    EXPECT_TRUE(dxfcheck::readable(drawings));
+}
+
+// A position too wide for the drawing's number fields even without
+// decimals: the entities that need it are left out, and the run names the
+// drawing with the first such number and their count, and ends with status
+// 1. The rest of the sheet is drawn.
+TEST(KuroFrame, PositionTooWideForTheDrawing) {
+    // Two profiles of an LWA data set on one sheet at 1:100 (1 cm per m);
+    // the middle point of the first lies 2^38 m from its first point.
+    WorkDir wd;
+    Steering st;
+    st.data = "WEIT.WSP";
+    st.jwsp = "N";
+    st.ystemp = "N";
+    st.yrand = "N";
+    std::vector<std::string> d = {"10Projekt", "11Zustand", "12Variante", "13Titel",
+                                  cols({{1, "14"}, {3, " 0"}, {5, " 1"}, {9, "   2"}, {22, "000"}}), "15"};
+    for (const char* sta : {"    100.00", "    200.00"}) {
+        d.push_back(cols({{1, "20"}, {3, sta}, {13, "   3"}, {17, "   10.00   10.00   10.00"}}));
+        d.push_back(cols({{1, "21"}, {13, "   10.00   30.00   30.00   30.00"}}));
+        const bool wide = std::string(sta) == "    100.00";
+        for (const char* yz : {"       0.000     105.000", wide ? "274877906944     100.000" : "       5.000     100.000",
+                               "      10.000     105.000"})
+            d.push_back(cols({{1, "30"}, {3, sta}, {13, yz}}));
+    }
+    d.push_back("40");
+    setup(wd, st, d);
+    EXPECT_EQ(wd.run(), 1);
+    // The reader's note on the positions; the point's numbers are not
+    // written in the bands (the message of the bands); the vertical line of
+    // the point (both its x) and the two stretches of ground line at it (one
+    // x each) are left out: four numbers, the first the vertical's
+    // 12 + 2^38 cm, which single precision holds as 2^38.
+    EXPECT_EQ(wd.get("KURO.ERR"),
+              kErrHead + crlf_lines({" Stat.    100.00 : DF07 : y-Werte nicht monoton steigend oder fallend", "", "",
+                                     "***** WERT IN X-RICHTUNG ZU GROSS *****",
+                                     "      STATION    100.000  X-WERT :     10.000",
+                                     " *****  Zahl zu breit fuer ihr Feld *****",
+                                     "      Datei : WEIT_001.DXF", "      erster Wert : 274877906944.00 (F12.2)",
+                                     "      Anzahl der Werte :           4"}));
+    ASSERT_EQ(wd.drawings().size(), 1u);
+    const std::string dxf = wd.drawings()[0];
+    // The ground line of the second profile only (drawn from 1.5 + 8 + 10 +
+    // 3.5 + 8 = 31, its band top at 5.6, reference height 99).
+    EXPECT_EQ(lines_on(dxf, "LAY1"), (std::vector<std::string>{"31.00 11.60 36.00 6.60", "36.00 6.60 41.00 11.60"}));
+    EXPECT_TRUE(dxfcheck::readable(wd.drawings()));
+}
+
+// Above the title block the station of the sheet's last profile, in
+// kilometres and metres: from KM and X where an LWA data set splits the
+// station, from the station itself in a plot-data file.
+TEST(KuroFrame, StationAboveTheTitleBlock) {
+    struct Case {
+        const char* what;
+        bool lwa;
+        std::vector<double> stations;
+        std::vector<std::vector<std::string>> titles;  // per sheet: number, kilometres, metres
+    };
+    const Case cases[] = {
+        {"LWA data set",
+         true,
+         {192514.91, 189009.20, 1119.00, 500.00},
+         {{"1", "192", "514.9"}, {"2", "189", "9.2"}, {"3", "1", "119.0"}, {"4", "0", "500.0"}}},
+        {"plot-data file",
+         false,
+         {100.0, 1250.0, 12345.6},
+         {{"1", "0", "100.0"}, {"2", "1", "250.0"}, {"3", "12", "345.6"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkDir wd;
+        Steering st;
+        st.jprof = 1;
+        st.idat = 2;
+        std::vector<std::string> d;
+        if (c.lwa) {
+            st.data = "KM.WSP";
+            st.jwsp = "N";
+            d = {"10Projekt", "11Zustand", "12Variante", "13Titel",
+                 cols({{1, "14"}, {3, " 0"}, {5, " 1"}, {9, i5({static_cast<int>(c.stations.size())}).substr(1)},
+                       {22, "000"}}),
+                 "15"};
+            for (double s : c.stations) {
+                const std::string sta = f(s, 10, 2);
+                d.push_back(cols({{1, "20"}, {3, sta}, {13, "   3"}, {17, "   10.00   10.00   10.00"}}));
+                d.push_back(cols({{1, "21"}, {13, "   10.00   30.00   30.00   30.00"}}));
+                for (const char* yz : {"       0.000     105.000", "       5.000     100.000", "      10.000     105.000"})
+                    d.push_back(cols({{1, "30"}, {3, sta}, {13, yz}}));
+            }
+            d.push_back("40");
+        } else {
+            for (double s : c.stations) {
+                const auto p = qpo_profile(s);
+                d.insert(d.end(), p.begin(), p.end());
+            }
+        }
+        setup(wd, st, d);
+        EXPECT_EQ(wd.run(), 0) << wd.get("KURO.ERR");
+        EXPECT_EQ(wd.get("KURO.ERR"), kErrHead);
+        const std::vector<std::string> files = wd.drawings();
+        ASSERT_EQ(files.size(), c.titles.size());
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const std::vector<std::string>& t = c.titles[i];
+            EXPECT_EQ(texts_on(files[i], "LAY6"),
+                      (std::vector<std::string>{"PROFIL-Nr.", t[0], "STATION ", t[1], "+", t[2], "km"}));
+        }
+        EXPECT_TRUE(dxfcheck::readable(files));
+    }
+}
 
 TEST(KuroFrame, SheetsOfThreeProfiles) {
     WorkDir wd;

@@ -2,7 +2,7 @@
 // own: a table of profiles with the segments worked out by hand from the
 // rules (crossings interpolated between two points, single wet points,
 // points on the level, flat stretches, the continuation up to the right
-// bank, at most ten segments).
+// bank, as many segments as the profile holds, no segment found twice).
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -44,10 +44,10 @@ std::vector<std::pair<float, float>> eleven_dips() {
 }
 
 // At level 2.5 a dip k is wet from 3k + 0.625 to 3k + 2.375 (the ground
-// falls and rises 4 m per metre); the search stops after ten segments.
-std::vector<WetSegment> ten_dips() {
+// falls and rises 4 m per metre): eleven segments.
+std::vector<WetSegment> eleven_wet_dips() {
     std::vector<WetSegment> s;
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k <= 10; ++k) {
         const float y = 3.0f * static_cast<float>(k);
         s.push_back({y + 0.625f, y + 2.375f});
     }
@@ -64,9 +64,11 @@ const Case kCases[] = {
     {"TwoValleys", "two valleys: two segments up to the right bank",
      {{0, 5}, {2, 1}, {3, 1}, {4, 5}, {6, 1}, {7, 1}, {9, 5}}, 7, 1, 7, 2.5f, 1,
      {{1.25f, 3.375f}, {5.25f, 7.75f}}, 7},
-    {"TenSegmentsAtMost", "eleven valleys: ten segments at most",
+    // The right end of dip k is found at point 3k + 4; the eleventh ends at
+    // the right bank (point 34), where the search ends.
+    {"EveryValley", "eleven valleys: eleven segments",
      eleven_dips(), 34, 1, 34, 2.5f, 1,
-     ten_dips(), 31},
+     eleven_wet_dips(), 34},
     // The only point below the level is followed by one above it: no left
     // end, and no right end is sought.
     {"SingleWetPoint", "a single wet point starts no segment: the whole profile",
@@ -109,6 +111,21 @@ const Case kCases[] = {
     {"WetStartPoint", "the start point below the level is the left end",
      {{0, 5}, {4, 1}, {6, 1}, {10, 5}}, 4, 2, 4, 2.5f, 1,
      {{4.0f, 10.0f}}, 1},
+    // The right bank (point 3, at 8) lies right of the last point (at 4);
+    // every point after the crossing at 1.25 is wet, so no right end is
+    // found: the segment runs to the last point. The search would go on
+    // from the right end found before (point 1), where this segment began:
+    // it would find the same segment again, and ends.
+    {"NoSegmentTwice", "a search without a right end of its own does not start again where it began",
+     {{0, 5}, {2, 1}, {8, 1}, {4, 1}}, 4, 1, 3, 2.5f, 1,
+     {{1.25f, 4.0f}}, 1},
+    // The same profile with the right end of an earlier line at point 2:
+    // after the first segment the search goes on once from point 2 (wet:
+    // the segment starts at its position) and finds no right end there
+    // either, so it ends.
+    {"SearchGoesOnOnceFromTheEarlierRightEnd", "the earlier right end gives one further segment, not the same one again",
+     {{0, 5}, {2, 1}, {8, 1}, {4, 1}}, 4, 1, 3, 2.5f, 2,
+     {{1.25f, 4.0f}, {2.0f, 4.0f}}, 2},
     // The row holds a fourth point (15, 5) beyond the profile's last point:
     // the wet last point is not taken for a single wet point before it.
     {"WetLastPoint", "the last point wet: the segment runs to the profile's end",

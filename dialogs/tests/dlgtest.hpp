@@ -42,10 +42,24 @@ struct Choice {
     QString filter;
 };
 
+// The answer of a test's file-open box: the next text queued in `texts`
+// as the platform's own box turns the name it returns into its answer,
+// else the next name queued in `answers` (an empty name is a cancel).
+inline dlg::FileChoice box_answer(std::deque<QString>& texts, std::deque<std::string>& answers) {
+    if (!texts.empty()) {
+        const QString t = texts.front();
+        texts.pop_front();
+        return dlg::file_choice(t);
+    }
+    if (answers.empty()) return {};
+    std::string a = answers.front();
+    answers.pop_front();
+    return {a, {}};
+}
+
 // Records the programs started, the messages shown and the file-open boxes
-// asked for; answers the boxes with the names queued in `answers` (an empty
-// name is a cancel). `on_start`, when set, sees each program as it is
-// started.
+// asked for; answers the boxes as box_answer() does. `on_start`, when set,
+// sees each program as it is started.
 class FakePlatform final : public dlg::Platform {
 public:
     explicit FakePlatform(std::string dir) : dir(std::move(dir)) {}
@@ -57,13 +71,10 @@ public:
         return start_works && !argv.empty() && !argv.front().empty();
     }
     void message(QWidget*, const QString& text) override { messages.push_back(text); }
-    std::string choose_file(QWidget*, const QString& title, const std::string& start_dir,
-                            const QString& filter) override {
+    dlg::FileChoice choose_file(QWidget*, const QString& title, const std::string& start_dir,
+                                const QString& filter) override {
         choices.push_back({title, start_dir, filter});
-        if (answers.empty()) return {};
-        std::string a = answers.front();
-        answers.pop_front();
-        return a;
+        return box_answer(texts, answers);
     }
 
     std::string dir;
@@ -71,6 +82,7 @@ public:
     std::vector<std::vector<std::string>> started;
     std::vector<QString> messages;
     std::vector<Choice> choices;
+    std::deque<QString> texts;
     std::deque<std::string> answers;
     std::function<void(const std::vector<std::string>&)> on_start;
 };
@@ -83,13 +95,11 @@ public:
     std::string program_dir() override { return dir_; }
     bool start(const std::vector<std::string>& argv) override { return real_.start(argv); }
     void message(QWidget*, const QString& text) override { messages.push_back(text); }
-    std::string choose_file(QWidget*, const QString&, const std::string&, const QString&) override {
-        if (answers.empty()) return {};
-        std::string a = answers.front();
-        answers.pop_front();
-        return a;
+    dlg::FileChoice choose_file(QWidget*, const QString&, const std::string&, const QString&) override {
+        return box_answer(texts, answers);
     }
     std::vector<QString> messages;
+    std::deque<QString> texts;
     std::deque<std::string> answers;
 
 private:

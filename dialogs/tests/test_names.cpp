@@ -207,35 +207,119 @@ TEST(NameFromText, GivesTheBytesOfTheDiskBack) {
     const fs::path folder = d / kFolder;
     fs::create_directory(folder);
     for (const char* n : {"M\xFC" "ller.VTA", "M\xFD" "ller.VTA", "Abfluss.vta", "Gr\xC3\xBC\xC3\x9F.vta",
-                          "x\xEF\xBF\xBD", "x\xFC", "Gr\xC3\xBC\xFC.vta"})
+                          "x\xEF\xBF\xBD", "x\xFC", "y\xEF\xBF\xBD", "Gr\xC3\xBC\xFC.vta", "K\xFC" "rz.VTA"})
         write_file(folder / n, "x");
     const QString R(QChar::ReplacementCharacter);
     const QString P = QString::fromStdString(D) + "/Pr" + R + "fung/";
     const std::string B = D + "/Pr\xFC" "fung/";
+    const std::string F = D + "/Pr\xFC" "fung";  // the folder, as an unclear name names it
     struct Case {
         const char* what;
         QString text;
         std::string name;
+        std::string unclear_in;  // the folder in which the text shows more than one entry
     } const cases[] = {
-        {"shown as text and back", dlg::to_qt(B + "M\xFC" "ller.VTA"), B + "M\xFC" "ller.VTA"},
-        {"of two entries shown alike, the first by its bytes", P + "M" + R + "ller.VTA", B + "M\xFC" "ller.VTA"},
-        {"another letter case", P + "m" + R + "LLER.vta", B + "M\xFC" "ller.VTA"},
+        {"shown as text and back", dlg::to_qt(B + "K\xFC" "rz.VTA"), B + "K\xFC" "rz.VTA", ""},
+        {"two entries shown alike: not clear, no entry's bytes", P + "M" + R + "ller.VTA",
+         B + "M\xEF\xBF\xBD" "ller.VTA", F},
+        {"two entries alike but for the letter case: not clear", P + "m" + R + "LLER.vta",
+         B + "m\xEF\xBF\xBD" "LLER.vta", F},
+        {"another letter case", P + "k" + R + "RZ.vta", B + "K\xFC" "rz.VTA", ""},
+        {"another letter case of A-Z, letters beyond it as they stand", P + "GR" + QString::fromUtf8("ü") + R + ".VTA",
+         B + "Gr\xC3\xBC\xFC.vta", ""},
         {"letters beyond A-Z keep their case", P + "GR" + QString::fromUtf8("Ü") + R + ".vta",
-         B + "GR\xC3\x9C\xEF\xBF\xBD.vta"},
-        {"UTF-8 stays UTF-8", P + QString::fromUtf8("Grüß.vta"), B + "Gr\xC3\xBC\xC3\x9F.vta"},
-        {"a typed letter case is kept without U+FFFD", P + "abfluss.VTA", B + "abfluss.VTA"},
-        {"U+FFFD itself on the disk", P + "x" + R, B + "x\xEF\xBF\xBD"},
-        {"no such entry", P + "fehlt" + R + ".vta", B + "fehlt\xEF\xBF\xBD.vta"},
+         B + "GR\xC3\x9C\xEF\xBF\xBD.vta", ""},
+        {"UTF-8 stays UTF-8", P + QString::fromUtf8("Grüß.vta"), B + "Gr\xC3\xBC\xC3\x9F.vta", ""},
+        {"a typed letter case is kept without U+FFFD", P + "abfluss.VTA", B + "abfluss.VTA", ""},
+        {"U+FFFD itself on the disk, alone", P + "y" + R, B + "y\xEF\xBF\xBD", ""},
+        {"U+FFFD itself and a byte 0xFC, shown alike: not clear", P + "x" + R, B + "x\xEF\xBF\xBD", F},
+        {"no such entry", P + "fehlt" + R + ".vta", B + "fehlt\xEF\xBF\xBD.vta", ""},
         {"below a folder that does not exist", QString::fromStdString(D) + "/fehlt/Pr" + R + "fung",
-         D + "/fehlt/Pr\xEF\xBF\xBD" "fung"},
-        {"empty", QString(), ""},
+         D + "/fehlt/Pr\xEF\xBF\xBD" "fung", ""},
+        {"empty", QString(), "", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(dlg::name_from_qt(c.text), c.name) << c.what;
-    // Relative to the current directory, with '\' kept as the separator.
+    for (const Case& c : cases) {
+        std::string unclear;
+        EXPECT_EQ(dlg::name_from_qt(c.text, &unclear), c.name) << c.what;
+        EXPECT_EQ(unclear, c.unclear_in) << c.what;
+        // The file box's answer: the name, or no name and the folder.
+        const dlg::FileChoice choice = dlg::file_choice(c.text);
+        EXPECT_EQ(choice.name, c.unclear_in.empty() ? c.name : "") << c.what;
+        EXPECT_EQ(choice.unclear_in, c.unclear_in) << c.what;
+    }
+    // Relative to the current directory, with '\\' kept as the separator.
     InDir here(d.path());
-    EXPECT_EQ(dlg::name_from_qt("Pr" + R + "fung\\M" + R + "ller.VTA"), "Pr\xFC" "fung\\M\xFC" "ller.VTA");
-    EXPECT_EQ(dlg::name_from_qt("./Pr" + R + "fung/../Pr" + R + "fung/x" + R + R),
-              "./Pr\xFC" "fung/../Pr\xFC" "fung/x\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(dlg::name_from_qt("Pr" + R + "fung\\K" + R + "rz.VTA"), "Pr\xFC" "fung\\K\xFC" "rz.VTA");
+    EXPECT_EQ(dlg::name_from_qt("./Pr" + R + "fung/../Pr" + R + "fung/y" + R + R),
+              "./Pr\xFC" "fung/../Pr\xFC" "fung/y\xEF\xBF\xBD\xEF\xBF\xBD");
+    // A folder shown alike as another: the first unclear part names its
+    // folder; below it nothing is looked up.
+    fs::create_directory(d / "Pr\xE4" "fung");
+    std::string unclear;
+    EXPECT_EQ(dlg::name_from_qt("Pr" + R + "fung/K" + R + "rz.VTA", &unclear),
+              "Pr\xEF\xBF\xBD" "fung/K\xEF\xBF\xBD" "rz.VTA");
+    EXPECT_EQ(unclear, ".");
+}
+
+// Two files whose names differ only in a byte above 127 show alike in the
+// file box (as "M", U+FFFD, "ller.VTA"): the name the box returns cannot
+// tell them apart. The window says so, naming the folder, and
+// copies nothing; a name that shows one entry alone is copied with that
+// entry's own bytes.
+TEST_F(Names, UnclearNameInTheFileBox) {
+    InDir in_work(work);
+    write_file(prog / "PARVEX.CTR", "");
+    write_file(prog / "TOLBRIN.CTR", "");
+    const fs::path folder = root / "Parameter";
+    fs::create_directory(folder);
+    const std::string a = (folder / "M\xE4" "ller.VTA").string(), u = (folder / "M\xFC" "ller.VTA").string();
+    write_file(a, "Wert     ABFLUSS\r\nEnde\r\n");
+    write_file(u, "Wert     WSP-L\r\nEnde\r\n");
+    const std::string single = (folder / "Kl\xE4" "rung.CTA").string();
+    write_file(single, "Spalte   WSP-L\r\nEnde     ENDE\r\n");
+    write_file(folder / "M\xE4" "ller.CTA", "Spalte   QGES\r\n");
+    write_file(folder / "M\xFC" "ller.CTA", "Spalte   EH\r\n");
+    const QString unclear = QString::fromUtf8("*** Dateiname nicht eindeutig: mehrere Dateien im Ordner ") +
+                            dlg::to_qt(folder.string()) + QString::fromUtf8(" werden gleich angezeigt ***");
+    {
+        SCOPED_TRACE("PARVEX_dlg");
+        RealStart platform(dir);
+        // The box returns the text it shows, the same for both files.
+        platform.texts = {dlg::to_qt(u)};
+        auto w = open_window<dlg::ParvexDialog>(platform);
+        click(*w, "ComGerinne");
+        EXPECT_EQ(platform.messages, std::vector<QString>{unclear});
+        EXPECT_EQ(w->parameter_file(), "");
+        // Into the text box and out again: nothing to copy.
+        auto* box = w->findChild<QLineEdit*>("GerinneDatei");
+        click(*w, "GerinneDatei");
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_FALSE(fs::exists(work / "VGL.CTR"));
+        EXPECT_EQ(platform.messages.size(), 1u);
+        // The log holds the four (empty) names of the control file and no
+        // copied line.
+        EXPECT_EQ(read_file(prog / "PRF.LOG"), crlf({"", "", "", ""}));
+    }
+    {
+        SCOPED_TRACE("TOLBRIN_dlg");
+        RealStart platform(dir);
+        // A name that shows one entry alone, then one that shows two.
+        platform.texts = {dlg::to_qt(single), dlg::to_qt((folder / "M\xFC" "ller.CTA").string())};
+        auto w = open_window<dlg::TolbrinDialog>(platform);
+        click(*w, "ComGerinne");
+        EXPECT_EQ(w->parameter_file(), single);
+        EXPECT_EQ(read_file(prog / "PRF.CTR"), "Spalte   WSP-L\r\nEnde     ENDE\r\n");
+        EXPECT_TRUE(platform.messages.empty());
+        fs::remove(prog / "PRF.CTR");
+        // Not clear: the window says so; the file chosen before is not
+        // copied again (as after a cancel), nor anything else.
+        click(*w, "ComGerinne");
+        EXPECT_EQ(platform.messages, std::vector<QString>{unclear});
+        EXPECT_EQ(w->parameter_file(), single);
+        EXPECT_FALSE(fs::exists(prog / "PRF.CTR"));
+    }
+    // Nothing was started.
+    EXPECT_FALSE(fs::exists(prog / "argv"));
 }
 
 // ------------------------------------------------- the program's folder
@@ -252,7 +336,9 @@ void run_as_program_of_the_folder() {
         std::string program_dir() override { return real.program_dir(); }
         bool start(const std::vector<std::string>& argv) override { return real.start(argv); }
         void message(QWidget*, const QString& text) override { messages.push_back(text); }
-        std::string choose_file(QWidget*, const QString&, const std::string&, const QString&) override { return {}; }
+        dlg::FileChoice choose_file(QWidget*, const QString&, const std::string&, const QString&) override {
+            return {};
+        }
         dlg::QtPlatform real;
         std::vector<QString> messages;
     } platform;

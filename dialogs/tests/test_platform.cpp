@@ -119,7 +119,10 @@ TEST(QtPlatform, FileBoxInGerman) {
     });
     poll.start(10);
     dlg::QtPlatform p;
-    EXPECT_EQ(p.choose_file(nullptr, "Parameter-Datei", d.str(), "PARVEX (*.VTA)|*.VTA|Alle Dateien (*.*)|*.*"), "");
+    const dlg::FileChoice cancelled =
+        p.choose_file(nullptr, "Parameter-Datei", d.str(), "PARVEX (*.VTA)|*.VTA|Alle Dateien (*.*)|*.*");
+    EXPECT_EQ(cancelled.name, "");
+    EXPECT_EQ(cancelled.unclear_in, "");
     ASSERT_TRUE(seen);
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{"Abbrechen", QString::fromUtf8("Öffnen")}));

@@ -79,6 +79,26 @@ const Case kCases[] = {
     // abort message in the error file, every file written (the height
     // 0.000), status 1.
     {"typo", "TYPO WIESE-IST", 1},
+    // Boundary value lines whose numbers do not read (a discharge of
+    // asterisks, a K value with a letter O) and a boundary record whose
+    // energy level does not: the line reader's read-error record with the
+    // line number in the error file and the listing, the fields from the
+    // faulty one on taken as 0, every file written, status 1.
+    {"badvalue", "BAD ISAR-IST", 1},
+    // Stations of 10000.1 km, 10000.0 km, -150.0 km and -150.1 km, and
+    // positions across of eight digits, as read: 10000.100 (not 10000.101)
+    // in the reach list, -150.10000 (not -150.10001) in the loss file; where
+    // the layout's decimals do not fit, fewer (10000.10 in the state file's
+    // F8.3, 10000.1000 in the loss file's F10.5), status 0.
+    {"stations", "STAT ELBE-IST"},
+    // Discharges of 15000 m3/s (the reach table's F8.2, layouts 2 and 5 in
+    // F8.3 as 15000.00) and coordinates of ten digits (F14.4 as
+    // 1234567890.000): fewer decimals, status 0.
+    {"wide", "WIDE RHEIN-IST"},
+    // A multi-span bridge of twelve fields: the positions 10 to 12 do not
+    // fit their one column (I1) and are written as asterisks; the error file
+    // names each file with its first such value and their count, status 1.
+    {"spans", "SPAN RHEIN-IST", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ferox, FeroxCase, ::testing::ValuesIn(kCases),

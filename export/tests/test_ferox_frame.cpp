@@ -258,8 +258,13 @@ TEST(FeroxFrame, NetworkTableRejectedBySecondInflow) {
     lwa.replace(at, line2.size(), "50  2    1    2    0    0   -100.00    0");
     write_file(wd / "NETZ.WSP", lwa);
     EXPECT_EQ(wd.run("NETZ ODER-IST"), 1) << wd.stderr_text();
+    // The rejection leaves the share of line 2 as read (-100): too wide for
+    // the branch file's F4.0, it is written as asterisks and named.
     EXPECT_EQ(read_file(wd / "FEROX.ERR"),
-              kErrHead + crlf({" SA50             : DS11 : Zufluss Strecke K =  2 ungleich Abfluss Strecke K1 =  2"}));
+              kErrHead + crlf({" SA50             : DS11 : Zufluss Strecke K =  2 ungleich Abfluss Strecke K1 =  2",
+                               " *****  Zahl zu breit fuer ihr Feld *****",
+                               "      Datei : NETZ_.ZVK", "      erster Wert : -100. (F4.0)",
+                               "      Anzahl der Werte :           1"}));
     std::set<std::string> written;
     for (const auto& [name, _] : wd.files({"NETZ.WSP", "FEROX.ERG", "FEROX.ERR", "FEROX.LOG"})) written.insert(name);
     EXPECT_EQ(written, (std::set<std::string>{"NETZ_001.PRF", "NETZ_002.PRF", "NETZ_003.PRF", "NETZ_004.PRF",
@@ -271,21 +276,71 @@ TEST(FeroxFrame, NetworkTableRejectedBySecondInflow) {
 
 namespace {
 
+// A branched data set that is sound in every respect: 61 profiles, the
+// main reach (IVZ 0) left for branch reach k = 1, 2, ..., 30 at profile 2k
+// and entered again at profile 2k + 1, so that the profile list asks for 30
+// network lines; the network table is a chain, reach J fed by reach J - 1
+// and flowing into reach J + 1 with its whole discharge. With `lines` 31 the
+// last stored line flows into the reach of the line beyond the table, which
+// follows it (fed by reach 30, no outflow).
+std::string chain_network(int lines) {
+    std::string r = lwasets::head(61);
+    for (int I = 1; I <= 61; ++I) {
+        const std::string st = lwasets::num(62 - I, 10, 3);
+        r += "20" + st + "   3   10.00   10.00   10.00" + std::string(26, ' ') + lwasets::num(I % 2 ? 0 : I / 2, 4, 0) +
+             "\r\n";
+        if (I == 1) r += "21              5.00   30.00   30.00   30.00\r\n";
+        for (int j = 0; j < 3; ++j) r += "30" + st + lwasets::num(j, 12, 3) + lwasets::num(j % 2 ? 1.5 : 1.0, 12, 3) + "\r\n";
+    }
+    for (int J = 1; J <= lines; ++J)
+        r += "50" + lwasets::num(J, 3, 0) + lwasets::num(J - 1, 5, 0) + "    0" + lwasets::num(J < lines ? J + 1 : 0, 5, 0) +
+             "    0    100.00    0\r\n";
+    return r + lwasets::kTail;
+}
+
+// The branch file of the chain: "(5(I2,1X),F4.0,1X,I1)" per reach, the last
+// reach flowing into `last_outflow`.
+std::string chain_branch_file(int last_outflow) {
+    std::vector<std::string> lines;
+    for (int J = 1; J <= 30; ++J) {
+        const int out = J < 30 ? J + 1 : last_outflow;
+        lines.push_back(lwasets::num(J, 2, 0) + " " + lwasets::num(J - 1, 2, 0) + "  0 " + lwasets::num(out, 2, 0) +
+                        "  0 100. 0");
+    }
+    return crlf(lines);
+}
+
+// The network table holds 30 lines. A sound chain of 30 reaches is
+// converted without a message; one line more is the limit alone: DG17 in
+// the error file, the 30 lines held written to the branch file, every file
+// written, status 1.
+TEST(FeroxFrame, NetworkLinesUpToTheLimit) {
+    const struct {
+        int lines, status;
+        std::string err, branch;
+    } cases[] = {
+        {30, 0, kErrHead, chain_branch_file(0)},
+        {31, 1, kErrHead + crlf({" SA50             : DG17 : Anzahl der SA50 zu gross"}), chain_branch_file(31)},
+    };
+    for (const auto& k : cases) {
+        WorkDir wd;
+        write_file(wd / "KETTE.WSP", chain_network(k.lines));
+        EXPECT_EQ(wd.run("KETTE ODER-IST"), k.status) << k.lines << wd.stderr_text();
+        EXPECT_EQ(read_file(wd / "FEROX.ERR"), k.err) << k.lines;
+        EXPECT_EQ(read_file(wd / "KETTE.ZVK"), k.branch) << k.lines;
+        std::size_t profiles = 0;
+        for (const auto& [name, _] : wd.files({})) profiles += name.ends_with(".PRF");
+        EXPECT_EQ(profiles, 61u) << k.lines;
+        EXPECT_TRUE(fs::exists(wd / "VERLUSTE.TMP")) << k.lines;
+    }
+}
+
 // Records the reader passes over because its tables are full: the profile
 // files lack them, so the run ends with status 1 and the error file says
 // what was passed over; every file is written all the same.
 TEST(FeroxFrame, RecordsBeyondTheTables) {
-    std::string network = read_file(kData / "branched/input/NETZ.WSP");
-    {
-        // Network lines 3 to 31 after the two of the data set: one more
-        // than the table holds.
-        std::size_t end = network.find("\r\n50") + 2;
-        while (network.compare(end, 2, "50") == 0) end = network.find("\r\n", end) + 2;
-        std::string more;
-        for (int J = 3; J <= 31; ++J)
-            more += "50" + std::string(J < 10 ? 2 : 1, ' ') + std::to_string(J) + "    1    0    0    0   -100.00    0\r\n";
-        network.insert(end, more);
-    }
+    // A network that only its 31st line makes faulty.
+    const std::string network = chain_network(31);
     const struct {
         std::string what, job, name, input, message;
         std::size_t files;
@@ -294,8 +349,8 @@ TEST(FeroxFrame, RecordsBeyondTheTables) {
          crlf({" **** Anzahl der Profile zu gross ****", " MAXPRF = 1000"}), 1000},
         {"1001 points", "GROSS ODER-IST", "GROSS.WSP", lwasets::data_set(2, 1001, 1000),
          crlf({" Stat.      2.00 : DG03 : Anzahl SA30 zu gross"}), 2},
-        {"31 network lines", "NETZ ODER-IST", "NETZ.WSP", network, crlf({" SA50             : DG17 : Anzahl der SA50 zu gross"}),
-         8},
+        {"31 network lines", "KETTE ODER-IST", "KETTE.WSP", network,
+         crlf({" SA50             : DG17 : Anzahl der SA50 zu gross"}), 61},
     };
     for (const auto& k : cases) {
         WorkDir wd;

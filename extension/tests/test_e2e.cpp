@@ -257,3 +257,50 @@ TEST(OstavinCases, NetworkLinesAsRead) { run_case("netzfehler"); }
 TEST(OstavinCases, FillHeightTables) { run_case("fuellhoehe"); }
 
 }  // namespace
+
+namespace {
+
+// Extension profiles that no cross section takes are named in the error
+// file (NHYD 1, stations falling in both files, scanned from the first
+// extension profile):
+// - 3.0 gives 3.000 the point 12.0 on the right, 1.0 gives 1.000 the
+//   point -2.0 in front;
+// - 2.5 was compared with the profiles and matches none: a note with its
+//   station;
+// - 2.0 (two points) matches profile 2.000, but the scan of 2.000 ends at
+//   1.0, which the file lists before it: named as not reached, and the
+//   run ends with status 1; 2.000 keeps its three points;
+// - 0.5 lies beyond every scan's end and matches no profile: a note.
+// The new file is written all the same.
+TEST(OstavinCases, ExtensionProfilesNotUsed) { run_case("reihenfolge", 1); }
+
+// The extension file named in the control file does not exist: it is
+// created empty, the error file says so and names it, no extension
+// profile is read, and the data set is written back unextended; status 0.
+TEST(OstavinCases, ExtensionFileMissing) { run_case("ohneerw"); }
+
+// A line of the extension file with six values: the read error with the
+// line, no extension profile is used (not even the point before it), the
+// data set is written unextended, and the run ends with status 1.
+TEST(OstavinCases, ExtensionFileReadError) { run_case("erwfehler", 1); }
+
+}  // namespace
+
+namespace {
+
+// Extension points too wide for the y field of record 30 (F12.3): y 2^27
+// is written with two decimals (134217728.00, the value kept); y 2^50 does
+// not fit even without decimals and is written as asterisks, which the
+// error file names with the new file, the value, its field and the count;
+// status 1. The other profiles take their points as usual. (The new file
+// is not read back: FEROX cannot read the asterisks.)
+TEST(OstavinCases, ExtensionValueTooWide) {
+    WorkDir wd;
+    const fs::path in = kData / "zubreit" / "in";
+    wd.copy_from(in);
+    EXPECT_EQ(wd.run(), 1) << wd.stderr_text();
+    EXPECT_EQ(wd.stderr_text(), "");
+    expect_files(wd, kData / "zubreit" / "expected", in);
+}
+
+}  // namespace

@@ -99,22 +99,50 @@ TEST(OstavinErw, ReadErrors) {
     }
 }
 
-// The tables hold 500 profiles of 300 points: a 501st profile or a 301st
-// point of one profile is a read error of the file.
+// The tables hold 1000 profiles of 1000 points, as the data model: 501 and
+// 1000 profiles, 301 and 1000 points of one profile are read whole. A
+// 1001st profile or a 1001st point of one profile ends the data with no
+// extension profile used and no record of the reader's own (the run names
+// the file and the limit).
 TEST(OstavinErw, TableLimits) {
-    std::string many = "KOPF\n";
-    for (int k = 1; k <= 501; ++k) many += std::to_string(k) + " " + std::to_string(k) + ".0 11 0 0 1 1\n";
-    ErwRead r = read_erw(many);
-    EXPECT_EQ(r.ext->NERW, 0);
-    EXPECT_NE(r.err.find("501 501.0 11 0 0 1 1"), std::string::npos);
-
-    std::string wide = "KOPF\n";
-    for (int j = 1; j <= 300; ++j) wide += std::to_string(j) + " 5.0 11 0 0 1 " + std::to_string(j) + "\n";
-    ErwRead ok = read_erw(wide);
-    EXPECT_EQ(ok.ext->NERW, 1);
-    EXPECT_EQ(ok.ext->NPE(1), 300);
-    ErwRead over = read_erw(wide + "301 5.0 11 0 0 1 301\n");
+    using Beyond = ostavin::Extension::Beyond;
+    auto profiles = [](int n) {
+        std::string t = "KOPF\n";
+        for (int k = 1; k <= n; ++k)
+            t += std::to_string(k) + " " + std::to_string(k) + ".0 11 0 0 1 " + std::to_string(k) + "\n";
+        return t;
+    };
+    auto points = [](int n) {
+        std::string t = "KOPF\n";
+        for (int j = 1; j <= n; ++j) t += std::to_string(j) + " 5.0 11 0 0 1 " + std::to_string(j) + "\n";
+        return t;
+    };
+    for (const int n : {501, 1000}) {
+        ErwRead r = read_erw(profiles(n));
+        ASSERT_EQ(r.ext->NERW, n);
+        EXPECT_EQ(r.ext->beyond, Beyond::None);
+        EXPECT_FLOAT_EQ(r.ext->ESTAT(n), static_cast<float>(n));
+        EXPECT_FLOAT_EQ(r.ext->EY(n, 1), static_cast<float>(n));
+        EXPECT_EQ(r.err, "");
+    }
+    for (const int n : {301, 1000}) {
+        ErwRead r = read_erw(points(n));
+        ASSERT_EQ(r.ext->NERW, 1);
+        EXPECT_EQ(r.ext->NPE(1), n);
+        EXPECT_FLOAT_EQ(r.ext->EY(1, n), static_cast<float>(n));
+        EXPECT_EQ(r.err, "");
+    }
+    ErwRead over = read_erw(profiles(1001));
     EXPECT_EQ(over.ext->NERW, 0);
+    EXPECT_EQ(over.ext->beyond, Beyond::Profiles);
+    EXPECT_FLOAT_EQ(over.ext->beyond_at, 1001.0f);
+    EXPECT_EQ(over.ierr, 0);
+    EXPECT_EQ(over.err, "");
+    ErwRead wide = read_erw(points(1001));
+    EXPECT_EQ(wide.ext->NERW, 0);
+    EXPECT_EQ(wide.ext->beyond, Beyond::Points);
+    EXPECT_FLOAT_EQ(wide.ext->beyond_at, 5.0f);
+    EXPECT_EQ(wide.err, "");
 }
 
 // ------------------------------------------------------------ passes
@@ -328,19 +356,70 @@ TEST(OstavinPasses, ProfilesWithoutPoints) {
 }
 
 // A profile full to 1000 points (the points the reference reader holds)
-// takes no more; it is reported once per pass.
+// takes no more; it is reported once per pass, and each pass counts the
+// points it refused.
 TEST(OstavinPasses, ProfileFull) {
     PassRun p;
     std::vector<float> ys;
     for (int j = 0; j < 999; ++j) ys.push_back(static_cast<float>(j));
     p.profile(1, 1.0f, ys);
     p.extension(1, 1.0f, {1400, 1401, -1});
-    p.run();
+    const ostavin::ScanOrder so = ostavin::scan_order(*p.c, *p.ext);
+    EXPECT_EQ(ostavin::extend_right(*p.c, *p.rd, *p.ext, so, *p.tool), 1);
+    EXPECT_EQ(ostavin::extend_left(*p.c, *p.rd, *p.ext, so, *p.tool), 1);
+    p.u.close_all();
     EXPECT_EQ(p.c->IPE(1), 1000);
     EXPECT_FLOAT_EQ(p.c->Y(1, 1000), 1400.0f);
     EXPECT_EQ(p.ext->open(1), 2);
     EXPECT_EQ(p.err(), crlf({" **** Profil   1.00000000      : Punktanzahl zu gross ****", " MAXPKT = 1000",
                              " **** Profil   1.00000000      : Punktanzahl zu gross ****", " MAXPKT = 1000"}));
+}
+
+// After the passes, the extension profiles not offered to a profile at
+// their station are named: a report (counted) for one that the scan of
+// such a profile ended before, in either pass, a note for one whose
+// station is none of the data set's. A profile without points takes no
+// point but is matched.
+TEST(OstavinPasses, UnusedExtensionProfiles) {
+    struct Case {
+        const char* what;
+        std::vector<float> stations;  // profiles, each of the points y 0 and 5
+        std::vector<float> ext;       // extension profiles, each with the point y 9
+        int without_points;           // a profile (1-based) read without points, 0 for none
+        int unreached;
+        std::vector<std::string> err;
+    };
+    const std::string none = " : keine Station der WSP-Datei, nicht verwendet ****";
+    const std::string late = " : nicht erreicht, Stationen nicht in der Reihenfolge der WSP-Datei ****";
+    const std::vector<Case> cases = {
+        {"all used", {30, 20, 10}, {30, 20, 10}, 0, 0, {}},
+        // The right pass ends the scan of 20 at 10; the left pass passes 10
+        // over (no point left) and reaches 20, too late for its point 9.
+        {"falling, 20 after 10", {30, 20, 10}, {30, 25, 10, 20, 5}, 0, 1,
+         {" **** Erweiterungsprofil    25.000" + none, " **** Erweiterungsprofil    20.000" + late,
+          " **** Erweiterungsprofil     5.000" + none}},
+        {"rising, 2 after 3", {1, 2, 3}, {1, 3, 2}, 0, 1, {" **** Erweiterungsprofil     2.000" + late}},
+        {"opposite ways, scanned from the last", {30, 20, 10}, {10, 20, 30}, 0, 0, {}},
+        {"station of a profile without points", {30, 20, 10}, {30, 20, 10}, 2, 0, {}},
+        {"0.01 apart", {30, 20, 10}, {30, 20.01f, 10}, 0, 0, {" **** Erweiterungsprofil    20.010" + none}},
+    };
+    for (const Case& k : cases) {
+        PassRun p;
+        for (std::size_t I = 0; I < k.stations.size(); ++I) {
+            const int n = static_cast<int>(I) + 1;
+            p.profile(n, k.stations[I], {0, 5}, n != k.without_points);
+        }
+        for (std::size_t e = 0; e < k.ext.size(); ++e) p.extension(static_cast<int>(e) + 1, k.ext[e], {9});
+        const ostavin::ScanOrder so = ostavin::scan_order(*p.c, *p.ext);
+        EXPECT_EQ(ostavin::extend_right(*p.c, *p.rd, *p.ext, so, *p.tool), 0) << k.what;
+        EXPECT_EQ(ostavin::extend_left(*p.c, *p.rd, *p.ext, so, *p.tool), 0) << k.what;
+        EXPECT_EQ(ostavin::report_unused(*p.ext, *p.tool), k.unreached) << k.what;
+        p.u.close_all();
+        EXPECT_EQ(p.err(), crlf(k.err)) << k.what;
+        if (k.without_points) {
+            EXPECT_EQ(p.ys(k.without_points), (std::vector<float>{0, 5})) << k.what;
+        }
+    }
 }
 
 }  // namespace

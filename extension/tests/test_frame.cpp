@@ -81,8 +81,8 @@ TEST(OstavinFrame, NamesTrimmedAndCaseless) {
 }
 
 // An output that names a file of the run is refused with the message for
-// an output that cannot be opened (in the log file), and the file keeps its
-// bytes.
+// an output that cannot be opened and the record that names the output (in
+// the error file and in the log file), and the file keeps its bytes.
 TEST(OstavinFrame, OutputNamesAFileOfTheRun) {
     for (const std::string target : {"BASIS.WSP", "erw.txt", "ERW.TXT", "OSTAVIN.CTR", "ostavin.log", "OSTAVIN.ERR"}) {
         WorkDir wd;
@@ -94,10 +94,13 @@ TEST(OstavinFrame, OutputNamesAFileOfTheRun) {
         EXPECT_EQ(read_file(wd / "BASIS.WSP"), wsp) << target;
         EXPECT_EQ(read_file(wd / "ERW.TXT"), erw) << target;
         EXPECT_EQ(read_file(wd / "OSTAVIN.CTR"), ctr) << target;
-        EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), kErrHead + " **** Error FEHLER-Datei ****\r\n") << target;
+        EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"),
+                  kErrHead + crlf({" **** Error FEHLER-Datei ****", "      Datei : " + target}))
+            << target;
         EXPECT_EQ(read_file(wd / "OSTAVIN.LOG"),
                   crlf(with(log_head(), {" Name der WSP-Datei : BASIS.WSP", " Name der ERW-Datei : ERW.TXT",
-                                         " Name der ERG-Datei : " + target, " **** Error FEHLER-Datei ****"})))
+                                         " Name der ERG-Datei : " + target, " **** Error FEHLER-Datei ****",
+                                         "      Datei : " + target})))
             << target;
     }
 }
@@ -107,17 +110,18 @@ TEST(OstavinFrame, OutputCannotBeOpened) {
     WorkDir wd;
     basic_inputs(wd, "BASIS.WSP\r\nERW.TXT\r\nNIRGENDS\\NEU.WSP\r\n");
     EXPECT_EQ(wd.run(), 1);
-    EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), kErrHead + " **** Error FEHLER-Datei ****\r\n");
+    EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"),
+              kErrHead + crlf({" **** Error FEHLER-Datei ****", "      Datei : NIRGENDS\\NEU.WSP"}));
     const std::string log = read_file(wd / "OSTAVIN.LOG");
-    const std::string last = " Name der ERG-Datei : NIRGENDS\\NEU.WSP\r\n **** Error FEHLER-Datei ****\r\n";
+    const std::string last = crlf(
+        {" Name der ERG-Datei : NIRGENDS\\NEU.WSP", " **** Error FEHLER-Datei ****", "      Datei : NIRGENDS\\NEU.WSP"});
     ASSERT_GE(log.size(), last.size());
     EXPECT_EQ(log.substr(log.size() - last.size()), last);
 }
 
-// An extension file that does not exist is created empty. It has no point
-// line: the read error of the extension file is reported with the (blank)
-// line, no extension profile is used, and the data set is written as it
-// was read.
+// An extension file that does not exist is created empty: the error file
+// says that it was not found and names it, no extension profile is used,
+// and the data set is written as it was read; status 0.
 TEST(OstavinFrame, ExtensionFileCreated) {
     WorkDir wd;
     basic_inputs(wd, "BASIS.WSP\r\nNEUERW.TXT\r\nNEU.WSP\r\n");
@@ -125,7 +129,8 @@ TEST(OstavinFrame, ExtensionFileCreated) {
     EXPECT_TRUE(fs::exists(wd / "NEUERW.TXT"));
     EXPECT_EQ(read_file(wd / "NEUERW.TXT"), "");
     EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"),
-              kErrHead + crlf({" **** Lesefehler Datei            0  ****", " " + std::string(120, ' ')}));
+              kErrHead +
+                  crlf({" **** Erweiterungsdatei nicht gefunden, leer angelegt ****", "      Datei : NEUERW.TXT"}));
     const std::string log = read_file(wd / "OSTAVIN.LOG");
     EXPECT_NE(log.find(" Anzahl der Profile in ERW-Datei :           0\r\n"), std::string::npos);
     // The profiles keep their points: 7, 3, 3 and 3.
@@ -134,13 +139,19 @@ TEST(OstavinFrame, ExtensionFileCreated) {
         EXPECT_NE(out.find("\r\n" + rec20), std::string::npos) << rec20;
 }
 
-// An extension file that cannot be opened (here a directory).
+// An extension file that cannot be opened (a directory) or created (in a
+// folder that does not exist): the message and the record that names the
+// file, status 1.
 TEST(OstavinFrame, ExtensionFileCannotBeOpened) {
-    WorkDir wd;
-    basic_inputs(wd, "BASIS.WSP\r\nERWDIR\r\nNEU.WSP\r\n");
-    fs::create_directory(wd / "ERWDIR");
-    EXPECT_EQ(wd.run(), 1);
-    EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), kErrHead + crlf({" *****  Fehler beim Anlegen der STR-DATEI *****"}));
+    for (const std::string name : {"ERWDIR", "NIRGENDS\\ERW.TXT"}) {
+        WorkDir wd;
+        basic_inputs(wd, "BASIS.WSP\r\n" + name + "\r\nNEU.WSP\r\n");
+        fs::create_directory(wd / "ERWDIR");
+        EXPECT_EQ(wd.run(), 1) << name;
+        EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"),
+                  kErrHead + crlf({" *****  Fehler beim Anlegen der STR-DATEI *****", "      Datei : " + name}));
+        EXPECT_FALSE(fs::exists(wd / "NIRGENDS")) << name;
+    }
 }
 
 // The error file cannot be opened: the message goes to the standard error.
@@ -168,11 +179,18 @@ TEST(OstavinFrame, LogFileCannotBeOpened) {
 namespace {
 
 // Garbled inputs and counts far beyond the tables end cleanly: the run
-// finishes (status 0, the output written), nothing goes to the standard
-// error.
+// finishes (the output written), nothing goes to the standard error.
+// Values too wide for their fields even without decimals (1E+30 as a
+// station) are written as asterisks, named in the error file, and fail
+// the run; so does an extension file whose values do not read (a station
+// or a number beyond the numbers the reader holds), with its read error.
 TEST(OstavinFrame, GarbledInputsEndCleanly) {
     const std::string head = "10P\r\n11A\r\n12V\r\n13D\r\n";
-    const std::vector<std::pair<std::string, std::string>> cases = {
+    struct Case {
+        std::string wsp, erw;
+        int status;
+    };
+    const std::vector<Case> cases = {
         // Point count, profile count and branch index far too large, a
         // station that does not read, 320 point records.
         {head + "14 099999999  \r\n15\r\n20  99999.99999999" + std::string(40, ' ') + "        9999\r\n21 x\r\n" +
@@ -182,12 +200,12 @@ TEST(OstavinFrame, GarbledInputsEndCleanly) {
                  return s;
              }() +
              "20     1.000  -5\r\n30\r\n30\r\n50999\r\n50  1\r\n40 x\r\n",
-         "K\r\n1 1e40 11 0 0 1 1\r\n"},
+         "K\r\n1 1e40 11 0 0 1 1\r\n", 1},
         // Bytes of every kind, a station of 1E+30 and SA50 lines without
         // profiles behind them.
         {head + std::string("14 1 4   2\r\n15\x01\x02\x7f\xff\r\n20 1.0E+30   2\r\n30\t\t\r\n\xfe\xfe\r\n") +
              "20     2.000   2\r\n30     2.000       1.000  1.0E+38\r\n30 -1.0E+38\r\n50  1  25  25  25  25\r\n40\r\n",
-         "K\r\n99999999999 1 11 0 0 1 1\r\n"},
+         "K\r\n99999999999 1 11 0 0 1 1\r\n", 1},
         // Extension points on both sides of a profile of 300 points.
         {head + "14 0 1   2\r\n15\r\n20     2.000 300   10.00   10.00   10.00\r\n21        5.00   30.00   30.00   30.00\r\n" +
              [] {
@@ -196,14 +214,17 @@ TEST(OstavinFrame, GarbledInputsEndCleanly) {
                  return s;
              }() +
              "20     1.000   1\r\n30     1.000       0.000       1.000\r\n40\r\n",
-         "K\r\n1 2.0 11 0 0 1 -5\r\n2 2.0 11 0 0 1 500\r\n"},
+         "K\r\n1 2.0 11 0 0 1 -5\r\n2 2.0 11 0 0 1 500\r\n", 0},
     };
-    for (const auto& [wsp, erw] : cases) {
+    for (const auto& [wsp, erw, status] : cases) {
         WorkDir wd;
         write_file(wd / "G.WSP", wsp);
         write_file(wd / "G.ERW", erw);
         write_file(wd / "OSTAVIN.CTR", "G.WSP\r\nG.ERW\r\nG.NEU\r\n");
-        EXPECT_EQ(wd.run(), 0);
+        EXPECT_EQ(wd.run(), status) << read_file(wd / "OSTAVIN.ERR");
+        EXPECT_EQ(read_file(wd / "OSTAVIN.ERR").find("\r\n *****  Zahl zu breit fuer ihr Feld") != std::string::npos,
+                  status == 1);
+        EXPECT_EQ(read_file(wd / "OSTAVIN.ERR").find("\r\n **** Lesefehler Datei ") != std::string::npos, status == 1);
         EXPECT_EQ(wd.stderr_text(), "");
         EXPECT_NE(read_file(wd / "G.NEU").find("\r\n99\r\n"), std::string::npos);
         EXPECT_NE(read_file(wd / "OSTAVIN.LOG").find(" Ende Programm OSTAVIN \r\n"), std::string::npos);

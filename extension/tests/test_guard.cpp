@@ -35,7 +35,7 @@ TEST(OstavinGuard, InputNamingAnOutputOfTheRun) {
         guardkit::expect_refused("OSTAVIN", {"LWA file " + out, with_names(out, "BACH.ERW", "BACH_NEU.WSP")},
                                  {1, {" *****  alte WSP-DATEI nicht lesbar *****"}});
         guardkit::expect_refused("OSTAVIN", {"extension file " + out, with_names("BACH.WSP", out, "BACH_NEU.WSP")},
-                                 {1, {" *****  Fehler beim Anlegen der STR-DATEI *****"}});
+                                 {1, {" *****  Fehler beim Anlegen der STR-DATEI *****", "      Datei : " + out}});
     }
 }
 

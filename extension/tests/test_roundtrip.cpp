@@ -350,8 +350,9 @@ TEST(OstavinLimits, DataSetBeyondTheTables) {
 
 // A profile of 999 points and an extension profile of three points for
 // it: the right pass adds 1000.0 (the 1000th point) and refuses 1001.0,
-// the left pass refuses -1.0; each pass reports it once. The run ends
-// normally, and FEROX reads the new file as the data set with the one
+// the left pass refuses -1.0; each pass reports it once. The new file is
+// written, the run ends with status 1 (points of the extension file were
+// refused), and FEROX reads the new file as the data set with the one
 // point put in by hand.
 TEST(OstavinLimits, ExtensionUpToThePoints) {
     const std::string input = points(999);
@@ -360,7 +361,7 @@ TEST(OstavinLimits, ExtensionUpToThePoints) {
     write_file(wd / "ERW.TXT", "NR STATION ART RW HW Z Y\n1 2.0 11 0 0 5.0 1000.0\n2 2.0 11 0 0 5.0 1001.0\n"
                                "3 2.0 11 0 0 5.0 -1.0\n");
     write_file(wd / "OSTAVIN.CTR", "IN.WSP\r\nERW.TXT\r\nOUT.WSP\r\n");
-    ASSERT_EQ(wd.run(), 0) << wd.stderr_text();
+    ASSERT_EQ(wd.run(), 1) << wd.stderr_text();
     const std::string full = " **** Profil   2.00000000      : Punktanzahl zu gross ****";
     EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), kErrHead + crlf({full, " MAXPKT = 1000", full, " MAXPKT = 1000"}));
     const std::string output = read_file(wd / "OUT.WSP");
@@ -386,6 +387,172 @@ TEST(OstavinLimits, ExtensionUpToThePoints) {
         const auto it = out.files.find(name);
         if (it != out.files.end()) testkit::expect_same("999 points " + name, bytes, it->second);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// -------------------------------------------- the extension file's tables
+
+// The new LWA file of a data set of lwasets (NHYD 1, SA21 on the first
+// profile, record 40 of layout 0 with nothing after it) as OSTAVIN writes
+// it: records 10 to 16 with the values the data set gives or leaves blank,
+// then per profile its station and its points (y, z), then record 40
+// with "91" and "94" after it.
+struct OutProfile {
+    double station;
+    std::vector<std::pair<double, double>> points;
+};
+
+std::string expected_lwa(const std::vector<OutProfile>& profiles) {
+    auto title = [](const std::string& t) { return t + std::string(62 - t.size(), ' '); };
+    std::vector<std::string> l = {
+        title("10PROJEKT GROSS"),
+        title("11ABSCHNITT G"),
+        title("12VARIANTE G"),
+        title("13GROSS"),
+        "14 0 1 0" + num(static_cast<double>(profiles.size()), 4, 0) +
+            "   0   0 300   0   0   0   0   0   0   0                     0.000",
+        "15    0.00    0.00    0.00    0.00   0.005   0.010   0.000       1.310     0.000",
+        "16    2.00    8.00    1.00    5.00  5000.0",
+    };
+    for (std::size_t I = 0; I < profiles.size(); ++I) {
+        const OutProfile& p = profiles[I];
+        const std::string st = num(p.station, 10, 3);
+        l.push_back("20" + st + num(static_cast<double>(p.points.size()), 4, 0) +
+                    "   10.00   10.00   10.00    0.00    0.00    0.00 0   0   0.00  0");
+        if (I == 0) l.push_back("21" + st + "    5.00   30.00   30.00   30.00    0.00    0.00    0.00 0.0000  0 0");
+        for (const auto& [y, z] : p.points) l.push_back("30" + st + num(y, 12, 3) + num(z, 12, 3) + "    ");
+    }
+    l.push_back("40 1 0  102.00    0.00   0.00000  0   0" + std::string(40, ' '));
+    l.insert(l.end(), {"91", "94", "99"});
+    return crlf(l);
+}
+
+// The points of a profile of lwasets: y = 0, 1, ..., heights 1.0 and 1.5
+// by turns.
+std::vector<std::pair<double, double>> lwasets_points(int n) {
+    std::vector<std::pair<double, double>> p;
+    for (int j = 0; j < n; ++j) p.emplace_back(j, j % 2 ? 1.5 : 1.0);
+    return p;
+}
+
+// The log of a run whose data set has `ie` profiles, up to the number of
+// profiles of the data set; then, when the run goes on, the number of
+// extension profiles and the rest of a normal run.
+std::string expected_log(int ie, int nerw = -1) {
+    std::vector<std::string> l = {" Datenerweiterung WSP-Daten im LWA-Format", "",
+                                  " Name der WSP-Datei : IN.WSP", " Name der ERW-Datei : ERW.TXT",
+                                  " Name der ERG-Datei : OUT.WSP",
+                                  " Anzahl der Profile in WSP-Datei :" + num(ie, 12, 0)};
+    if (nerw >= 0)
+        l.insert(l.end(), {" Anzahl der Profile in ERW-Datei :" + num(nerw, 12, 0), "  rechte Seite erweitert",
+                           "  linke Seite erweitert", " Neue Datei OSTAVIN.WSP wird erstellt",
+                           " Ende Programm OSTAVIN "});
+    return crlf(l);
+}
+
+// The extension file holds as many profiles and points as the data set:
+// 500 and 501, 1000 profiles of one point each, or one profile of 300,
+// 301 or 1000 points, are read whole and used; 1001 profiles or 1001
+// points of one profile end the run with the file's name and the limit in
+// the error file, status 1 and no new LWA file (an older one stays as it
+// was).
+//
+// Profiles: the data set has three profiles of three points at the
+// stations N, 250 and 1; the extension file N profiles at N, N-1, ..., 1
+// (falling, as the data set), each of one point, y 7.0 and z 5.0. The three
+// profiles take the point on the right; every other extension profile is
+// compared with the profiles, matches none and gets its note.
+//
+// Points: the data set has two profiles of three points (2 and 1); the
+// extension file one profile at 2.0 of P points: first the points that lie
+// within the profile (y 0.25, 0.5, 0.75, as many as P exceeds 997), then
+// y = 3, 4, ... (z 5.0), which the right pass appends in their order.
+struct TableCase {
+    std::string what;
+    int profiles, points;  // extension profiles; points of one (when profiles is 1)
+};
+
+void expect_table_case(const TableCase& k) {
+    std::string input, erw = "NR STATION ART RW HW Z Y\n";
+    std::string want_out, want_err = kErrHead, want_log;
+    int status = 0;
+    if (k.points == 1) {
+        const int n = k.profiles;
+        input = head(3) + profile(n, 3, true) + profile(250, 3) + profile(1, 3) + kTail;
+        for (int e = 1; e <= n; ++e)
+            erw += std::to_string(e) + " " + std::to_string(n + 1 - e) + ".0 11 0 0 5.0 7.0\n";
+        if (n <= 1000) {
+            std::vector<OutProfile> prf;
+            for (const int st : {n, 250, 1}) {
+                prf.push_back({static_cast<double>(st), lwasets_points(3)});
+                prf.back().points.emplace_back(7.0, 5.0);
+            }
+            want_out = expected_lwa(prf);
+            std::vector<std::string> notes;
+            for (int st = n; st >= 1; --st)
+                if (st != n && st != 250 && st != 1)
+                    notes.push_back(" **** Erweiterungsprofil" + num(st, 10, 3) +
+                                    " : keine Station der WSP-Datei, nicht verwendet ****");
+            want_err += crlf(notes);
+            want_log = expected_log(3, n);
+        } else {
+            want_err += crlf({" **** Anzahl der Profile zu gross ****", "      Datei : ERW.TXT", " MAXPRF = 1000"});
+            want_log = expected_log(3);
+            status = 1;
+        }
+    } else {
+        const int p = k.points;
+        input = lwasets::data_set(2, 3);
+        const int inside = std::max(0, p - 997);
+        for (int j = 1; j <= p; ++j) {
+            const double y = j <= inside ? 0.25 * j : 2.0 + (j - inside);
+            erw += std::to_string(j) + " 2.0 11 0 0 5.0 " + num(y, 0, 2) + "\n";
+        }
+        if (p <= 1000) {
+            OutProfile wide{2.0, lwasets_points(3)};
+            for (int j = inside + 1; j <= p; ++j) wide.points.emplace_back(2.0 + (j - inside), 5.0);
+            want_out = expected_lwa({wide, {1.0, lwasets_points(3)}});
+            want_log = expected_log(2, 1);
+        } else {
+            want_err += crlf({" **** Profil   2.00000000      : Punktanzahl zu gross ****", "      Datei : ERW.TXT",
+                              " MAXPKT = 1000"});
+            want_log = expected_log(2);
+            status = 1;
+        }
+    }
+    for (const bool existed : {false, true}) {
+        if (status == 0 && existed) continue;
+        WorkDir wd;
+        write_file(wd / "IN.WSP", input);
+        write_file(wd / "ERW.TXT", erw);
+        write_file(wd / "OSTAVIN.CTR", "IN.WSP\r\nERW.TXT\r\nOUT.WSP\r\n");
+        if (existed) write_file(wd / "OUT.WSP", "ALT\r\n");
+        EXPECT_EQ(wd.run(), status) << k.what;
+        EXPECT_EQ(wd.stderr_text(), "") << k.what;
+        EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"), want_err) << k.what;
+        EXPECT_EQ(read_file(wd / "OSTAVIN.LOG"), want_log) << k.what;
+        if (status == 0)
+            testkit::expect_same(k.what + " OUT.WSP", want_out, read_file(wd / "OUT.WSP"));
+        else if (existed)
+            EXPECT_EQ(read_file(wd / "OUT.WSP"), "ALT\r\n") << k.what;
+        else
+            EXPECT_FALSE(fs::exists(wd / "OUT.WSP")) << k.what;
+    }
+}
+
+TEST(OstavinLimits, ExtensionFileProfilesAtTheTables) {
+    for (const TableCase& k : {TableCase{"500 profiles", 500, 1}, TableCase{"501 profiles", 501, 1},
+                               TableCase{"1000 profiles", 1000, 1}, TableCase{"1001 profiles", 1001, 1}})
+        expect_table_case(k);
+}
+
+TEST(OstavinLimits, ExtensionFilePointsAtTheTables) {
+    for (const TableCase& k : {TableCase{"300 points", 1, 300}, TableCase{"301 points", 1, 301},
+                               TableCase{"1000 points", 1, 1000}, TableCase{"1001 points", 1, 1001}})
+        expect_table_case(k);
 }
 
 }  // namespace

@@ -73,6 +73,10 @@ TEST(MaveCases, BandsWithoutFrame) { run_case("bands", "BANDS.DXF", 0); }
 // lowest row.
 TEST(MaveCases, GroundLinesWithoutWaterLevelLines) { run_case("ground", "GELA.DXF", 0); }
 
+// A ground line drawing ground value 5, the highest value at every
+// profile: the profile lines reach up to it and the sheet is sized for it.
+TEST(MaveCases, GroundLineOfTheHighestValue) { run_case("ground5", "UFER.DXF", 0); }
+
 // The bundled example runs as it is: no message, a complete drawing with
 // its weir, bridge and section text.
 TEST(MaveCases, BundledExample) {

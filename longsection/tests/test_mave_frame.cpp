@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,8 +63,9 @@ struct Job {
 // Steering lines of the basic case by their position in the file.
 enum Line : std::size_t { R1 = 1, R2 = 2, R3 = 3, R4 = 4, RWSP = 13, RWPEN = 14, RWTYP = 15, RWNAM1 = 16, RGEL = 18, RTEXT = 22 };
 
-// The empty drawing: head, tables and end.
-std::string empty_drawing() { return dxf_head() + dxf_end(); }
+// A run that ends through a fatal error leaves no drawing file where there
+// was none.
+bool no_drawing(const Job& r) { return !fs::exists(r.wd / "TEST.DXF"); }
 
 // Texts of the station row (angle 90 at the station's height for stations
 // of 1000 m and more): the stations drawn, from the left end.
@@ -167,13 +167,12 @@ TEST(MaveFrame, EmptySteeringFile) {
     EXPECT_EQ(r.go(), 1);
     EXPECT_EQ(r.err(), kErrHead + crlf({"", "", " **** UNERWARTETES ENDE DATEI TEST.STR     ****", pad("ANFANG", 120)}));
     EXPECT_EQ(r.log(), kLogFile);
-    // The drawing file was opened: it holds an empty drawing.
-    EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
-    EXPECT_TRUE(dxfcheck::readable((r.wd / "TEST.DXF").string()));
+    // The drawing file was opened, but the run failed: there is none.
+    EXPECT_TRUE(no_drawing(r));
 }
 
 // The file ends after each record in turn: the message shows the last line
-// read (comment lines are skipped), and the drawing is the empty one.
+// read (comment lines are skipped), and no drawing is left.
 TEST(MaveFrame, SteeringFileEndsEarly) {
     const std::vector<std::string> full = lines_of(kData / "basic/input/TEST.STR");
     for (std::size_t keep = 2; keep < full.size(); ++keep) {
@@ -185,7 +184,7 @@ TEST(MaveFrame, SteeringFileEndsEarly) {
         r.str.push_back("C* Kommentar am Ende");
         EXPECT_EQ(r.go(), 1);
         EXPECT_EQ(r.err(), kErrHead + crlf({"", "", " **** UNERWARTETES ENDE DATEI TEST.STR     ****", pad(last, 120)}));
-        EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+        EXPECT_TRUE(no_drawing(r));
     }
 }
 
@@ -195,7 +194,7 @@ TEST(MaveFrame, LpoFileNameBlank) {
     EXPECT_EQ(r.go(), 1);
     EXPECT_EQ(r.err(), kErrHead + crlf({" *** NAME LPO-Datei fehlt ***"}));
     EXPECT_EQ(r.log(), kLogFile + crlf({" *** NAME LPO-Datei fehlt ***"}));
-    EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+    EXPECT_TRUE(no_drawing(r));
 }
 
 // Counts and indices of the line lists, and the limits of the data model.
@@ -224,7 +223,7 @@ TEST(MaveFrame, CountAndIndexChecks) {
         EXPECT_EQ(r.go(), 1);
         EXPECT_EQ(r.err(), kErrHead + crlf({c.err}));
         EXPECT_EQ(r.log(), kLogFile + (c.log.empty() ? std::string() : crlf({c.log})));
-        EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+        EXPECT_TRUE(no_drawing(r));
     }
 }
 
@@ -235,14 +234,14 @@ TEST(MaveFrame, UnreadableFields) {
         r.str[R2] = splice(r.str[R2], 11, "    1x00.0");
         EXPECT_EQ(r.go(), 1);
         EXPECT_EQ(r.err(), kErrHead + crlf({"", "", " **** LESEFEHLER DATEI TEST.STR     ****", pad(r.str[R2], 120)}));
-        EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+        EXPECT_TRUE(no_drawing(r));
     }
     {
         Job r;
         r.lpo[1] = splice(r.lpo[1], 51, "  5O.00");
         EXPECT_EQ(r.go(), 1);
         EXPECT_EQ(r.err(), kErrHead + crlf({"", "", " **** LESEFEHLER DATEI TEST.LPO     ****", pad(r.lpo[1], 120)}));
-        EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+        EXPECT_TRUE(no_drawing(r));
     }
 }
 
@@ -254,7 +253,7 @@ TEST(MaveFrame, ScaleNotUsable) {
             r.str[R2] = splice(r.str[R2], col, v);
             EXPECT_EQ(r.go(), 1);
             EXPECT_EQ(r.err(), kErrHead + crlf({" *** MASSSTAB UNZULAESSIG (FX, FY) ***"}));
-            EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+            EXPECT_TRUE(no_drawing(r));
         }
     }
 }
@@ -324,7 +323,7 @@ TEST(MaveFrame, LpoFileNotReadable) {
     r.str[R1] = splice(r.str[R1], 11, "   FEHLT.LPO   ");
     EXPECT_EQ(r.go(), 1);
     EXPECT_EQ(r.err(), kErrHead + crlf({"", "", "     ***** DATEI FEHLT.LPO      ", "      NICHT LESBAR *****"}));
-    EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+    EXPECT_TRUE(no_drawing(r));
 }
 
 // The LPO file ends before all profile, structure and variant records are
@@ -339,7 +338,7 @@ TEST(MaveFrame, LpoFileEndsEarly) {
         const std::string last = keep == 0 ? r.str.back() : r.lpo.back();
         EXPECT_EQ(r.go(), 1);
         EXPECT_EQ(r.err(), kErrHead + crlf({"", "", " **** UNERWARTETES ENDE DATEI TEST.LPO     ****", pad(last, 120)}));
-        EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+        EXPECT_TRUE(no_drawing(r));
     }
 }
 
@@ -397,7 +396,7 @@ TEST(MaveFrame, DrawnRange) {
     r.str[R3] = splice(r.str[R3], 11, "    1300.0    1000.0");
     EXPECT_EQ(r.go(), 1);
     EXPECT_EQ(r.err(), kErrHead + crlf({" *** ANFANGSSTATION LIEGT HINTER ENDSTATION ***"}));
-    EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+    EXPECT_TRUE(no_drawing(r));
 }
 
 TEST(MaveFrame, NoProfileAccepted) {
@@ -405,7 +404,7 @@ TEST(MaveFrame, NoProfileAccepted) {
     for (std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{4}}) r.lpo[i] = splice(r.lpo[i], 69, "LL");
     EXPECT_EQ(r.go(), 1);
     EXPECT_EQ(r.err(), kErrHead + crlf({" *** KEINE PROFILE ZU ZEICHNEN ***"}));
-    EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+    EXPECT_TRUE(no_drawing(r));
 }
 
 // Computed reference height: the lowest first ground value less 5 * ZY,
@@ -424,8 +423,7 @@ TEST(MaveFrame, ComputedReferenceHeight) {
 }
 
 // Sheet height: below 28.7 it becomes 28.7; 74.0 is drawn; above it the run
-// ends with its message (the drawing file is finished as a complete, empty
-// drawing after its head).
+// ends with its message and no drawing.
 TEST(MaveFrame, SheetHeight) {
     // H = (ZMM - BEZUGH) * ZY + 15.6 + 5.4 with ZMM 103.5 and FY 100: the
     // reference height sets it. 95.0 gives 29.5.
@@ -451,8 +449,54 @@ TEST(MaveFrame, SheetHeight) {
             EXPECT_EQ(e[0], "L 0 CONTINUOUS 1 0.00 0.00 0.00 " + c.frame_top);
         } else {
             EXPECT_EQ(r.err(), kErrHead + crlf({" *** ZEICHNUNGSHOEHE .GT. 75 CM ***"}));
-            EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+            EXPECT_TRUE(no_drawing(r));
         }
+    }
+}
+
+// Record j of a variant block belongs to profile record j: a station 1 mm
+// or more apart from that record's station ends the run, naming both; every
+// record is checked, also one whose profile is not drawn.
+TEST(MaveFrame, VariantRecordsCheckedAgainstTheirProfileRecords) {
+    struct Case {
+        const char* what;
+        std::function<void(Job&)> change;
+        int status;
+        std::vector<std::string> err;
+    };
+    auto mismatch = [](const char* rec, const char* profile, const char* var) {
+        return std::vector<std::string>{" *** STATIONEN DER LPO-DATEI PASSEN NICHT ZUSAMMEN ***", "      Datei : TEST.LPO",
+                                        std::string("      Satz") + rec + " der Profile         : Station " + profile,
+                                        std::string("      Satz") + rec + " der WSP-Variante  2 : Station " + var};
+    };
+    const Case cases[] = {
+        // The steering file gives one profile record fewer than the file
+        // holds: the last profile record is read as the first variant record.
+        {"one profile record more in the file", [](Job& r) { r.str[R1] = splice(r.str[R1], 26, "    3"); }, 1,
+         mismatch("    1", "  1000.000", "  1300.000")},
+        {"1 mm apart", [](Job& r) { r.lpo[6] = splice(r.lpo[6], 1, "  1100.001"); }, 1,
+         mismatch("    2", "  1100.000", "  1100.001")},
+        {"1 mm below", [](Job& r) { r.lpo[8] = splice(r.lpo[8], 1, "  1299.999"); }, 1,
+         mismatch("    4", "  1300.000", "  1299.999")},
+        {"0.9 mm apart", [](Job& r) { r.lpo[6] = splice(r.lpo[6], 1, " 1100.0009"); }, 0, {}},
+        {"a profile that is not drawn",
+         [](Job& r) {
+             r.lpo[3] = splice(r.lpo[3], 69, "LL");
+             r.lpo[7] = splice(r.lpo[7], 1, "   1160.00");
+         },
+         1, mismatch("    3", "  1150.000", "  1160.000")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Job r;
+        c.change(r);
+        EXPECT_EQ(r.go(), c.status);
+        EXPECT_EQ(r.err(), kErrHead + (c.err.empty() ? std::string() : crlf(c.err)));
+        EXPECT_EQ(r.log(), kLogFile);
+        if (c.status == 0)
+            EXPECT_EQ(stations(r.entities()).size(), 4u);
+        else
+            EXPECT_TRUE(no_drawing(r));
     }
 }
 
@@ -468,7 +512,7 @@ TEST(MaveFrame, InvalidStructureCode) {
 }
 
 // Values that make the sheet too wide or too high to be drawn end the run
-// with a message; the drawing file is the empty drawing.
+// with a message and no drawing.
 TEST(MaveFrame, HugeValues) {
     struct Case {
         std::size_t rec, col;
@@ -486,12 +530,11 @@ TEST(MaveFrame, HugeValues) {
         r.lpo[c.rec] = splice(r.lpo[c.rec], c.col, c.value);
         EXPECT_EQ(r.go(), 1);
         EXPECT_EQ(r.err(), kErrHead + crlf({c.msg}));
-        EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
+        EXPECT_TRUE(no_drawing(r));
     }
 }
 
-// Files of garbage end the run cleanly with a message and a complete
-// drawing file.
+// Files of garbage end the run cleanly with a message and no drawing.
 TEST(MaveFrame, GarbageFiles) {
     std::string junk;
     for (int i = 0; i < 4000; ++i) junk += static_cast<char>((i * 7919 + 13) % 256);
@@ -505,33 +548,41 @@ TEST(MaveFrame, GarbageFiles) {
         }
         EXPECT_EQ(r.go(), 1);
         EXPECT_GT(r.err().size(), kErrHead.size());
-        EXPECT_TRUE(dxfcheck::readable((r.wd / "TEST.DXF").string()));
+        EXPECT_TRUE(no_drawing(r));
     }
 }
 
 // ------------------------------------------------------------ drawing file
 
-// Once the drawing file is opened, every way the run can end early leaves a
-// complete drawing: head, tables, the entities drawn so far (none, since
-// every check comes before the first entity) and the end, readable by a
-// DXF reader.
-TEST(MaveFrame, EveryEarlyEndLeavesACompleteDrawing) {
+// A drawing file is replaced only by a run that ends normally: every way a
+// run ends through a fatal error leaves an older drawing of that name as it
+// was (the tests of each failure above show that it creates none where
+// there was none). The checks before the drawing file is opened, those
+// after it, and the limit of the sheet height (found after the drawing has
+// begun) alike.
+TEST(MaveFrame, EveryFatalEndLeavesTheDrawingFileAsItWas) {
     struct Case {
         const char* what;
         std::function<void(Job&)> change;
     };
     const Case cases[] = {
+        {"steering-file name blank", [](Job& r) { r.ctr = {"", "TEST.DXF"}; }},
+        {"steering file missing", [](Job& r) { r.ctr = {"FEHLT.STR", "TEST.DXF"}; }},
         {"steering file ends", [](Job& r) { r.str.resize(4); }},
+        {"steering file empty", [](Job& r) { r.str.clear(); }},
         {"LPO-file name blank", [](Job& r) { r.str[R1] = splice(r.str[R1], 11, std::string(15, ' ')); }},
         {"too many water-level lines", [](Job& r) { r.str[RWSP] = splice(r.str[RWSP], 11, "   16"); }},
         {"water-level index", [](Job& r) { r.str[RWSP] = splice(r.str[RWSP], 16, "    0"); }},
         {"too many ground lines", [](Job& r) { r.str[RGEL] = splice(r.str[RGEL], 11, "   11"); }},
         {"ground index", [](Job& r) { r.str[RGEL] = splice(r.str[RGEL], 16, "    8"); }},
+        {"too many profiles", [](Job& r) { r.str[R1] = splice(r.str[R1], 26, " 1001"); }},
+        {"too many section texts", [](Job& r) { r.str[R1] = splice(r.str[R1], 36, "    6"); }},
         {"steering field", [](Job& r) { r.str[R2] = splice(r.str[R2], 11, "    1x00.0"); }},
         {"scale", [](Job& r) { r.str[R2] = splice(r.str[R2], 11, "       0.0"); }},
         {"LPO file missing", [](Job& r) { r.str[R1] = splice(r.str[R1], 11, "   FEHLT.LPO   "); }},
         {"LPO file ends", [](Job& r) { r.lpo.resize(2); }},
         {"LPO field", [](Job& r) { r.lpo[1] = splice(r.lpo[1], 51, "  5O.00"); }},
+        {"variant record off its profile", [](Job& r) { r.lpo[6] = splice(r.lpo[6], 1, "   1150.00"); }},
         {"no profile",
          [](Job& r) {
              for (std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{3}, std::size_t{4}})
@@ -541,17 +592,20 @@ TEST(MaveFrame, EveryEarlyEndLeavesACompleteDrawing) {
         {"sheet height", [](Job& r) { r.str[R2] = splice(r.str[R2], 41, "     50.49"); }},
         {"sheet width", [](Job& r) { r.lpo[0] = splice(r.lpo[0], 51, " 1.0E+38"); }},
     };
-    std::vector<std::unique_ptr<Job>> runs;
-    std::vector<std::string> drawings;
+    // An older drawing of the name: a complete drawing of one line.
+    const std::string older = drawing({"L 0 CONTINUOUS 1 0.00 0.00 1.00 1.00"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        runs.push_back(std::make_unique<Job>());
-        Job& r = *runs.back();
+        Job r;
         c.change(r);
+        r.wd.put("TEST.DXF", older);
         EXPECT_EQ(r.go(), 1);
         EXPECT_GT(r.err().size(), kErrHead.size());
-        EXPECT_EQ(r.wd.file("TEST.DXF"), empty_drawing());
-        drawings.push_back((r.wd / "TEST.DXF").string());
+        EXPECT_EQ(r.wd.file("TEST.DXF"), older);
     }
-    EXPECT_TRUE(dxfcheck::readable(drawings));
+    // A run that ends normally replaces the older drawing.
+    Job r;
+    r.wd.put("TEST.DXF", older);
+    EXPECT_EQ(r.go(), 0) << r.err();
+    EXPECT_EQ(r.wd.file("TEST.DXF"), drawing(compact_lines(read_file(kData / "basic/expected/TEST.DXF.ent"))));
 }

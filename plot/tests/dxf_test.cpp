@@ -1,14 +1,18 @@
 // The DXF back end: the fixed head of every drawing file, the exact lines
 // of each entity kind, the number fields, and the rule that every opened
-// file ends as a complete drawing.
+// file ends as a complete drawing (a drawing opened whole: only when it is
+// finished in order).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "common/files.hpp"
+#include "common/fmtrec.hpp"
 #include "plot/dxf.hpp"
 #include "plot/hgsu.hpp"
 #include "plot/tests/dxfcheck.hpp"
@@ -240,6 +244,52 @@ TEST(DxfEntities, UnwritableNumbersLeaveTheEntityOut) {
     EXPECT_TRUE(dxfcheck::readable(tmp.file("WIDE_001.DXF")));
 }
 
+// Inside a tool's run (fitted fields on) a number too wide for F12.2 or
+// F10.2 is written with fewer decimals; one too wide even without decimals
+// leaves its entity out and is charged to the drawing file itself, not to
+// the file written next, also while a drawing opened whole holds its lines.
+TEST(DxfEntities, InARunAWideNumberLosesDecimalsOrIsChargedToTheDrawing) {
+    TempDir tmp;
+    wspio::begin_run();
+    {
+        fmtrec::FittedFields fitted;
+        for (const bool whole : {false, true}) {
+            Plot p(hgsu::PenRule::Keep);
+            ASSERT_TRUE(whole ? p.open_whole("WHOLE.DXF") : p.open("PLAIN.DXF"));
+            float x, y;
+            p.plotsl(x, y);
+            p.plot(0.0f, 0.0f, 3);
+            p.plot(2.0e9f, 1.0f, 2);            // F12.1
+            p.plot(1099511627776.0f, 1.0f, 2);  // 2^40: not even F12.0
+            {
+                wspio::OutFile other;
+                ASSERT_TRUE(other.open(whole ? "WHOLE.LOG" : "PLAIN.LOG"));
+                other.put("the next record of the program");
+            }
+            p.kreis(0.0f, 0.0f, 1.0e8f);  // F10.0
+            p.plot(0.0f, 0.0f, 999);
+        }
+    }
+    const std::vector<wspio::OverflowedOutput> ov = wspio::overflowed_outputs();
+    wspio::end_run();
+    const std::string want = head() +
+                             crlf(polyline("0", "CONTINUOUS", "     1", "0.00", "0.00", "2000000000.0", "1.00")) +
+                             crlf({"CIRCLE", "  8", "0", "  6", "CONTINUOUS", " 62", "     1", " 10", "      0.00", " 20",
+                                   "      0.00", " 40", "100000000.", "  0"}) +
+                             END;
+    EXPECT_EQ(dxfcheck::slurp("PLAIN.DXF"), want);
+    EXPECT_EQ(dxfcheck::slurp("WHOLE.DXF"), want);
+    ASSERT_EQ(ov.size(), 2u);
+    EXPECT_EQ(ov[0].name, "PLAIN.DXF");
+    EXPECT_EQ(ov[1].name, "WHOLE.DXF");
+    for (const wspio::OverflowedOutput& o : ov) {
+        EXPECT_EQ(o.count, 1);
+        EXPECT_EQ(o.first.value, "1099511627776.00");
+        EXPECT_EQ(o.first.field, "F12.2");
+    }
+    EXPECT_TRUE(dxfcheck::readable({tmp.file("PLAIN.DXF"), tmp.file("WHOLE.DXF")}));
+}
+
 TEST(DxfEntities, LayerAndLineTypeOutsideTheTablesFallBack) {
     TempDir tmp;
     {
@@ -343,6 +393,61 @@ TEST(DxfLifecycle, NothingIsWrittenAfterTheEndMark) {
     }
     EXPECT_EQ(dxfcheck::slurp("AFTER001.DXF"), head() + END);
     EXPECT_TRUE(dxfcheck::readable(tmp.file("AFTER001.DXF")));
+}
+
+// A drawing opened whole reaches its file only when it is finished in
+// order, with the bytes a drawing opened plainly gets. Dropped while an
+// exception unwinds the run (a fatal error), it leaves an older file of its
+// name as it was and no file where there was none, also after its head and
+// entities and after its end mark.
+TEST(DxfLifecycle, WholeDrawingIsWrittenOnlyWhenFinishedInOrder) {
+    TempDir tmp;
+    const std::string line = crlf(polyline("0", "CONTINUOUS", "     1", "0.00", "0.00", "1.00", "2.00"));
+    auto draw = [](Plot& p, bool end) {
+        float x, y;
+        p.plotsl(x, y);
+        p.plot(0.0f, 0.0f, 3);
+        p.plot(1.0f, 2.0f, 2);
+        if (end) p.plot(0.0f, 0.0f, 999);
+    };
+    {
+        Plot p(hgsu::PenRule::Keep);
+        ASSERT_TRUE(p.open_whole("WHOLE.DXF"));
+        draw(p, true);
+    }
+    {
+        // Closed unfinished without a failure: finished with its end mark.
+        Plot p(hgsu::PenRule::Keep);
+        ASSERT_TRUE(p.open_whole("OPEN.DXF"));
+        draw(p, false);
+        p.close();
+    }
+    EXPECT_EQ(dxfcheck::slurp("WHOLE.DXF"), head() + line + END);
+    EXPECT_EQ(dxfcheck::slurp("OPEN.DXF"), head() + line + END);
+    EXPECT_TRUE(dxfcheck::readable({tmp.file("WHOLE.DXF"), tmp.file("OPEN.DXF")}));
+
+    wspio::begin_run();
+    const std::string older = "an older drawing\r\n";
+    for (const bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "after the end mark" : "before the end mark");
+        {
+            wspio::OutFile f;
+            ASSERT_TRUE(f.open("OLDER.DXF"));
+            f.raw(older);
+        }
+        for (const char* name : {"OLDER.DXF", "NEW.DXF"}) {
+            try {
+                Plot p(hgsu::PenRule::Keep);
+                ASSERT_TRUE(p.open_whole(name));
+                draw(p, ended);
+                throw std::runtime_error("fatal");
+            } catch (const std::runtime_error&) {
+            }
+        }
+        EXPECT_EQ(dxfcheck::slurp("OLDER.DXF"), older);
+        EXPECT_FALSE(std::filesystem::exists("NEW.DXF"));
+    }
+    wspio::end_run();
 }
 
 TEST(DxfLifecycle, CallsWithoutAnOpenFileWriteNothing) {

@@ -109,9 +109,9 @@ void expect_same(const std::string& what, const std::string& expected, const std
     ADD_FAILURE() << what << ": the outputs differ (line ends or last line)";
 }
 
-void check_fixture(const std::string& name, bool readn_only) {
+void check_fixture(const std::string& name, bool readn_only, int status) {
     const DriverRun r = run_driver(name + ".lwa", data_file(name + ".lwa"), readn_only);
-    EXPECT_EQ(r.status, 0) << name;
+    EXPECT_EQ(r.status, status) << name;
     expect_same(name + ".lst", expected_file(name + ".lst"), r.listing);
     expect_same(name + ".err", expected_file(name + ".err"), r.errors);
     expect_same(name + ".log", expected_file(name + ".log"), r.log);

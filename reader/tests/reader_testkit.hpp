@@ -49,8 +49,9 @@ DriverRun run_driver(const std::string& name, const std::string& lwa, bool readn
 // failure names the first line that differs.
 void expect_same(const std::string& what, const std::string& expected, const std::string& actual);
 
-// Runs fixture data/<name>.lwa and compares all four outputs.
-void check_fixture(const std::string& name, bool readn_only = false);
+// Runs fixture data/<name>.lwa and compares all four outputs and the exit
+// status (1 where the listing holds a number too wide for its field).
+void check_fixture(const std::string& name, bool readn_only = false, int status = 0);
 
 // Reads one data set in this process: the LWA text is written to a file
 // of a fresh directory, then readn and wspein run on it (wspda3 as well

@@ -159,10 +159,19 @@ TEST(BoundaryRecords, ValueLines) {
     EXPECT_EQ(e.v[0], 1.0f);
     EXPECT_EQ(e.v[1], 2.5f);
     EXPECT_EQ(e.v[2], 2.5f);
-    EXPECT_EQ(e.v[3], 0.01f);
+    EXPECT_EQ(e.v[3], 0.01);
 
     wsp::ValueLine f;
     EXPECT_EQ(wsp::read_value_line("90" + sp(10) + "   1.0x0", f), Status::Error);
+
+    // The values in double precision, as written: a discharge of seven
+    // digits and values a single-precision real does not hold.
+    wsp::ValueLine g;
+    ASSERT_EQ(wsp::read_value_line("94" + sp(10) + "15000.00 1234.5699999.9912345.67", g), Status::Ok);
+    EXPECT_EQ(g.v[0], 15000.0);
+    EXPECT_EQ(g.v[1], 1234.56);
+    EXPECT_EQ(g.v[2], 99999.99);
+    EXPECT_EQ(g.v[3], 12345.67);
 }
 
 TEST(BoundaryRecords, EndLineAndLayoutCodes) {

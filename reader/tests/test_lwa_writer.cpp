@@ -282,6 +282,10 @@ TEST(LwaOutput, EndRecords) {
               "40 5 5  100.00    0.00   0.00120" + sp(5) + " 1HQ 10" + sp(15));
     EXPECT_EQ(lwa::sa40_variant(1, 101.75f, 0.0f, 10, "Hochwasser mit Vorland 2026"),
               "40 1 5  101.75    0.00   0.00000" + sp(5) + "10Hochwasser mit Vorla");
+    // Level and slope rounded from their double values (as 4-byte reals
+    // 100.035 and 0.000125 would give 100.04 and 0.00012).
+    EXPECT_EQ(lwa::sa40_variant(1, 100.035, 0.000125, 2, "PF 2"),
+              "40 1 5  100.03    0.00   0.00013" + sp(5) + " 2" + sp(16) + "PF 2");
     EXPECT_EQ(lwa::end41(), "41");
     EXPECT_EQ(lwa::sa99(), "99");
 }

@@ -12,15 +12,17 @@
 namespace {
 
 // Page headers, the SA14, SA15 and SA16 listings with implied decimals and
-// an overflowing field, a comment echoed ahead of the first page, profile
-// headings, a new page by IA, a profile without SA21.
+// a field too narrow for its decimals (FP 999999.99 listed without them),
+// a comment echoed ahead of the first page, profile headings, a new page
+// by IA, a profile without SA21.
 TEST(ReaderFrame, ListingOfHeaderAndProfiles) { wsptest::check_fixture("frame_listing"); }
 
 // Missing SA10 (lines read in its place), SA12 and SA15, a blank SA13
 // title, DS01/DG01/DG16, a gap between profiles, the SA20 count note with
-// an overflowing count, the abort and the skip to a second data set that
-// is rejected as well (NPR is not set back).
-TEST(ReaderFrame, MissingRecordsAndRejectedDataSets) { wsptest::check_fixture("frame_missing"); }
+// an overflowing count (asterisks in the listing: the run fails), the
+// abort and the skip to a second data set that is rejected as well (NPR is
+// not set back).
+TEST(ReaderFrame, MissingRecordsAndRejectedDataSets) { wsptest::check_fixture("frame_missing", false, 1); }
 
 using wsptest::rec;
 using wsptest::rj;

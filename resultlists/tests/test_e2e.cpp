@@ -87,27 +87,46 @@ const Case kCases[] = {
     // the station list and in the lists after it.
     {"branches_lower_below", 0, {}},
     {"branches_higher_below", 0, {}},
+    // Stations of long rivers (km 300, 1000, 2400): every list holds the
+    // station as read, rounded only by its field.
+    {"long_river", 0, {}},
+    // Discharges of 999.99, 1000, 1500 and 15000 at stations of 150 km in
+    // three runs; a left width of 1300 m at a water level of 1200 m: fields
+    // too narrow for a value's decimals take fewer, every run is in every
+    // list.
+    {"large_discharges", 0, {}},
+    {"wide_high", 0, {}},
     // "~~temp.CTR" with three records; KOPF.TXT through the command prefix.
     {"tilde", 0, {}, "'..\\PROJ1'", "work"},
-    // Failures of the run frame.
+    // Failures of the run frame. A header file not found or not read names
+    // each place looked at.
     {"no_kopf", 1, {"BSP.WKM"}},
+    {"no_kopf_prefix", 1, {"BSP.WKM"}, "'../kopf'", "work"},
+    {"short_kopf", 1, {"BSP.WKM"}},
     {"no_ctr", 1, {"BSP.WKM"}},
     {"short_ctr", 1, {"BSP.WKM"}},
     {"no_result", 1, {"BSP.WKM"}},
     {"no_lwa", 1, {"BSP.WKM"}},
     {"wkm_is_input", 1, {"BSP.ueb", "BSP.MAX"}},
     {"no_folder", 1, {"FEHLT", "FEHLT\\BSP.WKM", "statlist.lis"}},
-    // Step 2 cannot write its lists; the run goes on to its end.
-    {"ueb_is_input", 0, {"BSP.XLX"}},
+    // Step 2 cannot write its lists; the run goes on to its end, without a
+    // station list: status 1.
+    {"ueb_is_input", 1, {"BSP.XLX"}},
     {"err_blocked", 1, {"GOLMIRA.LOG", "BSP.WKM"}, "", "", " **** Error FEHLER-Datei ****\n"},
     {"log_blocked", 1, {"BSP.WKM"}},
     {"log_full", 1, {"BSP.WKM"}, "", "", "", true},
     // Faults of the LWA file and of the result file: those of the LWA file
-    // end the run; after the others the run goes on to its normal end.
+    // end the run; after the others the run goes on to its normal end. A
+    // run that has no station list then (no results, or a calculation
+    // aborted before its first station) ends with status 1.
     {"lwa_ends", 1, {"BSP.ueb"}},
     {"lwa_garbled", 1, {"BSP.ueb"}},
     {"lwa_points", 1, {"BSP.ueb"}},
-    {"no_results", 0, {}},
+    {"no_results", 1, {}},
+    {"abort_first", 1, {}},
+    // A discharge too wide for its field even without decimals: asterisks,
+    // named in the error file, status 1; every list is still written.
+    {"too_wide", 1, {}},
     {"block_bad", 0, {}},
 };
 

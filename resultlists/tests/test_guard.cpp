@@ -26,16 +26,17 @@ guardkit::Files with_names(const std::string& lwa, const std::string& erg) {
 struct List {
     std::string name;
     // A WKM list that cannot be created ends the run (status 1); any other
-    // list is given up and the run goes on to its normal end.
+    // list is given up and the run goes on to its normal end, with status 1
+    // when the run then has no station list.
     int status;
     std::vector<std::string> message;  // in GOLMIRA.ERR
 };
 
 const List kLists[] = {
     {"BSP.WKM", 1, {" **** FEHLER EINGABEDATEI ****", "      pruefen, ob verfuegbar"}},
-    {"BSP.ueb", 0, {" **** FEHLER ERGEBNISDATEI ****"}},
-    {"BSP.XLX", 0, {" **** FEHLER ERGEBNISDATEI ****"}},
-    {"statlist.lis", 0, {" Fehler bei Erstellen der Stationsliste"}},
+    {"BSP.ueb", 1, {" **** FEHLER ERGEBNISDATEI ****"}},
+    {"BSP.XLX", 1, {" **** FEHLER ERGEBNISDATEI ****"}},
+    {"statlist.lis", 1, {" Fehler bei Erstellen der Stationsliste"}},
     {"BSP.MAX", 0, {" **** FEHLER ERGEBNISDATEI ****"}},
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/fmtrec.hpp"
 #include "common/tool.hpp"
 #include "resultlists/golmira.hpp"
 #include "testsupport/testkit.hpp"
@@ -80,6 +81,9 @@ protected:
         fs::current_path(old_);
         if (!HasFailure()) fs::remove_all(dir_);
     }
+    // The steps write their lists as in a run of the tool: a field too
+    // narrow for the decimals of its value takes fewer.
+    fmtrec::FittedFields fitted_;
     // Runs step 2 on the list per discharge `lines`; true when it ends the
     // run (status 1).
     bool step2(const std::vector<std::string>& lines) {
@@ -132,15 +136,18 @@ TEST_F(Steps, StationsTolerancesAbort) {
         wkm("  12345.05", " 20.00", " 102.50", "**", "  ", "   2.50", " ", "  2.50", "   3.50", " ", "  0.60"),
         wkm("  12345.10", " 20.00", " 102.70", "**", "  ", "   2.70", " ", "  2.50", "   3.50", " ", "  0.60"),
     }));
-    // The stations in ascending order; 9999.02 and 12345.05 are single
-    // precision values.
-    EXPECT_EQ(file("statlist.lis"), crlf({"   400.000000    ", "   9999.00000    ", "   9999.01953    ",
-                                         "   12345.0498    ", "   12345.0996    "}));
-    EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + std::vector<std::string>{" Abbruch bei Station:   12345.0996    "}));
+    EXPECT_FALSE(run_->no_station_list);
+    // The stations in ascending order, each the double read from its record
+    // (9999.02 and 12345.05 have no exact binary value).
+    EXPECT_EQ(file("statlist.lis"),
+              crlf({"   400.00000000000000     ", "   9999.0000000000000     ", "   9999.0200000000004     ",
+                    "   12345.049999999999     ", "   12345.100000000000     "}));
+    EXPECT_EQ(file("GOLMIRA.ERR"),
+              crlf(kErrHead + std::vector<std::string>{" Abbruch bei Station:   12345.100000000000     "}));
     EXPECT_EQ(file("GOLMIRA.LOG"),
-              crlf({" Abbruch bei Station:   12345.0996    ", " Station :   400.000000    ",
-                    " Station :   9999.00000    ", " Station :   9999.01953    ", " Station :   12345.0498    ",
-                    " Station :   12345.0996    "}));
+              crlf({" Abbruch bei Station:   12345.100000000000     ", " Station :   400.00000000000000     ",
+                    " Station :   9999.0000000000000     ", " Station :   9999.0200000000004     ",
+                    " Station :   12345.049999999999     ", " Station :   12345.100000000000     "}));
     // 9999.00 takes no record of 9999.02 (0.02 apart, tolerance 0.01 up to
     // 9999 m); 12345.05 and 12345.10 are within 0.1 of each other: both
     // stations get all four records.
@@ -187,11 +194,13 @@ TEST_F(Steps, Branches) {
     // (399.999), 500 when branch 2 comes back at 160 (159.999), 159.999
     // when branch 0 comes back at 600 (599.999), 700 when branch 120 begins
     // above it, 800 when branch 0 comes back at 900 (899.999); x - 0.001 in
-    // single precision
+    // double precision
     const std::vector<std::string> values = {
-        "   100.000000    ", "   200.000000    ", "   300.000000    ", "   149.998993    ", "   250.000000    ",
-        "   350.000000    ", "   119.999001    ", "   130.000000    ", "   399.998993    ", "   500.000000    ",
-        "   159.998993    ", "   599.999023    ", "   700.000000    ", "   800.000000    ", "   899.999023    "};
+        "   100.00000000000000     ", "   200.00000000000000     ", "   300.00000000000000     ",
+        "   149.99900000000000     ", "   250.00000000000000     ", "   350.00000000000000     ",
+        "   119.99900000000000     ", "   130.00000000000000     ", "   399.99900000000002     ",
+        "   500.00000000000000     ", "   159.99900000000000     ", "   599.99900000000002     ",
+        "   700.00000000000000     ", "   800.00000000000000     ", "   899.99900000000002     "};
     EXPECT_EQ(file("statlist.lis"), crlf(values));
     EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead));
     std::vector<std::string> log;
@@ -219,77 +228,82 @@ TEST_F(Steps, EveryStationOnce) {
         std::vector<std::string> err = {};  // after the head of the error file
     };
     const Case cases[] = {
-        // 200 is listed before branch 1 begins; 300 - 0.001 in single
+        // 200 is listed before branch 1 begins; 300 - 0.001 in double
         // precision
         {"two stations of branch 2, then two of branch 1",
          {wkm_short("    100.00", "   2"), wkm_short("    200.00", "   2"), wkm_short("    300.00", "   1"),
           wkm_short("    400.00", "   1")},
-         {"   100.000000    ", "   200.000000    ", "   299.998993    ", "   400.000000    "}},
-        // the value just below 150 (149.999 in single precision) is listed
+         {"   100.00000000000000     ", "   200.00000000000000     ", "   299.99900000000002     ",
+          "   400.00000000000000     "}},
+        // the value just below 150 (149.999 in double precision) is listed
         // once; branch 1 begins at the station pending then
         {"branches 2 and 1 both begin at 150 after branch 3",
          {wkm_short("    100.00", "   3"), wkm_short("    200.00", "   3"), wkm_short("    150.00", "   2"),
           wkm_short("    150.00", "   1"), wkm_short("    300.00", "   1")},
-         {"   100.000000    ", "   200.000000    ", "   149.998993    ", "   300.000000    "}},
+         {"   100.00000000000000     ", "   200.00000000000000     ", "   149.99900000000000     ",
+          "   300.00000000000000     "}},
         // a lower branch whose first station is the pending one changes
         // nothing: 200 is not listed a second time as 199.999
         {"branch 1 begins at the last station of branch 2",
          {wkm_short("    100.00", "   2"), wkm_short("    200.00", "   2"), wkm_short("    200.00", "   1"),
           wkm_short("    300.00", "   1")},
-         {"   100.000000    ", "   200.000000    ", "   300.000000    "}},
+         {"   100.00000000000000     ", "   200.00000000000000     ", "   300.00000000000000     "}},
         {"branch 2 begins at the last station of branch 1",
          {wkm_short("    100.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    200.00", "   2"),
           wkm_short("    300.00", "   2")},
-         {"   100.000000    ", "   200.000000    ", "   300.000000    "}},
+         {"   100.00000000000000     ", "   200.00000000000000     ", "   300.00000000000000     "}},
         // 100 of branch 2 is read from the first record: branch 1 is lower
         {"100 of branch 2, then 50 and 60 of branch 1, two runs",
          {wkm_short("    100.00", "   2"), wkm_short("     50.00", "   1"), wkm_short("     60.00", "   1"),
           wkm_short("    100.00", "   2"), wkm_short("     50.00", "   1"), wkm_short("     60.00", "   1")},
-         {"   100.000000    ", "   49.9990005    ", "   60.0000000    "}},
+         {"   100.00000000000000     ", "   49.999000000000002     ", "   60.000000000000000     "}},
         // branch 3 begins below the pending 400: 400 is listed, 99.999
         // pending; branch 2 is lower and begins below the pending 200
         {"three branches, each beginning below the pending station",
          {wkm_short("    300.00", "   1"), wkm_short("    400.00", "   1"), wkm_short("    100.00", "   3"),
           wkm_short("    200.00", "   3"), wkm_short("    150.00", "   2"), wkm_short("    160.00", "   2")},
-         {"   300.000000    ", "   400.000000    ", "   99.9990005    ", "   200.000000    ", "   149.998993    ",
-          "   160.000000    "}},
+         {"   300.00000000000000     ", "   400.00000000000000     ", "   99.998999999999995     ",
+          "   200.00000000000000     ", "   149.99900000000000     ", "   160.00000000000000     "}},
         // branch 1 comes back after branch 2 with 300: 160 is listed, 300
         // starts just below itself
         {"branch 1 interrupted by branch 2",
          {wkm_short("    100.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    150.00", "   2"),
           wkm_short("    160.00", "   2"), wkm_short("    300.00", "   1"), wkm_short("    400.00", "   1")},
-         {"   100.000000    ", "   200.000000    ", "   149.998993    ", "   160.000000    ", "   299.998993    ",
-          "   400.000000    "}},
+         {"   100.00000000000000     ", "   200.00000000000000     ", "   149.99900000000000     ",
+          "   160.00000000000000     ", "   299.99900000000002     ", "   400.00000000000000     "}},
         // branch 1 comes back at 200, which the list holds: 600 is listed,
         // 250 after it
         {"branch 1 comes back at a station the list holds",
          {wkm_short("    100.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    500.00", "   2"),
           wkm_short("    600.00", "   2"), wkm_short("    200.00", "   1"), wkm_short("    250.00", "   1")},
-         {"   100.000000    ", "   200.000000    ", "   500.000000    ", "   600.000000    ", "   250.000000    "}},
+         {"   100.00000000000000     ", "   200.00000000000000     ", "   500.00000000000000     ",
+          "   600.00000000000000     ", "   250.00000000000000     "}},
         // branch 2 begins at 200 of branch 1 (two branches meeting at one
         // station): 200 stays listed once, 250 of branch 2 is listed
         {"branch 2 begins at a station of branch 1 the list holds",
          {wkm_short("    100.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    300.00", "   1"),
           wkm_short("    200.00", "   2"), wkm_short("    250.00", "   2")},
-         {"   100.000000    ", "   200.000000    ", "   300.000000    ", "   250.000000    "}},
+         {"   100.00000000000000     ", "   200.00000000000000     ", "   300.00000000000000     ",
+          "   250.00000000000000     "}},
         // the first run ends after 50 of branch 2; the second run lists it
         // in full: 60 is listed, though 200 of branch 1 came before it
         {"the first run breaks off in branch 2",
          {wkm_short("    100.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("     50.00", "   2"),
           " ABBRUCH RECHNUNG", wkm_short("    100.00", "   1"), wkm_short("    200.00", "   1"),
           wkm_short("     50.00", "   2"), wkm_short("     60.00", "   2")},
-         {"   100.000000    ", "   200.000000    ", "   49.9990005    ", "   60.0000000    "},
-         {" Abbruch bei Station:   50.0000000    "}},
+         {"   100.00000000000000     ", "   200.00000000000000     ", "   49.999000000000002     ",
+          "   60.000000000000000     "},
+         {" Abbruch bei Station:   50.000000000000000     "}},
         // 200 is missing from the first run (its block did not read): the
         // second run lists it after the pending 300
         {"a station missing from the first run",
          {wkm_short("    100.00", "   0"), wkm_short("    300.00", "   0"), wkm_short("    100.00", "   0"),
           wkm_short("    200.00", "   0"), wkm_short("    300.00", "   0")},
-         {"   100.000000    ", "   300.000000    ", "   199.998993    "}},
+         {"   100.00000000000000     ", "   300.00000000000000     ", "   199.99900000000000     "}},
         {"a branch listing its stations downwards",
          {wkm_short("    300.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    100.00", "   1"),
           wkm_short("    300.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    100.00", "   1")},
-         {"   300.000000    ", "   199.998993    ", "   99.9990005    "}},
+         {"   300.00000000000000     ", "   199.99900000000000     ", "   99.998999999999995     "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -311,22 +325,24 @@ TEST_F(Steps, StartAtTheFirstMatchingValue) {
                                                            wkm_short("     70.00", "   0")}));
     // branch 1 begins below the pending 500 (99.999 pending), branch 0
     // comes back below it (49.999 pending)
-    EXPECT_EQ(file("statlist.lis"), crlf({"   500.000000    ", "   99.9990005    ", "   49.9990005    ",
-                                         "   60.0000000    ", "   70.0000000    "}));
-    EXPECT_EQ(file("GOLMIRA.LOG"),
-              crlf({" Station :   500.000000    ", " Station :   99.9990005    ", " Station :   49.9990005    ",
-                    " Station :   60.0000000    ", " Station :   70.0000000    "}));
-    EXPECT_EQ(file("T.ueb"), crlf(kUebHead + std::vector<std::string>{"    500.00 Keine Auswertung, da ohne Durchfluss",
-                                                                        "    100.00 Keine Auswertung, da ohne Durchfluss",
-                                                                        "     50.00 Keine Auswertung, da ohne Durchfluss",
-                                                                        "     60.00 Keine Auswertung, da ohne Durchfluss",
-                                                                        "     70.00 Keine Auswertung, da ohne Durchfluss"} +
+    EXPECT_EQ(file("statlist.lis"),
+              crlf({"   500.00000000000000     ", "   99.998999999999995     ", "   49.999000000000002     ",
+                    "   60.000000000000000     ", "   70.000000000000000     "}));
+    EXPECT_EQ(file("GOLMIRA.LOG"), crlf({" Station :   500.00000000000000     ", " Station :   99.998999999999995     ",
+                                         " Station :   49.999000000000002     ", " Station :   60.000000000000000     ",
+                                         " Station :   70.000000000000000     "}));
+    EXPECT_EQ(file("T.ueb"), crlf(kUebHead +
+                                  std::vector<std::string>{"    500.00 Keine Auswertung, da ohne Durchfluss",
+                                                           "    100.00 Keine Auswertung, da ohne Durchfluss",
+                                                           "     50.00 Keine Auswertung, da ohne Durchfluss",
+                                                           "     60.00 Keine Auswertung, da ohne Durchfluss",
+                                                           "     70.00 Keine Auswertung, da ohne Durchfluss"} +
                                   kLegend));
     EXPECT_EQ(file("T.XLX"), crlf({" Station", "  500.00", "  100.00", "   50.00", "   60.00", "   70.00"}));
 }
 
 // Thirty-one discharges: 30 values to a record of the table; a water level
-// of 1000.00 does not fit the list per profile.
+// of 1000.00 keeps its value in the list per profile with one decimal.
 TEST_F(Steps, ThirtyOneDischarges) {
     std::vector<std::string> w = kWkmHead;
     for (int k = 1; k <= 31; ++k) {
@@ -338,7 +354,7 @@ TEST_F(Steps, ThirtyOneDischarges) {
     std::vector<std::string> ueb = kUebHead;
     ueb.push_back("    100.00  102.00  103.00  1.00    101.00      1.00      2.00    3.00    0.50");
     for (int k = 2; k <= 31; ++k)
-        ueb.push_back(std::string(26, ' ') + num(k, 6) + "    " + (k == 31 ? "******" : num(100 + k, 6)) +
+        ueb.push_back(std::string(26, ' ') + num(k, 6) + "    " + (k == 31 ? "1000.0" : num(100 + k, 6)) +
                       "      1.00      2.00    3.00    0.50");
     EXPECT_EQ(file("T.ueb"), crlf(ueb + kLegend));
     std::string head = " Station", row = "  100.00";
@@ -354,14 +370,15 @@ TEST_F(Steps, HundredDischargesStop) {
         w.push_back(wkm("    100.00", " 10.00", " 101.00", "  ", "  ", "   1.00", " ", "  2.00", "   3.00", " ", "  0.50"));
     EXPECT_TRUE(step2(w));
     EXPECT_EQ(file("GOLMIRA.LOG"),
-              crlf({" Station :   100.000000    ", " Maximal           99  Abfluesse auszuwerten",
+              crlf({" Station :   100.00000000000000     ", " Maximal           99  Abfluesse auszuwerten",
                     " Ende der WSP-Datei kue\x81rzen(40er Karten)",
                     "     GOLMIRA Auswertung von WSP-Ergebnislisten               "}));
     EXPECT_EQ(file("GOLMIRA.ERR"),
               crlf(kErrHead + std::vector<std::string>{" Maximal           99  Abfluesse auszuwerten"}));
 }
 
-// Lists that give no station list end step 2 without a legend.
+// Lists that give no station list end step 2 without a legend; the run
+// then ends with status 1.
 TEST_F(Steps, NoStationList) {
     const std::vector<std::vector<std::string>> lists = {
         kWkmHead,                                    // no data record
@@ -372,7 +389,9 @@ TEST_F(Steps, NoStationList) {
         run_->u.close_all();
         ASSERT_TRUE(run_->tool.open_err(""));
         ASSERT_TRUE(run_->tool.open_log());
+        run_->no_station_list = false;
         EXPECT_FALSE(step2(l));
+        EXPECT_TRUE(run_->no_station_list);  // the run ends with status 1
         EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + std::vector<std::string>{"  Fehler bei Erstellen der Stationsliste"}));
         EXPECT_EQ(file("GOLMIRA.LOG"), crlf({"  Fehler bei Erstellen der Stationsliste",
                                              "  Vermutl. zuviele Fehlermeldungen in der *.ERG", ""}));
@@ -383,6 +402,7 @@ TEST_F(Steps, NoStationList) {
 TEST_F(Steps, StationListCannotBeCreated) {
     fs::create_directories(dir_ / "statlist.lis");
     EXPECT_FALSE(step2(kWkmHead + std::vector<std::string>{wkm_short("    100.00", "   0")}));
+    EXPECT_TRUE(run_->no_station_list);
     EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + std::vector<std::string>{"  Fehler bei Erstellen der Stationsliste"}));
     EXPECT_EQ(file("GOLMIRA.LOG"), crlf({"  Fehler bei Erstellen der Stationsliste"}));
     EXPECT_EQ(file("T.ueb"), crlf(kUebHead));
@@ -390,6 +410,7 @@ TEST_F(Steps, StationListCannotBeCreated) {
 
 TEST_F(Steps, ListPerDischargeMissing) {
     EXPECT_FALSE(stops([&] { wueber(*run_); }));
+    EXPECT_TRUE(run_->no_station_list);
     EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead + std::vector<std::string>{" **** FEHLER ERGEBNISDATEI WKM ****"}));
     EXPECT_FALSE(fs::exists(dir_ / "T.ueb"));
 }

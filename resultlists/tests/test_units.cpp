@@ -23,7 +23,7 @@ using namespace golmira;
 
 namespace {
 
-std::string f2(float v) {
+std::string f2(double v) {
     static const fmtrec::Format F("(F12.3)");
     return fmtrec::write(F, {v}).at(0);
 }
@@ -61,18 +61,22 @@ protected:
 
 TEST(Station, KilometreRoundedAndMetres) {
     struct C {
-        float km, m;
+        double km, m;
         const char* want;
     };
     const C cases[] = {
-        // 12 km + 345.50 m; 12345500 * 0.001 in single precision
-        {12.f, 345.5f, "   12345.501"},
-        {0.f, 99.99f, "      99.990"},
-        {1.5f, 0.f, "    2000.000"},   // halves away from zero
-        {-0.5f, 10.f, "    -990.000"},  // -1 km + 10 m
-        {2.4f, 0.f, "    2000.000"},
-        {0.f, 12.3456f, "      12.346"},  // rounded to 0.001
-        {99999.f, 0.f, "99999000.000"},  // largest F5.0: no overflow
+        // 12 km + 345.50 m
+        {12., 345.5, "   12345.500"},
+        {0., 99.99, "      99.990"},
+        {1.5, 0., "    2000.000"},   // halves away from zero
+        {-0.5, 10., "    -990.000"},  // -1 km + 10 m
+        {2.4, 0., "    2000.000"},
+        {0., 12.3456, "      12.346"},  // rounded to 0.001
+        {99999., 0., "99999000.000"},  // largest F5.0: no overflow
+        // long rivers: the station keeps the metres as read
+        {300., 123.45, "  300123.450"},
+        {2400., 150.15, " 2400150.150"},
+        {1000., 200.0, " 1000200.000"},
     };
     for (const C& c : cases) EXPECT_EQ(f2(station_of(c.km, c.m)), c.want) << c.km << " " << c.m;
 }
@@ -124,20 +128,24 @@ TEST(Blocks, FieldsOfTheThreeLayouts) {
 
 TEST(Lists, WkmRecordColumns) {
     Block b;
-    b.Q = 1250.f;  // too wide: asterisks
-    b.W = 1000.5f;
-    b.D = 1.5f;
-    b.FROU = 0.25f;
+    b.Q = 1250.;  // too wide for F6.2: asterisks outside a run
+    b.W = 1000.5;
+    b.D = 1.5;
+    b.FROU = 0.25;
     Banks k;
-    k.ULI = 1000.f;
-    k.URE = 1001.f;
-    k.BLI = 3.f;
-    k.BRE = 4.f;
+    k.ULI = 1000.;
+    k.URE = 1001.;
+    k.BLI = 3.;
+    k.BRE = 4.;
     k.MARKL = '~';
     k.MARKR = '>';
     k.IVZ = 7;
-    EXPECT_EQ(wkm_record(12345.5f, b, k),
+    EXPECT_EQ(wkm_record(12345.5, b, k),
               "  12345.50******1000.501000.00**1001.00     1.50  ~  3.00   4.00 >  0.25   7");
+    // In a run of the tool the discharge keeps its value with one decimal.
+    const fmtrec::FittedFields fitted;
+    EXPECT_EQ(wkm_record(12345.5, b, k),
+              "  12345.501250.01000.501000.00**1001.00     1.50  ~  3.00   4.00 >  0.25   7");
 }
 
 // ---------------------------------------------------------- names, prefix
@@ -214,21 +222,21 @@ TEST_F(Header, OnlyPlainFilesCount) {
 // ---------------------------------------------------------- tolerances
 
 TEST(Tolerance, ProfileAndList) {
-    EXPECT_EQ(profile_tolerance(9999.0f), 0.05f);
-    EXPECT_EQ(profile_tolerance(9999.5f), 0.09f);
-    EXPECT_EQ(profile_tolerance(99999.0f), 0.09f);
-    EXPECT_EQ(profile_tolerance(99999.5f), 0.5f);
-    EXPECT_EQ(list_tolerance(9999.0f), 0.01f);
-    EXPECT_EQ(list_tolerance(9999.5f), 0.1f);
-    EXPECT_EQ(list_tolerance(99999.0f), 0.1f);
-    EXPECT_EQ(list_tolerance(99999.5f), 1.0f);
+    EXPECT_EQ(profile_tolerance(9999.0), 0.05);
+    EXPECT_EQ(profile_tolerance(9999.5), 0.09);
+    EXPECT_EQ(profile_tolerance(99999.0), 0.09);
+    EXPECT_EQ(profile_tolerance(99999.5), 0.5);
+    EXPECT_EQ(list_tolerance(9999.0), 0.01);
+    EXPECT_EQ(list_tolerance(9999.5), 0.1);
+    EXPECT_EQ(list_tolerance(99999.0), 0.1);
+    EXPECT_EQ(list_tolerance(99999.5), 1.0);
 }
 
 // ------------------------------------------------------ banks and widths
 
 namespace {
 
-Point P(float y, float z, const char* code = "  ", char marker = ' ') {
+Point P(double y, double z, const char* code = "  ", char marker = ' ') {
     Point p;
     p.y = y;
     p.z = z;
@@ -241,7 +249,7 @@ struct BankCase {
     const char* what;
     std::vector<Point> pts;
     const char* typ;
-    float W;
+    double W;
     // ULI, URE, BLI, BRE (F12.3), marks, lowest point
     const char* uli;
     const char* ure;
@@ -259,66 +267,66 @@ TEST(Banks, Table) {
         // Mode LU, points PA LU RU PE: left bank at LU, right bank at PE; a
         // marker "L" between them moves the left bank height.
         {"LU banks, marker L",
-         {P(0, 106, "PA"), P(10, 104, "LU"), P(20, 100), P(25, 103, "  ", 'L'), P(30, 104.5f, "RU"),
-          P(40, 106.5f, "PE")},
-         "LU", 102.f, "     103.000", "     106.500", "       5.000", "       3.333", ' ', ' ', 3, "      20.000"},
+         {P(0, 106, "PA"), P(10, 104, "LU"), P(20, 100), P(25, 103, "  ", 'L'), P(30, 104.5, "RU"),
+          P(40, 106.5, "PE")},
+         "LU", 102., "     103.000", "     106.500", "       5.000", "       3.333", ' ', ' ', 3, "      20.000"},
         // Mode PA: banks at PA and PE; above PE the right width goes to the
         // last point of the profile, not to PE.
         {"PA banks, water above PE",
          {P(-10, 110), P(0, 104, "PA"), P(10, 100), P(20, 102, "PE"), P(30, 110)},
-         "PA", 103.f, "     104.000", "     102.000", "       7.500", "      20.000", ' ', '>', 3, "      10.000"},
+         "PA", 103., "     104.000", "     102.000", "       7.500", "      20.000", ' ', '>', 3, "      10.000"},
         // Mode PA: above PA the left width goes to the first point.
         {"PA, water above PA",
          {P(-10, 110), P(0, 104, "PA"), P(10, 100), P(20, 106, "PE"), P(30, 110)},
-         "PA", 105.f, "     104.000", "     106.000", "      20.000", "       8.333", '<', ' ', 3, "      10.000"},
+         "PA", 105., "     104.000", "     106.000", "      20.000", "       8.333", '<', ' ', 3, "      10.000"},
         // A segment rising 0.05 over 1.0: interpolated, mark "~".
         {"flat foreland",
          {P(0, 105), P(10, 100), P(11, 101), P(31, 102), P(40, 106)},
-         "LU", 101.5f, "     105.000", "     106.000", "       3.000", "      11.000", ' ', '~', 2, "      10.000"},
+         "LU", 101.5, "     105.000", "     106.000", "       3.000", "      11.000", ' ', '~', 2, "      10.000"},
         // A vertical step at the water line on both sides: the water line is
         // the step's position.
         {"vertical steps",
-         {P(0, 105), P(0, 101), P(10, 100), P(20, 101.5f), P(20, 106)},
-         "LU", 102.f, "     105.000", "     106.000", "      10.000", "      10.000", ' ', ' ', 3, "      10.000"},
+         {P(0, 105), P(0, 101), P(10, 100), P(20, 101.5), P(20, 106)},
+         "LU", 102., "     105.000", "     106.000", "      10.000", "      10.000", ' ', ' ', 3, "      10.000"},
         // A flat bottom of three points: the middle of the last two.
         {"flat bottom",
-         {P(0, 105), P(10, 100), P(20, 100), P(30, 100.005f), P(40, 105)},
-         "LU", 101.f, "     105.000", "     105.000", "      17.000", "       6.992", ' ', ' ', 4, "      25.000"},
+         {P(0, 105), P(10, 100), P(20, 100), P(30, 100.005), P(40, 105)},
+         "LU", 101., "     105.000", "     105.000", "      17.000", "       6.992", ' ', ' ', 4, "      25.000"},
         // Any other mode: the first and the last point are the banks.
         {"other mode",
          {P(0, 105, "PA"), P(10, 104, "LU"), P(20, 100), P(30, 104, "RU"), P(40, 107, "PE")},
-         "lu", 101.f, "     105.000", "     107.000", "       2.500", "       2.500", ' ', ' ', 3, "      20.000"},
+         "lu", 101., "     105.000", "     107.000", "       2.500", "       2.500", ' ', ' ', 3, "      20.000"},
         // Water below every point: no width on either side.
         {"dry",
          {P(0, 105), P(10, 100), P(20, 105)},
-         "LU", 99.f, "     105.000", "     105.000", "       0.000", "       0.000", ' ', ' ', 2, "      10.000"},
+         "LU", 99., "     105.000", "     105.000", "       0.000", "       0.000", ' ', ' ', 2, "      10.000"},
         // The water level exactly at a flat bottom: the level segment on the
         // left is under water to its far end (mark "~").
         {"water at a flat bottom",
          {P(0, 105), P(10, 100), P(20, 100), P(30, 105)},
-         "LU", 100.f, "     105.000", "     105.000", "       5.000", "       5.000", '~', ' ', 3, "      15.000"},
+         "LU", 100., "     105.000", "     105.000", "       5.000", "       5.000", '~', ' ', 3, "      15.000"},
         // The lowest point is the right limit point and the water stands at
         // its height: no crossing on either side, no width.
         {"lowest point at the end",
          {P(0, 105), P(10, 102), P(20, 100)},
-         "LU", 100.f, "     105.000", "     100.000", "       0.000", "       0.000", ' ', ' ', 3, "      20.000"},
+         "LU", 100., "     105.000", "     100.000", "       0.000", "       0.000", ' ', ' ', 3, "      20.000"},
         // PE before PA in mode PA: an empty bank range; the PA point stands
         // for the lowest point.
         {"empty bank range",
          {P(0, 105, "PE"), P(10, 100), P(20, 104, "PA"), P(30, 106)},
-         "PA", 103.f, "     104.000", "     105.000", "       0.000", "       0.000", ' ', ' ', 3, "      20.000"},
+         "PA", 103., "     104.000", "     105.000", "       0.000", "       0.000", ' ', ' ', 3, "      20.000"},
         // A single point.
-        {"one point", {P(5, 100)}, "LU", 101.f, "     100.000", "     100.000", "       0.000", "       0.000", '<',
+        {"one point", {P(5, 100)}, "LU", 101., "     100.000", "     100.000", "       0.000", "       0.000", '<',
          '>', 1, "       5.000"},
         // A height of 1.0E6 at the first point: no point before it to take
         // the middle with.
-        {"height 1.0E6", {P(5, 1.0e6f), P(6, 2.0e6f)}, "LU", 0.f, " 1000000.000", " 2000000.000", "       0.000",
+        {"height 1.0E6", {P(5, 1.0e6), P(6, 2.0e6)}, "LU", 0., " 1000000.000", " 2000000.000", "       0.000",
          "       0.000", ' ', ' ', 1, "       5.000"},
     };
     for (const BankCase& c : cases) {
         Lowest low;
         low.JTIEF = 77;  // left from an earlier profile
-        low.YTIEF = 77.f;
+        low.YTIEF = 77.;
         Banks b;
         profile_banks(c.pts, c.typ, c.W, low, b);
         EXPECT_EQ(f2(b.ULI), c.uli) << c.what;
@@ -387,17 +395,17 @@ std::vector<std::string> tolerance_lwa() {
 TEST_F(LookupTest, TolerancesByStation) {
     start(tolerance_lwa());
     struct C {
-        float station;
+        double station;
         int ivz;  // 0: not found
     };
     const C cases[] = {
-        {9999.04f, 1}, {10000.08f, 2}, {100000.4f, 3},  // within 0.05, 0.09, 0.5
-        {9999.07f, 0}, {10000.10f, 0}, {100000.6f, 0},  // just beyond
-        {99999.6f, 3},                                    // 0.4 below 100000
+        {9999.04, 1}, {10000.08, 2}, {100000.4, 3},  // within 0.05, 0.09, 0.5
+        {9999.07, 0}, {10000.10, 0}, {100000.6, 0},  // just beyond
+        {99999.6, 3},                                    // 0.4 below 100000
     };
     for (const C& c : cases) {
         Banks b;
-        const bool found = look_->datwsp(101.f, c.station, b);
+        const bool found = look_->datwsp(101., c.station, b);
         EXPECT_EQ(found, c.ivz != 0) << c.station;
         if (found) {
             EXPECT_EQ(b.IVZ, c.ivz) << c.station;
@@ -407,11 +415,12 @@ TEST_F(LookupTest, TolerancesByStation) {
     // pass) and the comparison with the "99" line read last (station 0).
     const std::string e = err();
     std::string want = crlf({" Fehlermeldungen : ", ""});
-    const char* stations[] = {"   9999.07031    ", "   10000.0996    ", "   100000.602    "};
+    const char* stations[] = {"   9999.0699999999997     ", "   10000.100000000000     ",
+                              "   100000.60000000001     "};
     const char* cmp[] = {
-        " Vergleich:          0.0000000000       9999.0703125000       9999.0703125000",
-        " Vergleich:          0.0000000000      10000.0996093750      10000.0996093750",
-        " Vergleich:          0.0000000000     100000.6015625000     100000.6015625000",
+        " Vergleich:          0.0000000000       9999.0700000000       9999.0700000000",
+        " Vergleich:          0.0000000000      10000.1000000000      10000.1000000000",
+        " Vergleich:          0.0000000000     100000.6000000000     100000.6000000000",
     };
     for (int k = 0; k < 3; ++k) {
         for (int n = 0; n < 4; ++n) want += crlf({std::string(" Stat nicht gefunden:") + stations[k]});
@@ -423,7 +432,7 @@ TEST_F(LookupTest, TolerancesByStation) {
 TEST_F(LookupTest, NextRunAfterOneRewindWithoutMessage) {
     start(tolerance_lwa());
     Banks b;
-    for (float s : {9999.0f, 10000.0f, 100000.0f, 9999.0f, 10000.0f}) EXPECT_TRUE(look_->datwsp(101.f, s, b)) << s;
+    for (double s : {9999.0, 10000.0, 100000.0, 9999.0, 10000.0}) EXPECT_TRUE(look_->datwsp(101., s, b)) << s;
     EXPECT_EQ(err(), crlf({" Fehlermeldungen : ", ""}));
 }
 
@@ -446,7 +455,7 @@ TEST_F(LookupTest, ProfileRecords) {
         "99",
     });
     Banks b;
-    ASSERT_TRUE(look_->datwsp(103.f, 100.f, b));
+    ASSERT_TRUE(look_->datwsp(103., 100., b));
     EXPECT_EQ(f2(b.ULI), "     103.500");
     EXPECT_EQ(f2(b.URE), "     103.500");
     EXPECT_EQ(b.MARKL, 'd');
@@ -455,7 +464,7 @@ TEST_F(LookupTest, ProfileRecords) {
     EXPECT_EQ(f2(b.BRE), "       0.000");
     EXPECT_EQ(b.IVZ, 4);
 
-    ASSERT_TRUE(look_->datwsp(102.f, 200.f, b));
+    ASSERT_TRUE(look_->datwsp(102., 200., b));
     EXPECT_EQ(f2(b.ULI), "     104.000");
     EXPECT_EQ(f2(b.URE), "     104.000");
     EXPECT_EQ(f2(b.BLI), "       5.000");  // 10 - 2 / 0.4
@@ -463,14 +472,14 @@ TEST_F(LookupTest, ProfileRecords) {
     EXPECT_EQ(b.MARKL, ' ');
     EXPECT_EQ(b.IVZ, 5);
 
-    ASSERT_TRUE(look_->datwsp(101.f, 300.f, b));
+    ASSERT_TRUE(look_->datwsp(101., 300., b));
     EXPECT_EQ(f2(b.ULI), "     103.000");
     EXPECT_EQ(f2(b.URE), "     100.000");
     EXPECT_EQ(f2(b.BLI), "       3.333");  // 10 - 1 / 0.3
     EXPECT_EQ(b.MARKR, '>');
     EXPECT_EQ(b.IVZ, 6);
 
-    ASSERT_TRUE(look_->datwsp(102.f, 400.f, b));
+    ASSERT_TRUE(look_->datwsp(102., 400., b));
     EXPECT_EQ(f2(b.ULI), "     103.000");
     EXPECT_EQ(b.MARKL, ' ');
     EXPECT_EQ(b.MARKR, '>');
@@ -487,10 +496,10 @@ TEST_F(LookupTest, FaultsOfTheProfileEndTheRun) {
     const C cases[] = {
         {"points beyond the limit",
          {sa20("    100.00", 1001, 0), sa21("    0.00", " 0"), sa30("       0.000", "     104.000"), "99"},
-         {" *** Punktanzahl unzulaessig ***", " MAXPKT = 1000", " Station:   100.000000    "}},
+         {" *** Punktanzahl unzulaessig ***", " MAXPKT = 1000", " Station:   100.00000000000000     "}},
         {"no points",
          {sa20("    100.00", 0, 0), sa21("    0.00", " 0"), sa30("       0.000", "     104.000"), "99"},
-         {" *** Punktanzahl unzulaessig ***", " MAXPKT = 1000", " Station:   100.000000    "}},
+         {" *** Punktanzahl unzulaessig ***", " MAXPKT = 1000", " Station:   100.00000000000000     "}},
         {"file ends in the points",
          {sa20("    100.00", 3, 0), sa21("    0.00", " 0"), sa30("       0.000", "     104.000")},
          {" **** FEHLER EINGABEDATEI ****", "      Daten unvollstaendig: T.LWA"}},
@@ -515,7 +524,7 @@ TEST_F(LookupTest, FaultsOfTheProfileEndTheRun) {
         start(c.lwa);
         Banks b;
         try {
-            look_->datwsp(101.f, 100.f, b);
+            look_->datwsp(101., 100., b);
             ADD_FAILURE() << c.what << ": the run goes on";
         } catch (const wsp::ToolExit& e) {
             EXPECT_EQ(e.status, 1) << c.what;

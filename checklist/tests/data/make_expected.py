@@ -112,14 +112,14 @@ def sediment():
     # MGMPFV = 82.425613 PHIMPF as the PHIMPFV column left it: 528.5906 276.4504 22.7538 0
     # MGEHL: no PHIEHL column before it: 0
     # LAMBL = 0.07848 HYDRL EJ / VL^2 (HYDRL 0.5 0 0.5 0.5; VL 0.5 0 0.5 0.5): 0.31392 0 0.07848 -0.031392
-    # QGES of profile 4 (1234567.89) does not fit F9.2.
+    # QGES of profile 4 (1234567.89) does not fit F9.2: F9.1 keeps it.
     recs.append(row(labs[0], ['      0.3', '   100.00', '    29.43', '     0.91', '    3.006', '    6.395',
                               '    6.413', '    247.8', '    247.8', '    528.6', '      0.0', '    0.314']))
     recs.append(row(labs[1], ['      0.3', '   100.00', '    19.62', '     0.61', '    2.909', '    3.340',
                               '    3.354', '    239.8', '    239.8', '    276.5', '      0.0', '    0.000']))
     recs.append(row(labs[2], ['      0.3', '   100.00', '     4.91', '     0.15', '    0.000', '    0.270',
                               '    0.276', '      0.0', '      0.0', '     22.8', '      0.0', '    0.078']))
-    recs.append(row(labs[3], ['      0.3', '*********', '    -3.92', '    -0.12', '    0.000', '    0.000',
+    recs.append(row(labs[3], ['      0.3', '1234567.9', '    -3.92', '    -0.12', '    0.000', '    0.000',
                               '    0.000', '      0.0', '      0.0', '      0.0', '      0.0', '   -0.031']))
     heads = ['  TauL   ', '  ThetaR ', '  mGmpG  ', '  hydrR  ', '  PHImpR ']
     units = ['  N/m2   ', '    -    ', '   t/md  ', '    m    ', '    -    ']
@@ -340,7 +340,8 @@ def failures():
     # The check list would overwrite the result file: refused, the result
     # file stays as it was.
     out('list_is_input', 'TOLBRIN.ERR', ERR_EMPTY + [' **** FEHLER ERGEBNISDATEI ****',
-                                                     ' pruefen, ob genuegend Platz auf der Festplatte'])
+                                                     ' pruefen, ob genuegend Platz auf der Festplatte',
+                                                     '      Datei : F.ERG'])
     out('list_is_input', 'TOLBRIN.LOG', head[:4] + [pad('F.ERG', 60)] + head[5:])
     with open(os.path.join(HERE, 'list_is_input', 'in', 'F.ERG'), 'rb') as fh:
         original = fh.read()
@@ -374,6 +375,43 @@ def failures():
     out('no_match', 'TOLBRIN.LOG', head + data + [' no ', ' no ', ' Profilanzahl            2',
                                                   ' Tabelle  :            1', '   1  WSP-L     ', '   2  QGES      ',
                                                   '   3  ENDE      '])
+
+    # A result file that is empty, or marked as not given ("#"), which
+    # reads as an empty file: no line, so no header, no block and no
+    # profile found. The check list of the two profiles is written with
+    # blank labels, water levels 0 and the discharges of the data set's
+    # SA21 (100.00); the error file names the file as the control file
+    # gives it; status 1.
+    recs = page_header(KOPF, ('Musterbach', 'Nullzustand', 'Variante aus LWA', 'Datei fehler'), 1,
+                       [' WSP-Lage', '   Qges  '], ['  m+NN   ', '   m3/s  '])
+    recs.append(row(' ' * 17, ['     0.00', '   100.00']))
+    recs.append(row(' ' * 17, ['     0.00', '   100.00']))
+    recs.append(FF)
+    tables = [' Profilanzahl            2', ' Tabelle  :            1', '   1  WSP-L     ', '   2  QGES      ',
+              '   3  ENDE      ']
+    for name, erg, opened in (('erg_not_given', '#', head[5:6]), ('erg_empty', 'F.ERG', head[5:7])):
+        out(name, 'F.PRL', recs)
+        out(name, 'TOLBRIN.ERR', ERR_EMPTY + [' *** Kein Profil in der Ergebnisdatei gefunden ***',
+                                              '      Datei : ' + erg])
+        out(name, 'TOLBRIN.LOG', head[:2] + [pad(erg, 60)] + head[3:5] + opened + data[:6] + tables)
+
+    # Kilometre 12345 does not fit the labels' I4, and 123456789 m3/s (as a
+    # single-precision real 123456792) not QGES's F9.2, not even as F9.0
+    # ("123456792." has ten characters): asterisks, charged to the check
+    # list in the order they stand there (the label of profile 1 first),
+    # named in the error file; status 1. Everything else as in a normal run.
+    recs = page_header(KOPF, ('Musterbach', 'Nullzustand', 'Fehlerfall', 'Datei fehler'), 1,
+                       [' WSP-Lage', '   Qges  '], ['  m+NN   ', '   m3/s  '])
+    recs.append(row(label('****', '  50.0'), ['   103.00', '   100.00']))
+    recs.append(row(label('****', ' 100.0'), ['   103.00', '*********']))
+    recs.append(FF)
+    out('too_wide', 'F.PRL', recs)
+    out('too_wide', 'TOLBRIN.ERR', ERR_EMPTY + [' *****  Zahl zu breit fuer ihr Feld *****',
+                                                '      Datei : F.PRL', '      erster Wert : 12345 (I4)',
+                                                '      Anzahl der Werte :           3'])
+    out('too_wide', 'TOLBRIN.LOG', head + data +
+        [' Profilanzahl            2', ' Tabelle  :            1', '   1  WSP-L     ', '   2  QGES      ',
+         '   3  ENDE      '])
 
     # Line 2 of the second block holds "103x00" in the water-level field.
     faulty = pad('     1 + 100.00  103x00     80.00     30.0    18.00    20.00    40.00     2.00   0.010'

@@ -296,6 +296,19 @@ def failures():
     other = erg_head('  VARIANTE    Anderer Fluss', 1) + erg_page('PROJEKT Nachbarbach')
     other += block_a(7, 50.0, values()) + [SEP] + block_a(7, 100.0, values()) + [SEP]
     variant('no_match', F_ERG=other)
+    # A result file marked as not given reads as an empty one: no profile
+    # is found in either.
+    variant('erg_not_given', TOLBRIN_CTR=ctr('F.LWA', '#', '#', 'F.PRL'))
+    variant('erg_empty', F_ERG=[])
+    # Numbers too wide for their columns even without decimals: the
+    # kilometre 12345 in the station labels (I4) and a discharge of
+    # 123456789 m3/s in QGES (F9.2).
+    def km12345(lines):
+        return [ln.replace('   1050.00', '12345050.0').replace('   1100.00', '12345100.0') for ln in lines]
+    wide_lwa = km12345(lwa)
+    wide_erg = erg_head('  VARIANTE    Fehlerfall', 1) + erg_page()
+    wide_erg += block_a(12345, 50.0, values()) + [SEP] + block_a(12345, 100.0, values(Q=123456789.0)) + [SEP]
+    variant('too_wide', F_LWA=wide_lwa, F_ERG=wide_erg)
     # A field of a block that is not a number.
     bad = list(erg)
     k = bad.index(block_a(1, 100.0, values())[1])

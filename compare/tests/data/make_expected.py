@@ -218,21 +218,29 @@ def names():
     c = 'names'
     titles = ['Nullzustand', 'Ausbau']
     lab = label('3', '0.0')
-    # One row: variant 1 has a single station (row bound 1); variant 2's
-    # second station 2+900 is not listed.
+    # Variant 1 has a single station: a descending comparison. Variant 2's
+    # second station 2+900 (which lies below 3+000, so variant 2 runs
+    # downwards too) gets a row of its own, variant 2's values alone (the
+    # default values of its block, water level 105.50).
+    lab2 = label('2', '900.0')
+
+    def alone(q1, q2, q3):
+        return row3(lab2, cells(None, q1, None, None, None), cells(None, q2, None, None, None),
+                    cells(None, q3, None, None, None))
+
     k = [row3(lab, cells('15.00', '12.50', None, '-2.50', None), cells('35.00', '35.50', None, '0.50', None),
-              cells('25.00', '20.00', None, '-5.00', None))]
+              cells('25.00', '20.00', None, '-5.00', None)), alone('20.00', '30.00', '20.00')]
     area = [row3(lab, cells('4.00', '3.50', None, '-0.50', None), cells('45.00', '46.00', None, '1.00', None),
-                 cells('3.00', '2.50', None, '-0.50', None))]
+                 cells('3.00', '2.50', None, '-0.50', None)), alone('5.00', '40.00', '5.00')]
     vel = [row3(lab, cells('1.25', '1.00', None, '-0.25', None), cells('2.00', '2.25', None, '0.25', None),
-                cells('1.50', '1.75', None, '0.25', None))]
+                cells('1.50', '1.75', None, '0.25', None)), alone('2.00', '2.00', '2.00')]
     per = [row3(lab, cells('9.00', '8.00', None, '-1.00', None), cells('22.00', '23.50', None, '1.50', None),
-                cells('7.00', '7.50', None, '0.50', None))]
+                cells('7.00', '7.50', None, '0.50', None)), alone('10.00', '20.00', '10.00')]
     wid = [row3(lab, cells('8.00', '7.50', None, '-0.50', None), cells('20.00', '21.00', None, '1.00', None),
-                cells('6.00', '6.50', None, '0.50', None))]
-    eh = [row1(lab, cells('106.25', '106.00', None, '-0.25', None))]
-    wt = [row1(lab, cells('3.50', '3.25', None, '-0.25', None))]
-    wl = [row1(lab, cells('106.00', '105.75', None, '-0.25', None))]
+                cells('6.00', '6.50', None, '0.50', None)), alone('9.00', '18.00', '9.00')]
+    eh = [row1(lab, cells('106.25', '106.00', None, '-0.25', None)), row1(lab2, cells(None, '103.20', None, None, None))]
+    wt = [row1(lab, cells('3.50', '3.25', None, '-0.25', None)), row1(lab2, cells(None, '3.00', None, None, None))]
+    wl = [row1(lab, cells('106.00', '105.75', None, '-0.25', None)), row1(lab2, cells(None, '105.50', None, None, None))]
     comps = [('KST-WERT', 'K-Wert in m*.33/s', k, 12), ('KS-WERT', 'K-Wert in mm', k, 12), ('KSX', '', k, 12),
              ('LAMBDA', 'Lambda-Werte', k, 12), ('FLIESSTIEF', 'Flaeche in m2', area, 12),
              ('GESCHWI', 'Geschwindigkeit in m/s', vel, 12), ('UMFANG', 'Umfang in m', per, 12),
@@ -245,8 +253,10 @@ def names():
     for dtyp, title, rows, rpp in comps:
         log += log_pass(dtyp, ['V1.ERG', 'V2.ERG'], 2) + [found('V1.ERG'), l2(v1, '     3 +   0.00')]
         if title is None:
-            # The name is applied at variant 1's first block and reported.
-            err += [lst('**** unzul. Vergleichswert  ****'), lst('s. Liste der zulaessigen Namen ')]
+            # The name is applied at variant 1's first block and reported,
+            # the name named after the message.
+            err += [lst('**** unzul. Vergleichswert  ****'), lst('s. Liste der zulaessigen Namen '),
+                    lst('     Name  : ', dtyp)]
             continue
         log += [found('V2.ERG'), l2(v2, '     3 +   0.00'), l2(v2, '     2 + 900.00'), vergleich(title)]
         lst_ += pages(titles, title, rows, rpp)
@@ -309,6 +319,9 @@ SMALL_TITLES = ['Nullzustand', 'Ausbau']
 ONE_ROW = [row3(label('1', '100.0'), cells('10.00', '11.00', None, '1.00', None),
                 cells('80.00', '78.00', None, '-2.00', None), cells('10.00', '11.00', None, '1.00', None))]
 PRUEFEN_LST = lst(PRUEFEN)
+# Variant 2's 1+200 (discharges 11.50, 77.00, 11.50) above the row of 1+100.
+V2_FIRST = [row3(label('1', '200.0'), cells(None, '11.50', None, None, None), cells(None, '77.00', None, None, None),
+                 cells(None, '11.50', None, None, None))] + ONE_ROW
 
 
 def small_names(c, n2='V2.ERG', n3='#', cna='LISTE.VGL'):
@@ -321,7 +334,8 @@ def bad_field():
     bad = input_line(v1, '     1 + 200.00')
     fault = ['  *** Fehler in Ergebnisdatei ***', '      Vergleich unvollstaendig']
     # Variant 1 keeps its one station 1+100: a single station gives a
-    # descending comparison with the row bound 1.
+    # descending comparison; variant 2 (1+100, 1+200) runs the other way and
+    # is taken from its last station: 1+200 (variant 2 alone), 1+100.
     log = small_names(c) + log_pass('ABFLUSS', ['V1.ERG', 'V2.ERG'], 2)
     log += [found('V1.ERG'), l2(v1, '     1 + 100.00'), lst('l2', bad[:75]), lst(fault[0]), lst(fault[1]),
             lst(bad)]
@@ -330,7 +344,7 @@ def bad_field():
     out(c, 'PARVEX.LOG', log)
     out(c, 'PARVEX.ERR', ERR_HEAD + [lst(fault[0]), lst(fault[1])])
     out(c, 'LISTE.VGL', [lst(''), lst(' ' * 12, fault[0]), lst(' ' * 12, fault[1])] +
-        pages(SMALL_TITLES, 'Abfluss in m3/s', ONE_ROW, 12))
+        pages(SMALL_TITLES, 'Abfluss in m3/s', V2_FIRST, 12))
 
 
 def truncated():
@@ -342,7 +356,8 @@ def truncated():
     log += [vergleich('Abfluss in m3/s'), lst('DTYP : ', pad('ENDE', 10))]
     out(c, 'PARVEX.LOG', log)
     out(c, 'PARVEX.ERR', ERR_HEAD)
-    out(c, 'LISTE.VGL', pages(SMALL_TITLES, 'Abfluss in m3/s', ONE_ROW, 12))
+    # As in bad_field: variant 1 has the one station 1+100.
+    out(c, 'LISTE.VGL', pages(SMALL_TITLES, 'Abfluss in m3/s', V2_FIRST, 12))
 
 
 def no_stations():
@@ -354,7 +369,8 @@ def no_stations():
     log += log_pass('ABFLUSS', ['V1.ERG', 'V2.ERG'], 2) + [found('V1.ERG'), found('V2.ERG')]
     log += [vergleich('Abfluss in m3/s'), lst('DTYP : ', pad('ENDE', 10))]
     out(c, 'PARVEX.LOG', log)
-    out(c, 'PARVEX.ERR', ERR_HEAD + [lst('**** unzul. Vergleichswert  ****'), lst('s. Liste der zulaessigen Namen ')])
+    out(c, 'PARVEX.ERR', ERR_HEAD + [lst('**** unzul. Vergleichswert  ****'), lst('s. Liste der zulaessigen Namen '),
+                                     lst('     Name  : XYZ')])
     out(c, 'LISTE.VGL', pages(['Leer', 'Leer'], 'Abfluss in m3/s', [], 12))
 
 
@@ -363,6 +379,167 @@ def limit():
     out(c, 'PARVEX.ERR', ERR_HEAD + [lst('**** FEHLER EINGABEDATEI ****'), lst('     Datei : V1.ERG'),
                                      ' MAXPRF = 999'])
     out(c, 'LISTE.VGL', [])
+
+
+# ---------------------------------------------------------------- merging
+def wspl_case(c, files, titles, rows, trace=()):
+    """A comparison of water levels (WSP-L) of the variants in `files`:
+    its list, an empty error file and the log; `files` maps each variant
+    file to the beginnings of its blocks' second lines."""
+    out(c, 'LISTE.VGL', pages(titles, 'WSP-Lage', rows, 24))
+    out(c, 'PARVEX.ERR', ERR_HEAD)
+    names = list(files)
+    log = log_names(*(names + ['#'] * (3 - len(names))), 'LISTE.VGL')
+    log += log_pass('WSP-L', names, len(names))
+    for n, starts in files.items():
+        log += [found(n)] + [l2(inp(c, n), st) for st in starts]
+    log += [trace_record for trace_record in trace]
+    log += [vergleich('WSP-Lage'), lst('DTYP : ', pad('ENDE', 10))]
+    out(c, 'PARVEX.LOG', log)
+
+
+def a2(m, km='1'):  # the beginning of a layout-A line 2
+    return ' ' * (6 - len(km)) + km + ' + ' + m.rjust(6)
+
+
+def more_stations():
+    # Variant 2 has four stations more than variant 1: all eight listed,
+    # ascending. 103.1 - 103.0 = 0.0999985; 102.9 - 102.8 = 0.0999985;
+    # 102.7 - 102.6 = 0.0999985; 102.5 - 102.4 = 0.0999985.
+    L = {m: label('1', m + '.0') for m in ('100', '200', '300', '400', '500', '600', '700', '800')}
+    rows = [row1(L['100'], cells('103.00', '103.10', None, '0.10', None)),
+            row1(L['200'], cells(None, '103.00', None, None, None)),
+            row1(L['300'], cells('102.80', '102.90', None, '0.10', None)),
+            row1(L['400'], cells(None, '102.80', None, None, None)),
+            row1(L['500'], cells('102.60', '102.70', None, '0.10', None)),
+            row1(L['600'], cells(None, '102.60', None, None, None)),
+            row1(L['700'], cells('102.40', '102.50', None, '0.10', None)),
+            row1(L['800'], cells(None, '102.40', None, None, None))]
+    # Trace: the current keys; variant 1 used up shows its last key, 1700.
+    keys = [('1100', '1100'), ('1300', '1200'), ('1300', '1300'), ('1500', '1400'), ('1500', '1500'),
+            ('1700', '1600'), ('1700', '1700'), ('1700', '1800')]
+    wspl_case('more_stations',
+              {'V1.ERG': [a2(m) for m in ('100.00', '300.00', '500.00', '700.00')],
+               'V2.ERG': [a2(m) for m in ('100.00', '200.00', '300.00', '400.00', '500.00', '600.00', '700.00',
+                                          '800.00')]},
+              SMALL_TITLES, rows, [trace(a + '.00000', b + '.00000') for a, b in keys])
+
+
+def one_station():
+    # Variant 1's single station: descending; variant 2 upwards, taken from
+    # its last station. 102.95 - 102.9 = 0.0499954.
+    rows = [row1(label('1', '300.0'), cells(None, '102.85', None, None, None)),
+            row1(label('1', '200.0'), cells('102.90', '102.95', None, '0.05', None)),
+            row1(label('1', '100.0'), cells(None, '103.05', None, None, None))]
+    wspl_case('one_station', {'V1.ERG': [a2('200.00')], 'V2.ERG': [a2(m) for m in ('100.00', '200.00', '300.00')]},
+              SMALL_TITLES, rows)
+
+
+def opposite_two():
+    # Variant 1 upwards, variant 2 downwards: merged upwards, every station
+    # once. 103.05 - 103.0 = 0.0500031; 102.85 - 102.8 = 0.0499954;
+    # 102.75 - 102.7 = 0.0500031.
+    rows = [row1(label('1', '100.0'), cells('103.00', '103.05', None, '0.05', None)),
+            row1(label('1', '200.0'), cells('102.90', None, None, None, None)),
+            row1(label('1', '250.0'), cells(None, '102.90', None, None, None)),
+            row1(label('1', '300.0'), cells('102.80', '102.85', None, '0.05', None)),
+            row1(label('1', '400.0'), cells('102.70', '102.75', None, '0.05', None))]
+    # Trace: the keys of variant 2 in the order it is taken (1100 first).
+    keys = [('1100', '1100'), ('1200', '1250'), ('1300', '1250'), ('1300', '1300'), ('1400', '1400')]
+    wspl_case('opposite_two',
+              {'V1.ERG': [a2(m) for m in ('100.00', '200.00', '300.00', '400.00')],
+               'V2.ERG': [a2(m) for m in ('400.00', '300.00', '250.00', '100.00')]},
+              SMALL_TITLES, rows, [trace(a + '.00000', b + '.00000') for a, b in keys])
+
+
+def opposite_three():
+    # Variant 1 downwards, variants 2 and 3 upwards: merged downwards.
+    # 2+300: 105.1 - 105.0 = 0.0999985, 104.9 - 105.0 = -0.0999985;
+    # 2+200 lacks variant 3 (no differences); 2+150 is variant 3's alone
+    # (its label); 2+100: 104.55 - 104.5 = 0.0500031, 104.4 - 104.5 =
+    # -0.0999985.
+    rows = [row1(label('2', '300.0'), cells('105.00', '105.10', '104.90', '0.10', '-0.10')),
+            row1(label('2', '200.0'), cells('104.80', '104.85', None, None, None)),
+            row1(label('2', '150.0'), cells(None, None, '104.45', None, None)),
+            row1(label('2', '100.0'), cells('104.50', '104.55', '104.40', '0.05', '-0.10'))]
+
+    def b2(m):  # the beginning of a layout-B line 2 at km 2
+        return ' ' * 12 + '2 + ' + m.rjust(6)
+
+    wspl_case('opposite_three',
+              {'V1.ERG': [b2(m) for m in ('300.00', '200.00', '100.00')],
+               'V2.ERG': [b2(m) for m in ('100.00', '200.00', '300.00')],
+               'V3.ERG': [b2(m) for m in ('100.00', '150.00', '300.00')]},
+              ['Nullzustand', 'Variante A', 'Variante B'], rows)
+
+
+def too_wide():
+    c = 'too_wide'
+    # Kilometre 12345 does not fit the labels' I4 ("****"); the discharge
+    # right of variant 1 at 12345+100, 1234567890 (as a single-precision
+    # real 1234567936), fits F10.2 not even as F10.0 ("1234567936." has 11
+    # characters), nor does its difference 10 - 1234567936 = -1234567926,
+    # which rounds to the single-precision -1234567936. Asterisks, charged
+    # to the comparison list as they stand in it: the discharge comparison
+    # (rows of three lines) shows two labels, the discharge and the
+    # difference; the water-level comparison (rows of one line: the water
+    # levels) two labels more. Six in all, the first the label of
+    # 12345+100; status 1.
+    L1, L2 = label('****', '100.0'), label('****', '200.0')
+    q = cells('10.00', '10.00', None, '0.00', None)
+    qf = cells('80.00', '80.00', None, '0.00', None)
+    abfluss = [row3(L1, q, qf, cells('**********', '10.00', None, '**********', None)), row3(L2, q, qf, q)]
+    wspl = [row1(L1, cells('103.00', '103.00', None, '0.00', None)),
+            row1(L2, cells('103.00', '103.00', None, '0.00', None))]
+    out(c, 'LISTE.VGL', pages(SMALL_TITLES, 'Abfluss in m3/s', abfluss, 12) + pages(SMALL_TITLES, 'WSP-Lage', wspl, 24))
+    out(c, 'PARVEX.ERR', ERR_HEAD + [lst('*****  Zahl zu breit fuer ihr Feld *****'),
+                                     lst('     Datei : LISTE.VGL'), lst('     erster Wert : 12345 (I4)'),
+                                     lst('     Anzahl der Werte :', i12(6))])
+    st = ' ' * 8 + '12345 + '
+    v1, v2 = inp(c, 'V1.ERG'), inp(c, 'V2.ERG')
+    reading = ([found('V1.ERG'), l2(v1, st + '100.00'), l2(v1, st + '200.00'),
+                found('V2.ERG'), l2(v2, st + '100.00'), l2(v2, st + '200.00')] +
+               [trace('12345100.0', '12345100.0'), trace('12345200.0', '12345200.0')])
+    log = log_names('V1.ERG', 'V2.ERG', '#', 'LISTE.VGL')
+    log += log_pass('ABFLUSS', ['V1.ERG', 'V2.ERG'], 2) + reading + [vergleich('Abfluss in m3/s')]
+    log += log_pass('WSP-L', ['V1.ERG', 'V2.ERG'], 2) + reading + [vergleich('WSP-Lage')]
+    log += [lst('DTYP : ', pad('ENDE', 10))]
+    out(c, 'PARVEX.LOG', log)
+
+
+def rows_expected(n, d):
+    """The outputs of a table of n rows (make_fixtures.py rows): the k-th
+    station from the top, 10 * (n - 1 - k) m, is variant 1's for even k,
+    variant 2's for odd k, water level 200.00 - k / 100; no station is
+    shared, so no row has a difference. Written into d (the test's
+    expected folder); the inputs lie in d/.."""
+    def w(name, records):
+        write(os.path.join(d, name), records)
+
+    def lines2(name):  # the second lines of the blocks of an input file
+        with open(os.path.join(os.path.dirname(os.path.normpath(d)), name), 'rb') as fh:
+            lines = fh.read().decode('latin-1').split('\r\n')
+        return [ln[:132].ljust(132) for ln in lines if len(ln) > 8 and ln[7] == '+']
+
+    log = log_names('V1.ERG', 'V2.ERG', '#', 'LISTE.VGL') + log_pass('WSP-L', ['V1.ERG', 'V2.ERG'], 2)
+    for name in ('V1.ERG', 'V2.ERG'):
+        log += [found(name)] + [lst('l2', ln[:75]) for ln in lines2(name)]
+    if n > 999:
+        # Beyond the table's 999 rows: the run ends, naming the limit;
+        # nothing is printed for the comparison.
+        w('PARVEX.ERR', ERR_HEAD + [lst('**** Anzahl der Profile zu gross ****'), ' MAXPRF = 999'])
+        w('PARVEX.LOG', log)
+        w('LISTE.VGL', [])
+        return
+    rows = []
+    for k in range(n):
+        st = 10 * (n - 1 - k)
+        h = '%.2f' % (200.0 - k / 100.0)
+        vals = (h, None) if k % 2 == 0 else (None, h)
+        rows.append(row1(label(str(st // 1000), '%.1f' % (st % 1000)), cells(vals[0], vals[1], None, None, None)))
+    w('LISTE.VGL', pages(SMALL_TITLES, 'WSP-Lage', rows, 24))
+    w('PARVEX.ERR', ERR_HEAD)
+    w('PARVEX.LOG', log + [vergleich('WSP-Lage'), lst('DTYP : ', pad('ENDE', 10))])
 
 
 def failures():
@@ -423,8 +600,16 @@ def main():
     truncated()
     no_stations()
     limit()
+    more_stations()
+    one_station()
+    opposite_two()
+    opposite_three()
+    too_wide()
     failures()
 
 
 if __name__ == '__main__':
-    main()
+    if len(sys.argv) == 4 and sys.argv[1] == 'rows':
+        rows_expected(int(sys.argv[2]), sys.argv[3])
+    else:
+        main()

@@ -180,6 +180,87 @@ def faults():
                     'VGL.CTR': vgl('WSP', 'ABFLUSS')})
 
 
+# ---------------------------------------------------------------- merging
+# Every station of every variant is listed: variant 2 with four stations
+# more than variant 1 (beyond one and a half times variant 1's count).
+def more_stations():
+    v1 = header(title3('Nullzustand')) + page() + blocks([
+        block_a(1, m, H=h) for m, h in ((100.0, 103.00), (300.0, 102.80), (500.0, 102.60), (700.0, 102.40))
+    ]) + SHEAR
+    v2 = header(title3('Ausbau')) + page() + blocks([
+        block_a(1, m, H=h) for m, h in ((100.0, 103.10), (200.0, 103.00), (300.0, 102.90), (400.0, 102.80),
+                                        (500.0, 102.70), (600.0, 102.60), (700.0, 102.50), (800.0, 102.40))
+    ]) + SHEAR
+    case('more_stations', {'V1.ERG': v1, 'V2.ERG': v2, 'KOPF.TXT': KOPF,
+                           'PARVEX.CTR': ctr('V1.ERG', 'V2.ERG', '#', 'liste.vgl'), 'VGL.CTR': vgl('WSP-L')})
+
+
+# Variant 1 of a single station: a descending comparison; variant 2, which
+# lists its stations upwards, is taken the other way round.
+def one_station():
+    v1 = header(title3('Nullzustand')) + page() + blocks([block_a(1, 200.0, H=102.90)]) + SHEAR
+    v2 = header(title3('Ausbau')) + page() + blocks([
+        block_a(1, 100.0, H=103.05), block_a(1, 200.0, H=102.95), block_a(1, 300.0, H=102.85),
+    ]) + SHEAR
+    case('one_station', {'V1.ERG': v1, 'V2.ERG': v2, 'KOPF.TXT': KOPF,
+                         'PARVEX.CTR': ctr('V1.ERG', 'V2.ERG', '#', 'liste.vgl'), 'VGL.CTR': vgl('WSP-L')})
+
+
+# Variant 2 lists its stations downstream, variant 1 upstream; variant 2
+# has a station of its own and lacks one of variant 1's.
+def opposite_two():
+    v1 = header(title3('Nullzustand')) + page() + blocks([
+        block_a(1, m, H=h) for m, h in ((100.0, 103.00), (200.0, 102.90), (300.0, 102.80), (400.0, 102.70))
+    ]) + SHEAR
+    v2 = header(title3('Ausbau')) + page() + blocks([
+        block_a(1, m, H=h) for m, h in ((400.0, 102.75), (300.0, 102.85), (250.0, 102.90), (100.0, 103.05))
+    ]) + SHEAR
+    case('opposite_two', {'V1.ERG': v1, 'V2.ERG': v2, 'KOPF.TXT': KOPF,
+                          'PARVEX.CTR': ctr('V1.ERG', 'V2.ERG', '#', 'liste.vgl'), 'VGL.CTR': vgl('WSP-L')})
+
+
+# Variant 1 downstream, variants 2 and 3 upstream; variant 3 has a station
+# of its own and lacks one of the others'.
+def opposite_three():
+    v1 = header(title3('Nullzustand')) + page() + blocks([
+        block_b(2, m, H=h) for m, h in ((300.0, 105.00), (200.0, 104.80), (100.0, 104.50))
+    ]) + SHEAR
+    v2 = header(title3('Variante A')) + page() + blocks([
+        block_b(2, m, H=h) for m, h in ((100.0, 104.55), (200.0, 104.85), (300.0, 105.10))
+    ]) + SHEAR
+    v3 = header(title3('Variante B')) + page() + blocks([
+        block_b(2, m, H=h) for m, h in ((100.0, 104.40), (150.0, 104.45), (300.0, 104.90))
+    ]) + SHEAR
+    case('opposite_three', {'V1.ERG': v1, 'V2.ERG': v2, 'V3.ERG': v3, 'KOPF.TXT': KOPF,
+                            'PARVEX.CTR': ctr('V1.ERG', 'V2.ERG', 'V3.ERG', 'liste.vgl'), 'VGL.CTR': vgl('WSP-L')})
+
+
+# Numbers too wide for their columns even without decimals: kilometre
+# 12345 (the labels' I4) and a discharge of the right foreland of
+# 1234567890 m3/s (columns 32-42 of line 3 of a layout-B block).
+def too_wide():
+    b1 = block_b(12345, 100.0)
+    b1[2] = b1[2][:31] + '1234567890.' + b1[2][42:]
+    v1 = header(title3('Nullzustand')) + page() + blocks([b1, block_b(12345, 200.0)]) + SHEAR
+    v2 = header(title3('Ausbau')) + page() + blocks([block_b(12345, 100.0), block_b(12345, 200.0)]) + SHEAR
+    case('too_wide', {'V1.ERG': v1, 'V2.ERG': v2, 'KOPF.TXT': KOPF,
+                      'PARVEX.CTR': ctr('V1.ERG', 'V2.ERG', '#', 'liste.vgl'), 'VGL.CTR': vgl('ABFLUSS', 'WSP-L')})
+
+
+# A table of n rows (999 fill it, 1000 are beyond it): variant 1 at the
+# even, variant 2 at the odd stations of n stations 10 m apart, both
+# downstream from km n // 100. Written by the test itself
+# (make_fixtures.py rows N DIR).
+def rows_files(n):
+    def block(k):  # the k-th station from the top, water level 200.00 - k / 100
+        st = 10 * (n - 1 - k)
+        return block_a(st // 1000, float(st % 1000), H=200.0 - k / 100.0)
+    v1 = header(title3('Nullzustand')) + page() + blocks([block(k) for k in range(0, n, 2)]) + SHEAR
+    v2 = header(title3('Ausbau')) + page() + blocks([block(k) for k in range(1, n, 2)]) + SHEAR
+    return {'V1.ERG': v1, 'V2.ERG': v2, 'KOPF.TXT': KOPF, 'PARVEX.CTR': ctr('V1.ERG', 'V2.ERG', '#', 'liste.vgl'),
+            'VGL.CTR': vgl('WSP-L')}
+
+
 # --------------------------------------------------------- small inputs
 def small_v1():
     return header(title3('Nullzustand')) + page() + blocks([
@@ -274,11 +355,19 @@ def main():
     truncated()
     no_stations()
     limit()
+    more_stations()
+    one_station()
+    opposite_two()
+    opposite_three()
+    too_wide()
     failures()
 
 
 if __name__ == '__main__':
     if len(sys.argv) == 3 and sys.argv[1] == 'limit-erg':
         write(sys.argv[2], limit_erg())
+    elif len(sys.argv) == 4 and sys.argv[1] == 'rows':
+        for fname, lines in rows_files(int(sys.argv[2])).items():
+            write(os.path.join(sys.argv[3], fname), lines)
     else:
         main()

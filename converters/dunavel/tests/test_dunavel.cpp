@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ const std::string kLogStart =
     "  Einheiten       : meter \n"
     "  ABFLUSS - DATEI : model.f01\n"
     "  AUSGABE - DATEI : model.lwa\n"
-    " feet =    1.00000000    \n"
+    " feet =    1.0000000000000000     \n"
     " DATYP G0\n";
 
 const std::string kControl = "model.g01\nmeter\nmodel.f01\nmodel.lwa\n";
@@ -128,13 +129,88 @@ TEST(Dunavel, FeetAreConvertedToMetres) {
     read_back(r, "feet.lwa", 2, 1);
 }
 
+// A flow file in the layout of HEC-RAS 3.0 (the title, then the count, no
+// version line) for a model in feet: ten profiles whose names, holding
+// blanks, run to column 150; the discharges of one entry in HEC-RAS's
+// fields of 8 columns, values of 6 to 8 characters touching, those of the
+// other entry a line written by hand in free format; a boundary per
+// profile, a rating curve among them.
+TEST(Dunavel, HecRas30FlowFileOfTenProfiles) {
+    DunavelRun r;
+    r.fixture("feet.g01", "feet", "creek30.f01", "creek30.lwa");
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("creek30.lwa"), crlf(data("creek30.lwa")));
+    expect_log_holds(r, " Abfluss-Datei wird gelesen \n Anzahl Varianten Q :           10\n"
+                        "           1   2000.0000000000000     \n           2   1000.0000000000000     \n"
+                        " kj,NPR           1           3\n kj,NPR           2           1\n"
+                        " kj,NPR           3           2\n kj,NPR           4           3\n"
+                        " kj,NPR           5           1\n kj,NPR           6           1\n"
+                        " kj,NPR           7           4\n kj,NPR           8           3\n"
+                        " kj,NPR           9           1\n kj,NPR          10           3\n"
+                        " ANZAHL DER UMGESETZTEN PROFILE :            2\n");
+    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+    read_back(r, "creek30.lwa", 2, 10);
+}
+
+// A discharge too wide for the three decimals of its value-line field
+// keeps its value with fewer: 442,000 cfs are 12516.046 m3/s, written
+// 12516.05 in F8.3's columns (FEROX reads it back from them). One that
+// does not fit even without decimals (4E9 cfs, 113267386.368 m3/s) is
+// written as asterisks, and the run says so and fails.
+TEST(Dunavel, DischargeWiderThanItsField) {
+    struct Case {
+        const char* what;
+        std::string field;  // the discharge line of both entries
+        std::string q;      // the discharge field of the value lines
+        int status;
+        std::string err;    // the error file after its head
+    };
+    const Case cases[] = {
+        {"442,000 cfs", "  442000", "12516.05", 0, ""},
+        {"4E9 cfs", "     4E9", "********", 1,
+         " *****  Zahl zu breit fuer ihr Feld *****\n      Datei : big.lwa\n"
+         "      erster Wert : 113267386.368 (F8.3)\n      Anzahl der Werte :           2\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DunavelRun r;
+        r.fixture("feet.g01", "feet", "feet.f01", "big.lwa");
+        r.put("big.f01", "Flow Title=Grosser Abfluss\nProgram Version=5.07\nNumber of Profiles= 1 \n"
+                         "Profile Names=PF 1\n"
+                         "River Rch & RM=Creek           ,Main            ,2000    \n" + c.field + "\n"
+                         "River Rch & RM=Creek           ,Main            ,1000    \n" + c.field + "\n"
+                         "Boundary for River Rch & Prof#=Creek           ,Main            , 1 \n"
+                         "Up Type= 0 \nDn Type= 3 \nDn Slope=0.0001\nDSS Import StartDate=\n");
+        r.put("DUNAVEL.CTR", "feet.g01\nfeet\nbig.f01\nbig.lwa\n");
+        EXPECT_EQ(r.run(), c.status) << r.console();
+        std::string expected = data("feet.lwa");
+        expected = expected.substr(0, expected.find("\n40 ") + 1);
+        expected = replaced(expected, "12feet.f01 ", "12big.f01  ");
+        expected = replaced(expected, "13feet.lwa ", "13big.lwa  ");
+        expected += "40 5 5  100.00    0.00   0.00010      1PF 1" + sp(16) + "\n21   1000.00" + c.q +
+                    "\n21   2000.00" + c.q + "\n41\n99\n";
+        EXPECT_EQ(r.file("big.lwa"), crlf(expected));
+        EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead + c.err));
+        if (c.status == 0) {
+            // FEROX takes the discharge of both value lines as written
+            convtest::expect_reads_back(r.file("big.lwa"), [](const fs::path& dir) {
+                const std::string reach = read_file(dir / "MODEL.STR");
+                EXPECT_NE(reach.find(crlf("Q-WERTE       2\n    1.0000     12516.05   0.000   0.000   0.000\n"
+                                          "    2.0000     12516.05   0.000   0.000   0.000\n")),
+                          std::string::npos)
+                    << reach;
+            });
+        }
+    }
+}
+
 TEST(Dunavel, TextReport) {
     DunavelRun r;
     r.fixture("report.txt", "meter", "report.f01", "report.lwa");
     ASSERT_EQ(r.run(), 0) << r.console();
     EXPECT_EQ(r.file("report.lwa"), crlf(data("report.lwa")));
-    expect_log_holds(r, " DATYP R0\nVersion : 5.07           \n   station :    300.000000    \n"
-                        "   station :    200.000000    \n");
+    expect_log_holds(r, " DATYP R0\nVersion : 5.07           \n   station :    300.00000000000000     \n"
+                        "   station :    200.00000000000000     \n");
     EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
     read_back(r, "report.lwa", 2, 1);
 }
@@ -192,6 +268,146 @@ TEST(Dunavel, HecRasModelOfThreeReaches) {
                    " Datensatz je Strecke aufteilen ****\n"));
     EXPECT_EQ(r.console(), "");
     read_back(r, "project.lwa", 7, 4);
+}
+
+// The boundary entries of a model of three reaches as HEC-RAS 6.x writes
+// them, reach by reach: the upper reach ends at the junction (Dn Type 0
+// for every profile), the tributary has boundaries of its own, the lower
+// reach, the one of the geometry file's last cross section, a normal depth
+// or a known level per profile. Every variant takes the lower reach's.
+TEST(Dunavel, BoundaryOfTheLastCrossSectionsReach) {
+    DunavelRun r;
+    r.fixture("project.g06", "meter", "junctions.f01", "junctions.lwa");
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("junctions.lwa"), crlf(data("junctions.lwa")));
+    EXPECT_EQ(r.file("DUNAVEL.LOG"), crlf(data("junctions.log")));
+    EXPECT_EQ(r.file("DUNAVEL.ERR"),
+              crlf(kErrHead +
+                   " **** 3 Strecken in einer Profilfolge umgesetzt, Verzweigungen nicht umgesetzt:"
+                   " Datensatz je Strecke aufteilen ****\n"));
+    read_back(r, "junctions.lwa", 7, 4);
+}
+
+// Where the lower reach has no downstream boundary for a profile (a
+// junction, an entry without its "Dn" line, no entry), the first entry for
+// that profile that has one gives it, and the log names its reach; where
+// no reach has one, the variant keeps the boundary of the variant before.
+TEST(Dunavel, BoundaryFromAnotherReachOrNone) {
+    const std::string flow = data("junctions.f01");
+    const std::string lower = "Boundary for River Rch & Prof#=Beaver Creek    ,Lower           , ";
+    const std::string trib = "Boundary for River Rch & Prof#=Tributary       ,Trib            , ";
+    const std::string up = "Up Type= 0 \n";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> edits;  // of the flow file
+        std::map<int, std::string> sa40;                         // the changed SA40 lines by variant
+        std::string log;  // the log lines between the entries and the count of profiles
+    };
+    const Case cases[] = {
+        {"the lower reach ends at a junction for profile 3",
+         {{lower + "3 \n" + up + "Dn Type= 3 \nDn Slope=0.0015\n", lower + "3 \n" + up + "Dn Type= 0 \n"}},
+         {{3, "40 4 5  100.00    0.00   0.00000      3PF 3"}},
+         "   Randbedingung Variante           3 aus Strecke Tributary,Trib\n"},
+        {"the lower reach has no entry for profile 4",
+         {{lower + "4 \n" + up + "Dn Type= 1 \nDn Known WS=98.5\n", ""}},
+         {{4, "40 1 5  888.00    0.00   0.00000      4PF 4"}},
+         "   Randbedingung Variante           4 aus Strecke Tributary,Trib\n"},
+        {"a rating curve on the tributary's last profile, its lines before the lower reach's entries",
+         {{trib + "4 \n" + up + "Dn Type= 1 \nDn Known WS=888\n",
+           trib + "4 \n" + up + "Dn Type= 4 \nDn Rating Curve= 2 \n     100    99.5     200   100.2\n"}},
+         {},
+         " kj,NPR           8           4\n kj,NPR           9           3\n kj,NPR          10           1\n"
+         " kj,NPR          11           3\n kj,NPR          12           1\n"},
+        {"the lower reach's entry for profile 2 has no Dn line",
+         {{lower + "2 \n" + up + "Dn Type= 1 \nDn Known WS=97.25\n", lower + "2 \n" + up}},
+         {{2, "40 5 5  100.00    0.00   0.50000      2PF 2"}},
+         "   Randbedingung Variante           2 aus Strecke Tributary,Trib\n"},
+        {"no reach has a boundary for profile 4: that of variant 3",
+         {{lower + "4 \n" + up + "Dn Type= 1 \nDn Known WS=98.5\n", lower + "4 \n" + up + "Dn Type= 0 \n"},
+          {trib + "4 \n" + up + "Dn Type= 1 \nDn Known WS=888\n", ""}},
+         {{4, "40 5 5  100.00    0.00   0.00150      4PF 4"}},
+         "   keine Randbedingung fuer Variante           4 : Kennung, Wasserstand und Gefaelle wie zuvor\n"},
+        {"no reach has a boundary for profile 1: code 1, level 100, slope 0",
+         {{lower + "1 \n" + up + "Dn Type= 3 \nDn Slope=0.002\n", ""},
+          {trib + "1 \n" + up + "Dn Type= 1 \nDn Known WS=999\n", trib + "1 \n" + up + "Dn Type= 0 \n"}},
+         {{1, "40 1 5  100.00    0.00   0.00000      1PF 1"}},
+         "   keine Randbedingung fuer Variante           1 : Kennung, Wasserstand und Gefaelle wie zuvor\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string f = flow;
+        for (const auto& [from, to] : c.edits) f = replaced(f, from, to);
+        DunavelRun r;
+        r.fixture("project.g06", "meter", "junctions.f01", "junctions.lwa");
+        r.put("junctions.f01", f);
+        ASSERT_EQ(r.run(), 0) << r.console();
+        std::string expected = data("junctions.lwa");
+        for (const auto& [v, line] : c.sa40) {
+            const std::string tag = "      " + std::to_string(v) + "PF " + std::to_string(v);
+            const std::size_t at = expected.find(tag);
+            ASSERT_NE(at, std::string::npos);
+            const std::size_t begin = expected.rfind('\n', at) + 1;
+            expected.replace(begin, at + tag.size() - begin, line);
+        }
+        EXPECT_EQ(r.file("junctions.lwa"), crlf(expected));
+        expect_log_holds(r, c.log + " ANZAHL DER UMGESETZTEN PROFILE :            7\n");
+        // read back once: the cases differ only in the values of an SA40
+        if (&c == &cases[0]) read_back(r, "junctions.lwa", 7, 4);
+    }
+}
+
+// A boundary entry without its "Boundary for River Rch & Prof#=" line
+// (an older file) is the entry of the profile after the one of the entry
+// before; a file of such entries gives variant V the V-th entry.
+TEST(Dunavel, BoundaryEntriesWithoutTheirLine) {
+    const std::string named = "Boundary for River Rch & Prof#=Testbach        ,Strecke         , ";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> edits;
+        std::string sa40_1, sa40_2, sa40_3;
+        std::string log;
+    };
+    const Case cases[] = {
+        {"no entry with its line",
+         {{named + "1 ", "Randbedingung"}, {named + "2 ", "Randbedingung"}, {named + "3 ", "Randbedingung"}},
+         "40 5 5  100.00    0.00   0.00150      1PF 1", "40 1 5  101.25    0.00   0.00000      2PF 2",
+         "40 4 5  100.00    0.00   0.00000      3PF 3", ""},
+        {"the first entry for profile 2, the next two without their line",
+         {{named + "2 ", "Randbedingung"}, {named + "3 ", "Randbedingung"}, {named + "1 ", named + "2 "}},
+         "40 1 5  100.00    0.00   0.00000      1PF 1", "40 5 5  100.00    0.00   0.00150      2PF 2",
+         "40 1 5  101.25    0.00   0.00000      3PF 3",
+         "   keine Randbedingung fuer Variante           1 : Kennung, Wasserstand und Gefaelle wie zuvor\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string f = data("current.f01");
+        for (const auto& [from, to] : c.edits) f = replaced(f, from, to);
+        DunavelRun r;
+        r.model(data("current.g01"), f);
+        ASSERT_EQ(r.run(), 0) << r.console();
+        std::string expected = data("current_m.lwa");
+        expected = replaced(expected, "40 5 5  100.00    0.00   0.00150      1PF 1", c.sa40_1);
+        expected = replaced(expected, "40 1 5  101.25    0.00   0.00000      2PF 2", c.sa40_2);
+        expected = replaced(expected, "40 4 5  100.00    0.00   0.00000      3PF 3", c.sa40_3);
+        EXPECT_EQ(r.file("model.lwa"), crlf(expected));
+        expect_log_holds(r, " kj,NPR           3           2\n" + c.log + " ANZAHL DER UMGESETZTEN PROFILE :            3\n");
+        if (&c == &cases[1]) read_back(r, "model.lwa", 3, 3);  // the other is the fixture's output
+    }
+}
+
+// Stations, points, discharges, level and slope are held as read, in
+// double precision: river station 136060.6 is written 136060.60 and .195
+// as 0.20 (as 4-byte reals they gave 136060.59 and 0.19), the known level
+// 100.035 as 100.03 and the slope 0.000125 as 0.00013 (100.04 and 0.00012).
+TEST(Dunavel, StationsAndValuesKeepTheirDigits) {
+    DunavelRun r;
+    r.fixture("stations.g01", "meter", "stations.f01", "stations.lwa");
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("stations.lwa"), crlf(data("stations.lwa")));
+    expect_log_holds(r, "   station :    136060.60000000001     \n   station :   0.19500000000000001     \n");
+    expect_log_holds(r, "           1   136060.60000000001     \n           2  0.19500000000000001     \n");
+    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+    read_back(r, "stations.lwa", 2, 2);
 }
 
 // The same model without its tributary: two reaches. The flows of the
@@ -253,7 +469,7 @@ TEST(Dunavel, LayoutByTitleLineOrName) {
         r.put("DUNAVEL.CTR", std::string(c.name) + "\nmeter\nproject.f01\nproject.lwa\n");
         const std::string log_head = " DATENUMSETZPROGRAMM  HEC-RAS - LWA\n  PROFIL  - DATEI : " + std::string(c.name) +
                                      "\n  Einheiten       : meter \n  ABFLUSS - DATEI : project.f01\n"
-                                     "  AUSGABE - DATEI : project.lwa\n feet =    1.00000000    \n DATYP " +
+                                     "  AUSGABE - DATEI : project.lwa\n feet =    1.0000000000000000     \n DATYP " +
                                      (c.geometry_layout ? "G0\n" : "R0\n");
         if (c.geometry_layout) {
             ASSERT_EQ(r.run(), 0) << r.console();
@@ -296,9 +512,9 @@ TEST(Dunavel, CrossSectionWithoutBankStationsOrManningTable) {
     expected = replaced(expected, "102.10 LU", "102.10   ");
     expected = replaced(expected, "102.30 RU", "102.30   ");
     EXPECT_EQ(r.file("model.lwa"), crlf(expected));
-    expect_log_holds(r, "   station :    200.000000    \n"
-                        "   ohne Manning-Werte (#Mann=), Rauheit 0 : station :    200.000000    \n"
-                        "   station :    100.000000    \n");
+    expect_log_holds(r, "   station :    200.00000000000000     \n"
+                        "   ohne Manning-Werte (#Mann=), Rauheit 0 : station :    200.00000000000000     \n"
+                        "   station :    100.00000000000000     \n");
     EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
     // The reader reports the roughness 0 of station 200 and nothing else.
     convtest::TempDir dir;
@@ -310,6 +526,45 @@ TEST(Dunavel, CrossSectionWithoutBankStationsOrManningTable) {
         << err;
     EXPECT_EQ(err.find("300.00"), std::string::npos) << err;
     EXPECT_EQ(err.find("100.00 :"), std::string::npos) << err;
+}
+
+// A "Bank Sta=" line without values (HEC-RAS 4.1 writes "Bank Sta=," for
+// a cross section without bank stations) is a cross section without bank
+// stations: no LU/RU marks, as without the line.
+TEST(Dunavel, BankStationLineWithoutValues) {
+    std::string expected = data("current_m.lwa");
+    expected = replaced(expected, "102.10 LU", "102.10   ");
+    expected = replaced(expected, "102.30 RU", "102.30   ");
+    const char* const lines[] = {"Bank Sta=,", "Bank Sta=", "Bank Sta= , ", "Bank Sta=,\t"};
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        DunavelRun r;
+        r.model(replaced(data("current.g01"), "Bank Sta=5,25", line), data("current.f01"));
+        ASSERT_EQ(r.run(), 0) << r.console();
+        EXPECT_EQ(r.file("model.lwa"), crlf(expected));
+        EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+        if (line == lines[0]) read_back(r, "model.lwa", 3, 3);  // the outputs are the same
+    }
+}
+
+// A line is read whole, however long: a Manning line of five triples (120
+// columns) gives all five breaks, the fourth and the fifth beyond column 80
+// among them.
+TEST(Dunavel, ManningLineOfFiveTriples) {
+    const std::string five = "#Mann= 5 , 0 , 0 \n       0      25       0      10      35       0      20      25       0"
+                             "      30      30       0      40      20       0\n";
+    DunavelRun r;
+    r.model(replaced(data("current.g01"),
+                     "#Mann= 3 , 0 , 0 \n       0      25       0      10      35       0      20      25       0\n",
+                     five),
+            data("current.f01"));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    std::string expected = data("current_m.lwa");
+    expected = replaced(expected, "30.00      103.10" + sp(38) + "0.00", "30.00      103.10" + sp(37) + "30.00");
+    expected = replaced(expected, "40.00      103.50 PE" + sp(35) + "0.00", "40.00      103.50 PE" + sp(34) + "20.00");
+    EXPECT_EQ(r.file("model.lwa"), crlf(expected));
+    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+    read_back(r, "model.lwa", 3, 3);
 }
 
 // The LWA output of the model geometry up to its first SA40.
@@ -379,6 +634,7 @@ TEST(Dunavel, VariantNamesAndCount) {
         std::string head;  // the flow file up to its first "River" line
         std::string discharges;
         std::vector<std::string> sa40;  // the SA40 lines, in order
+        bool read_back = true;          // the output read back through FEROX
     };
     const std::string top = "Flow Title=Namen\nProgram Version=4.10\n";
     const std::string b5 = sp(5);
@@ -386,12 +642,29 @@ TEST(Dunavel, VariantNamesAndCount) {
         {"names with blanks, separated by commas", top + "Number of Profiles= 2 \nProfile Names=HQ 10, HQ 100\n",
          "      10      20", {"40 1 5  100.00    0.00   0.00000" + b5 + " 1HQ 10" + sp(15),
                              "40 1 5  100.00    0.00   0.00000" + b5 + " 2HQ 100" + sp(14)}},
+        // only a comma ends a name: blanks and quotes belong to it, and a
+        // variant without a name of its own gets a blank one
         {"names separated by blanks", top + "Number of Profiles= 2 \nProfile Names=HQ10  HQ100\n", "      10      20",
-         {"40 1 5  100.00    0.00   0.00000" + b5 + " 1HQ10" + sp(16),
-          "40 1 5  100.00    0.00   0.00000" + b5 + " 2HQ100" + sp(15)}},
+         {"40 1 5  100.00    0.00   0.00000" + b5 + " 1HQ10  HQ100" + sp(9),
+          "40 1 5  100.00    0.00   0.00000" + b5 + " 2" + sp(20)}},
         {"quoted names", top + "Number of Profiles= 2 \nProfile Names='Q a' 'Q b'\n", "      10      20",
-         {"40 1 5  100.00    0.00   0.00000" + b5 + " 1Q a" + sp(17),
-          "40 1 5  100.00    0.00   0.00000" + b5 + " 2Q b" + sp(17)}},
+         {"40 1 5  100.00    0.00   0.00000" + b5 + " 1'Q a' 'Q b'" + sp(9),
+          "40 1 5  100.00    0.00   0.00000" + b5 + " 2" + sp(20)}},
+        {"empty names and more names than variants", top + "Number of Profiles= 3 \nProfile Names= , ,Q c,Q d\n",
+         "      10      20      30",
+         {"40 1 5  100.00    0.00   0.00000" + b5 + " 1" + sp(20),
+          "40 1 5  100.00    0.00   0.00000" + b5 + " 2" + sp(20),
+          "40 1 5  100.00    0.00   0.00000" + b5 + " 3Q c" + sp(17)},
+         false},
+        {"names before the count", top + "Profile Names=HQ 1,HQ 2\nNumber of Profiles= 2 \n", "      10      20",
+         {"40 1 5  100.00    0.00   0.00000" + b5 + " 1HQ 1" + sp(16),
+          "40 1 5  100.00    0.00   0.00000" + b5 + " 2HQ 2" + sp(16)},
+         false},
+        {"no version line: title, count, names (HEC-RAS 3.0)",
+         "Flow Title=Namen\nNumber of Profiles= 2 \nProfile Names=HQ 1,HQ 2\n", "      10      20",
+         {"40 1 5  100.00    0.00   0.00000" + b5 + " 1HQ 1" + sp(16),
+          "40 1 5  100.00    0.00   0.00000" + b5 + " 2HQ 2" + sp(16)},
+         false},
         {"a name longer than 20 characters", top + "Number of Profiles= 1 \nProfile Names=Hochwasser mit Vorland 2026\n",
          "      10", {"40 1 5  100.00    0.00   0.00000" + b5 + " 1Hochwasser mit Vorla"}},
         {"no count line: one variant named by the line read in its place", top + "Profile Names=PF 1\n", "      10",
@@ -411,7 +684,57 @@ TEST(Dunavel, VariantNamesAndCount) {
         expected += "99\n";
         EXPECT_EQ(r.file("model.lwa"), crlf(expected));
         EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
-        convtest::expect_reads_back(r.file("model.lwa"));
+        if (c.read_back) convtest::expect_reads_back(r.file("model.lwa"));
+    }
+}
+
+// The discharges of a flow-change entry: a line in HEC-RAS's layout (fields
+// of 8 columns, each value right-aligned in its field) is read in its
+// fields, so that values that fill their fields and touch read as written;
+// any other line is read in free format.
+TEST(Dunavel, DischargeLinesInFieldsOfEightOrFreeFormat) {
+    struct Case {
+        const char* what;
+        int variants;
+        std::string line;
+        std::vector<std::string> q;  // the discharge field of each variant's value line
+    };
+    const Case cases[] = {
+        {"touching values", 3, "1234.5671111.2229999.999", {"1234.567", "1111.222", "9999.999"}},
+        {"ten touching values on one line", 10,
+         "1111.1112222.2223333.3334444.4445555.5556666.6667777.7778888.8889999.9991000.001",
+         {"1111.111", "2222.222", "3333.333", "4444.444", "5555.555", "6666.666", "7777.777", "8888.888", "9999.999",
+          "1000.001"}},
+        {"right-aligned values with blanks between", 3, "    12.5      30      45", {"  12.500", "  30.000", "  45.000"}},
+        {"whole numbers and exponents", 3, "     100   2.5E11.25E+01", {" 100.000", "  25.000", "  12.500"}},
+        {"more values than variants", 2, "      10      20      30", {"  10.000", "  20.000"}},
+        // not HEC-RAS's layout: free format
+        {"a blank inside a field", 3, "  12.5 30  45", {"  12.500", "  30.000", "  45.000"}},
+        {"a last field that is not filled", 2, "      10     2", {"  10.000", "   2.000"}},
+        {"commas", 3, "12.5,30,45.00000", {"  12.500", "  30.000", "  45.000"}},
+        {"a tab", 2, "12.5\t30.00000", {"  12.500", "  30.000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string names = "Q1";
+        for (int v = 2; v <= c.variants; ++v) names += ",Q" + std::to_string(v);
+        DunavelRun r;
+        r.model(data("current.g01"), "Flow Title=Felder\nProgram Version=6.40\nNumber of Profiles= " +
+                                         std::to_string(c.variants) + " \nProfile Names=" + names +
+                                         "\nRiver Rch & RM=Testbach,Strecke,300\n" + c.line + "\nDSS Import StartDate=\n");
+        ASSERT_EQ(r.run(), 0) << r.console();
+        std::string expected = profiles_of_the_model();
+        for (int v = 1; v <= c.variants; ++v) {
+            const std::string name = "Q" + std::to_string(v);
+            expected += "40 1 5  100.00    0.00   0.00000" + sp(v < 10 ? 6 : 5) + std::to_string(v) + name +
+                        sp(20 - static_cast<int>(name.size())) + "\n21    300.00" + c.q[static_cast<std::size_t>(v - 1)] +
+                        "\n41\n";
+        }
+        expected += "99\n";
+        EXPECT_EQ(r.file("model.lwa"), crlf(expected));
+        EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+        // read back once, the case of the most values
+        if (c.variants == 10) convtest::expect_reads_back(r.file("model.lwa"));
     }
 }
 
@@ -459,10 +782,10 @@ TEST(Dunavel, ProfileLimitIsReachedNotPassed) {
         EXPECT_EQ(r.run(), 1);
         EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead +
                                              " *** Profilanzahl zu gross ***\n"
-                                             "     letzte Station:    1.00000000    \n"
+                                             "     letzte Station:    1.0000000000000000     \n"
                                              " MAXPRF = 1998\n"));
         const std::string log = r.file("DUNAVEL.LOG");
-        const std::string end = crlf("   station :    1.00000000    \n *** Profilanzahl zu gross ***\n");
+        const std::string end = crlf("   station :    1.0000000000000000     \n *** Profilanzahl zu gross ***\n");
         ASSERT_GE(log.size(), end.size());
         EXPECT_EQ(log.substr(log.size() - end.size()), end);
         EXPECT_EQ(r.file("model.lwa"), "");
@@ -499,8 +822,8 @@ std::vector<Failure> failures() {
     const std::string nastr = "        nastr = model.g01" + sp(71) + "\n";
     const std::string read_geo = " *****  Lesefehler Datei model.g01" + sp(71) + " ****\n";
     const std::string read_flow = " *****  Lesefehler Datei model.f01" + sp(71) + " ****\n";
-    const std::string at300 = "Version : 5.07           \n   station :    300.000000    \n";
-    const std::string last300 = "     letzte Station:    300.000000    \n";
+    const std::string at300 = "Version : 5.07           \n   station :    300.00000000000000     \n";
+    const std::string last300 = "     letzte Station:    300.00000000000000     \n";
     const std::string flow_start =
         "       DATEI-ENDE ERREICHT\n Anzahl Profile Strecke Testbach,Strecke :            3\n"
         " ANZAHL DER UEBERGANGENEN BAUWERKE :            1\n Abfluss-Datei wird gelesen \n";
@@ -545,7 +868,7 @@ std::vector<Failure> failures() {
          " *** Anzahl Abflussvarianten zu gross ***\n MAXVAR = 10\n",
          flow_start + " *** Anzahl Abflussvarianten zu gross ***\n", true},
         {"2001 flow-change entries", kControl, g, many_q, " *** Anzahl Abflusswechsel zu gross ***\n MAXQW = 2000\n",
-         "        2000   3001.00000    \n *** Anzahl Abflusswechsel zu gross ***\n", true},
+         "        2000   3001.0000000000000     \n *** Anzahl Abflusswechsel zu gross ***\n", true},
         {"unreadable point count", kControl, replaced(g, "#Sta/Elev= 7 ", "#Sta/Elev= x"), f,
          read_geo + " #Sta/Elev= x" + sp(78) + "\n", at300, true},
         {"unreadable station", kControl,
@@ -563,13 +886,26 @@ std::vector<Failure> failures() {
          flow_start + " Anzahl Varianten Q :            1\n       DATEI-ENDE ERREICHT\n", true},
         {"unreadable discharge", kControl, g, replaced(f, "    12.5      30      45", "    12.5      3O      45"),
          read_flow + "     12.5      3O      45" + sp(66) + "\n",
-         " Anzahl Varianten Q :            3\n           1   300.000000    \n", true},
+         " Anzahl Varianten Q :            3\n           1   300.00000000000000     \n", true},
+        // a line of 8-column fields: every variant's field holds a value
+        {"discharge field missing", kControl, g, replaced(f, "    12.5      30      45", "    12.5      30"),
+         read_flow + "     12.5      30" + sp(74) + "\n",
+         " Anzahl Varianten Q :            3\n           1   300.00000000000000     \n", true},
+        {"touching discharges, one unreadable", kControl, g,
+         replaced(f, "    12.5      30      45", "1234.5671111.2x29999.999"),
+         read_flow + " 1234.5671111.2x29999.999" + sp(66) + "\n",
+         " Anzahl Varianten Q :            3\n           1   300.00000000000000     \n", true},
+        {"a discharge field only a point", kControl, g, replaced(f, "    12.5      30      45", "    12.5       .      45"),
+         read_flow + "     12.5       .      45" + sp(66) + "\n",
+         " Anzahl Varianten Q :            3\n           1   300.00000000000000     \n", true},
         // a value that is only a sign or a point is no number
         {"discharge only a sign", kControl, g, replaced(f, "    12.5      30      45", "    12.5       -      45"),
          read_flow + "     12.5       -      45" + sp(66) + "\n",
-         " Anzahl Varianten Q :            3\n           1   300.000000    \n", true},
+         " Anzahl Varianten Q :            3\n           1   300.00000000000000     \n", true},
         {"bank stations only a sign and a point", kControl, replaced(g, "Bank Sta=5,25", "Bank Sta=-,."), f,
          read_geo + " Bank Sta=-,." + sp(78) + "\n", at300, true},
+        {"one bank station", kControl, replaced(g, "Bank Sta=5,25", "Bank Sta=5,"), f,
+         read_geo + " Bank Sta=5," + sp(79) + "\n", at300, true},
         {"station only a sign", kControl,
          replaced(g, "Type RM Length L Ch R = 1 ,300     ,110,100,90", "Type RM Length L Ch R = 1 ,-       ,110,100,90"),
          f, read_geo + " Type RM Length L Ch R = 1 ,-       ,110,100,90" + sp(44) + "\n", "Version : 5.07           \n",
@@ -600,8 +936,8 @@ TEST(Dunavel, NoCrossSectionEndsTheRun) {
         {"structures only",
          "Geom Title=Nur Bruecke\nProgram Version=4.10\nRiver Reach=Bach            ,Strecke         \n"
          "Type RM Length L Ch R = 3 ,5.4     ,,,\nBridge Culvert-1,0,-1,-1, 0 \n",
-         "Version : 4.10           \n   station :    5.40000010    \n" + end +
-             "   Bauwerk Typ 3 uebergangen, station :    5.40000010    \n Anzahl Profile Strecke Bach,Strecke :            0\n ANZAHL DER UEBERGANGENEN BAUWERKE :            1\n" +
+         "Version : 4.10           \n   station :    5.4000000000000004     \n" + end +
+             "   Bauwerk Typ 3 uebergangen, station :    5.4000000000000004     \n Anzahl Profile Strecke Bach,Strecke :            0\n ANZAHL DER UEBERGANGENEN BAUWERKE :            1\n" +
              message},
     };
     std::vector<convtest::Failure> failures;
@@ -653,7 +989,7 @@ TEST(Dunavel, OutputThatCannotBeWritten) {
     for (const char* name : {"BSP.g01", "BSP.f01"}) r.put(name, read_file(ex / name));
     r.put("DUNAVEL.CTR", "BSP.g01\nmeter\nBSP.f01\n/dev/full\n");
     EXPECT_EQ(r.run(), 1) << r.console();
-    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead + " *****  Schreibfehler Ausgabe-Datei *****\n"));
+    EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead + " *****  Schreibfehler Ausgabe-Datei *****\n      Datei : /dev/full\n"));
 }
 
 }  // namespace

@@ -48,6 +48,50 @@ TEST_F(DunavelReadbuf, PassesOverAndEndsAtEn) {
     EXPECT_EQ(read_file(dir_ / "DUNAVEL.ERR"), crlf(kErrHead));
 }
 
+TEST_F(DunavelReadbuf, KeepsTheWholeLine) {
+    // Lines of 80, 91 and 150 columns: none is cut; a line shorter than the
+    // buffer's 90 columns is padded to them.
+    const std::string names = "Profile Names=" + std::string(120, 'n') + ",Hochwasser 1234";
+    const std::string col91 = std::string(90, 'x') + "y";
+    const std::string col80 = std::string(79, 'a') + "*";
+    int status = wsp::run_tool([&] {
+        conv::Frame fr("DUNAVEL", "TITEL");
+        fr.start();
+        ListSource src({names, col91, col80});
+        int iend = 0, nerr = 0;
+        std::string buff(90, ' ');
+        dunavel::readbuf(fr, src, iend, nerr, buff, "FLOW.F01");
+        EXPECT_EQ(buff, names);
+        EXPECT_EQ(buff.size(), 150u);
+        dunavel::readbuf(fr, src, iend, nerr, buff, "FLOW.F01");
+        EXPECT_EQ(buff, col91);
+        dunavel::readbuf(fr, src, iend, nerr, buff, "FLOW.F01");
+        EXPECT_EQ(buff, pad90(std::string(79, 'a') + " "));
+        EXPECT_EQ(iend, 0);
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(read_file(dir_ / "DUNAVEL.ERR"), crlf(kErrHead));
+}
+
+// A read error shows the buffer as it stands: the whole previous line.
+TEST_F(DunavelReadbuf, ReadErrorShowsTheWholeLine) {
+    const std::string longline = "River Rch & RM=" + std::string(100, 'r');
+    int status = wsp::run_tool([&] {
+        conv::Frame fr("DUNAVEL", "TITEL");
+        fr.start();
+        ListSource src({longline, "<error>"});
+        int iend = 0, nerr = 0;
+        std::string buff(90, ' ');
+        dunavel::readbuf(fr, src, iend, nerr, buff, "flow.f01");
+        dunavel::readbuf(fr, src, iend, nerr, buff, "flow.f01");
+        EXPECT_EQ(nerr, 1);
+        EXPECT_EQ(buff, longline);
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(read_file(dir_ / "DUNAVEL.ERR"),
+              crlf(kErrHead + " **** Lesefehler Datei flow.f01     ****\n " + longline + "\n"));
+}
+
 TEST_F(DunavelReadbuf, EndsTheRunAtThe26thReadError) {
     int calls = 0;
     int status = wsp::run_tool([&] {

@@ -34,11 +34,11 @@ const std::string kTitle = " DATENUMSETZPROGRAMM  JABRON - LWA\n";
 std::string data(const char* name) { return read_file(kData / name); }
 
 // The log records of lines echoed by the line reader: each line in 90
-// columns after the blank of a list-directed record.
+// columns (a longer one whole) after the blank of a list-directed record.
 std::string echo(const std::string& text) {
     std::istringstream in(text);
     std::string line, r;
-    while (std::getline(in, line)) r += " " + pad(line, 90) + "\n";
+    while (std::getline(in, line)) r += " " + (line.size() < 90 ? pad(line, 90) : line) + "\n";
     return r;
 }
 
@@ -157,6 +157,82 @@ TEST(Holtemu, DefaultMethodOverhangAndFirstProfile) {
                                           echo(data("fall3.qpr")) + log_tail(3)));
 }
 
+// Stations of more than 4000 km keep their digits and their distances
+// (KILOMETER 4321.1234 is 4321123.4 m, 0.1 km further 100.00 m), and a
+// value line of 111 columns is read whole: its values beyond column 80
+// (one of them across it) are the points of its own profile, and the
+// profiles after it keep their records. Every line is echoed whole.
+TEST(Holtemu, LongStationsAndALongValueLine) {
+    HoltemuRun r;
+    r.put("HOLTEMU.CTR", "lang.ste\nlang.lwa\n");
+    r.put("lang.ste", data("lang.ste"));
+    r.put("lang.qpr", data("lang.qpr"));
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("lang.lwa"), crlf(data("lang.lwa")));
+    EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd));
+    EXPECT_EQ(r.file("HOLTEMU.LOG"),
+              crlf(log_head("lang.ste", "lang.lwa") + echo(data("lang.ste")) + echo(data("lang.qpr")) + log_tail(3)));
+    EXPECT_EQ(r.console(), "");
+    convtest::expect_reads_back(r.file("lang.lwa"));
+}
+
+// A distance too wide for its field keeps its value with fewer decimals:
+// profiles 934567.4 m apart get 934567.4 in each distance field, and FEROX
+// reads it back. One that does not fit even without decimals is written as
+// asterisks: the error file names the file, the first such value and their
+// count, and the run ends with status 1 (the output is still written).
+TEST(Holtemu, DistancesWiderThanTheirFields) {
+    const std::string steer = "Kopf\nTitel\nABFLUSS 5\nPROFILE x.qpr\n";
+    auto qpr = [](const char* km) {
+        const std::string profile = "GERINNE 3\nX-KOO  0 5 10\nY-KOO  102 99 102\nKSL 20\nKSOHLE 30\nKSR 20\n";
+        return "PROFIL\nKILOMETER 1.0\n" + profile + "PROFIL\nKILOMETER " + km + "\n" + profile + "ENDE\n";
+    };
+    auto profile = [](const std::string& st, const std::string& dist) {
+        return "20" + st + "   3" + dist + dist + dist + "    0.00    0.00    0.00\n21" + st +
+               "    5.00   20.00   30.00   20.00    0.00    0.00    0.00 0.0000  0\n30" + st +
+               "        0.00      102.00" + sp(34) + "\n30" + st + "        5.00       99.00   \n30" + st +
+               "       10.00      102.00   \n";
+    };
+    const std::string head = "10Titel" + sp(55) + "\n11" + sp(60) + "\n12" + sp(60) + "\n13x.qpr" + sp(55) +
+                             "\n14 1 1 2   2   0   0   0" + sp(53) + "0\n"
+                             "15    0.00    0.00    0.00    0.00   0.000   0.000   0.667       1.310\n";
+    const std::string tail = "40 1 0  100.00    0.00   0.00100\n99\n";
+    struct Case {
+        const char* what;
+        const char* km;
+        std::string lwa;
+        int status;
+        std::string err;  // after the end of the steering file
+    };
+    const Case cases[] = {
+        {"934567.4 m", "935.5674", head + profile("    1000.0", "934567.4") + profile("  935567.4", "    1.00") + tail,
+         0, ""},
+        {"99998 km", "99999", head + profile("    1000.0", "********") + profile("99999000.0", "    1.00") + tail, 1,
+         " *****  Zahl zu breit fuer ihr Feld *****\n      Datei : out.lwa\n"
+         "      erster Wert : 99998000.00 (F8.2)\n      Anzahl der Werte :           3\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HoltemuRun r;
+        r.put("HOLTEMU.CTR", "s.ste\nout.lwa\n");
+        r.put("s.ste", steer);
+        r.put("x.qpr", qpr(c.km));
+        EXPECT_EQ(r.run(), c.status) << r.console();
+        EXPECT_EQ(r.file("out.lwa"), crlf(c.lwa));
+        EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd + c.err));
+        EXPECT_EQ(r.file("HOLTEMU.LOG"), crlf(log_head("s.ste", "out.lwa") + echo(steer) + echo(qpr(c.km)) + log_tail(2)));
+        EXPECT_EQ(r.console(), "");
+        if (c.status == 0) {
+            // FEROX takes the distance as written: its reach file holds it.
+            convtest::expect_reads_back(r.file("out.lwa"), [](const fs::path& dir) {
+                const std::string str = read_file(dir / "MODEL.STR");
+                EXPECT_NE(str.find("  MODEL001.PRF  MODEL002.PRF  934567.4934567.4934567.4    5.00"), std::string::npos)
+                    << str;
+            });
+        }
+    }
+}
+
 // The data set of a cross-section file without profiles, for a steering
 // file body: titles 1-3, the method code.
 std::string empty_data_set(const std::string& t1, const std::string& t2, const std::string& t3, int nhyd) {
@@ -212,23 +288,38 @@ TEST(Holtemu, TitleLinesBeyondTheThirdAreNotWritten) {
 }
 
 // The discharge reaches every profile; a comma before the value is an
-// empty value that leaves the discharge as it was.
+// empty value that leaves the discharge as it was. A discharge too wide
+// for its field keeps its value with fewer decimals; one that does not fit
+// even without decimals is written as asterisks, and the run says so and
+// fails.
 TEST(Holtemu, DischargeInFreeFormat) {
     const std::string qpr = "PROFIL\nKILOMETER 0.1\nPROFIL\nKILOMETER 0.2\nENDE\n";
     struct Case {
         const char* lines;
         const char* q;
+        int status;
     };
-    const Case cases[] = {{"ABFLUSS 7.25\n", "    7.25"},
-                          {"ABFLUSS 7.25\nABFLUSS ,\n", "    7.25"},
-                          {"ABFLUSS   1234.5 m3/s\n", " 1234.50"},
-                          {"ABFLUSS 123456789\n", "********"}};
+    const Case cases[] = {{"ABFLUSS 7.25\n", "    7.25", 0},
+                          {"ABFLUSS 7.25\nABFLUSS ,\n", "    7.25", 0},
+                          {"ABFLUSS   1234.5 m3/s\n", " 1234.50", 0},
+                          {"ABFLUSS   123456.5\n", "123456.5", 0},
+                          {"ABFLUSS   1234567.\n", "1234567.", 0},
+                          {"ABFLUSS 123456789\n", "********", 1}};
     for (const Case& c : cases) {
         HoltemuRun r;
         r.put("HOLTEMU.CTR", "s.ste\nout.lwa\n");
         r.put("s.ste", std::string("Kopf\nTitel\n") + c.lines + "PROFILE q.qpr\n");
         r.put("q.qpr", qpr);
-        ASSERT_EQ(r.run(), 0) << c.lines << r.console();
+        ASSERT_EQ(r.run(), c.status) << c.lines << r.console();
+        const std::string err = r.file("HOLTEMU.ERR");
+        EXPECT_EQ(err.find("Zahl zu breit") != std::string::npos, c.status == 1) << c.lines << err;
+        if (c.status == 1) {
+            EXPECT_NE(err.find("\r\n *****  Zahl zu breit fuer ihr Feld *****\r\n"
+                               "      Datei : out.lwa\r\n"),
+                      std::string::npos)
+                << err;
+            EXPECT_NE(err.find("\r\n      Anzahl der Werte :           2\r\n"), std::string::npos) << err;
+        }
         const std::string out = r.file("out.lwa");
         EXPECT_NE(out.find("21     100.0" + std::string(c.q) + "    0.00"), std::string::npos) << c.lines << out;
         EXPECT_NE(out.find("21     200.0" + std::string(c.q) + "    0.00"), std::string::npos) << c.lines << out;
@@ -331,13 +422,13 @@ std::vector<Failure> failures() {
          "STOP UP-BLOCK\n"},
         {"point count not a number",
          {{"HOLTEMU.CTR", kCtr}, {"s.ste", kGoodSteer}, {"x.qpr", "PROFIL\nGERINNE vier\n"}},
-         kEnd + read_error("x.qpr"),
+         kEnd + read_error("x.qpr") + "      Zeile :            2\n      Station :    0.0000000000000000     \n",
          "",
          true,
          ""},
         {"roughness class without its value",
          {{"HOLTEMU.CTR", kCtr}, {"s.ste", kGoodSteer}, {"x.qpr", "KS-DEF RAS\n"}},
-         kEnd + read_error("x.qpr"),
+         kEnd + read_error("x.qpr") + "      Zeile :            1\n",
          "",
          true,
          ""},
@@ -392,20 +483,24 @@ TEST(Holtemu, FailedRunLeavesAnOlderOutputAsItWas) {
     EXPECT_EQ(r.file("out.lwa"), "10alt\r\n99\r\n");
 }
 
-// An unreadable value inside a value block is reported; the values before
-// it stay and the pass goes on with the next line.
+// An unreadable value inside a value block ends the run: the message names
+// the file, the line and the station of the profile being read; status 1,
+// and no LWA record is written (an older output stays as it was).
 TEST(Holtemu, UnreadableValueInABlock) {
     HoltemuRun r;
     r.put("HOLTEMU.CTR", kCtr);
     r.put("s.ste", kGoodSteer);
-    r.put("x.qpr", "PROFIL\nKILOMETER 1.0\nGERINNE 3\nX-KOO  1.0 zwei 3.0\nY-KOO  7 6 7\nENDE\n");
-    ASSERT_EQ(r.run(), 0) << r.console();
-    EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd + " *****  Lesefehler Datei UP-BLOCK ****\n"));
-    const std::string out = r.file("out.lwa");
-    const std::string pts = "30    1000.0        1.00        7.00" + sp(34) + "\r\n"
-                            "30    1000.0        0.00        6.00   \r\n"
-                            "30    1000.0        0.00        7.00   \r\n";
-    EXPECT_NE(out.find(pts), std::string::npos) << out;
+    const std::string qpr = "PROFIL\nKILOMETER 1.0\nGERINNE 3\nX-KOO  1.0 zwei 3.0\nY-KOO  7 6 7\nENDE\n";
+    r.put("x.qpr", qpr);
+    r.put("out.lwa", "10alt\r\n99\r\n");
+    EXPECT_EQ(r.run(), 1) << r.console();
+    EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd +
+                                          " *****  Lesefehler Datei UP-BLOCK ****\n      Datei : x.qpr\n"
+                                          "      Zeile :            4\n      Station :    1000.0000000000000     \n"));
+    EXPECT_EQ(r.file("out.lwa"), "10alt\r\n99\r\n");
+    EXPECT_EQ(r.file("HOLTEMU.LOG"), crlf(log_head("s.ste", "out.lwa") + echo(kGoodSteer) +
+                                          echo("PROFIL\nKILOMETER 1.0\nGERINNE 3\nX-KOO  1.0 zwei 3.0\n")));
+    EXPECT_EQ(r.console(), "");
 }
 
 // The output is never one of the run's own files; the file named stays as
@@ -453,7 +548,9 @@ TEST(Holtemu, OutputThatCannotBeWritten) {
     const std::string log = r.file("HOLTEMU.LOG");
     EXPECT_NE(log.find(" NEUE DATEI WIRD ERSTELLT\r\n *****  FEHLER AUSGABE-DATEI *****\r\n"), std::string::npos)
         << log;
-    EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd + " *****  FEHLER AUSGABE-DATEI *****\n"));
+    EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd + " *****  FEHLER AUSGABE-DATEI *****\n"
+                                                         " *****  Schreibfehler Ausgabe-Datei *****\n"
+                                                         "      Datei : /dev/full\n"));
 }
 
 }  // namespace

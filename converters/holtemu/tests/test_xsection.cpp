@@ -86,17 +86,18 @@ TEST(HoltemuReadbuf, PassesOverCommentsAndEchoesEveryLine) {
     const FrameRun r = in_frame([&](conv::Frame& fr) {
         ListSource src(lines);
         std::string buff(90, ' ');
-        holtemu::readbuf(fr, src, iend, buff, "querprofile.qpr");
+        EXPECT_EQ(holtemu::readbuf(fr, src, iend, buff, "querprofile.qpr"), Status::Ok);
         b1 = buff;
-        holtemu::readbuf(fr, src, iend, buff, "querprofile.qpr");
+        EXPECT_EQ(holtemu::readbuf(fr, src, iend, buff, "querprofile.qpr"), Status::Ok);
         b2 = buff;
-        holtemu::readbuf(fr, src, iend, buff, "querprofile.qpr");
+        // the caller ends the run on a line that cannot be read
+        EXPECT_EQ(holtemu::readbuf(fr, src, iend, buff, "querprofile.qpr"), Status::Error);
         b3 = buff;
         EXPECT_EQ(iend, 0);
-        holtemu::readbuf(fr, src, iend, buff, "querprofile.qpr");
+        EXPECT_EQ(holtemu::readbuf(fr, src, iend, buff, "querprofile.qpr"), Status::Ok);
         b4 = buff;
         EXPECT_EQ(iend, 0);
-        holtemu::readbuf(fr, src, iend, buff, "querprofile.qpr");
+        EXPECT_EQ(holtemu::readbuf(fr, src, iend, buff, "querprofile.qpr"), Status::End);
         EXPECT_EQ(iend, 1);
         EXPECT_EQ(buff, b4);  // the end of the file leaves the buffer
     });
@@ -114,16 +115,26 @@ TEST(HoltemuReadbuf, PassesOverCommentsAndEchoesEveryLine) {
                           "\n       DATEI-ENDE ERREICHT\n"));
 }
 
-TEST(HoltemuReadbuf, LinesAreCutToEightyColumns) {
-    std::string b;
-    in_frame([&](conv::Frame& fr) {
-        ListSource src({std::string(85, 'x')});
+// A line is read whole, whatever its length; a line shorter than 90
+// columns is padded with blanks to 90. Each is echoed whole into the log.
+TEST(HoltemuReadbuf, LinesAreReadWhole) {
+    const std::string long_line = "X-KOO" + std::string(80, ' ') + "12.5 13.75" + std::string(15, ' ') + "9";
+    std::vector<std::string> got;
+    const FrameRun r = in_frame([&](conv::Frame& fr) {
+        ListSource src({std::string(85, 'x'), long_line, "KSL 25"});
         int iend = 0;
         std::string buff(90, ' ');
-        holtemu::readbuf(fr, src, iend, buff, "a");
-        b = buff;
+        for (int k = 0; k < 3; ++k) {
+            holtemu::readbuf(fr, src, iend, buff, "a");
+            got.push_back(buff);
+        }
     });
-    EXPECT_EQ(b, std::string(80, 'x') + std::string(10, ' '));
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0], std::string(85, 'x') + std::string(5, ' '));
+    EXPECT_EQ(got[1], long_line);
+    EXPECT_EQ(got[1].size(), 111u);
+    EXPECT_EQ(got[2], pad("KSL 25", 90));
+    EXPECT_EQ(r.log, crlf(" T\n " + pad(std::string(85, 'x'), 90) + "\n " + long_line + "\n " + pad("KSL 25", 90) + "\n"));
 }
 
 // ------------------------------------------------------------ free format
@@ -261,16 +272,35 @@ TEST(HoltemuPass, ValueCountCarriesOverToTheNextProfile) {
     EXPECT_EQ(r.t->nprof, 2);
 }
 
-TEST(HoltemuPass, UnreadableValueEndsTheBlock) {
-    const PassRun r = pass({"PROFIL", "GERINNE 4", "Y-KOO  5 6 x 8", "       9", "ENDE"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.p(1).z[1], 5.0f);
-    EXPECT_EQ(r.p(1).z[2], 6.0f);
-    EXPECT_EQ(r.p(1).z[3], 0.0f);
-    EXPECT_EQ(r.p(1).z[4], 0.0f);
-    // the next line is read as a keyword line (and matches none)
-    EXPECT_EQ(r.err, crlf(kErrHead + " *****  Lesefehler Datei UP-BLOCK ****\n"));
-    EXPECT_EQ(r.left, 0u);
+// A value of a block that does not read ends the run: the message, the
+// file, the number in the file of the line that holds the value and the
+// station of the profile being read; nothing after that line is read.
+TEST(HoltemuPass, UnreadableValueEndsTheRun) {
+    struct Case {
+        const char* what;
+        std::deque<std::string> lines;
+        std::string records;  // after the message
+        std::size_t left;     // lines not read
+    };
+    const Case cases[] = {
+        {"in the keyword line",
+         {"PROFIL", "KILOMETER 12.5", "GERINNE 4", "Y-KOO  5 6 x 8", "       9", "PROFIL", "ENDE"},
+         "      Datei : X.QPR\n      Zeile :            4\n      Station :    12500.000000000000     \n", 3},
+        {"in a continuation line",
+         {"# Kopf", "PROFIL", "KILOMETER 0.1", "GERINNE 4", "X-KOO  5 6", "       7 -", "PROFIL", "ENDE"},
+         "      Datei : X.QPR\n      Zeile :            6\n      Station :    100.00000000000000     \n", 2},
+        {"in a roughness block",
+         {"PROFIL", "GERINNE 3", "X-KOO  0 1 2", "KS 20 3O", "ENDE"},
+         "      Datei : X.QPR\n      Zeile :            4\n      Station :    0.0000000000000000     \n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PassRun r = pass(c.lines);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, crlf(kErrHead + " *****  Lesefehler Datei UP-BLOCK ****\n" + c.records));
+        EXPECT_EQ(r.left, c.left);
+        EXPECT_EQ(r.t->nprof, 1);
+    }
 }
 
 // The log names the keyword line of the block that the end of the file
@@ -313,7 +343,7 @@ TEST(HoltemuPass, ProfileValues) {
     EXPECT_EQ(r.t->nprof, 4);
     EXPECT_EQ(r.left, 1u);
     const Profile& a = r.p(1);
-    EXPECT_EQ(a.stat, 12345.0f);
+    EXPECT_EQ(a.stat, 12345.0);
     EXPECT_EQ(a.ipe, 3);
     EXPECT_EQ(a.rkl, 21.5f);
     EXPECT_EQ(a.rkf, 33.0f);
@@ -327,12 +357,12 @@ TEST(HoltemuPass, ProfileValues) {
     EXPECT_EQ(w.zeta, 0.25f);
     EXPECT_EQ(w.idp, 73);
     EXPECT_EQ(w.rmu, 0.62f);
-    EXPECT_EQ(w.hkru, 101.5f);
-    EXPECT_EQ(w.wu, 101.5f - 99.25f);
-    EXPECT_EQ(w.bwu, 14.0f);
+    EXPECT_EQ(w.hkru, 101.5);
+    EXPECT_EQ(w.wu, 101.5 - 99.25);
+    EXPECT_EQ(w.bwu, 14.0);
     const Profile& c = r.p(3);
     EXPECT_EQ(c.idp, 10);
-    EXPECT_EQ(c.rhk, 0.8f);
+    EXPECT_EQ(c.rhk, 0.8);  // half the diameter 1.6, in double precision
     EXPECT_EQ(c.rkf, 80.0f);
     EXPECT_EQ(c.sjod, 0.004f);
     const Profile& g = r.p(4);
@@ -474,13 +504,18 @@ TEST(HoltemuPass, ClassTableKeepsItsOwnNumbering) {
     EXPECT_EQ(r.p(1).rkst[42], 10.0f);
 }
 
-TEST(HoltemuPass, ReadErrorGoesOnWithTheLineBefore) {
-    // The buffer keeps the line before an unreadable one, and the pass
-    // takes it up once more.
-    const PassRun r = pass({"PROFIL", "<error>", "ENDE"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.t->nprof, 2);
-    EXPECT_EQ(r.err, crlf(kErrHead + " **** Lesefehler Datei X.QPR        ****\n " + pad("PROFIL", 90) + "\n"));
+// A line that cannot be read ends the run: the line reader's records (the
+// name cut to 12 characters, the line before), then the file, the line's
+// number and the station of the profile being read. No line is taken up
+// twice.
+TEST(HoltemuPass, ReadErrorEndsTheRun) {
+    const PassRun r = pass({"PROFIL", "KILOMETER 2.25", "<error>", "PROFIL", "ENDE"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.t->nprof, 1);
+    EXPECT_EQ(r.left, 2u);
+    EXPECT_EQ(r.err, crlf(kErrHead + " **** Lesefehler Datei X.QPR        ****\n " + pad("KILOMETER 2.25", 90) +
+                          "\n      Datei : X.QPR\n      Zeile :            3\n"
+                          "      Station :    2250.0000000000000     \n"));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ const std::string kLogBrk = up_to(kLog, "Anzahl der WEHRE");
 // before it in the file, in the expected output.
 const std::string kSa21At12600 = "21  12600.00    9.00    0.00    0.00    0.00    0.00  103.25    0.00 0.0000 11 0";
 const std::string kSa21At12500 = "DD  12500.00    7.25    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0";
-const std::string kSa21At12445 = "21  12445.00    5.51    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0";
+const std::string kSa21At12445 = "21  12445.00    5.50    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0";
 const std::string kSa21At12345 = "21  12345.00    0.00    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0";
 const std::string kSa40 = "40 1 0  101.50    0.00   0.00000";
 
@@ -210,7 +210,7 @@ TEST(Kelbrano, HeaderWherePointWasExpected) {
                    " Stat.     12.35 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n"};
     const Short p2{"         2         4       102", "         2         5       102", "       12.445  2  4\n",
                    "       12.445  2  5\n", "   2   4     6.000   101.000     0.000\n",
-                   " Stat.     12.44 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n"};
+                   " Stat.     12.45 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n"};
     const Short p3{"         0         2       103", "         0         3       103", "       12.500  3  2\n",
                    "       12.500  3  3\n", "   3   2     4.000    99.000     0.030\n",
                    " Stat.     12.50 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n"};
@@ -233,6 +233,65 @@ TEST(Kelbrano, HeaderWherePointWasExpected) {
         EXPECT_EQ(r.file("proj.lwa"), crlf(comments + kLwa));
         EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + checks));
         EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(log));
+        convtest::expect_reads_back(r.file("proj.lwa"));
+    }
+}
+
+// The declared count is converted as it stands; when the file holds more
+// profiles (after the declared ones, or read beyond them after a header
+// came early), the error file says how many were declared and how many the
+// file holds, and the run ends with status 1. Blank lines after the data
+// are no profile.
+TEST(Kelbrano, MoreProfilesThanDeclared) {
+    const std::string sixth = "         3         2       106   12.8000   12.0000\n"
+                              "         0         0         0         0         0         0\n"
+                              "    0.0000  105.0000    0.0300    0.0100    0.1000    0.1000\n"
+                              "    4.0000  105.5000    0.0300    0.0100    0.1000    0.1000\n";
+    const std::string sixth_log = "       12.800  6  2\n   6   1     0.000   105.000     0.030\n"
+                                  "   6   2     4.000   105.500     0.030\n";
+    const std::string da02 = " Stat.     12.35 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n";
+    auto message = [](int declared, int held) {
+        return " **** Mehr Profile in der QRP-Datei als in Zeile 7 angegeben ****\n      Datei : proj.qrp\n"
+               "      Profile angegeben    :            " + std::to_string(declared) +
+               "\n      Profile in der Datei :            " + std::to_string(held) + "\n";
+    };
+    // Three of five declared: the profiles at 12.600 and 12.700 km are not
+    // written, and the bridge and the discharges (for 104 first) find no
+    // profile; IE counts the deactivated one out.
+    std::string three = kLwa.substr(0, kLwa.find("20  12700.00")) + kLwa.substr(kLwa.find("DD  12500.00   2"));
+    three = replaced(three, "14 1 7 2   4", "14 1 7 2   2");
+    std::string three_log = kLog.substr(0, kLog.find("       12.600  4  3")) + kLog.substr(kLog.find("   DATEI-ENDE"));
+    three_log = replaced(three_log, "PROFILE :            5", "PROFILE :            3");
+    // One profile declares a point more than it has, and a sixth profile
+    // follows the fifth: five are written.
+    std::string early_log = replaced(kLog, "       12.345  1  5\n", "       12.345  1  6\n");
+    early_log = replaced(early_log, "   1   5     8.005   102.600     0.050\n",
+                         "   1   5     8.005   102.600     0.050\n" + da02);
+    early_log = replaced(early_log, "   DATEI-ENDE", sixth_log + "   DATEI-ENDE");
+    early_log = replaced(early_log, "PROFILE :            5", "PROFILE :            6");
+    struct Case {
+        const char* what;
+        std::string qrp;
+        int status;
+        std::string lwa, log, err;  // err: after the head
+    };
+    const Case cases[] = {
+        {"three of five declared", replaced(kQrp, "\n  5\n", "\n  3\n"), 1, three, three_log, message(3, 5)},
+        {"a header came early and a sixth profile follows",
+         replaced(kQrp, "         1         5       101", "         1         6       101") + sixth, 1,
+         "CC" + da02 + kLwa, early_log, da02 + message(5, 6)},
+        {"blank lines after the data", kQrp + "\n   \n\n", 0, kLwa, kLog, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KelbranoRun r;
+        r.fixture();
+        r.put("proj.qrp", c.qrp);
+        EXPECT_EQ(r.run(), c.status) << r.console();
+        EXPECT_EQ(r.file("proj.lwa"), crlf(c.lwa));
+        EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(c.log));
+        EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + c.err));
+        EXPECT_EQ(r.console(), "");
         convtest::expect_reads_back(r.file("proj.lwa"));
     }
 }
@@ -288,6 +347,9 @@ TEST(Kelbrano, Discharges) {
         {"a deactivated profile is passed over",
          replaced(steady, "       103   12.5000    7.2500", "       103   12.5000    3.0000"), std::nullopt,
          {"    7.25", "    3.00", "    0.00", "    0.00"}, "    0.00"},
+        {"discharges 0.01 apart differ",
+         replaced(kQrp, "       102   12.4450    5.5000", "       102   12.4450    7.2600"), std::nullopt,
+         {"    7.25", "    7.25", "    7.26", "    5.50"}, "    0.00"},
         {"the value of the discharge file is compared", kQrp,
          "Abfluss\n      100.\n       102          " "      7.25\n", {"    7.25", "    7.25", "    0.00", "    5.50"},
          "  100.00"},
@@ -379,6 +441,98 @@ TEST(Kelbrano, Bridges) {
         EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(log));
         EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead));
         convtest::expect_reads_back(r.file("proj.lwa"));
+    }
+}
+
+// Stations given in kilometres keep their digits in metres, and the
+// distances between them are the differences of the stations read: km
+// 4321.1234 is 4321123.40 m, profiles 0.1 km apart at 300 km and at
+// 1000 km are 100.00 m apart, a point 54321.987 m across stays so. Each
+// stem.qrp gives stem.lwa and stem.log; each output reads back.
+TEST(Kelbrano, LongStationsKeepTheirDigits) {
+    for (const char* stem : {"km4321", "km300", "km1000"}) {
+        SCOPED_TRACE(stem);
+        const std::string s(stem);
+        KelbranoRun r;
+        r.put(s + ".qrp", data((s + ".qrp").c_str()));
+        r.put("KELBRANO.CTR", s + ".qrp\n" + s + ".lwa\n");
+        ASSERT_EQ(r.run(), 0) << r.console();
+        EXPECT_EQ(r.file(s + ".lwa"), crlf(data((s + ".lwa").c_str())));
+        EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(data((s + ".log").c_str())));
+        EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead));
+        convtest::expect_reads_back(r.file(s + ".lwa"));
+    }
+}
+
+// A distance too wide for its field keeps its value with fewer decimals:
+// profiles 934567.4 m apart (1 km and 935.5674 km) get 934567.4 in each
+// distance field, and the output reads back. One that does not fit even
+// without decimals (99999 km) is written as asterisks: the error file names
+// the file, the first such value and their count, and the run ends with
+// status 1 (the output is still written).
+TEST(Kelbrano, DistancesWiderThanTheirFields) {
+    const std::string titles = "ESNA Querprofile\nZustand 2025\nGrosser Fluss\nZeile vier\nVariante B\nZeile sechs\n  2\n";
+    const std::string points = "         0         0         0         0         0         0\n"
+                               "    0.0000  100.0000    0.0500    0.0300    0.3000    0.3000\n"
+                               "   10.0000  101.0000    0.0500    0.0300    0.3000    0.3000\n";
+    auto qrp = [&](const char* km1, const char* km2) {
+        return titles + "         3         2         1" + field(km1, 10) + "   10.0000\n" + points +
+               "         3         2         2" + field(km2, 10) + "   10.0000\n" + points;
+    };
+    const std::string head = "10Grosser Fluss" + sp(47) + "\n11Zustand 2025" + sp(48) + "\n12dist.lwa" + sp(52) +
+                             "\n13Variante B" + sp(50) + "\n14 1 7 2   2   0   0   0" + sp(53) + "0\n"
+                             "15    0.00    0.00    0.00    0.00   0.005   0.100   0.667       1.310     1.500\n";
+    const std::string veg = "   0.030   0.300   0.300   50.0\n";
+    auto profile = [&](const std::string& st, const std::string& dist, const char* q, const char* number) {
+        return "20" + st + "   2" + dist + dist + dist + "    0.00    0.00    0.00\n" + "21" + st + q +
+               "    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0\n" + "30" + st +
+               "       0.000     100.000    PRF " + number + veg + "30" + st + "      10.000     101.000" + sp(13) + veg;
+    };
+    const std::string tail = "40 1 0    0.00    0.00   0.00000\n99\n";
+    auto log = [](const char* km1, const char* km2) {
+        const std::string pts = "   0.000   100.000     0.050\n";
+        return " DATENUMSETZPROGRAMM  ESNA - LWA\n  EINGABE  - DATEI : dist.qrp\n  AUSGABE  - DATEI : dist.lwa\n"
+               "  BRUECKEN - DATEI : dist.BRK\n  Q-WERTE  - DATEI : dist.CTR\n   Station,i,Punktanzahl\n   " +
+               field(km1, 10) + "  1  2\n   1   1     0.000   100.000     0.050\n   1   2    10.000   101.000     0.050\n   " +
+               field(km2, 10) + "  2  2\n   2   1     0.000   100.000     0.050\n   2   2    10.000   101.000     0.050\n"
+               "   DATEI-ENDE ERREICHT\n   ANZAHL DER UMGESETZTEN PROFILE :            2\n";
+    };
+    struct Case {
+        const char* what;
+        std::string qrp, lwa, log;
+        int status;
+        std::string err;  // after the head
+    };
+    const Case cases[] = {
+        {"934567.4 m", qrp("1.0000", "935.5674"),
+         head + profile(" 935567.40", "934567.4", "   10.00", "    2") +
+             profile("   1000.00", "    1.00", "    0.00", "    1") + tail,
+         log("1.000", "935.567"), 0, ""},
+        {"99999 km", qrp("0.0000", "99999.0000"),
+         head + profile("99999000.0", "********", "   10.00", "    2") +
+             profile("      0.00", "    1.00", "    0.00", "    1") + tail,
+         log("0.000", "99999.000"), 1,
+         " *****  Zahl zu breit fuer ihr Feld *****\n      Datei : dist.lwa\n"
+         "      erster Wert : 99999000.00 (F8.2)\n      Anzahl der Werte :           3\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KelbranoRun r;
+        r.put("dist.qrp", c.qrp);
+        r.put("KELBRANO.CTR", "dist.qrp\ndist.lwa\n");
+        EXPECT_EQ(r.run(), c.status) << r.console();
+        EXPECT_EQ(r.file("dist.lwa"), crlf(c.lwa));
+        EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(c.log));
+        EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + c.err));
+        EXPECT_EQ(r.console(), "");
+        if (c.status == 0) {
+            // FEROX takes the distance as written: its reach file holds it.
+            convtest::expect_reads_back(r.file("dist.lwa"), [](const fs::path& dir) {
+                const std::string str = read_file(dir / "MODEL.STR");
+                EXPECT_NE(str.find("  MODEL001.PRF  MODEL002.PRF  934567.4934567.4934567.4   10.00"), std::string::npos)
+                    << str;
+            });
+        }
     }
 }
 
@@ -495,7 +649,7 @@ std::vector<Failure> failures() {
          with(fixture_files(), "proj.qrp",
               replaced(kQrp, "         2         3         0         0         1         0",
                        "         2         3         x         0         1         0")),
-         {}, " Stat.     12.44 : " + da03_name, up_to(kLog, "       12.445  2  4"), "CC Stat.     12.44 : " + da03_name},
+         {}, " Stat.     12.45 : " + da03_name, up_to(kLog, "       12.445  2  4"), "CC Stat.     12.45 : " + da03_name},
         {"point line unreadable",
          with(fixture_files(), "proj.qrp", replaced(kQrp, "    5.0000   99.0000", "    5.0000   99.0x00")), {},
          " Stat.     12.35 : " + da03_name, up_to(kLog, "   1   2     2.000"), "CC Stat.     12.35 : " + da03_name},
@@ -649,7 +803,7 @@ TEST(Kelbrano, OutputThatCannotBeWritten) {
     for (const char* name : {"BSP.QRP", "BSP.BRK", "BSP.CTR"}) r.put(name, read_file(ex / name));
     r.put("KELBRANO.CTR", "BSP.QRP\n/dev/full\n");
     EXPECT_EQ(r.run(), 1) << r.console();
-    EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + " *****  Schreibfehler Ausgabe-Datei *****\n"));
+    EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + " *****  Schreibfehler Ausgabe-Datei *****\n      Datei : /dev/full\n"));
 }
 
 }  // namespace

@@ -49,6 +49,27 @@ TEST_F(SorimakReadbuf, ShiftsSkipsAndTurnsCommas) {
                    "\n       DATEI-ENDE ERREICHT\n"));
 }
 
+// A line is read whole, whatever its length: its leading blanks go, and
+// what stood beyond column 80 stays.
+TEST_F(SorimakReadbuf, LongLinesAreReadWhole) {
+    const std::string tail = "0,0 100,0 3456789,125" + std::string(53, ' ') + "5678901.250";
+    std::string b1, b2;
+    int status = wsp::run_tool([&] {
+        conv::Frame fr("DUNAVEL", "TITEL");
+        fr.start();
+        ListSource src({"     " + tail, std::string(85, 'x')});
+        int iend = 0;
+        std::string buff(90, ' ');
+        sorimak::readbuf(fr, src, iend, buff, "in.txt");
+        b1 = buff;
+        sorimak::readbuf(fr, src, iend, buff, "in.txt");
+        b2 = buff;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(b1, "0.0 100.0 3456789.125" + std::string(53, ' ') + "5678901.250" + std::string(5, ' '));
+    EXPECT_EQ(b2, pad90(std::string(85, 'x')));
+}
+
 // A source counts the lines it hands out, skipped and unreadable ones
 // too; the log record of an early end of the data names a line by that
 // number and its text.

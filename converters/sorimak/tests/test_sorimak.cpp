@@ -121,27 +121,108 @@ TEST(Sorimak, NamesFoundWhateverTheirCase) {
 }
 
 // The station of a header: kilometres and metres around a "+" or metres
-// alone, decimal comma or point.
+// alone, decimal comma or point; kilometres and metres keep every digit.
+// A station too wide for its field keeps its value with fewer decimals;
+// one that does not fit even without decimals is written as asterisks, and
+// the run fails.
 TEST(Sorimak, StationForms) {
     struct Case {
         const char* header;
         const char* sa20;  // columns 1-12 of SA20
+        int status;
     };
     const Case cases[] = {
-        {"PROFIL 1+250,5", "20   1250.50"},  {"PROFIL 1250.5", "20   1250.50"},
-        {"Q 12+345,5", "20  12345.50"},      {"  Profil   0+7", "20      7.00"},
-        {"Station -5", "20     -5.00"},      {"KM 1234567+0", "20**********"},
+        {"PROFIL 1+250,5", "20   1250.50", 0}, {"PROFIL 1250.5", "20   1250.50", 0},
+        {"Q 12+345,5", "20  12345.50", 0},     {"  Profil   0+7", "20      7.00", 0},
+        {"Station -5", "20     -5.00", 0},     {"KM 12345+0", "2012345000.0", 0},
+        {"KM 1234567+0", "20**********", 1},
+        {"PROFIL 300+123,45", "20 300123.45", 0}, {"KM 2400+150.15", "202400150.15", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header);
         SorimakRun r;
         r.input(std::string(c.header) + "\n0 100\n5 99\n10 100\n");
-        ASSERT_EQ(r.run(), 0) << r.console();
+        ASSERT_EQ(r.run(), c.status) << r.console();
+        EXPECT_EQ(r.file("SORIMAK.ERR").find("Zahl zu breit") != std::string::npos, c.status == 1);
         const std::string out = r.file("out.lwa");
         const std::size_t p = out.find("\r\n20");
         ASSERT_NE(p, std::string::npos) << out;
         EXPECT_EQ(out.substr(p + 2, 12), c.sa20) << out;
     }
+}
+
+// Stations beyond 10,000,000 m keep their value with fewer decimals
+// (12345+678,9 is 12345678.9), and the output reads back. Stations that do
+// not fit even without decimals are written as asterisks: the error file
+// names the file, the first such value and their count, and the run ends
+// with status 1 (the output is still written).
+TEST(Sorimak, StationsWiderThanTheirFields) {
+    auto profile = [](const std::string& st, const std::string& dist, const char* q, const char* z2) {
+        return "20" + st + "   3" + dist + dist + dist + "    0.00    0.00    0.00\n21" + st + q +
+               "   25.00   35.00   25.00    0.00    0.00    0.00 0.0000  0\n30" + st + "       0.000     100.000   \n30" +
+               st + "       5.000" + z2 + "   \n30" + st + "      10.000     101.000   \n";
+    };
+    struct Case {
+        const char* what;
+        std::string input, body, station_log;
+        int status;
+        std::string err;  // after the end of the data
+    };
+    const Case cases[] = {
+        {"12345 km", "PROFIL 12345+678,9\n0 100\n5 99\n10 101\nPROFIL 12345+700\n0 100\n5 98\n10 101\n",
+         profile("12345678.9", "   21.10", "  100.00", "      99.000") +
+             profile("12345700.0", "    1.00", "    0.00", "      98.000"),
+         "12345700.000000000", 0, ""},
+        {"1234567 km", "KM 1234567+0\n0 100\n5 99\n10 101\nKM 1234567+5\n0 100\n5 98\n10 101\n",
+         profile(std::string(10, '*'), "    5.00", "  100.00", "      99.000") +
+             profile(std::string(10, '*'), "    1.00", "    0.00", "      98.000"),
+         "1234567005.0000000", 1,
+         " *****  Zahl zu breit fuer ihr Feld *****\n      Datei : out.lwa\n"
+         "      erster Wert : 1234567000.00 (F10.2)\n      Anzahl der Werte :          10\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SorimakRun r;
+        r.input(c.input);
+        EXPECT_EQ(r.run(), c.status) << r.console();
+        EXPECT_EQ(r.file("out.lwa"), crlf(kHead10to12 + kIn13 + sa14("   2") + kSa15 + c.body + kTail));
+        EXPECT_EQ(r.file("SORIMAK.LOG"), crlf(" DATENUMSETZPROGRAMM  ASCII - LWA\n  EINGABE - DATEI : in.txt\n"
+                                              "  AUSGABE - DATEI : out.lwa\n   station :    " +
+                                              c.station_log +
+                                              "     \n ANZAHL DER UMGESETZTEN PROFILE :            2\n"
+                                              " NEUE DATEI WIRD ERSTELLT\n"));
+        EXPECT_EQ(r.file("SORIMAK.ERR"), crlf(kErrHead + kEnd + c.err));
+        EXPECT_EQ(r.console(), "");
+        if (c.status == 0) read_back(r, "out.lwa", 2);
+    }
+}
+
+// A point line is read whole, whatever its length: a plane coordinate
+// that stands across column 80 keeps every digit.
+TEST(Sorimak, LongPointLine) {
+    const std::string first = "    0,0 100,0 3456789,125" + sp(50) + "5678901.250";
+    SorimakRun r;
+    r.input("PROFIL 100\n" + first + "\n5.0 99.0 3456794.125 5678901.750\n"
+            "PROFIL 150\n0.0 100.0 3456789.125 5678951.250\n5.0 98.0 3456794.125 5678951.750\n");
+    ASSERT_EQ(r.run(), 0) << r.console();
+    auto point = [](const char* st, const char* yz, const char* coords) {
+        return "30" + std::string(st) + yz + "   " + sp(41) + coords + "\n";
+    };
+    EXPECT_EQ(r.file("out.lwa"),
+              crlf(kHead10to12 + kIn13 + sa14("   2") + kSa15 +
+                   "20    100.00   2   50.00   50.00   50.00    0.00    0.00    0.00\n"
+                   "21    100.00  100.00   25.00   35.00   25.00    0.00    0.00    0.00 0.0000  0\n" +
+                   point("    100.00", "       0.000     100.000", "    3456789.125    5678901.250") +
+                   point("    100.00", "       5.000      99.000", "    3456794.125    5678901.750") +
+                   "20    150.00   2    1.00    1.00    1.00    0.00    0.00    0.00\n"
+                   "21    150.00    0.00   25.00   35.00   25.00    0.00    0.00    0.00 0.0000  0\n" +
+                   point("    150.00", "       0.000     100.000", "    3456789.125    5678951.250") +
+                   point("    150.00", "       5.000      98.000", "    3456794.125    5678951.750") + kTail));
+    EXPECT_EQ(r.file("SORIMAK.ERR"), crlf(kErrHead + kEnd));
+    EXPECT_EQ(r.file("SORIMAK.LOG"), crlf(" DATENUMSETZPROGRAMM  ASCII - LWA\n  EINGABE - DATEI : in.txt\n"
+                                          "  AUSGABE - DATEI : out.lwa\n   station :    150.00000000000000     \n"
+                                          " ANZAHL DER UMGESETZTEN PROFILE :            2\n NEUE DATEI WIRD ERSTELLT\n"));
+    read_back(r, "out.lwa", 2);
 }
 
 // Data that end before the end of the file: the profiles read so far are
@@ -170,7 +251,7 @@ TEST(Sorimak, DataEndEarly) {
              "21    150.00    0.00   25.00   35.00   25.00    0.00    0.00    0.00 0.0000  0\n"
              "30    150.00       0.000     100.000   \n",
          "",
-         "   station :    150.000000    \n   DATEN-ENDE BEI ZEILE           7 : 7\n"
+         "   station :    150.00000000000000     \n   DATEN-ENDE BEI ZEILE           7 : 7\n"
          " ANZAHL DER UMGESETZTEN PROFILE :            2\n"},
         {"a later header without station", three + "PROFIL\n1 2\n", sa14("   1") + kSa15 + p100_last, "",
          "   DATEN-ENDE BEI ZEILE           5 : PROFIL\n ANZAHL DER UMGESETZTEN PROFILE :            1\n"},
@@ -183,7 +264,7 @@ TEST(Sorimak, DataEndEarly) {
          "20    150.00   0    1.00    1.00    1.00    0.00    0.00    0.00\n"
          "21    150.00    0.00   25.00   35.00   25.00    0.00    0.00    0.00 0.0000  0\n",
          kEnd,
-         "   station :    150.000000    \n   DATEN-ENDE BEI ZEILE           5 : PROFIL 150\n"
+         "   station :    150.00000000000000     \n   DATEN-ENDE BEI ZEILE           5 : PROFIL 150\n"
          " ANZAHL DER UMGESETZTEN PROFILE :            2\n"},
     };
     for (const Case& c : cases) {
@@ -338,7 +419,7 @@ std::vector<Failure> failures() {
          names + " *** Punktanzahl zu gross ***\n", true},
         {"1001 profiles", ctr, limit_prf,
          " *** Profilanzahl zu gross ***\n MAXPRF = 1000\n" + zeile(2001),
-         "   station :    10000.0000    \n *** Profilanzahl zu gross ***\n", true},
+         "   station :    10000.000000000000     \n *** Profilanzahl zu gross ***\n", true},
     };
 }
 
@@ -353,7 +434,7 @@ TEST(Sorimak, OutputThatCannotBeWritten) {
     r.put("in.txt", "PROFIL 100\n0 100\n5 99\n10 101\n");
     r.put("SORIMAK.CTR", "in.txt\n/dev/full\n");
     EXPECT_EQ(r.run(), 1);
-    EXPECT_EQ(r.file("SORIMAK.ERR"), crlf(kErrHead + kEnd + " *****  Schreibfehler Ausgabe-Datei *****\n"));
+    EXPECT_EQ(r.file("SORIMAK.ERR"), crlf(kErrHead + kEnd + " *****  Schreibfehler Ausgabe-Datei *****\n      Datei : /dev/full\n"));
 }
 
 TEST(Sorimak, ErrorFileCannotBeOpened) {

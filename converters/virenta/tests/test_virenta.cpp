@@ -184,6 +184,26 @@ TEST(Virenta, StationsOfOneProfile) {
     }
 }
 
+// On a level stretch, heights that differ by 0.001 are equal: a point
+// 0.001 above the last one, followed by one at its height, is dropped like
+// the one after it; the point before the rise and the fourth pair stay.
+TEST(Virenta, LevelStretchWithinAMillimetre) {
+    VirentaRun r;
+    r.input(rec("66", "10.000", {{"1.000", "5.000"}, {"2.000", "5.000"}, {"3.000", "5.000"}, {"4.000", "5.000"}}) +
+            "\n" + rec("66", "10.000", {{"5.000", "5.001"}, {"6.000", "5.000"}, {"7.000", "5.000"}, {"8.000", "6.000"}}) +
+            "\n");
+    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.file("out.lwa"), crlf(head("1") + "20    10.000   6    1.00    1.00    1.00" + kZ3 + "21    10.000" + kQ1 +
+                                      "30    10.000       1.000       5.000\n"
+                                      "30    10.000       2.000       5.000\n"
+                                      "30    10.000       3.000       5.000\n"
+                                      "30    10.000       4.000       5.000\n"
+                                      "30    10.000       7.000       5.000\n"
+                                      "30    10.000       8.000       6.000\n" +
+                                      kTail));
+    EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead));
+}
+
 // The data end at the end of the file or at a line of another type (an
 // empty line too); the profile being assembled is written completely.
 TEST(Virenta, EndOfTheData) {
@@ -222,37 +242,130 @@ TEST(Virenta, EndOfTheData) {
     }
 }
 
+// A station too wide for its field keeps its value with fewer decimals:
+// 1,000,000.0 m and 1,000,000.5 m are written with two decimals (999,999.5
+// m keeps three), and the suite's reader takes the data set. A distance that does not fit
+// even without decimals is written as asterisks: the error file names the
+// file, the first such value and their count, and the run ends with status
+// 1 (the output is still written). The log traces every record.
+TEST(Virenta, StationsWiderThanTheirFields) {
+    const std::vector<Pair> v = {{"0.000", "10.000"}, {"5.000", "0.000"}, {"10.000", "10.000"}};
+    const std::string pairs_trace = " J,J1            1           0\n J1,YP,ZP           1   0.00000000       10.0000000    \n"
+                                    " J,J1            2           1\n J1,YP,ZP           2   5.00000000       0.00000000    \n"
+                                    " J,J1            3           2\n J1,YP,ZP           3   10.0000000       10.0000000    \n";
+    // The traces of a record that starts profile i (i > 1) after profile
+    // i - 1 at `before`; stations as list-directed doubles.
+    auto next_profile = [&](const std::string& line, int i, const std::string& before, const std::string& station) {
+        const std::string n = std::to_string(i), m = std::to_string(i - 1);
+        return " 211Buffer" + line + "\n 211:i,I55,stat(i),J1" + right(m, 12) + "          66   " + before +
+               "                3\n Station    " + station + "     \n 211Buffer" + line + "\n 211:i,I55,stat(i),J1" +
+               right(n, 12) + "          66   " + station + "                0\n" + pairs_trace + " 22:I,IPE" +
+               right(n, 12) + "           3\n";
+    };
+    auto points = [](const std::string& st) {
+        return "30" + st + "       0.000      10.000\n30" + st + "       5.000       0.000\n30" + st +
+               "      10.000      10.000\n";
+    };
+    const std::string log_head = " DATENUMSETZPROGRAMM  D66 --> LWA\n  EINGABE - DATEI  : in.d66\n"
+                                 "  AUSGABE - DATEI  : out.lwa\n  Profile spiegeln : NEIN\n  Ausgabe umkehren : NEIN\n  \n";
+    auto log_tail = [](int n) {
+        return " DATEI-ENDE ERREICHT\n ANZAHL DER UMGESETZTEN PROFILE :" + right(std::to_string(n), 13) +
+               "\n NEUE DATEI WIRD ERSTELLT\n";
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> records;
+        std::string lwa, log;
+        int status;
+        std::string err;  // after the head
+    };
+    const std::string a = rec("66", "999999500", v), b = rec("66", "1000000.0", v), c = rec("66", "1000000.5", v);
+    const std::string z = rec("66", "0", v), far = rec("66", "99999999.", v);
+    const Case cases[] = {
+        {"one million metres",
+         {a, b, c},
+         head("3") + "20999999.500   3    0.50    0.50    0.50" + kZ3 + "21999999.500" + kQ1 + points("999999.500") +
+             "201000000.00   3    0.50    0.50    0.50" + kZ3 + "211000000.00" + kQ0 + points("1000000.00") +
+             "201000000.50   3    1.00    1.00    1.00" + kZ3 + "211000000.50" + kQ0 + points("1000000.50") + kTail,
+         log_head + pairs_trace + " 22:I,IPE           1           3\n" +
+             next_profile(b, 2, "999999.50000000000", "1000000.0000000000") +
+             next_profile(c, 3, "1000000.0000000000", "1000000.5000000000") + log_tail(3),
+         0, ""},
+        {"a distance of 99,999,999 metres",
+         {z, far},
+         head("2") + "20     0.000   3" + std::string(24, '*') + kZ3 + "21     0.000" + kQ1 +
+             points("     0.000") + "2099999999.0   3    1.00    1.00    1.00" + kZ3 + "2199999999.0" + kQ0 +
+             points("99999999.0") + kTail,
+         log_head + pairs_trace + " 22:I,IPE           1           3\n" +
+             next_profile(far, 2, "0.0000000000000000", "99999999.000000000") + log_tail(2),
+         1,
+         " *****  Zahl zu breit fuer ihr Feld *****\n      Datei : out.lwa\n"
+         "      erster Wert : 99999999.00 (F8.2)\n      Anzahl der Werte :           3\n"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::string d66;
+        for (const std::string& line : k.records) d66 += line + "\n";
+        VirentaRun r;
+        r.input(d66);
+        EXPECT_EQ(r.run(), k.status) << r.console();
+        EXPECT_EQ(r.file("out.lwa"), crlf(k.lwa));
+        EXPECT_EQ(r.file("VIRENTA.LOG"), crlf(k.log));
+        EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + k.err));
+        EXPECT_EQ(r.console(), "");
+        if (k.status == 0) read_back(r, "out.lwa", 3);
+    }
+}
+
 // ---------------------------------------------------------------- limits
 
-// 1000 points in one profile: both files get the message, the tables keep
-// the first 999 points and the run goes on.
-TEST(Virenta, MorePointsThanTheTablesHold) {
-    std::string d66;
-    for (int k = 0; k < 250; ++k) {
-        std::vector<Pair> pairs;
-        for (int j = 0; j < 4; ++j) {
-            const int p = 4 * k + j;
-            pairs.emplace_back(std::to_string(p + 1) + ".000", std::to_string(100 + p % 2) + ".000");
+// A profile of 999 points is converted whole; one of 1000 points is more
+// than the tables hold: the message with the limit and the record of the
+// point counts, the station and the count in both files, status 1 and no
+// LWA record. The heights alternate, so that no point is dropped.
+TEST(Virenta, PointLimit) {
+    auto file = [](int points) {
+        std::string d66;
+        for (int k = 0; 4 * k < points; ++k) {
+            std::vector<Pair> pairs;
+            for (int j = 0; j < 4 && 4 * k + j < points; ++j) {
+                const int p = 4 * k + j;
+                pairs.emplace_back(std::to_string(p + 1) + ".000", std::to_string(100 + p % 2) + ".000");
+            }
+            d66 += rec("66", "1.000", pairs) + "\n";
         }
-        d66 += rec("66", "1.000", pairs) + "\n";
+        return d66 + rec("66", "2.000", {{"1.000", "1.000"}}) + "\n";
+    };
+    {
+        SCOPED_TRACE("999 points");
+        VirentaRun r;
+        r.input(file(999));
+        ASSERT_EQ(r.run(), 0) << r.console();
+        std::string points;
+        for (int k = 1; k <= 999; ++k)
+            points += "30     1.000" + right(std::to_string(k) + ".000", 12) + right(k % 2 ? "100.000" : "101.000", 12) + "\n";
+        EXPECT_EQ(r.file("out.lwa"), crlf(head("2") + "20     1.000 999    1.00    1.00    1.00" + kZ3 + "21     1.000" +
+                                          kQ1 + points + "20     2.000   1    1.00    1.00    1.00" + kZ3 +
+                                          "21     2.000" + kQ0 + "30     2.000       1.000       1.000\n" + kTail));
+        EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead));
     }
-    d66 += rec("66", "2.000", {{"1.000", "1.000"}}) + "\n";
-    VirentaRun r;
-    r.input(d66);
-    ASSERT_EQ(r.run(), 0) << r.console();
-    std::string slots = " stat(i)        1000";
-    for (int k = 1; k < 1000; ++k) slots += "           0";
-    slots += "      1.0000000000000000             1000\n";
-    const std::string msg = " *** Anzahl der Gelaendepunkte zu gross ***\n" + slots;
-    EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + msg));
-    const std::string log = r.file("VIRENTA.LOG");
-    EXPECT_NE(log.find(crlf(" 211:i,I55,stat(i),J1           1          66   1.0000000000000000             1000\n" +
-                            msg + " Station    2.0000000000000000     \n")),
-              std::string::npos);
-    const std::string out = r.file("out.lwa");
-    EXPECT_NE(out.find("\r\n20     1.000 999    1.00    1.00    1.00"), std::string::npos) << out.substr(0, 600);
-    EXPECT_NE(out.find("\r\n30     1.000     999.000     100.000\r\n20     2.000   1"), std::string::npos);
-    EXPECT_NE(out.find(crlf(head("2"))), std::string::npos);
+    {
+        SCOPED_TRACE("1000 points");
+        VirentaRun r;
+        r.input(file(1000));
+        EXPECT_EQ(r.run(), 1);
+        std::string slots = " stat(i)        1000";
+        for (int k = 1; k < 1000; ++k) slots += "           0";
+        slots += "      1.0000000000000000             1000\n";
+        const std::string msg = " *** Anzahl der Gelaendepunkte zu gross ***\n";
+        EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + msg + " MAXPKT = 999\n" + slots));
+        const std::string log = r.file("VIRENTA.LOG");
+        const std::string end =
+            crlf(" 211:i,I55,stat(i),J1           1          66   1.0000000000000000             1000\n" + msg + slots);
+        ASSERT_GE(log.size(), end.size());
+        EXPECT_EQ(log.substr(log.size() - end.size()), end);
+        EXPECT_EQ(r.file("out.lwa"), "");
+    }
 }
 
 TEST(Virenta, ProfileLimit) {
@@ -284,7 +397,7 @@ TEST(Virenta, ProfileLimit) {
 }
 
 // The first record and 99,999 more are read; the profile being assembled
-// is written.
+// is written, and the run ends with status 1, the message in both files.
 TEST(Virenta, RecordLimit) {
     const std::string empty = rec("66", "1.000", {}) + "\n";
     std::string d66;
@@ -294,7 +407,7 @@ TEST(Virenta, RecordLimit) {
     d66 += rec("66", "1.000", {{"2.000", "2.000"}}) + "\n";  // not read
     VirentaRun r;
     r.input(d66);
-    ASSERT_EQ(r.run(), 0) << r.console();
+    EXPECT_EQ(r.run(), 1) << r.console();
     EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + " FILE hat zu viele Zeilen, max=100000\n"));
     const std::string log = r.file("VIRENTA.LOG");
     const std::string end = crlf(" 22:I,IPE           1           1\n FILE hat zu viele Zeilen, max=100000\n"
@@ -383,7 +496,7 @@ TEST(Virenta, OutputThatCannotBeWritten) {
     r.put("in.d66", rec("66", "1.000", {{"1.000", "1.000"}}) + "\n");
     r.put("VIRENTA.CTR", control("in.d66", "/dev/full", "NEIN", "NEIN"));
     EXPECT_EQ(r.run(), 1);
-    EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + " *****  Schreibfehler Ausgabe-Datei *****\n"));
+    EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + " *****  Schreibfehler Ausgabe-Datei *****\n      Datei : /dev/full\n"));
 }
 
 TEST(Virenta, ErrorFileCannotBeOpened) {
@@ -431,13 +544,14 @@ TEST(VirentaUnits, DecodeColumns) {
     ASSERT_TRUE(virenta::decode(rec("66", "250", {{"1.5", "-2"}, {"", ""}, {"12345", "7"}, {"-0.25", "99.999"}}), r));
     EXPECT_EQ(r.type, 66);
     EXPECT_DOUBLE_EQ(r.station, 0.25);  // three implied decimals
-    EXPECT_FLOAT_EQ(r.y[0], 1.5f);
-    EXPECT_FLOAT_EQ(r.z[0], -0.002f);
-    EXPECT_FLOAT_EQ(r.y[1], 0.0f);
-    EXPECT_FLOAT_EQ(r.y[2], 12.345f);
-    EXPECT_FLOAT_EQ(r.z[2], 0.007f);
-    EXPECT_FLOAT_EQ(r.y[3], -0.25f);
-    EXPECT_FLOAT_EQ(r.z[3], 99.999f);
+    // the pairs in double precision, as read
+    EXPECT_EQ(r.y[0], 1.5);
+    EXPECT_EQ(r.z[0], -0.002);
+    EXPECT_EQ(r.y[1], 0.0);
+    EXPECT_EQ(r.y[2], 12.345);
+    EXPECT_EQ(r.z[2], 0.007);
+    EXPECT_EQ(r.y[3], -0.25);
+    EXPECT_EQ(r.z[3], 99.999);
     ASSERT_TRUE(virenta::decode("88", r));  // a short line reads as padded with blanks
     EXPECT_EQ(r.type, 88);
     EXPECT_EQ(r.station, 0.0);

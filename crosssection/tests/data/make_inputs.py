@@ -226,6 +226,47 @@ def steering_igel5():
     put("steering_igel5", "KURO.CTR", ["RIVER.STR"])
 
 
+def qpo_first_tallest():
+    # A sheet of two profiles whose first stands 23 m above the lowest point
+    # and the second only 5 m: the sheet is sized for the first. No
+    # water-level line, no title block.
+    q = [
+        qprof(100.0, 0.0, 0.0, 1, 3, 1, 3, 0.0, 123.0),
+        qpoint(100.0, 4.0, 100.0),
+        qpoint(100.0, 8.0, 123.0),
+        qprof(200.0, 0.0, 0.0, 1, 3, 1, 3, 0.0, 105.0),
+        qpoint(200.0, 4.0, 100.0),
+        qpoint(200.0, 8.0, 105.0),
+    ]
+    put("qpo_first_tallest", "HOCH.QPO", q)
+    put("qpo_first_tallest", "HOCH.STR",
+        steering("HOCH.QPO", ystemp="N", jwsp="X", sta=(100.0, 200.0), lines=(), comments=False))
+    put("qpo_first_tallest", "KURO.CTR", ["HOCH.STR"])
+
+
+def lwa_km189():
+    # An LWA data set of three cross sections at km 189, drawn on one sheet
+    # with the sheet number and the station above the title block: the
+    # second section lies 1.5 m deeper than the first.
+    d = [
+        lwa("10", [(3, "Projekt")]),
+        lwa("11", [(3, "Zustand")]),
+        lwa("12", [(3, "Variante")]),
+        lwa("13", [(3, "Titel")]),
+        lwa("14", [(3, " 0"), (5, " 1"), (9, "   3"), (22, "000")]),
+        lwa("15", []),
+    ]
+    for st, bank, low in ((189210.50, 104.0, 100.0), (189105.00, 103.0, 98.5), (189009.20, 104.5, 100.2)):
+        d.append(lwa("20", [(3, f"{st:10.2f}"), (13, "   3"), (17, "   10.00   10.00   10.00")]))
+        d.append(lwa("21", [(13, "   10.00"), (21, "   30.00   30.00   30.00")]))
+        for y, z in ((0, bank), (5, low), (10, bank)):
+            d.append(lwa("30", [(3, f"{st:10.2f}"), (13, f"{y:12.3f}"), (25, f"{z:12.3f}")]))
+    d.append(lwa("40", []))
+    put("lwa_km189", "KM189.WSP", d)
+    put("lwa_km189", "KM189.STR", steering("KM189.WSP", jprof=3, jwsp="N", idat=2, lines=(), comments=False))
+    put("lwa_km189", "KURO.CTR", ["KM189.STR"])
+
+
 if __name__ == "__main__":
     qpo_basic()
     lwa_bridge()
@@ -233,3 +274,5 @@ if __name__ == "__main__":
     qpo_km300()
     lwa_rejected()
     steering_igel5()
+    qpo_first_tallest()
+    lwa_km189()

@@ -34,8 +34,8 @@ def head(case, state, ia=0, nhyd=1, ie=0, digits="000", ikonv=0):
 
 
 def sa20(st, ipe, rll=100.0, rlf=100.0, rlr=100.0, fp=0.0, up=0.0, b=0.0, ivz=0, dlt=0.0, mfb="",
-         rw=None, hw=None):
-    f = [(1, "20"), (3, "%10.2f" % st), (13, "%4d" % ipe), (17, "%8.2f" % rll), (25, "%8.2f" % rlf),
+         rw=None, hw=None, stf="%10.2f"):
+    f = [(1, "20"), (3, stf % st), (13, "%4d" % ipe), (17, "%8.2f" % rll), (25, "%8.2f" % rlf),
          (33, "%8.2f" % rlr), (41, "%8.2f" % fp), (49, "%8.2f" % up), (57, "%8.2f" % b), (67, "%4d" % ivz),
          (71, "%7.2f" % dlt), (79, mfb)]
     return rec(*f)
@@ -52,8 +52,8 @@ def sa29(hkru, bwu, rmu, wu, sww=0.0):
                (49, "%8.2f" % sww))
 
 
-def sa30(st, y, z, code="", marker="", sva=None, rough=None, veg=None, rw=None, hw=None):
-    f = [(1, "30"), (3, "%10.2f" % st), (13, "%12.3f" % y), (25, "%12.3f" % z), (38, code), (40, marker)]
+def sa30(st, y, z, code="", marker="", sva=None, rough=None, veg=None, rw=None, hw=None, stf="%10.2f"):
+    f = [(1, "30"), (3, stf % st), (13, "%12.3f" % y), (25, "%12.3f" % z), (38, code), (40, marker)]
     if veg is not None:
         f += [(50, "%8.3f" % veg[0]), (58, "%8.3f" % veg[1]), (66, "%8.3f" % veg[2])]
     if sva is not None:
@@ -82,8 +82,8 @@ def write(path, lines):
         f.write("\r\n".join(lines) + "\r\n")
 
 
-def points(st, pts, **kw):
-    return [sa30(st, y, z, code) for (y, z, code) in pts]
+def points(st, pts, stf="%10.2f"):
+    return [sa30(st, y, z, code, stf=stf) for (y, z, code) in pts]
 
 
 # ---------------------------------------------------------------- plain
@@ -351,3 +351,66 @@ L += [sa20(1100, 5), sa21(25, 20, 35, 25)] + typo
 L += [sa20(1000, 5, 0, 0, 0), sa21(25, 20, 35, 25)] + points(1000, five)
 L += [sa40(1, 1, 105.5, 0.0, 0.001), value("90", 25, 20, 35, 25), "99"]
 write("typo/input/TYPO.WSP", L)
+
+
+# ------------------------------------------------------------- stations
+# Stations of 10000.1 km, 10000.0 km, -150.0 km and -150.1 km (the large
+# ones written with one decimal, which is all their ten columns hold),
+# distances of 123.45 m, discharges taken over from the profile before
+# (blank in SA21), loss coefficients on the first and the last profile;
+# boundary layout 2. The third profile lies 16 km off its base line
+# (positions across of eight digits).
+L = head("STATIONS", "IST 2027", ie=4)
+four = [(0, 104, ""), (4, 100, ""), (6, 100, ""), (10, 104, "")]
+L += [sa20(10000100, 4, stf="%10.1f"), sa21(1500.25, 20, 35, 25, zeta=0.5)] + points(10000100, four, stf="%10.1f")
+L += [sa20(10000000, 4, stf="%10.1f"), sa21(0, 20, 35, 25)] + points(10000000, four, stf="%10.1f")
+L += [sa20(-150000, 4, 123.45, 123.45, 123.45), sa21(2345.67, 20, 35, 25)]
+L += points(-150000, [(16384.001 + y, z, c) for (y, z, c) in four])
+L += [sa20(-150100, 4, 0, 0, 0), sa21(0, 20, 35, 25, zeta=0.25)] + points(-150100, four)
+L += [sa40(1, 2, 105.5, 0.0, 0.001)]
+L += [value("94", q, 20, 35, 25) for q in (1500.25, 1500.25, 2345.67, 2345.67)]
+L += ["99"]
+write("stations/input/STAT.WSP", L)
+
+
+# ------------------------------------------------------------- badvalue
+# Value lines whose numbers do not read: a discharge written as asterisks
+# (layout 5) and a K value typed with a letter O (layout 1); then a boundary
+# record whose energy level is typed with a letter O.
+L = head("BADVALUE", "IST 2028", ie=2)
+four = [(0, 104, ""), (4, 100, ""), (6, 100, ""), (10, 104, "")]
+L += [sa20(1200, 4), sa21(25, 20, 35, 25)] + points(1200, four)
+L += [sa20(1100, 4, 0, 0, 0), sa21(25, 20, 35, 25)] + points(1100, four)
+L += [sa40(5, 5, 102.5, 0.0, 0.0005), value("21", 25.0), rec((1, "21"), (13, "*" * 8)), "41"]
+L += [sa40(1, 1, 102.5, 0.0, 0.001), value("93", 25, 20, 35, 25).replace("   20.00", "   2O.00")]
+L += [sa40(4, 0, 102.5, 0.0, 0.002).replace("    0.00", "    O.00"), "99"]
+write("badvalue/input/BAD.WSP", L)
+
+
+# ----------------------------------------------------------------- wide
+# Values wider than their columns: discharges of 15000 m3/s in SA21 and in
+# boundary layouts 2 and 5, coordinates of ten digits on every point of
+# the first profile.
+L = head("WIDE", "IST 2029", ie=3)
+four = [(0, 104, ""), (4, 100, ""), (6, 100, ""), (10, 104, "")]
+L += [sa20(1300, 4), sa21(15000, 20, 35, 25)]
+L += [sa30(1300, y, z, rw=1234567890 + y, hw=2345678901 + y) for (y, z, _) in four]
+L += [sa20(1200, 4), sa21(15000, 20, 35, 25)] + points(1200, four)
+L += [sa20(1100, 4, 0, 0, 0), sa21(15000, 20, 35, 25)] + points(1100, four)
+L += [sa40(1, 2, 105.5, 0.0, 0.001)] + [value("94", 15000, 20, 35, 25) for _ in range(3)]
+L += [sa40(5, 5, 105.0, 0.0, 0.0005), value("21", 15000), value("21", 15000), "41", "99"]
+write("wide/input/WIDE.WSP", L)
+
+
+# ---------------------------------------------------------------- spans
+# A multi-span bridge of twelve fields (LL, ten FF, RR at one station)
+# after an ordinary profile: the positions 10 to 12 do not fit their one
+# column.
+L = head("SPANS", "IST 2030", ie=13)
+four = [(0, 104, ""), (4, 100, ""), (6, 100, ""), (10, 104, "")]
+L += [sa20(2000, 4), sa21(25, 20, 35, 25)] + points(2000, four)
+for k, mfb in enumerate(["LL"] + ["FF"] * 10 + ["RR"]):
+    d = 0 if k == 11 else 100
+    L += [sa20(1900, 4, d, d, d, mfb=mfb), sa21(25, 20, 35, 25)] + points(1900, four)
+L += [sa40(1, 0, 105.5), "99"]
+write("spans/input/SPAN.WSP", L)

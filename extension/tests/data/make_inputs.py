@@ -747,6 +747,56 @@ def roundtrip():
     write_rt('FUELL.WSP', rt_fill_heights())
 
 
+# ------------------------------------------ extension profiles not used
+# NHYD 1, three profiles at 3.000, 2.000 and 1.000, each of three points
+# (y 0, 5, 10); SA21 on the first. The data sets of the cases of the
+# extension file that is missing, that does not read, and whose stations
+# are not all used.
+def three_profiles(title):
+    lwa = titles('PROJEKT ' + title, 'ABSCHNITT 1', 'VARIANTE 1', title) + [sa14(0, 1, 3), rec('15')]
+    for st in ('3.000', '2.000', '1.000'):
+        lwa.append(sa20(st, 3, '10.00', '10.00', '10.00'))
+        if st == '3.000':
+            lwa.append(sa21('5.00', '30.00', '30.00', '30.00'))
+        lwa += [sa30(st, '0.000', '4.000'), sa30(st, '5.000', '1.000'), sa30(st, '10.000', '4.000')]
+    return lwa + [rec('40', (3, ' 1'), (5, ' 0'), (7, r('3.50', 8))), rec('91'), rec('94'), '99']
+
+
+# Stations of the extension file in file order 3.0, 2.5, 1.0, 2.0 (two
+# points), 0.5: 3.0 and 1.0 are used; 2.5 and 0.5 match no profile; 2.0
+# matches profile 2.000, whose scan ends at 1.0 before it.
+def reihenfolge():
+    write('reihenfolge', 'RF.WSP', three_profiles('REIHENFOLGE'))
+    write('reihenfolge', 'RF.ERW', ['NR STATION ART RW HW Z Y', '1 3.000 11 0 0 5.0 12.0', '2 2.500 11 0 0 5.0 12.0',
+                                    '3 1.000 11 0 0 5.0 -2.0', '4 2.000 11 0 0 5.0 -2.0', '5 2.000 11 0 0 5.0 12.0',
+                                    '6 0.500 11 0 0 5.0 12.0'], end='\n')
+    ctr('reihenfolge', 'RF.WSP', 'RF.ERW', 'RF.NEU')
+
+
+# The extension file named in the control file does not exist.
+def ohneerw():
+    write('ohneerw', 'OHNE.WSP', three_profiles('OHNE ERW'))
+    ctr('ohneerw', 'OHNE.WSP', 'OHNE.ERW', 'OHNE.NEU')
+
+
+# The third line of the extension file holds six values.
+def erwfehler():
+    write('erwfehler', 'FEHL.WSP', three_profiles('ERW FEHLER'))
+    write('erwfehler', 'FEHL.ERW', ['NR STATION ART RW HW Z Y', '1 3.000 11 0 0 5.0 12.0', '2 3.000 11 0 0 5.0',
+                                    '3 3.000 11 0 0 5.0 14.0'], end='\n')
+    ctr('erwfehler', 'FEHL.WSP', 'FEHL.ERW', 'FEHL.NEU')
+
+
+# Extension points too wide for the y field of record 30 (F12.3): 2**27
+# takes two decimals, 2**50 does not fit even without decimals.
+def zubreit():
+    write('zubreit', 'BREIT.WSP', three_profiles('ZU BREIT'))
+    write('zubreit', 'BREIT.ERW', ['NR STATION ART RW HW Z Y', '1 3.000 11 0 0 5.0 134217728',
+                                   '2 3.000 11 0 0 5.0 1125899906842624', '3 2.000 11 0 0 5.0 12.0',
+                                   '4 1.000 11 0 0 5.0 12.0'], end='\n')
+    ctr('zubreit', 'BREIT.WSP', 'BREIT.ERW', 'BREIT.NEU')
+
+
 if __name__ == '__main__':
     basic()
     rejected()
@@ -760,3 +810,7 @@ if __name__ == '__main__':
     bauteile()
     netzfehler()
     fuellhoehe()
+    reihenfolge()
+    ohneerw()
+    erwfehler()
+    zubreit()

@@ -163,3 +163,28 @@ write("ground/input", "GEL.LPO", [
     profile(1100, 100.4, 102.3, 100, more=(101.9, 0, 0, 0)),
     profile(1200, 100.8, 102.7, 0, more=(102.2, 0, 0, 0)),
 ])
+
+# ground5: one ground line drawing ground value 5, which is the highest
+# value at every profile: the sheet is sized for it. No water-level line, no
+# frame, no values in the lowest row.
+write("ground5/input", "MAVE.CTR", ["UFER5.STR", ""])
+write("ground5/input", "UFER5.STR", [
+    record1("UFER5.LPO", 3, 1, 0, 2, 0, "N"),
+    record2(1000, 100, 1.0, 95.0, 5.0),
+    c10("BEREICH") + f10(1000, 1200),
+    c10("STIFTE") + i5(1, 2, 3, 4, 5, 6, 7),
+    *titles("UFER"),
+    c10("WSP") + i5(0),
+    c10("STIFTE") + i5(0),
+    c10("TYPEN") + i5(0),
+    c10("NAME"),
+    c10("GELAENDE") + i5(1, 5),
+    c10("STIFTE") + i5(0, 8),
+    c10("TYPEN") + i5(0, 1),
+    c10("NAME") + "UFER",
+])
+write("ground5/input", "UFER5.LPO", [
+    profile(1000, 100.0, 102.0, 100, more=(0, 110.0, 0, 0)),
+    profile(1100, 100.4, 102.3, 100, more=(0, 125.0, 0, 0)),
+    profile(1200, 100.8, 102.7, 0, more=(0, 108.0, 0, 0)),
+])

@@ -2,7 +2,10 @@
 # Writes the expected outputs of GOLMIRA's end-to-end cases into
 # <case>/expected/. Every record is written out by hand from the inputs of
 # make_fixtures.py and the rules of the lists; the numbers worked out are
-# noted beside them (single-precision arithmetic, printed rounded).
+# noted beside them (double-precision arithmetic, printed rounded). A
+# station, water level or width in a list-directed record (the station list,
+# the log, the error file) is a double: 17 significant digits in 25 columns
+# after a blank ("   100.00000000000000     ").
 import os
 import shutil
 import sys
@@ -103,7 +106,7 @@ def basic():
                        '  100.00  102.00  104.20  105.00',
                        '  200.00  102.00  103.00  104.50',
                        '  300.00  101.50  102.60  103.40'])
-    out(c, 'statlist.lis', ['   100.000000    ', '   200.000000    ', '   300.000000    '])
+    out(c, 'statlist.lis', ['   100.00000000000000     ', '   200.00000000000000     ', '   300.00000000000000     '])
     out(c, 'BSP.MAX', MAX_HEAD + [
         # 100: left bank 104.00 passed between 10 (102.00) and 20 (104.20):
         # 10 + 10 / 2.2 * 2 = 19.09; depth 2 + 2.2 / 2.2 * 2 = 4.00
@@ -117,7 +120,7 @@ def basic():
     ])
     out(c, 'GOLMIRA.LOG', LOG_START + log_names('BSP.LWA', 'BSP.ERG') + log_found('BSP.LWA', 'BSP.ERG') + [
         '  Ende erster Teil',
-        ' Station :   100.000000    ', ' Station :   200.000000    ', ' Station :   300.000000    ',
+        ' Station :   100.00000000000000     ', ' Station :   200.00000000000000     ', ' Station :   300.00000000000000     ',
         '', '  Ende zweiter Teil',
         ' Neue Station    100.00  104.00  106.50',
         ' Neue Station    200.00  103.50  103.50',
@@ -145,23 +148,26 @@ def layouts():
         # W 103.00 above the left bank 102.50: right on the step at y 20 (10.00),
         # left on the step at y 0 (10.00)
         '  12400.00200.00 103.00 102.50** 106.00     3.00    10.00  10.00    0.33   0',
-        # discharge 1250.00 too wide for F6.2; W 104.50 above PA and PE: "<" (10 - (-5) = 15.00)
-        '  12345.50****** 104.50 104.00** 102.00**   4.50  < 15.00  35.00 >  0.40   0',
+        # discharge 1250.00 too wide for F6.2 with its decimals: F6.1;
+        # W 104.50 above PA and PE: "<" (10 - (-5) = 15.00)
+        '  12345.501250.0 104.50 104.00** 102.00**   4.50  < 15.00  35.00 >  0.40   0',
         ' ABBRUCH RECHNUNG',
-        '  12400.00****** 105.00 102.50** 106.00     5.00    10.00  10.00    0.41   0',
+        '  12400.001250.0 105.00 102.50** 106.00     5.00    10.00  10.00    0.41   0',
     ])
-    # The records of the third run do not read (discharge field); the abort
-    # record stops nothing but gives its message.
+    # The records of the third run read back like the others (its discharge
+    # in F6.1); the abort record stops nothing but gives its message.
     out(c, 'ERGEBNIS.ueb', UEB_HEAD + [
         '  12345.50  104.00  102.00100.00    101.50      1.50      3.75   20.00 ~  0.30',
         '                          200.00    102.50**    2.50      6.25   35.00 >  0.35',
+        '                          1250.0  **104.50**    4.50 <   15.00   35.00 >  0.40',
         '  12400.00  102.50  106.00100.00    101.00      1.00      5.00    4.00    0.25',
         '                          200.00  **103.00      3.00     10.00   10.00    0.33',
+        '                          1250.0  **105.00      5.00     10.00   10.00    0.41',
     ] + LEGEND)
-    out(c, 'ERGEBNIS.XLX', [' Station  100.00  200.00',
-                            '12345.50  101.50  102.50',
-                            '12400.00  101.00  103.00'])
-    out(c, 'statlist.lis', ['   12345.5000    ', '   12400.0000    '])
+    out(c, 'ERGEBNIS.XLX', [' Station  100.00  200.00 1250.00',
+                            '12345.50  101.50  102.50  104.50',
+                            '12400.00  101.00  103.00  105.00'])
+    out(c, 'statlist.lis', ['   12345.500000000000     ', '   12400.000000000000     '])
     out(c, 'ERGEBNIS.MAX', MAX_HEAD + [
         # right bank 102.00 between 100 (101.50) and 200 (102.50): 100 + 100 * 0.5 = 150.00;
         # depth 1.5 + 1 * 0.5 = 2.00
@@ -170,14 +176,14 @@ def layouts():
         # depth 1 + 1 * 1.5 = 2.50
         '  12400.00  102.50  106.00 175.00    102.50     2.50',
     ])
-    out(c, 'GOLMIRA.ERR', ERR_HEAD + [' Abbruch bei Station:   12345.5000    '])
+    out(c, 'GOLMIRA.ERR', ERR_HEAD + [' Abbruch bei Station:   12345.500000000000     '])
     out(c, 'GOLMIRA.LOG', LOG_START + log_names('LAUF.LWA', 'LAUF.ERG') + log_found('LAUF.LWA', 'LAUF.ERG') + [
         '      In *.ERG ist die Rechnung abgebrochen',
         '        1250.00 war der letzte Abfluss',
         '     pruefen, ob Auswertung sinnvoll moeglich',
         '  Ende erster Teil',
-        ' Abbruch bei Station:   12345.5000    ',
-        ' Station :   12345.5000    ', ' Station :   12400.0000    ',
+        ' Abbruch bei Station:   12345.500000000000     ',
+        ' Station :   12345.500000000000     ', ' Station :   12400.000000000000     ',
         '', '  Ende zweiter Teil',
         ' Neue Station  12345.50  104.00  102.00',
         ' Neue Station  12400.00  102.50  106.00',
@@ -189,7 +195,7 @@ def layouts():
 # --------------------------------------------------------------- notfound
 # Station 250 is searched for six times over the file; the line read last
 # without error is the "99" line (station field blank: 0). The station is
-# 250 rounded to 0.001 in single precision: 250000 * 0.001 = 250.000015.
+# 250 rounded to 0.001: 250000 / 1000 = 250 exactly.
 def notfound():
     c = 'notfound'
     fresh(c)
@@ -197,15 +203,15 @@ def notfound():
         '    100.00 10.00 102.00 104.00   106.50     2.00     5.00   4.44    0.40   0',
         '    300.00 10.00 101.50 103.00   103.00     0.50     3.75   3.75    0.50   0',
     ])
-    out(c, 'GOLMIRA.ERR', ERR_HEAD + [' Stat nicht gefunden:   250.000015    '] * 4 + [
+    out(c, 'GOLMIRA.ERR', ERR_HEAD + [' Stat nicht gefunden:   250.00000000000000     '] * 4 + [
         ' Vergleich:               statwsp               station     station - statwsp',
-        ' Vergleich:          0.0000000000        250.0000152588        250.0000152588',
+        ' Vergleich:          0.0000000000        250.0000000000        250.0000000000',
     ])
     # one discharge per station: the bank is never reached (" >>")
     out(c, 'BSP.MAX', MAX_HEAD + ['    100.00  104.00  106.50  10.00    102.00 >>  2.00',
                                   '    300.00  103.00  103.00  10.00    101.50 >>  0.50'])
     out(c, 'GOLMIRA.LOG', LOG_START + log_names('BSP.LWA', 'BSP.ERG') + log_found('BSP.LWA', 'BSP.ERG') + [
-        '  Ende erster Teil', ' Station :   100.000000    ', ' Station :   300.000000    ',
+        '  Ende erster Teil', ' Station :   100.00000000000000     ', ' Station :   300.00000000000000     ',
         '', '  Ende zweiter Teil',
         ' Neue Station    100.00  104.00  106.50', ' Neue Station    300.00  103.00  103.00',
     ] + log_results('BSP') + END)
@@ -217,7 +223,7 @@ def notfound():
 # water levels 102.00 and 104.20. Branch 2 holds 100 and 200, branch 1 300
 # and 400. Station list: 100 (branch 2) pending; 200 of the same branch
 # lists 100; 300 (branch 1 begins, lower) lists the pending 200 first, then
-# 300 - 0.001 = 299.998993 is pending; 400 lists it; 100 (branch 2 begins
+# 300 - 0.001 = 299.99900000000002 is pending; 400 lists it; 100 (branch 2 begins
 # again in the second run) lists the pending 400; the second run's stations
 # are all in the list and add nothing.
 def branches():
@@ -230,8 +236,9 @@ def branches():
     runs = ('10.00 102.00 104.00   106.50     2.00     5.00   4.44', '20.00 104.20 104.00** 106.50     4.20    11.00   9.33')
     out(c, 'ZWEIG.WKM', WKM_HEAD + ['    %s %s    %s   %s' % (st, runs[k], fr[k], ivz)
                                    for k in (0, 1) for st, ivz, *fr in stations])
-    out(c, 'statlist.lis', ['   100.000000    ', '   200.000000    ', '   299.998993    ', '   400.000000    '])
-    # 299.998993 prints as 300.00 and collects the records of 300.00
+    out(c, 'statlist.lis', ['   100.00000000000000     ', '   200.00000000000000     ', '   299.99900000000002     ',
+                            '   400.00000000000000     '])
+    # 299.99900000000002 prints as 300.00 and collects the records of 300.00
     # (0.001 apart, tolerance 0.01)
     ueb = UEB_HEAD
     for st, f1, f2 in (('100.00', '0.40', '0.50'), ('200.00', '0.41', '0.51'), ('300.00', '0.42', '0.52'),
@@ -250,8 +257,8 @@ def branches():
                                     for st in ('100.00', '200.00', '300.00', '400.00')])
     out(c, 'GOLMIRA.LOG', LOG_START + log_names('ZWEIG.LWA', 'ZWEIG.ERG') + log_found('ZWEIG.LWA', 'ZWEIG.ERG') + [
         '  Ende erster Teil',
-        ' Station :   100.000000    ', ' Station :   200.000000    ', ' Station :   299.998993    ',
-        ' Station :   400.000000    ',
+        ' Station :   100.00000000000000     ', ' Station :   200.00000000000000     ', ' Station :   299.99900000000002     ',
+        ' Station :   400.00000000000000     ',
         '', '  Ende zweiter Teil',
         ' Neue Station    100.00  104.00  106.50', ' Neue Station    200.00  104.00  106.50',
         ' Neue Station    300.00  104.00  106.50', ' Neue Station    400.00  104.00  106.50',
@@ -290,13 +297,13 @@ def branch_case(c, stations, wkm, ueb, xlx, maxl):
 
 # 100 of branch 2, then 50 and 60 of branch 1, in each run. Station list:
 # 100 pending; 50 (branch 1 begins, lower) lists 100, then 50 - 0.001 =
-# 49.9990005 is pending; 60 lists it; 100 (branch 2 begins again in the
-# second run) lists the pending 60; nothing else is new. 49.9990005 prints
+# 49.999000000000002 is pending; 60 lists it; 100 (branch 2 begins again in
+# the second run) lists the pending 60; nothing else is new. 49.999 prints
 # as 50.00 and collects the records of 50.00 (0.001 apart, tolerance 0.01).
 def branches_lower_below():
     branch_case('branches_lower_below',
-                [('   100.000000    ', '    100.00'), ('   49.9990005    ', '     50.00'),
-                 ('   60.0000000    ', '     60.00')],
+                [('   100.00000000000000     ', '    100.00'), ('   49.999000000000002     ', '     50.00'),
+                 ('   60.000000000000000     ', '     60.00')],
                 ['    100.00 10.00 101.80 104.00   106.50     1.80     4.50   4.00    0.41   2',
                  '     50.00 10.00 102.70 104.00   106.50     2.70     6.75   6.00    0.42   1',
                  '     60.00 10.00 103.60 104.00   106.50     3.60     9.00   8.00    0.43   1',
@@ -320,12 +327,12 @@ def branches_lower_below():
 # 300 and 400 of branch 1, then 100 and 200 of branch 2 (a higher branch
 # beginning below the pending 400), in each run. Station list: 300 pending;
 # 400 lists 300; 100 (branch 2 begins below the pending 400) lists 400, then
-# 100 - 0.001 = 99.9990005 is pending; 200 lists it; 300 (branch 1 begins
+# 100 - 0.001 = 99.998999999999995 is pending; 200 lists it; 300 (branch 1 begins
 # again in the second run) lists the pending 200; nothing else is new.
 def branches_higher_below():
     branch_case('branches_higher_below',
-                [('   300.000000    ', '    300.00'), ('   400.000000    ', '    400.00'),
-                 ('   99.9990005    ', '    100.00'), ('   200.000000    ', '    200.00')],
+                [('   300.00000000000000     ', '    300.00'), ('   400.00000000000000     ', '    400.00'),
+                 ('   99.998999999999995     ', '    100.00'), ('   200.00000000000000     ', '    200.00')],
                 ['    300.00 10.00 101.80 104.00   106.50     1.80     4.50   4.00    0.41   1',
                  '    400.00 10.00 102.70 104.00   106.50     2.70     6.75   6.00    0.42   1',
                  '    100.00 10.00 103.60 104.00   106.50     3.60     9.00   8.00    0.43   2',
@@ -352,6 +359,134 @@ def branches_higher_below():
                  '    200.00  104.00  106.50  19.00    104.00     4.00'])
 
 
+# ------------------------------------------------------------- long river
+# Stations of km 300, 1000 and 2400: 300123.45, 1000200.00 and 2400150.15
+# as read. The profiles and water levels are those of branches_lower_below
+# (widths and bank-full discharges worked out there), all of branch 0. The
+# station list holds the doubles read from the list per discharge
+# (300123.45 is a little above its decimal value, 2400150.15 a little
+# below); the spreadsheet table's F8.2 holds them with fewer decimals:
+# 300123.5, 1000200. and 2400150.
+def long_river():
+    c = 'long_river'
+    fresh(c)
+    out(c, 'GOLMIRA.ERR', ERR_HEAD)
+    out(c, 'LANG.WKM', WKM_HEAD + [
+        ' 300123.45 10.00 101.80 104.00   106.50     1.80     4.50   4.00    0.41   0',
+        '1000200.00 10.00 102.70 104.00   106.50     2.70     6.75   6.00    0.42   0',
+        '2400150.15 10.00 103.60 104.00   106.50     3.60     9.00   8.00    0.43   0',
+        ' 300123.45 20.00 104.50 104.00** 106.50     4.50    12.50  10.00    0.51   0',
+        '1000200.00 20.00 105.00 104.00** 106.50     5.00    15.00  12.50    0.52   0',
+        '2400150.15 20.00 104.90 104.00** 106.50     4.90    14.50  12.00    0.53   0',
+    ])
+    stations = ['   300123.45000000001     ', '   1000200.0000000000     ', '   2400150.1499999999     ']
+    out(c, 'statlist.lis', stations)
+    out(c, 'LANG.ueb', UEB_HEAD + [
+        ' 300123.45  104.00  106.50 10.00    101.80      1.80      4.50    4.00    0.41',
+        '                           20.00  **104.50      4.50     12.50   10.00    0.51',
+        '1000200.00  104.00  106.50 10.00    102.70      2.70      6.75    6.00    0.42',
+        '                           20.00  **105.00      5.00     15.00   12.50    0.52',
+        '2400150.15  104.00  106.50 10.00    103.60      3.60      9.00    8.00    0.43',
+        '                           20.00  **104.90      4.90     14.50   12.00    0.53',
+    ] + LEGEND)
+    out(c, 'LANG.XLX', [' Station   10.00   20.00',
+                        '300123.5  101.80  104.50',
+                        '1000200.  102.70  105.00',
+                        '2400150.  103.60  104.90'])
+    out(c, 'LANG.MAX', MAX_HEAD + [
+        ' 300123.45  104.00  106.50  18.15    104.00     4.00',
+        '1000200.00  104.00  106.50  15.65    104.00     4.00',
+        '2400150.15  104.00  106.50  13.08    104.00     4.00',
+    ])
+    out(c, 'GOLMIRA.LOG', LOG_START + log_names('LANG.LWA', 'LANG.ERG') + log_found('LANG.LWA', 'LANG.ERG') +
+        ['  Ende erster Teil'] + [' Station :' + v for v in stations] + ['', '  Ende zweiter Teil'] +
+        [' Neue Station' + st + '  104.00  106.50' for st in (' 300123.45', '1000200.00', '2400150.15')] +
+        log_results('LANG') + END)
+
+
+# ------------------------------------------------------- large discharges
+# Profiles of the shape of basic's profile 100 (banks LU 104.00 and PE
+# 106.50), widths as worked out for branches_lower_below; at W 103.50: left
+# 3.5 / 0.4 = 8.75, right 3.5 / 0.45 = 7.78. A discharge too wide for its
+# F6.2 field keeps its value with fewer decimals (1000.0, 1500.0, 15000.),
+# and every run is in every list. Bank-full discharges, the discharges read
+# back from the list per profile:
+#   150000.00: left bank 104.00 between 1500.0 (103.50) and 15000. (105.00):
+#     1500 + 13500 / 1.5 * 0.5 = 6000.00; depth 3.5 + 1.5 / 1.5 * 0.5 = 4.00
+#   150100.00: left bank between 1000.0 (101.80) and 1500.0 (104.50):
+#     1000 + 500 / 2.7 * 2.2 = 1407.41; depth 1.8 + 2.7 / 2.7 * 2.2 = 4.00
+# The stations print as 150000.0 and 150100.0 in the F8.2 columns of the
+# spreadsheet table.
+def large_discharges():
+    c = 'large_discharges'
+    fresh(c)
+    out(c, 'GOLMIRA.ERR', ERR_HEAD)
+    out(c, 'GROSS.WKM', WKM_HEAD + [
+        ' 150000.00999.99 102.00 104.00   106.50     2.00     5.00   4.44    0.40   0',
+        ' 150100.001000.0 101.80 104.00   106.50     1.80     4.50   4.00    0.41   0',
+        ' 150000.001500.0 103.50 104.00   106.50     3.50     8.75   7.78    0.50   0',
+        ' 150100.001500.0 104.50 104.00** 106.50     4.50    12.50  10.00    0.51   0',
+        ' 150000.0015000. 105.00 104.00** 106.50     5.00    15.00  12.50    0.60   0',
+        ' 150100.0015000. 104.90 104.00** 106.50     4.90    14.50  12.00    0.61   0',
+    ])
+    stations = ['   150000.00000000000     ', '   150100.00000000000     ']
+    out(c, 'statlist.lis', stations)
+    out(c, 'GROSS.ueb', UEB_HEAD + [
+        ' 150000.00  104.00  106.50999.99    102.00      2.00      5.00    4.44    0.40',
+        '                          1500.0    103.50      3.50      8.75    7.78    0.50',
+        '                          15000.  **105.00      5.00     15.00   12.50    0.60',
+        ' 150100.00  104.00  106.501000.0    101.80      1.80      4.50    4.00    0.41',
+        '                          1500.0  **104.50      4.50     12.50   10.00    0.51',
+        '                          15000.  **104.90      4.90     14.50   12.00    0.61',
+    ] + LEGEND)
+    out(c, 'GROSS.XLX', [' Station  999.99 1500.0015000.00',
+                         '150000.0  102.00  103.50  105.00',
+                         '150100.0  101.80  104.50  104.90'])
+    out(c, 'GROSS.MAX', MAX_HEAD + [
+        ' 150000.00  104.00  106.506000.00    104.00     4.00',
+        ' 150100.00  104.00  106.501407.41    104.00     4.00',
+    ])
+    out(c, 'GOLMIRA.LOG', LOG_START + log_names('GROSS.LWA', 'GROSS.ERG') + log_found('GROSS.LWA', 'GROSS.ERG') +
+        ['  Ende erster Teil'] + [' Station :' + v for v in stations] + ['', '  Ende zweiter Teil'] +
+        [' Neue Station' + st + '  104.00  106.50' for st in (' 150000.00', ' 150100.00')] +
+        log_results('GROSS') + END)
+
+
+# -------------------------------------------------------------- wide high
+# Mode LU: banks LU (point 2, 1200.00) and PE (point 7, 1203.50); lowest
+# point 4 (y 1360, z 1194.70).
+#   W 1200.00 (not above the left bank): left on 1200.00 -> 1198.70 over
+#     1290 m (s -0.001, "~"): 1350 - 1.3 / (1.3 / 1290) = 60, width 1300.00;
+#     right on 1198.70 -> 1200.50 over 10 m (s 0.18): 1370 + 1.3 / 0.18 =
+#     1377.22, width 17.22
+#   W 1201.00 (above LU): left on 1203.00 -> 1200.00 over 60 m (s -0.05,
+#     "~"): 60 - 1 / 0.05 = 40, width 1320.00; right on 1200.50 -> 1203.50
+#     (s 0.3): 1380 + 0.5 / 0.3 = 1381.67, width 21.67
+# A width of 1300 and more and a water level of 1000 and more keep their
+# values with fewer decimals where their fields are narrow (F6.2). Bank-full:
+# the left bank 1200.00 between 50.00 (1200.0) and 80.00 (1201.0):
+# 50 + 30 / 1 * 0 = 50.00, depth 5.30; the bank height 1200.0 in F6.2.
+def wide_high():
+    c = 'wide_high'
+    fresh(c)
+    out(c, 'GOLMIRA.ERR', ERR_HEAD)
+    out(c, 'BERG.WKM', WKM_HEAD + [
+        '   5000.00 50.001200.001200.00  1203.50     5.30  ~1300.0  17.22    0.20   0',
+        '   5000.00 80.001201.001200.00**1203.50     6.30  ~1320.0  21.67    0.25   0',
+    ])
+    out(c, 'statlist.lis', ['   5000.0000000000000     '])
+    out(c, 'BERG.ueb', UEB_HEAD + [
+        '   5000.00 1200.00 1203.50 50.00    1200.0      5.30 ~ 1300.00   17.22    0.20',
+        '                           80.00  **1201.0      6.30 ~ 1320.00   21.67    0.25',
+    ] + LEGEND)
+    out(c, 'BERG.XLX', [' Station   50.00   80.00',
+                        ' 5000.00 1200.00 1201.00'])
+    out(c, 'BERG.MAX', MAX_HEAD + ['   5000.00 1200.00 1203.50  50.00    1200.0     5.30'])
+    out(c, 'GOLMIRA.LOG', LOG_START + log_names('BERG.LWA', 'BERG.ERG') + log_found('BERG.LWA', 'BERG.ERG') +
+        ['  Ende erster Teil', ' Station :   5000.0000000000000     ', '', '  Ende zweiter Teil',
+         ' Neue Station   5000.00 1200.00 1203.50'] + log_results('BERG') + END)
+
+
 # ------------------------------------------------------------------ tilde
 # Output name ".x": the whole name is the base name. Three control records:
 # mode LU. The header file is ..\PROJ1\WSP\KOPF.TXT.
@@ -364,9 +499,9 @@ def tilde():
         LEGEND)
     out(c, '.X.XLX', [' Station   10.00', '  300.00  101.50'])
     out(c, '.X.MAX', MAX_HEAD + ['    300.00  103.00  103.00  10.00    101.50 >>  0.50'])
-    out(c, 'statlist.lis', ['   300.000000    '])
+    out(c, 'statlist.lis', ['   300.00000000000000     '])
     out(c, 'GOLMIRA.LOG', LOG_START + log_names('BSP.LWA', 'BSP.ERG') + log_found('BSP.LWA', 'BSP.ERG') + [
-        '  Ende erster Teil', ' Station :   300.000000    ', '', '  Ende zweiter Teil',
+        '  Ende erster Teil', ' Station :   300.00000000000000     ', '', '  Ende zweiter Teil',
         ' Neue Station    300.00  103.00  103.00',
     ] + log_results('.X') + END)
 
@@ -375,9 +510,22 @@ def tilde():
 def failures():
     names = log_names('BSP.LWA', 'BSP.ERG')
 
+    # the header file: the message, then one record per place looked at
+    kopf = [' **** FEHLER DATEI KOPF.TXT ****', '      pruefen, ob verfuegbar']
     fresh('no_kopf')
-    out('no_kopf', 'GOLMIRA.ERR', ERR_HEAD + [' **** FEHLER DATEI KOPF.TXT ****', '      pruefen, ob verfuegbar'])
+    out('no_kopf', 'GOLMIRA.ERR', ERR_HEAD + kopf + ['      Datei : KOPF.TXT', '      Datei : \\BERGAN\\KOPF.TXT',
+                                                     '      Datei : \\MORVA\\WSP\\KOPF.TXT'])
     out('no_kopf', 'GOLMIRA.LOG', END)
+    # the prefix "../kopf" padded to 8 characters
+    fresh('no_kopf_prefix')
+    out('no_kopf_prefix', 'GOLMIRA.ERR', ERR_HEAD + kopf + ['      Datei : KOPF.TXT',
+                                                            '      Datei : \\BERGAN\\KOPF.TXT',
+                                                            '      Datei : ../kopf \\WSP\\KOPF.TXT'])
+    out('no_kopf_prefix', 'GOLMIRA.LOG', END)
+    # found in the first place, but of one line
+    fresh('short_kopf')
+    out('short_kopf', 'GOLMIRA.ERR', ERR_HEAD + kopf + ['      Datei : KOPF.TXT'])
+    out('short_kopf', 'GOLMIRA.LOG', END)
 
     control = [' **** FEHLER STEUERDATEI ****', '      pruefen, ob GOLMIRA.CTR verfuegbar']
     fresh('no_ctr')
@@ -435,7 +583,9 @@ def failures():
     fresh('log_blocked')
     out('log_blocked', 'GOLMIRA.ERR', ERR_HEAD + [' **** LOG-File nicht zu oeffnen ****'])
     fresh('log_full')
-    out('log_full', 'GOLMIRA.ERR', ERR_HEAD + [' **** FEHLER LOG-DATEI ****'])
+    out('log_full', 'GOLMIRA.ERR', ERR_HEAD + [' **** FEHLER LOG-DATEI ****',
+                                               ' *****  Schreibfehler Ausgabe-Datei *****',
+                                               '      Datei : GOLMIRA.LOG'])
 
     one = ['    100.00 10.00 102.00 104.00   106.50     2.00     5.00   4.44    0.40   0']
     fresh('lwa_ends')
@@ -449,11 +599,11 @@ def failures():
                                                   '30    100.00      20.000    x100.000    '])
     out('lwa_garbled', 'GOLMIRA.LOG', LOG_START + names + log_found('BSP.LWA', 'BSP.ERG') + END)
 
-    # 100 rounded to 0.001 in single precision: 100000 * 0.001 = 100.000008
+    # the station 100 as a double
     fresh('lwa_points')
     out('lwa_points', 'BSP.WKM', WKM_HEAD)
     out('lwa_points', 'GOLMIRA.ERR', ERR_HEAD + [' *** Punktanzahl unzulaessig ***', ' MAXPKT = 1000',
-                                                 ' Station:   100.000008    '])
+                                                 ' Station:   100.00000000000000     '])
     out('lwa_points', 'GOLMIRA.LOG', LOG_START + names + log_found('BSP.LWA', 'BSP.ERG') + END)
 
     # nothing found: the station list cannot be built
@@ -469,6 +619,44 @@ def failures():
         '  Vermutl. zuviele Fehlermeldungen in der *.ERG', '', '', '  Ende zweiter Teil',
     ] + log_results('BSP') + END)
 
+    # the calculation aborted before its first station: the list per
+    # discharge holds the abort alone, so no station list can be made; the
+    # run goes on to its end and ends with status 1
+    fresh('abort_first')
+    out('abort_first', 'BSP.WKM', WKM_HEAD + [' ABBRUCH RECHNUNG'])
+    out('abort_first', 'BSP.ueb', UEB_HEAD)
+    out('abort_first', 'BSP.XLX', [])
+    out('abort_first', 'statlist.lis', [])
+    out('abort_first', 'BSP.MAX', MAX_HEAD)
+    out('abort_first', 'GOLMIRA.ERR', ERR_HEAD + ['  Fehler bei Erstellen der Stationsliste'])
+    out('abort_first', 'GOLMIRA.LOG', LOG_START + names + log_found('BSP.LWA', 'BSP.ERG') + [
+        '      In *.ERG ist die Rechnung abgebrochen',
+        '           0.00 war der letzte Abfluss',
+        '     pruefen, ob Auswertung sinnvoll moeglich',
+        '  Ende erster Teil', '  Fehler bei Erstellen der Stationsliste',
+        '  Vermutl. zuviele Fehlermeldungen in der *.ERG', '', '', '  Ende zweiter Teil',
+    ] + log_results('BSP') + END)
+
+    # a discharge too wide for F6.2 even without decimals is written as
+    # asterisks: its record does not read back, so the lists after the list
+    # per discharge lack that run; the error file names the list, the value
+    # and its field, and the run ends with status 1
+    fresh('too_wide')
+    out('too_wide', 'BSP.WKM', WKM_HEAD + [
+        '    100.00 10.00 102.00 104.00   106.50     2.00     5.00   4.44    0.40   0',
+        '    100.00****** 104.20 104.00** 106.50     4.20    11.00   9.33    0.41   0'])
+    out('too_wide', 'statlist.lis', ['   100.00000000000000     '])
+    out('too_wide', 'BSP.ueb', UEB_HEAD + [
+        '    100.00  104.00  106.50 10.00    102.00      2.00      5.00    4.44    0.40'] + LEGEND)
+    out('too_wide', 'BSP.XLX', [' Station   10.00', '  100.00  102.00'])
+    out('too_wide', 'BSP.MAX', MAX_HEAD + ['    100.00  104.00  106.50  10.00    102.00 >>  2.00'])
+    out('too_wide', 'GOLMIRA.ERR', ERR_HEAD + [' *****  Zahl zu breit fuer ihr Feld *****',
+                                               '      Datei : BSP.WKM', '      erster Wert : 123456.00 (F6.2)',
+                                               '      Anzahl der Werte :           1'])
+    out('too_wide', 'GOLMIRA.LOG', LOG_START + names + log_found('BSP.LWA', 'BSP.ERG') + [
+        '  Ende erster Teil', ' Station :   100.00000000000000     ', '', '  Ende zweiter Teil',
+        ' Neue Station    100.00  104.00  106.50'] + log_results('BSP') + END)
+
     # a block whose water level field is asterisks is left out
     fresh('block_bad')
     out('block_bad', 'BSP.WKM',
@@ -482,7 +670,8 @@ def failures():
 
 CASES = {'basic': basic, 'layouts': layouts, 'notfound': notfound, 'branches': branches,
          'branches_lower_below': branches_lower_below, 'branches_higher_below': branches_higher_below,
-         'tilde': tilde, 'failures': failures}
+         'tilde': tilde, 'long_river': long_river, 'large_discharges': large_discharges, 'wide_high': wide_high,
+         'failures': failures}
 
 if __name__ == '__main__':
     for name in (sys.argv[1:] or CASES):

@@ -183,6 +183,65 @@ def branches_higher_below():
                  (100.0, (103.60, 104.90), (0.43, 0.53)), (200.0, (102.20, 104.20), (0.44, 0.54))))
 
 
+# Stations of long rivers: 300 km + 123.45 m, 1000 km + 200.00 m (layout B)
+# and 2400 km + 150.15 m, in two discharge runs; every profile has the
+# shape of profile 100 of lwa_three.
+def long_river():
+    c = 'long_river'
+    start(c, ctr('LANG.LWA', 'LANG.ERG', 'lang', 'LU'))
+    lwa = lwa_head()
+    for st in (300123.45, 1000200.0, 2400150.15):
+        lwa += [sa20(st, 5), sa21()] + v_profile(st)
+    out(c, 'LANG.LWA', lwa + lwa_tail())
+    erg = erg_head() + page_head()
+    for q, levels, frou in ((10.0, (101.80, 102.70, 103.60), (0.41, 0.42, 0.43)),
+                            (20.0, (104.50, 105.00, 104.90), (0.51, 0.52, 0.53))):
+        erg += block_a(300, 123.45, levels[0], q, levels[0] - 100.0, frou[0])
+        erg += block_b(1000, 200.00, levels[1], q, levels[1] - 100.0, frou[1])
+        erg += block_a(2400, 150.15, levels[2], q, levels[2] - 100.0, frou[2])
+    erg += erg_tail()
+    out(c, 'LANG.ERG', erg)
+
+
+# Discharges of 999.99 to 15000 m3/s at two stations of 150 km, in three
+# discharge runs (layout B, whose fields hold them); the profiles have the
+# shape of profile 100 of lwa_three.
+def large_discharges():
+    c = 'large_discharges'
+    start(c, ctr('GROSS.LWA', 'GROSS.ERG', 'gross', 'LU'))
+    lwa = lwa_head()
+    for st in (150000.0, 150100.0):
+        lwa += [sa20(st, 5), sa21()] + v_profile(st)
+    out(c, 'GROSS.LWA', lwa + lwa_tail())
+    erg = erg_head() + page_head()
+    # per run: (discharge, water level, Froude number) at 150.000 and 150.100
+    for a, b in (((999.99, 102.00, 0.40), (1000.0, 101.80, 0.41)),
+                 ((1500.0, 103.50, 0.50), (1500.0, 104.50, 0.51)),
+                 ((15000.0, 105.00, 0.60), (15000.0, 104.90, 0.61))):
+        erg += block_b(150, 0.0, a[1], a[0], a[1] - 100.0, a[2])
+        erg += block_b(150, 100.0, b[1], b[0], b[1] - 100.0, b[2])
+    erg += erg_tail()
+    out(c, 'GROSS.ERG', erg)
+
+
+# A profile of a mountain river, 1300 m wide to the left at a water level
+# of 1200 m: a flat foreland from y 60 (1200.00, LU) to y 1350 (1198.70),
+# the lowest point at y 1360 (1194.70).
+def wide_high():
+    c = 'wide_high'
+    start(c, ctr('BERG.LWA', 'BERG.ERG', 'berg', 'LU'))
+    st = 5000.0
+    lwa = lwa_head() + [sa20(st, 7), sa21()]
+    lwa += [sa30(st, 0, 1203.0, 'PA'), sa30(st, 60, 1200.0, 'LU'), sa30(st, 1350, 1198.7), sa30(st, 1360, 1194.7),
+            sa30(st, 1370, 1198.7), sa30(st, 1380, 1200.5, 'RU'), sa30(st, 1390, 1203.5, 'PE')]
+    out(c, 'BERG.LWA', lwa + lwa_tail())
+    erg = erg_head() + page_head()
+    erg += block_a(5, 0.0, 1200.00, 50.0, 5.30, 0.200)
+    erg += block_a(5, 0.0, 1201.00, 80.0, 6.30, 0.250)
+    erg += erg_tail()
+    out(c, 'BERG.ERG', erg)
+
+
 # "~~temp.CTR" with three records, the header file found through the
 # command prefix (a directory named KOPF.TXT does not count).
 def tilde():
@@ -214,6 +273,12 @@ def failures():
     std = {'KOPF.TXT': KOPF, 'BSP.LWA': lwa_three(), 'BSP.ERG': small_erg()}
     ctr_std = ctr('BSP.LWA', 'BSP.ERG', 'BSP')
     frame_case('no_kopf', {'GOLMIRA.CTR': ctr_std, 'BSP.LWA': lwa_three(), 'BSP.ERG': small_erg()})
+    # no header file where a command prefix of 7 characters points (its name
+    # keeps a blank before "\WSP")
+    frame_case('no_kopf_prefix', {'work/GOLMIRA.CTR': ctr_std, 'work/BSP.LWA': lwa_three(),
+                                  'work/BSP.ERG': small_erg(), 'kopf/WSP/KOPF.TXT': KOPF})
+    # a header file of one line in the working directory
+    frame_case('short_kopf', dict(std, **{'GOLMIRA.CTR': ctr_std, 'KOPF.TXT': KOPF[:1]}))
     frame_case('no_ctr', dict(std))
     frame_case('short_ctr', dict(std, **{'GOLMIRA.CTR': ctr_std[:2]}))
     frame_case('no_result', dict(std, **{'GOLMIRA.CTR': ctr('BSP.LWA', 'FEHLT.ERG', 'BSP')}))
@@ -241,6 +306,14 @@ def failures():
     lwa = lwa_three()
     lwa[lwa.index(sa20(100.0, 5))] = sa20(100.0, 1001)
     frame_case('lwa_points', dict(std, **{'GOLMIRA.CTR': ctr_std, 'BSP.LWA': lwa}))
+    # the calculation aborted before its first station: no station list
+    frame_case('abort_first', dict(std, **{'GOLMIRA.CTR': ctr_std, 'BSP.ERG': erg_head() + page_head() + [
+        ' RECHNUNG ABGEBROCHEN: KEINE LOESUNG BEI STATION 0.100'] + erg_tail()}))
+    # a discharge of 123456 m3/s, too wide for its field in the list per
+    # discharge even without decimals
+    frame_case('too_wide', dict(std, **{'GOLMIRA.CTR': ctr_std, 'BSP.ERG': erg_head() + page_head() +
+                                        block_a(0, 100.0, 102.00, 10.0, 2.00, 0.400) +
+                                        block_b(0, 100.0, 104.20, 123456.0, 4.20, 0.410) + erg_tail()}))
     # no "ERGEBNISSE" line: nothing to list
     frame_case('no_results', dict(std, **{'GOLMIRA.CTR': ctr_std, 'BSP.ERG': erg_head()[:-1] + erg_tail()}))
     # a water level field of asterisks
@@ -252,7 +325,8 @@ def failures():
 
 CASES = {'basic': basic, 'layouts': layouts, 'notfound': notfound, 'branches': branches,
          'branches_lower_below': branches_lower_below, 'branches_higher_below': branches_higher_below,
-         'tilde': tilde, 'failures': failures}
+         'tilde': tilde, 'long_river': long_river, 'large_discharges': large_discharges, 'wide_high': wide_high,
+         'failures': failures}
 
 if __name__ == '__main__':
     for name in (sys.argv[1:] or CASES):
