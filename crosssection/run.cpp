@@ -421,6 +421,9 @@ void Frame::sheets() {
         float h = (zmax - k.BEZUGH) * k.ZY + 3.2f + 5.0f;
         if (BEZABS > 0.0f && h > 15.0f) {
             k.BEZUGH = std::trunc(zmin - BEZABS);
+            // Below zero a depth under 1 m can give a whole-number part
+            // above the lowest point: the whole metre below it then.
+            if (k.BEZUGH > zmin) k.BEZUGH = std::floor(zmin - BEZABS);
             h = (zmax - k.BEZUGH) * k.ZY + 3.2f + 5.0f;
         }
         const float ht = h + 1.8f + 2.0f + 1.8f * static_cast<float>(k.IGEL) + 1.8f * static_cast<float>(k.IWSP);

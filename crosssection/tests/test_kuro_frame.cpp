@@ -585,6 +585,49 @@ TEST(KuroFrame, ReferenceHeightBelowTheLowestProfileOfTheSheet) {
     EXPECT_TRUE(dxfcheck::readable(drawings));
 }
 
+// A sheet below zero with a depth under 1 m (record 2, columns 51-60): the
+// whole-number part of the lowest point less the depth lies above that
+// point (-2.3 - 0.5 gives -2); the reference height is the whole metre
+// below (-3), so the ground line stays above the reference line. At 1:50
+// (2 cm per m) the sheet is taller than 15 cm, so the depth applies.
+TEST(KuroFrame, ReferenceHeightByADepthBelowZero) {
+    struct Case {
+        double low, bezabs;
+        const char* ref;
+        std::vector<std::string> ground;  // the lowest ground point (sheet y) of each profile
+    };
+    const Case cases[] = {
+        {-2.3, 0.5, "-3.00", {"7.50", "7.00"}},  // trunc(-2.8) = -2 lies above -2.3
+        {-2.3, 1.5, "-3.00", {"7.50", "7.00"}},  // trunc(-3.8) = -3 as ever
+        {2.3, 0.5, "1.00", {"8.70", "8.20"}},    // above zero as ever
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bezabs);
+        SCOPED_TRACE(c.low);
+        std::vector<std::string> d;
+        for (int i = 0; i < 2; ++i) {
+            const auto p = qpo_profile(100.0 * (i + 1), c.low);
+            d.insert(d.end(), p.begin(), p.end());
+        }
+        WorkDir wd;
+        Steering st;
+        st.jprof = 2;
+        st.fy = 50;
+        st.bezabs = c.bezabs;
+        setup(wd, st, d);
+        EXPECT_EQ(wd.run(), 0) << wd.get("KURO.ERR");
+        ASSERT_EQ(wd.drawings().size(), 1u);
+        const std::string dxf = wd.drawings()[0];
+        EXPECT_EQ(reference_heights(dxf), (std::vector<std::string>{c.ref, c.ref}));
+        const std::vector<std::string> ground = lines_on(dxf, "LAY1");
+        ASSERT_EQ(ground.size(), 4u);
+        std::vector<std::string> lowest;
+        for (std::size_t i = 0; i < 2; ++i) lowest.push_back(ground[2 * i].substr(ground[2 * i].rfind(' ') + 1));
+        EXPECT_EQ(lowest, c.ground);
+        EXPECT_TRUE(dxfcheck::readable({dxf}));
+    }
+}
+
 // A position too wide for the drawing's number fields even without
 // decimals: the entities that need it are left out, and the run names the
 // drawing with the first such number and their count, and ends with status
