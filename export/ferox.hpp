@@ -17,6 +17,7 @@
 #include "common/text.hpp"
 #include "common/tool.hpp"
 #include "reader/comwsp.hpp"
+#include "reader/doubles.hpp"
 #include "reader/profile_code.hpp"
 #include "reader/wspein.hpp"
 
@@ -36,25 +37,15 @@ constexpr int UOUT = 12;  // every output file, one after the other
 using wsp::trimmed;
 
 // The stations, distances, heights and discharges that FEROX carries from
-// the data set into its files, in double precision. The data model holds
-// them as single-precision reals, which keep about seven digits: a station
-// of -150100.0 m turned into kilometres became -150.10001. The files get
-// these values as read, rounded only by their layouts.
-struct Doubles {
-    explicit Doubles(const wsp::Limits& lim);
+// the data set into its files, in double precision (the shared reader's).
+// The files get these values as read, rounded only by their layouts.
+using wsp::Doubles;
 
-    wsp::Arr1<double> STAT;           // per profile: station in metres (SA20)
-    wsp::Arr1<double> RLL, RLF, RLR;  // per profile: distances to the next profile (SA20)
-    wsp::Arr1<double> Q;              // per profile: discharge (SA21, or taken over)
-    wsp::Arr1<double> DKUK;           // per profile: lower chord height (SA21)
-    wsp::Arr2<double> Y, Z;           // per point: position across and height (SA30)
-};
-
-// FEROX's reader: the shared reader, noting the records it passes over
-// because its tables are full (profiles, points of a profile, network
-// lines; the profile files would lack them, so the run ends with status
-// 1), and keeping the values of Doubles as read.
-class FeroxReader : public wsp::Reader {
+// FEROX's reader: the shared reader that keeps the values of Doubles as
+// read, noting the records it passes over because its tables are full
+// (profiles, points of a profile, network lines; the profile files would
+// lack them, so the run ends with status 1).
+class FeroxReader : public wsp::DoublesReader {
 public:
     FeroxReader(wsp::Comwsp& c, wspio::Units& u);
 
@@ -62,26 +53,13 @@ public:
     bool points_beyond() const { return points_beyond_; }
     bool network_beyond() const { return network_beyond_; }
 
-    // The values as read; after settle() each one agrees with its member
-    // of the data model.
-    Doubles& doubles() { return d_; }
-    // Called once the data set is read: a value the data model holds
-    // otherwise than it was read here (taken over from the profile before,
-    // set by a check, a record that did not read) is taken from the data
-    // model, a discharge taken over with the value of the profile before.
-    void settle();
-
 protected:
     void profiles_beyond_limit() override { profiles_beyond_ = true; }
     void points_beyond_limit(int) override { points_beyond_ = true; }
     void network_lines_beyond_limit() override { network_beyond_ = true; }
-    void sa20_read(int I) override;
-    void kind_derived(int I) override;
-    void point_read(int I, int J, const PointRec& p) override;
 
 private:
     bool profiles_beyond_ = false, points_beyond_ = false, network_beyond_ = false;
-    Doubles d_;
 };
 
 // The job of a run, derived from its 60-character argument text.

@@ -1,79 +1,10 @@
-// FEROX's reader: the shared reader with the values FEROX carries into its
-// files kept in double precision beside the data model's single-precision
-// members.
-#include <algorithm>
-
+// FEROX's reader: the shared reader that keeps the values FEROX carries
+// into its files in double precision beside the data model's
+// single-precision members (reader/doubles.hpp).
 #include "export/ferox.hpp"
-#include "reader/numconv.hpp"
 
 namespace ferox {
 
-Doubles::Doubles(const wsp::Limits& lim)
-    : STAT(lim.maxprf, 0.0),
-      RLL(lim.maxprf + 1, 0.0),
-      RLF(lim.maxprf + 1, 0.0),
-      RLR(lim.maxprf + 1, 0.0),
-      Q(lim.maxprf, 0.0),
-      DKUK(lim.maxprf, 0.0),
-      Y(lim.maxprf, lim.maxpts, 0.0),
-      Z(lim.maxprf, lim.maxpts, 0.0) {}
-
-FeroxReader::FeroxReader(wsp::Comwsp& cw, wspio::Units& units) : wsp::Reader(cw, units), d_(cw.lim) {}
-
-// SA20: the station as the reader read it (a double), the three distances
-// of columns 17-40. The profile starts without discharge and lower chord;
-// its SA21 gives them.
-void FeroxReader::sa20_read(int I) {
-    static const fmtrec::Format F("(16X,3F8.2)");
-    d_.STAT(I) = station_;
-    fmtrec::read(F, c.CARD, {d_.RLL(I), d_.RLF(I), d_.RLR(I)});
-    d_.Q(I) = 0.0;
-    d_.DKUK(I) = 0.0;
-}
-
-// SA21 (CARD still holds it): the discharge of columns 13-20 and the lower
-// chord height of columns 53-60.
-void FeroxReader::kind_derived(int I) {
-    static const fmtrec::Format F("(12X,F8.2,32X,F8.2)");
-    fmtrec::read(F, c.CARD, {d_.Q(I), d_.DKUK(I)});
-}
-
-// SA30: position across and height of columns 13-36.
-void FeroxReader::point_read(int I, int J, const PointRec&) {
-    static const fmtrec::Format F("(12X,2F12.3)");
-    if (d_.Y.valid(I, J)) fmtrec::read(F, c.CARD, {d_.Y(I, J), d_.Z(I, J)});
-}
-
-namespace {
-
-// The value as read when the data model holds it (as its nearest
-// single-precision real), else the data model's value.
-void agree(double& v, float model) {
-    if (wsp::to_real(v) != model) v = model;
-}
-
-}  // namespace
-
-void FeroxReader::settle() {
-    const int ie = std::clamp(c.IE, 0, c.lim.maxprf);
-    for (int I = 1; I <= ie; ++I) {
-        agree(d_.STAT(I), c.STAT(I));
-        agree(d_.RLL(I), c.RLL(I));
-        agree(d_.RLF(I), c.RLF(I));
-        agree(d_.RLR(I), c.RLR(I));
-        agree(d_.DKUK(I), c.DKUK(I));
-        // A discharge left out is the one of the profile before.
-        if (wsp::to_real(d_.Q(I)) != c.Q(I))
-            d_.Q(I) = I > 1 && c.Q(I) == c.Q(I - 1) ? d_.Q(I - 1) : static_cast<double>(c.Q(I));
-        // The points read, and at least three: a profile file may show
-        // points beyond the count read (the three points of a bridge's
-        // ground line).
-        const int n = std::min(std::max(c.IPE(I), 3), c.lim.maxpts);
-        for (int J = 1; J <= n; ++J) {
-            agree(d_.Y(I, J), c.Y(I, J));
-            agree(d_.Z(I, J), c.Z(I, J));
-        }
-    }
-}
+FeroxReader::FeroxReader(wsp::Comwsp& cw, wspio::Units& units) : wsp::DoublesReader(cw, units) {}
 
 }  // namespace ferox
