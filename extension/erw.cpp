@@ -3,11 +3,13 @@
 // Points of kind 11 are grouped into extension profiles by their station;
 // a line whose NR is 0 or negative ends the data.
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "common/fmtrec.hpp"
 #include "converters/frame.hpp"
 #include "extension/ostavin.hpp"
+#include "reader/numconv.hpp"
 
 namespace ostavin {
 
@@ -17,6 +19,9 @@ Extension::Extension() {
     NPE.assign(kMaxErw, 0);
     EY.assign(kMaxErw, kMaxErwPts, 0.0f);
     EZ.assign(kMaxErw, kMaxErwPts, 0.0f);
+    d.ESTAT.assign(kMaxErw, 0.0);
+    d.EY.assign(kMaxErw, kMaxErwPts, 0.0);
+    d.EZ.assign(kMaxErw, kMaxErwPts, 0.0);
     open.assign(kMaxErw, 0);
     taken.assign(kMaxErw, kMaxErwPts, 0);
     matched.assign(kMaxErw, 0);
@@ -37,18 +42,37 @@ void readerwline(wspio::Units& units, int unit, int& iend, int& ierr, std::strin
 
 namespace {
 
-// One point line read whole: NR, station, kind, RW, HW, z, y.
+// One point line read whole: NR, station, kind, RW, HW, z, y (in double
+// precision, as the values are carried into the new file).
 struct PointLine {
     int nr = 0;
-    float station = 0.0f;
+    double station = 0.0;
     int kind = 0;
     double rw = 0.0, hw = 0.0;
-    float z = 0.0f, y = 0.0f;
+    double z = 0.0, y = 0.0;
 };
+
+// Station of extension profile k, and y and z of its point j, from a point
+// line: as read, and as the nearest single-precision reals in the tables.
+void take(Extension& ext, int k, int j, const PointLine& p) {
+    ext.ESTAT(k) = wsp::to_real(p.station);
+    ext.d.ESTAT(k) = p.station;
+    ext.EKENN(k) = p.kind;
+    ext.EZ(k, j) = wsp::to_real(p.z);
+    ext.d.EZ(k, j) = p.z;
+    ext.EY(k, j) = wsp::to_real(p.y);
+    ext.d.EY(k, j) = p.y;
+    ext.NPE(k) = j;
+}
+
+// The tables hold the stations, y and z as single-precision reals too: a
+// value beyond their range does not read.
+bool single_range(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
 
 // A line that does not hold the values asked for is a read error.
 bool read_whole(const std::string& line, PointLine& p) {
-    return conv::read_free(line, {p.nr, p.station, p.kind, p.rw, p.hw, p.z, p.y}) == fmtrec::Status::Ok;
+    return conv::read_free(line, {p.nr, p.station, p.kind, p.rw, p.hw, p.z, p.y}) == fmtrec::Status::Ok &&
+           single_range(p.station) && single_range(p.z) && single_range(p.y);
 }
 
 }  // namespace
@@ -79,11 +103,7 @@ void readerw(wspio::Units& units, wsp::Tool& tool, int unit, int& iend, int& ier
     readerwline(units, unit, iend, e, line);
     PointLine p;
     if (!read_whole(line, p)) return read_error();
-    ext.ESTAT(1) = p.station;
-    ext.EKENN(1) = p.kind;
-    ext.EZ(1, 1) = p.z;
-    ext.EY(1, 1) = p.y;
-    ext.NPE(1) = 1;
+    take(ext, 1, 1, p);
 
     for (;;) {
         readerwline(units, unit, iend, e, line);
@@ -91,31 +111,24 @@ void readerw(wspio::Units& units, wsp::Tool& tool, int unit, int& iend, int& ier
         // NR, station and kind first; they are held apart from the tables
         // (NR is the number of the point, not of a profile).
         int nr = 0, kind = 0;
-        float station = 0.0f;
-        if (conv::read_free(line, {nr, station, kind}) != fmtrec::Status::Ok) return read_error();
+        double station = 0.0;
+        if (conv::read_free(line, {nr, station, kind}) != fmtrec::Status::Ok || !single_range(station))
+            return read_error();
         if (nr <= 0) break;
         if (kind != 11) continue;
-        if (std::fabs(station - ext.ESTAT(k)) < 0.05f) {
+        if (stations_within(station, ext.station(k), 0.05)) {
             // The next point of the current profile.
             if (j >= kMaxErwPts) return beyond(Extension::Beyond::Points, ext.ESTAT(k));
             ++j;
             if (!read_whole(line, p)) return read_error();
-            ext.ESTAT(k) = p.station;
-            ext.EKENN(k) = p.kind;
-            ext.EZ(k, j) = p.z;
-            ext.EY(k, j) = p.y;
-            ext.NPE(k) = j;
+            take(ext, k, j, p);
         } else {
             // A new profile.
-            if (k >= kMaxErw) return beyond(Extension::Beyond::Profiles, station);
+            if (k >= kMaxErw) return beyond(Extension::Beyond::Profiles, wsp::to_real(station));
             ++k;
             j = 1;
             if (!read_whole(line, p)) return read_error();
-            ext.ESTAT(k) = p.station;
-            ext.EKENN(k) = p.kind;
-            ext.EZ(k, 1) = p.z;
-            ext.EY(k, 1) = p.y;
-            ext.NPE(k) = 1;
+            take(ext, k, 1, p);
         }
     }
     ext.NERW = k;

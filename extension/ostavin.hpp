@@ -20,6 +20,7 @@
 #include "common/tool.hpp"
 #include "reader/boundary.hpp"
 #include "reader/comwsp.hpp"
+#include "reader/doubles.hpp"
 #include "reader/wspein.hpp"
 
 namespace ostavin {
@@ -52,8 +53,10 @@ wsp::Limits limits();
 // with this program's settings and hooks. It reads the records as the
 // reference reader does (which records a profile has, the stations, the
 // point K values), so that nothing the calculation reads is lost, and it
-// keeps what the writer must give back as it was read.
-class OstavinReader : public wsp::Reader {
+// keeps what the writer must give back as it was read: the stations,
+// distances, discharges, lower chords and the points' positions across
+// and heights in double precision (doubles()), the rest below.
+class OstavinReader : public wsp::DoublesReader {
 public:
     OstavinReader(wsp::Comwsp& c, wspio::Units& units);
 
@@ -88,6 +91,15 @@ public:
     // Number of profiles read (SA20 records, at most the profiles the data
     // model holds).
     int profiles_read() const;
+
+    // The station of profile I, the position across and the height of its
+    // point J: as read where the data model holds them (wsp::held), else
+    // the data model's values.
+    double stat(int I) const { return wsp::held(doubles().STAT(I), c.STAT(I)); }
+    double y(int I, int J) const { return wsp::held(doubles().Y(I, J), c.Y(I, J)); }
+    double z(int I, int J) const { return wsp::held(doubles().Z(I, J), c.Z(I, J)); }
+    // Point J of profile I at (y, z), in the data model and as read.
+    void set_yz(int I, int J, double y, double z);
 
     // SA21 of a profile as read: the values of its fields before the reader
     // completes, derives or takes over anything (K values with their sign,
@@ -233,6 +245,17 @@ struct Extension {
     wsp::Arr1<int> EKENN;     // kind of its most recent line
     wsp::Arr1<int> NPE;       // number of its points
     wsp::Arr2<float> EY, EZ;  // y and z of point j of profile k
+    // The stations, y and z as read, in double precision (the tables above
+    // hold their nearest single-precision reals).
+    struct Doubles {
+        wsp::Arr1<double> ESTAT;
+        wsp::Arr2<double> EY, EZ;
+    } d;
+    // Station of extension profile k, y and z of its point j: as read where
+    // the tables hold them (wsp::held), else the tables' values.
+    double station(int k) const { return wsp::held(d.ESTAT(k), ESTAT(k)); }
+    double y(int k, int j) const { return wsp::held(d.EY(k, j), EY(k, j)); }
+    double z(int k, int j) const { return wsp::held(d.EZ(k, j), EZ(k, j)); }
     // Points still open (not taken by a profile), per extension profile,
     // and whether point j has been taken.
     wsp::Arr1<int> open;
@@ -264,11 +287,21 @@ void readerw(wspio::Units& units, wsp::Tool& tool, int unit, int& iend, int& ier
 
 // ------------------------------------------------------ extension passes
 
+// Stations as read that lie less than `tol` apart. Their difference is
+// taken to the micrometre, so that stations whose decimals differ by the
+// tolerance exactly (12.30 and 12.31 for 0.01) are not closer, whatever
+// the last binary digit of either.
+bool stations_within(double a, double b, double tol);
+// The difference a - b of two stations in whole micrometres.
+double micrometres(double a, double b);
+
 // Order in which the extension profiles are visited.
 struct ScanOrder {
     int first = 1, last = 0, step = 1;
 };
-ScanOrder scan_order(const wsp::Comwsp& c, const Extension& ext);
+// The stations of the data set are those of `d` as held (wsp::held), or
+// the data model's without `d`.
+ScanOrder scan_order(const wsp::Comwsp& c, const Extension& ext, const wsp::Doubles* d = nullptr);
 
 // The right pass (points beyond the last point) and the left pass (points
 // before the first one) over the profiles 1..IE. A profile that cannot
@@ -291,6 +324,10 @@ int report_unused(const Extension& ext, wsp::Tool& tool);
 // Station of a record: F10.3, with more decimals for a station that needs
 // them to read back, fewer only for one that F10.3 cannot hold.
 std::string station_field(float st);
+// The same for a station read as `read` that the data model holds as
+// `model`: the station as read where the model holds it (wsp::held), else
+// the model's station.
+std::string station_field(double read, float model);
 
 // Writes the data set as an LWA file to unit `unit`: records 10 to 16, the
 // profiles with the records 20 to 30 they had, the network lines, then

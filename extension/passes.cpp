@@ -4,7 +4,9 @@
 // pass), in the order of the extension file. A point of an extension
 // profile goes to one cross section only. An extension profile that a
 // pass did not offer to a cross section at its station, or whose station
-// is that of none, is named afterwards.
+// is that of none, is named afterwards. Stations and points are compared
+// as read (in double precision), and the points taken keep their values
+// as read.
 #include <cmath>
 #include <string>
 
@@ -26,8 +28,11 @@ enum class Side { Right, Left };
 // Moves every per-point value of profile I from point `from` to point
 // `to`, and clears point `from`.
 void move_point(wsp::Comwsp& c, OstavinReader& rd, int I, int from, int to) {
+    wsp::Doubles& d = rd.doubles();
     c.Y(I, to) = c.Y(I, from);
     c.Z(I, to) = c.Z(I, from);
+    d.Y(I, to) = d.Y(I, from);
+    d.Z(I, to) = d.Z(I, from);
     c.RKST(I, to) = c.RKST(I, from);
     c.SVA(I, to) = c.SVA(I, from);
     c.dp(I, to) = c.dp(I, from);
@@ -41,7 +46,7 @@ void move_point(wsp::Comwsp& c, OstavinReader& rd, int I, int from, int to) {
 
 // Clears the per-point values of point J of profile I (a new point).
 void clear_point(wsp::Comwsp& c, OstavinReader& rd, int I, int J) {
-    c.Y(I, J) = c.Z(I, J) = 0.0f;
+    rd.set_yz(I, J, 0.0, 0.0);
     c.RKST(I, J) = c.SVA(I, J) = c.dp(I, J) = c.AX(I, J) = c.AY(I, J) = 0.0f;
     c.RW(I, J) = c.HW(I, J) = 0.0;
     c.KFLAG(I, J) = 1;
@@ -50,7 +55,7 @@ void clear_point(wsp::Comwsp& c, OstavinReader& rd, int I, int J) {
 
 // Adds point (y, z) to profile I on the given side; false when the profile
 // holds as many points as it can.
-bool add_point(wsp::Comwsp& c, OstavinReader& rd, int I, Side side, float y, float z) {
+bool add_point(wsp::Comwsp& c, OstavinReader& rd, int I, Side side, double y, double z) {
     const int n = c.IPE(I);
     if (n >= c.lim.maxpts) return false;
     if (side == Side::Right) {
@@ -76,8 +81,7 @@ bool add_point(wsp::Comwsp& c, OstavinReader& rd, int I, Side side, float y, flo
     const int J = side == Side::Right ? n + 1 : 1;
     c.IPE(I) = n + 1;
     rd.point_added(I);
-    c.Y(I, J) = y;
-    c.Z(I, J) = z;
+    rd.set_yz(I, J, y, z);
     return true;
 }
 
@@ -92,36 +96,35 @@ int pass(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so,
     // apart match whichever of the two is the larger. A profile that takes
     // no points is scanned all the same: an extension profile at its
     // station is matched, not lost.
-    const bool rising = c.STAT(1) < c.STAT(ie);
+    const bool rising = rd.stat(1) < rd.stat(ie);
     auto in_scan = [&](int k) { return so.step > 0 ? k <= so.last : k >= so.last; };
     for (int I = 1; I <= ie; ++I) {
         const bool takes = extendable(c, rd, I);
-        const float stat = c.STAT(I);
+        const double stat = rd.stat(I);
         bool full_reported = false;
         for (int k = so.first; in_scan(k); k += so.step) {
             if (ext.open(k) <= 0) continue;
-            const float est = ext.ESTAT(k);
-            if (rising ? est > stat + 0.01f : est < stat - 0.01f) {
+            const double est = ext.station(k);
+            if (micrometres(rising ? est : stat, rising ? stat : est) > 10000.0) {
                 // The scan ends here: an extension profile after this one
                 // at the profile's station, with points still open, is
                 // not reached.
                 for (int m = k + so.step; in_scan(m); m += so.step)
-                    if (ext.open(m) > 0 && std::fabs(stat - ext.ESTAT(m)) < 0.01f) ext.missed(m) = 1;
+                    if (ext.open(m) > 0 && stations_within(stat, ext.station(m), 0.01)) ext.missed(m) = 1;
                 break;
             }
-            const float diff = std::fabs(stat - est);
-            if (!(diff < 0.01f)) continue;
+            if (!stations_within(stat, est, 0.01)) continue;
             ext.matched(k) = 1;
             if (!takes) continue;
             for (int j = 1; j <= ext.NPE(k); ++j) {
                 if (ext.taken(k, j)) continue;
-                const float y = ext.EY(k, j);
+                const double y = ext.y(k, j);
                 const int n = c.IPE(I);
-                const bool beyond = side == Side::Right ? y > c.Y(I, n) : y < c.Y(I, 1);
+                const bool beyond = side == Side::Right ? y > rd.y(I, n) : y < rd.y(I, 1);
                 if (!beyond) continue;
-                if (!add_point(c, rd, I, side, y, ext.EZ(k, j))) {
+                if (!add_point(c, rd, I, side, y, ext.z(k, j))) {
                     if (!full_reported) {
-                        tool.err_list({"**** Profil", stat, " : Punktanzahl zu gross ****"});
+                        tool.err_list({"**** Profil", c.STAT(I), " : Punktanzahl zu gross ****"});
                         tool.err(wsp::limit_record("MAXPKT", c.lim.maxpts));
                         full_reported = true;
                     }
@@ -138,12 +141,19 @@ int pass(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so,
 
 }  // namespace
 
-ScanOrder scan_order(const wsp::Comwsp& c, const Extension& ext) {
+double micrometres(double a, double b) { return std::round((a - b) * 1.0e6); }
+
+bool stations_within(double a, double b, double tol) {
+    return std::fabs(micrometres(a, b)) < std::round(tol * 1.0e6);
+}
+
+ScanOrder scan_order(const wsp::Comwsp& c, const Extension& ext, const wsp::Doubles* d) {
     ScanOrder so{1, ext.NERW, 1};
     const int ie = std::min(c.IE, c.lim.maxprf);
     if (ext.NERW < 1 || ie < 1) return so;
-    const float s1 = c.STAT(1), se = c.STAT(ie);
-    const float e1 = ext.ESTAT(1), en = ext.ESTAT(ext.NERW);
+    auto stat = [&](int I) { return d ? wsp::held(d->STAT(I), c.STAT(I)) : static_cast<double>(c.STAT(I)); };
+    const double s1 = stat(1), se = stat(ie);
+    const double e1 = ext.station(1), en = ext.station(ext.NERW);
     if ((se < s1 && en > e1) || (s1 < se && en < e1)) so = ScanOrder{ext.NERW, 1, -1};
     return so;
 }
@@ -160,11 +170,11 @@ int report_unused(const Extension& ext, wsp::Tool& tool) {
     int unreached = 0;
     for (int k = 1; k <= ext.NERW; ++k) {
         if (ext.missed(k)) {
-            tool.err_list({"**** Erweiterungsprofil", station_field(ext.ESTAT(k)),
+            tool.err_list({"**** Erweiterungsprofil", station_field(ext.d.ESTAT(k), ext.ESTAT(k)),
                            " : nicht erreicht, Stationen nicht in der Reihenfolge der WSP-Datei ****"});
             ++unreached;
         } else if (!ext.matched(k)) {
-            tool.err_list({"**** Erweiterungsprofil", station_field(ext.ESTAT(k)),
+            tool.err_list({"**** Erweiterungsprofil", station_field(ext.d.ESTAT(k), ext.ESTAT(k)),
                            " : keine Station der WSP-Datei, nicht verwendet ****"});
         }
     }

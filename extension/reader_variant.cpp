@@ -68,7 +68,7 @@ wsp::ReaderSettings OstavinReader::settings() {
     return s;
 }
 
-OstavinReader::OstavinReader(wsp::Comwsp& cw, wspio::Units& units) : wsp::Reader(cw, units, settings()) {
+OstavinReader::OstavinReader(wsp::Comwsp& cw, wspio::Units& units) : wsp::DoublesReader(cw, units, settings()) {
     sa21_.assign(cw.lim.maxprf, Sa21Read());
     str_.assign(cw.lim.maxprf, StructRead());
     pt_read_.assign(cw.lim.maxprf, cw.lim.maxpts, PointRead::none());
@@ -95,6 +95,13 @@ void OstavinReader::wspda1() {
 }
 
 int OstavinReader::profiles_read() const { return std::min(sa20_count_, c.lim.maxprf); }
+
+void OstavinReader::set_yz(int I, int J, double y, double z) {
+    c.Y(I, J) = wsp::to_real(y);
+    c.Z(I, J) = wsp::to_real(z);
+    doubles().Y(I, J) = y;
+    doubles().Z(I, J) = z;
+}
 
 const OstavinReader::Sa21Read& OstavinReader::sa21(int I) const {
     static const Sa21Read none;
@@ -160,8 +167,10 @@ void OstavinReader::sa14_read() {
 // ------------------------------------------------------------ SA20
 
 // The point count as SA20 gave it (a fill-height profile's count names its
-// table, and the reader puts the number of the next table in place of 0).
+// table, and the reader puts the number of the next table in place of 0),
+// and the values the shared reader keeps in double precision.
 void OstavinReader::sa20_read(int I) {
+    wsp::DoublesReader::sa20_read(I);
     if (ipe_read_.valid(I)) ipe_read_(I) = c.IPE(I);
 }
 
@@ -182,8 +191,10 @@ void OstavinReader::derive_flag(int I, char& flag) {
 
 // The SA21 just read (CARD still holds it), as it was written: the values
 // before any is taken over from the profile before, the K values with
-// their sign, IDP and IKD as read, column 46 as it stands.
+// their sign, IDP and IKD as read, column 46 as it stands (the discharge
+// and the lower chord also in double precision, by the shared reader).
 void OstavinReader::kind_derived(int I) {
+    wsp::DoublesReader::kind_derived(I);
     if (!sa21_.valid(I)) return;
     Sa21Read& r = sa21_(I);
     r.had = true;
@@ -280,8 +291,10 @@ void OstavinReader::sa29_read(int I) {
 
 // Each layout read keeps what it gave; a profile of IDP 77 is read in the
 // layout of NHYD 3 first, then in the one of its method, whose remark is
-// the one the writer gives back.
+// the one the writer gives back. Position across and height are kept in
+// double precision by the shared reader.
 void OstavinReader::point_read(int I, int J, const PointRec& p) {
+    wsp::DoublesReader::point_read(I, J, p);
     set_points_read(I, true);
     if (!pt_read_.valid(I, J)) return;
     PointRead& r = pt_read_(I, J);

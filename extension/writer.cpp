@@ -6,7 +6,10 @@
 // that the reference reader reads back the value it read from the input.
 // The title records and SA99 are those of the LWA record writers, SA40 and
 // its value lines those of the boundary records; the other records have
-// layouts of their own here (their reals as fields that read back).
+// layouts of their own here (their reals as fields that read back). The
+// stations, distances, discharges, lower chords and the points' positions
+// across and heights are written as read (in double precision), rounded
+// only by their fields.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -25,6 +28,19 @@ namespace {
 
 // A real field of the layout Fw.d that reads back as the value.
 std::string F(float v, int w, int d) { return fmtrec::fit(v, w, d); }
+
+// The same for a value read as `read` that the data model holds as
+// `model`: the value as read where the model holds it (wsp::held), else
+// the model's value, each as the field that reads back as it.
+std::string F(double read, float model, int w, int d) {
+    return wsp::to_real(read) == model ? fmtrec::fit(read, w, d) : fmtrec::fit(model, w, d);
+}
+
+}  // namespace
+
+std::string station_field(double read, float model) { return F(read, model, 10, 3); }
+
+namespace {
 
 void header(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader& rd) {
     static const fmtrec::Format F14("(A2,3I2,3I4,1X,I3,7I4,A16,3X,A6,I1)");
@@ -72,10 +88,11 @@ void points(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader
     const int n = std::min(c.IPE(I), c.lim.maxpts);
     bool coords = c.NGK(I) >= 1;
     for (int J = 1; J <= n && !coords; ++J) coords = c.RW(I, J) != 0.0 || c.HW(I, J) != 0.0;
+    const wsp::Doubles& d = rd.doubles();
     for (int J = 1; J <= n; ++J) {
         const OstavinReader::PointRead& p = rd.point(I, J);
         const std::string code(p.code, 2), mark(1, p.mark), remark(p.remark, sizeof p.remark);
-        const std::string y = F(c.Y(I, J), 12, 3), z = F(c.Z(I, J), 12, 3);
+        const std::string y = F(d.Y(I, J), c.Y(I, J), 12, 3), z = F(d.Z(I, J), c.Z(I, J), 12, 3);
         std::string rec;
         if (c.NHYD >= 4) {
             rec = fmtrec::write(FVEG, {"30", st, y, z, code, mark, remark.substr(0, 9), F(p.dp, 8, 3), F(p.ax, 8, 3),
@@ -109,13 +126,15 @@ void profile(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReade
     static const fmtrec::Format F25("(A2,A10,4X,4A8)");
     static const fmtrec::Format F28("(A2,A10,A4,8A8)");
     static const fmtrec::Format F29("(A2,A10,4X,5A8)");
-    const std::string st = station_field(c.STAT(I));
+    const wsp::Doubles& d = rd.doubles();
+    const std::string st = station_field(d.STAT(I), c.STAT(I));
     const OstavinReader::StructRead& s = rd.structs(I);
 
     // Record 20, with the coordinates of columns 81-110 where it had them,
     // and the branch index as read.
     std::string rec20 =
-        fmtrec::write(F20, {"20", st, rd.ipe_sa20(I), F(c.RLL(I), 8, 2), F(c.RLF(I), 8, 2), F(c.RLR(I), 8, 2),
+        fmtrec::write(F20, {"20", st, rd.ipe_sa20(I), F(d.RLL(I), c.RLL(I), 8, 2), F(d.RLF(I), c.RLF(I), 8, 2),
+                            F(d.RLR(I), c.RLR(I), 8, 2),
                             F(c.FP(I), 8, 2), F(c.UP(I), 8, 2), F(c.B(I), 8, 2), wsp::fixlen(c.KZTAU(I), 2),
                             rd.ivz_read(I), F(c.DEL(I), 7, 2), wsp::fixlen(c.MFB(I), 2)})
             .front();
@@ -129,12 +148,14 @@ void profile(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReade
     // over from the one before as it did in the input), with its fields as
     // read: the K values in the unit and with the sign they were read in,
     // the flag of column 46 as it stood (a flag the reader derived is not
-    // written), ZETA in columns 47-52, SJOD in 69-75.
+    // written), ZETA in columns 47-52, SJOD in 69-75; the discharge and the
+    // lower chord as read.
     const OstavinReader::Sa21Read& r = rd.sa21(I);
     if (r.had)
         u.put(unit, F21,
-              {"21", st, F(r.q, 8, 2), F(r.k[0], 8, 2), F(r.k[1], 8, 2), F(r.k[2], 8, 2), std::string(1, r.flag),
-               F(r.zeta, 6, 2), F(r.dkuk, 8, 2), F(r.rhk, 8, 2), F(r.sjod, 7, 4), r.idp, r.ikd});
+              {"21", st, F(d.Q(I), r.q, 8, 2), F(r.k[0], 8, 2), F(r.k[1], 8, 2), F(r.k[2], 8, 2),
+               std::string(1, r.flag), F(r.zeta, 6, 2), F(d.DKUK(I), r.dkuk, 8, 2), F(r.rhk, 8, 2), F(r.sjod, 7, 4),
+               r.idp, r.ikd});
 
     // The structure records the profile had, in the order the reader takes
     // them: SA23, SA22 or SA26, SA24 / SA25 rows / SA27 / SA28, SA29.
