@@ -288,6 +288,38 @@ TEST(OstavinCases, ExtensionFileReadError) { run_case("erwfehler", 1); }
 
 namespace {
 
+// Stations in metres above 100 km, positions across of eight digits before
+// the point, heights of six decimals (NHYD 1, stations falling in both
+// files), written as read, rounded only by their fields:
+// - the stations 2400150.15 (F10.2: F10.3 does not fit), 300123.450 and
+//   100000.010, which single-precision reals would give as 2400150.25,
+//   300123.438 and 100000.008, in records 20, 21 and 30;
+// - the positions across 12345670.125, 12345672.500, 12345675.750 (not
+//   12345670.000, 12345672.000, 12345676.000) and the height 1234.567891
+//   (not 1234.5679);
+// - the extension profile 300123.455 (its two lines 0.005 apart) lies
+//   within 0.01 of 300123.450 and gives it 12345678.250 (height 1235.125)
+//   behind and 12345669.500 (height 1235.500) in front, the one in front
+//   lying below the first point by 0.625 (single-precision reals hold
+//   both as 12345670);
+// - the extension profile 100000.0 lies 0.01 from 100000.010 and matches
+//   no profile: its note, status 0.
+TEST(OstavinCases, StationsAboveHundredKilometres) { run_case("kilometer"); }
+
+// The same data set with no extension file (created empty, named in the
+// error file) and, in its first profile, the distances left and right,
+// the discharge and the lower chord as eight digits without a point
+// (300123.45, 300123.55, 300123.95, 300123.45): their fields of eight
+// columns give them back with one decimal, rounded from the values read
+// (300123.5, 300123.5, 300124.0, 300123.5; single-precision reals would
+// give 300123.4, 300123.6, 300123.9, 300123.4). The stations, positions
+// across and heights as in the case above, status 0.
+TEST(OstavinCases, StationsAboveHundredKilometresWithoutExtension) { run_case("kilometer_ohne_erw"); }
+
+}  // namespace
+
+namespace {
+
 // Extension points too wide for the y field of record 30 (F12.3): y 2^27
 // is written with two decimals (134217728.00, the value kept); y 2^50 does
 // not fit even without decimals and is written as asterisks, which the

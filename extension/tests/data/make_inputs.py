@@ -797,6 +797,61 @@ def zubreit():
     ctr('zubreit', 'BREIT.WSP', 'BREIT.ERW', 'BREIT.NEU')
 
 
+# ------------------------------------------------------------- kilometer
+# NHYD 1, stations in metres above 100 km that a single-precision real
+# does not hold (2400150.15 as 2400150.25, 300123.450 as 300123.4375,
+# 100000.010 as 100000.0078), positions across of eight digits before the
+# point (12345672.5 as 12345672) and heights of six decimals. With
+# `fields`, the first profile's distances left and right, its discharge
+# and its lower chord are eight digits without a point (two implied
+# decimals: 300123.45, 300123.55, 300123.95), which their fields of eight
+# columns give back with one decimal.
+def rt_kilometres(fields=False):
+    wide = {'rll': '30012345', 'rlr': '30012355', 'q': '30012395', 'dkuk': '30012345'} if fields else {}
+    return titles('PROJEKT KILOMETER', 'ABSCHNITT K', 'VARIANTE K', 'KILOMETER') + [
+        sa14(0, 1, 3),
+        rec('15'),
+        sa20('2400150.15', 3, wide.get('rll', '100.00'), '100.00', wide.get('rlr', '100.00')),
+        sa21(wide.get('q', '5.00'), '30.00', '30.00', '30.00', dkuk=wide.get('dkuk', '')),
+        sa30('2400150.15', '0.000', '312.000'), sa30('2400150.15', '5.000', '310.000'),
+        sa30('2400150.15', '10.000', '312.000'),
+        sa20('300123.450', 3, '100.00', '100.00', '100.00'),
+        sa30('300123.450', '12345670.125', '1234.567891'), sa30('300123.450', '12345672.500', '1230.000'),
+        sa30('300123.450', '12345675.750', '1234.567891'),
+        sa20('100000.010', 3, '100.00', '100.00', '100.00'),
+        sa30('100000.010', '0.000', '4.000'), sa30('100000.010', '5.000', '1.000'),
+        sa30('100000.010', '10.000', '4.000'),
+        rec('40', (3, ' 1'), (5, ' 0'), (7, r('3.50', 8))), rec('91'), rec('94'), '99',
+    ]
+
+
+# The extension file of rt_kilometres: the profile 300123.455 (its two
+# lines 0.005 apart) within 0.01 of the profile 300123.450, with a point
+# behind its last (y 12345678.25) and one in front of its first (y
+# 12345669.5, which a single-precision real holds as 12345670, the first
+# point's value); the profile 100000.0 lies 0.01 from 100000.010 (as
+# single-precision reals 0.0078).
+KM_ERW = ['NR STATION ART RW HW Z Y', '1 300123.45 11 4500000.25 5800000.75 1235.125 12345678.25',
+          '2 300123.455 11 0 0 1235.5 12345669.5', '3 100000.0 11 0 0 5.0 12.0']
+
+
+def kilometer():
+    write('kilometer', 'KM.WSP', rt_kilometres())
+    write('kilometer', 'KM.ERW', KM_ERW, end='\n')
+    ctr('kilometer', 'KM.WSP', 'KM.ERW', 'KM.NEU')
+    write_rt('KM.WSP', rt_kilometres())
+    with open(os.path.join(HERE, 'roundtrip', 'KM.ERW'), 'w', newline='') as f:
+        f.write(''.join(l + '\n' for l in KM_ERW))
+    write_rt('KM_ERW.WSP', rt_extended(rt_kilometres(), '300123.450', [sa30('300123.450', '12345669.500', '1235.500')],
+                                       [sa30('300123.450', '12345678.250', '1235.125')], 5))
+
+
+# The same data set with the wide fields, and no extension file.
+def kilometer_ohne_erw():
+    write('kilometer_ohne_erw', 'KMF.WSP', rt_kilometres(fields=True))
+    ctr('kilometer_ohne_erw', 'KMF.WSP', 'KMF.ERW', 'KMF.NEU')
+
+
 if __name__ == '__main__':
     basic()
     rejected()
@@ -814,3 +869,5 @@ if __name__ == '__main__':
     ohneerw()
     erwfehler()
     zubreit()
+    kilometer()
+    kilometer_ohne_erw()
