@@ -221,6 +221,10 @@ const Fixture kFixtures[] = {
     // data set, one of 21 rows; record 14 with values in columns 33-36 and
     // SM.
     {"extension/tests/data/roundtrip/FUELL.WSP", {}},
+    // Stations in metres above 100 km (2400150.15, 300123.450), positions
+    // across of eight digits before the point and heights of six decimals,
+    // which single-precision reals do not hold.
+    {"extension/tests/data/roundtrip/KM.WSP", {}},
     // As many profiles, and as many points in a profile, as the reference
     // reader holds.
     {"made/PRF1000.WSP", {}, true, "", profiles_1000},
@@ -282,13 +286,17 @@ TEST(OstavinRoundTripWithExtension, NoProfileTouched) {
 // for the new LWA file what it writes for the data set with those points
 // put in by hand (the one in front with the K value of the point after
 // it), and those files differ from the input's in that profile's file
-// only (and in the log's note on its point count).
+// only (and in the log's note on its point count). KM: the profile at
+// 300123.450 m with positions across of eight digits before the point,
+// extended by the points 12345669.5 and 12345678.25 of an extension
+// profile 0.005 from it.
 TEST(OstavinRoundTripWithExtension, ExtendedProfile) {
     struct Case {
         const char *input, *erw, *by_hand, *prf;
     };
     for (const Case& k : {Case{"ASREAD.WSP", "ASREAD.ERW", "ASREAD_ERW.WSP", "RB___002.PRF"},
-                          Case{"VEG4.WSP", "VEG4.ERW", "VEG4_ERW.WSP", "RB___001.PRF"}}) {
+                          Case{"VEG4.WSP", "VEG4.ERW", "VEG4_ERW.WSP", "RB___001.PRF"},
+                          Case{"KM.WSP", "KM.ERW", "KM_ERW.WSP", "RB___002.PRF"}}) {
         const std::string input = read_file(kMade / k.input), by_hand = read_file(kMade / k.by_hand);
         ASSERT_FALSE(input.empty() || by_hand.empty()) << k.input;
         const FeroxRun original = ferox(input), hand = ferox(by_hand);
