@@ -439,3 +439,112 @@ TEST(OstavinWriter, StationField) {
 }
 
 }  // namespace
+
+namespace {
+
+// A station read as `read` is written as read where the data model holds
+// it (its nearest single-precision real), else as the data model holds it.
+TEST(OstavinWriter, StationFieldAsRead) {
+    struct Case {
+        double read;
+        float model;
+        const char* field;
+    };
+    const Case cases[] = {
+        {300123.45, 300123.45f, "300123.450"},   // not 300123.438
+        {2400150.15, 2400150.15f, "2400150.15"},  // not 2400150.25
+        {100000.01, 100000.01f, "100000.010"},   // not 100000.008
+        {12.245, 12.245f, "    12.245"},
+        {12.2449, 12.2449f, "   12.2449"},
+        // The data model holds another value (one the reader or a pass
+        // set): the data model's.
+        {300123.45, 300123.5f, "300123.500"},
+        {0.0, 12.245f, "    12.245"},
+    };
+    for (const Case& k : cases) EXPECT_EQ(ostavin::station_field(k.read, k.model), k.field) << k.read;
+}
+
+// The extension file's stations, y and z as read, also where a
+// single-precision real does not hold them; consecutive lines make one
+// profile while their stations differ by less than 0.05 as read (a step
+// of 0.05 exactly does not, at any station).
+TEST(OstavinErw, StationsAsRead) {
+    struct Case {
+        std::vector<const char*> stations;  // of consecutive kind-11 lines
+        std::vector<double> profiles;       // the extension profiles' stations
+    };
+    const std::vector<Case> cases = {
+        {{"300123.45", "300123.455"}, {300123.455}},
+        {{"300123.40", "300123.449"}, {300123.449}},
+        // Single-precision reals 0.03125 apart.
+        {{"300123.40", "300123.45"}, {300123.40, 300123.45}},
+        {{"105.00", "105.05"}, {105.00, 105.05}},
+        // Single-precision reals 0.0499878 apart.
+        {{"1000.00", "1000.05"}, {1000.00, 1000.05}},
+        {{"1000.00", "1000.04", "1000.08"}, {1000.08}},
+        // Single-precision reals 0.125 apart.
+        {{"2400150.15", "2400150.11"}, {2400150.11}},
+    };
+    for (const Case& k : cases) {
+        std::string text = "KOPF\n";
+        int nr = 0;
+        for (const char* st : k.stations)
+            text += std::to_string(++nr) + " " + st + " 11 4500000.25 5800000.75 1234.567891 12345678.25\n";
+        ErwRead r = read_erw(text);
+        ASSERT_EQ(r.ext->NERW, static_cast<int>(k.profiles.size())) << k.stations.front();
+        for (std::size_t e = 0; e < k.profiles.size(); ++e) {
+            const int n = static_cast<int>(e) + 1;
+            EXPECT_EQ(r.ext->station(n), k.profiles[e]) << k.stations.front();
+            EXPECT_EQ(r.ext->y(n, 1), 12345678.25) << k.stations.front();
+            EXPECT_EQ(r.ext->z(n, 1), 1234.567891) << k.stations.front();
+        }
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+// Stations and points compared as read: a profile takes the points of an
+// extension profile less than 0.01 from it, at any station, and points in
+// front of its first point or behind its last by less than a
+// single-precision real resolves; they keep their values as read.
+TEST(OstavinPasses, StationsAndPointsAsRead) {
+    struct Case {
+        double station, ext;  // of the profile and of the extension profile
+        bool taken;
+    };
+    const Case cases[] = {
+        {300123.45, 300123.455, true},   // single-precision: 300123.4375 and 300123.46875
+        {300123.44, 300123.43, false},   // single-precision: both 300123.4375
+        {100000.01, 100000.0, false},    // single-precision: 0.0078 apart
+        {2400150.15, 2400150.16, false},  // single-precision: both 2400150.25
+        {12.3, 12.31, false},
+        {12.3, 12.309, true},
+    };
+    for (const Case& k : cases) {
+        PassRun p;
+        const std::vector<double> ys = {12345670.125, 12345672.5, 12345675.75};
+        p.profile(1, wsp::to_real(k.station), {0, 0, 0});
+        p.rd->doubles().STAT(1) = k.station;
+        for (int J = 1; J <= 3; ++J) p.rd->set_yz(1, J, ys[J - 1], 1234.567891);
+        p.extension(1, wsp::to_real(k.ext), {0, 0});
+        p.ext->d.ESTAT(1) = k.ext;
+        const double ey[] = {12345678.25, 12345669.5};
+        for (int j = 1; j <= 2; ++j) {
+            p.ext->EY(1, j) = wsp::to_real(ey[j - 1]);
+            p.ext->d.EY(1, j) = ey[j - 1];
+            p.ext->d.EZ(1, j) = 1235.125;
+            p.ext->EZ(1, j) = wsp::to_real(1235.125);
+        }
+        p.run();
+        std::vector<double> got;
+        for (int J = 1; J <= p.c->IPE(1); ++J) got.push_back(p.rd->y(1, J));
+        const std::vector<double> want =
+            k.taken ? std::vector<double>{12345669.5, 12345670.125, 12345672.5, 12345675.75, 12345678.25} : ys;
+        EXPECT_EQ(got, want) << k.station << " " << k.ext;
+        if (k.taken) {
+            EXPECT_EQ(p.rd->z(1, 1), 1235.125);
+            EXPECT_EQ(p.rd->z(1, 2), 1234.567891);
+        }
+    }
+}
+
+}  // namespace
