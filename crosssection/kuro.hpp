@@ -41,12 +41,6 @@ inline constexpr int MAXWSP = 15;    // water-level lines and variant slots
 inline constexpr int MAXGEL = 4;     // ground lines
 inline constexpr int MAXVAR = 12;    // variant number of a water-level line (layer LAY5 to LAY16)
 
-// Stations are decimal numbers of a few places. Compared in double
-// precision, a difference counts as the decimal one: its binary rounding
-// (far below this margin) never decides whether two stations lie within a
-// tolerance.
-inline constexpr double STATION_EPS = 1.0e-7;
-
 // Profile codes that change the drawing of a cross section; every other
 // code draws the plain geometry.
 // IDP 10: a circular profile, drawn by its width 6 x RHK.

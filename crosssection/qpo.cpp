@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/fmtrec.hpp"
+#include "common/tolerance.hpp"
 #include "crosssection/kuro.hpp"
 
 namespace kuro {
@@ -187,7 +188,7 @@ QpoReader::After QpoReader::profile_block(int I) {
                 return After::Failure;
             }
         }
-        if (std::fabs(st - x0) > 0.001 + STATION_EPS) {
+        if (!tol::within(st, x0, 0.001)) {
             full = false;
             break;
         }
@@ -220,7 +221,7 @@ QpoReader::After QpoReader::overflow_points(double x0) {
             read_failure();
             return After::Failure;
         }
-        if (std::fabs(st - x0) > 0.001 + STATION_EPS) return After::Profile;
+        if (!tol::within(st, x0, 0.001)) return After::Profile;
         if (!reported) {
             u_.list(k_.NRD, {"ANZAHL DER PUNKTE ZU GROSS"});
             reported = true;

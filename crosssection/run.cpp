@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/fmtrec.hpp"
+#include "common/tolerance.hpp"
 #include "crosssection/kuro.hpp"
 
 namespace kuro {
@@ -351,8 +352,8 @@ void Frame::read_data() {
     // Range of profiles by station; the last match wins.
     const int ie = std::max(c.IE, 0);
     for (int I = 1; I <= ie; ++I) {
-        if (std::fabs(k.STATD(I) - STAANF) < 0.01 - STATION_EPS) k.IANF = I;
-        if (std::fabs(k.STATD(I) - STAEND) < 0.01 - STATION_EPS) k.IEND = I;
+        if (tol::closer(k.STATD(I), STAANF, 0.01)) k.IANF = I;
+        if (tol::closer(k.STATD(I), STAEND, 0.01)) k.IEND = I;
     }
     if (k.IANF > k.IEND) fail_records({"*** ANFANGSSTATION LIEGT HINTER ENDSTATION ***"});
     c.IDAT = idat_digit;

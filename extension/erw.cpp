@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/fmtrec.hpp"
+#include "common/tolerance.hpp"
 #include "converters/frame.hpp"
 #include "extension/ostavin.hpp"
 #include "reader/numconv.hpp"
@@ -116,7 +117,7 @@ void readerw(wspio::Units& units, wsp::Tool& tool, int unit, int& iend, int& ier
             return read_error();
         if (nr <= 0) break;
         if (kind != 11) continue;
-        if (stations_within(station, ext.station(k), 0.05)) {
+        if (tol::closer(station, ext.station(k), 0.05)) {
             // The next point of the current profile.
             if (j >= kMaxErwPts) return beyond(Extension::Beyond::Points, ext.ESTAT(k));
             ++j;

@@ -287,14 +287,6 @@ void readerw(wspio::Units& units, wsp::Tool& tool, int unit, int& iend, int& ier
 
 // ------------------------------------------------------ extension passes
 
-// Stations as read that lie less than `tol` apart. Their difference is
-// taken to the micrometre, so that stations whose decimals differ by the
-// tolerance exactly (12.30 and 12.31 for 0.01) are not closer, whatever
-// the last binary digit of either.
-bool stations_within(double a, double b, double tol);
-// The difference a - b of two stations in whole micrometres.
-double micrometres(double a, double b);
-
 // Order in which the extension profiles are visited.
 struct ScanOrder {
     int first = 1, last = 0, step = 1;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/tolerance.hpp"
 #include "extension/ostavin.hpp"
 
 namespace ostavin {
@@ -105,15 +106,15 @@ int pass(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so,
         for (int k = so.first; in_scan(k); k += so.step) {
             if (ext.open(k) <= 0) continue;
             const double est = ext.station(k);
-            if (micrometres(rising ? est : stat, rising ? stat : est) > 10000.0) {
+            if (tol::micro_diff(rising ? est : stat, rising ? stat : est) > tol::micro(0.01)) {
                 // The scan ends here: an extension profile after this one
                 // at the profile's station, with points still open, is
                 // not reached.
                 for (int m = k + so.step; in_scan(m); m += so.step)
-                    if (ext.open(m) > 0 && stations_within(stat, ext.station(m), 0.01)) ext.missed(m) = 1;
+                    if (ext.open(m) > 0 && tol::closer(stat, ext.station(m), 0.01)) ext.missed(m) = 1;
                 break;
             }
-            if (!stations_within(stat, est, 0.01)) continue;
+            if (!tol::closer(stat, est, 0.01)) continue;
             ext.matched(k) = 1;
             if (!takes) continue;
             for (int j = 1; j <= ext.NPE(k); ++j) {
@@ -140,12 +141,6 @@ int pass(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so,
 }
 
 }  // namespace
-
-double micrometres(double a, double b) { return std::round((a - b) * 1.0e6); }
-
-bool stations_within(double a, double b, double tol) {
-    return std::fabs(micrometres(a, b)) < std::round(tol * 1.0e6);
-}
 
 ScanOrder scan_order(const wsp::Comwsp& c, const Extension& ext, const wsp::Doubles* d) {
     ScanOrder so{1, ext.NERW, 1};

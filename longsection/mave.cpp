@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "common/text.hpp"
+#include "common/tolerance.hpp"
 #include "longsection/mave.hpp"
 #include "reader/profile_code.hpp"
 
@@ -23,12 +24,6 @@ using wsp::fixlen;
 using wsp::trim_left;
 
 constexpr std::size_t kCardLen = 120;
-
-// Stations are decimal numbers of a few places. Compared in double
-// precision, a difference counts as the decimal one: its binary rounding
-// (far below this margin) never decides whether two stations lie 1 mm
-// apart.
-constexpr double kStationEps = 1.0e-7;
 
 bool is_code(std::string_view kenn, const char* code) { return kenn == code; }
 
@@ -390,11 +385,11 @@ void Run::read_lpo() {
         if (!accepted(j)) continue;
         ++c_.NP;
         const int np = c_.NP;
-        if (!anf_found && std::fabs(r.STAT - c_.XANF) < 0.001) {
+        if (!anf_found && tol::closer(r.STAT, c_.XANF, 0.001)) {
             c_.IANF = np;
             anf_found = true;
         }
-        if (!end_found && std::fabs(r.STAT - c_.XEND) < 0.001) {
+        if (!end_found && tol::closer(r.STAT, c_.XEND, 0.001)) {
             c_.IEND = np;
             end_found = true;
         }
@@ -428,7 +423,7 @@ void Run::read_lpo() {
             int unused_i = 0;
             parse(FV, {st, level, unused_r, unused_i}, ULPO);
             const double stat = c_.STATR[static_cast<std::size_t>(j - 1)];
-            if (std::fabs(st - stat) > 0.001 - kStationEps) misplaced_variant(k, j, stat, st);
+            if (!tol::closer(st, stat, 0.001)) misplaced_variant(k, j, stat, st);
             if (!accepted(j)) continue;
             ++n;
             Profile& q = c_.at(n);

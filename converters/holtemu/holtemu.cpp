@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/tolerance.hpp"
 #include "converters/frame.hpp"
 #include "converters/holtemu/xsection.hpp"
 #include "reader/lwa_writer.hpp"
@@ -37,10 +38,9 @@ const lwa::Sa30Layout& sa30_layout(int nhyd) {
     return nhyd == 3 ? kSa30Roughness : kSa30Plain;
 }
 
-// A step back across of at most this much becomes a vertical wall: 0.1
-// held in single precision, so that a step of 0.1 between values written
-// with few decimals is one in double precision too.
-constexpr double kSmallStep = static_cast<double>(0.1f);
+// A step back across of at most this much (m) becomes a vertical wall, a
+// step of 0.1 between values written with few decimals included.
+constexpr double kSmallStep = 0.1;
 
 constexpr int kSteerUnit = 11;
 constexpr int kXsUnit = 12;
@@ -238,9 +238,11 @@ void Holtemu::write_output() {
         // one makes the profile a special profile of its own.
         for (int k = 2; k <= np; ++k) {
             const std::size_t a = static_cast<std::size_t>(k);
-            const double dx = p.y[a] - p.y[a - 1];
-            if (dx < 0.0 && std::fabs(dx) <= kSmallStep) p.y[a] = p.y[a - 1];
-            if (dx < 0.0 && std::fabs(dx) > kSmallStep) p.idp = 65;
+            if (p.y[a] >= p.y[a - 1]) continue;
+            if (tol::within(p.y[a], p.y[a - 1], kSmallStep))
+                p.y[a] = p.y[a - 1];
+            else
+                p.idp = 65;
         }
 
         // The mean of the first and the last height; a profile without

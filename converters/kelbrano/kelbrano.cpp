@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/files.hpp"
+#include "common/tolerance.hpp"
 #include "converters/frame.hpp"
 #include "reader/lwa_writer.hpp"
 
@@ -43,10 +44,10 @@ constexpr int MAXBRU = 99;   // bridges
 constexpr int MAXHEB = 10;   // raise ranges per bridge
 constexpr int MAXQ = 1000;   // discharge pairs
 
-// Bank points this close across, and discharges this close, are equal: 0.01
-// held in single precision, so that values written with two decimals that
-// differ by 0.01 are not.
-constexpr double kSame = static_cast<double>(0.01f);
+// Bank points less than this apart across (m), and discharges less than this
+// apart (m3/s), are equal; values written with two decimals that differ by
+// 0.01 are not.
+constexpr double kSame = 0.01;
 
 constexpr std::size_t kNameLen = 120;  // file names of the control file
 constexpr std::size_t kLineLen = 79;   // ESNA lines are read with (A79)
@@ -484,8 +485,8 @@ void Kelbrano::write_output() {
         auto y = [&](int j) { return p.pts[static_cast<std::size_t>(j - 1)].y; };
         const int lb = p.lb;
         const int rb = p.rb < lb ? p.ipe : p.rb;
-        if (lb >= 2 && lb <= npts && std::fabs(y(lb) - y(lb - 1)) < kSame) p.pcode[static_cast<std::size_t>(lb - 1)] = "  ";
-        if (rb >= 1 && rb < p.ipe && rb + 1 <= npts && std::fabs(y(rb + 1) - y(rb)) < kSame)
+        if (lb >= 2 && lb <= npts && tol::closer(y(lb), y(lb - 1), kSame)) p.pcode[static_cast<std::size_t>(lb - 1)] = "  ";
+        if (rb >= 1 && rb < p.ipe && rb + 1 <= npts && tol::closer(y(rb + 1), y(rb), kSame))
             p.pcode[static_cast<std::size_t>(rb - 1)] = "  ";
 
         p.idp = 0;
@@ -510,7 +511,7 @@ void Kelbrano::write_output() {
         // passes over, keep theirs and are no reference.
         if (!off) {
             const double q = p.q;
-            if (have_q && std::fabs(q - last_q) < kSame) p.q = 0.0;
+            if (have_q && tol::closer(q, last_q, kSame)) p.q = 0.0;
             have_q = true;
             last_q = q;
         }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tolerance.hpp"
 #include "converters/frame.hpp"
 #include "reader/lwa_writer.hpp"
 
@@ -36,13 +37,13 @@ constexpr int MAXREC = 100000;   // data records of a file
 constexpr std::size_t kNameLen = 120;  // file names of the control file
 constexpr std::size_t kLineLen = 80;   // a D66 line
 
-// Two stations closer than this belong to one profile (held in single
-// precision, as the records were written with three decimals).
-constexpr double kSameStation = static_cast<double>(0.001f);
-// A coordinate this close to 0 counts as 0; heights this close as equal.
-// Like the station tolerance it is 0.001 held in single precision, so that
-// heights written with three decimals that differ by 0.001 are equal.
-constexpr double kTiny = static_cast<double>(0.001f);
+// Two stations at most this far apart (m) belong to one profile: the records
+// are written with three decimals, and stations 0.001 apart are one.
+constexpr double kSameStation = 0.001;
+// A coordinate at most this far from 0 (m) counts as 0, heights at most this
+// far apart as equal: heights written with three decimals that differ by
+// 0.001 are equal.
+constexpr double kTiny = 0.001;
 
 // Stations, coordinates and heights are held in double precision, so that
 // a value written is the value read.
@@ -161,7 +162,7 @@ void Virenta::add_pairs(const Record& r) {
     const auto single = [](double v) { return static_cast<float>(v); };
     for (int j = 1; j <= 4; ++j) {
         const double y = r.y[j - 1], z = r.z[j - 1];
-        if (std::fabs(y) <= kTiny && std::fabs(z) <= kTiny) continue;
+        if (tol::within(y, 0.0, kTiny) && tol::within(z, 0.0, kTiny)) continue;
         const int n = static_cast<int>(wy_.size());
         fr_.log({"J,J1 ", j, n});
         bool keep = true;
@@ -169,7 +170,7 @@ void Virenta::add_pairs(const Record& r) {
             const double zlast = wz_.back();
             const double znext = r.z[j];
             fr_.log({"J,ZPJ,ZPJ1,ZPj+1 ", j, single(z), single(zlast), single(znext)});
-            keep = std::fabs(z - zlast) > kTiny || std::fabs(znext - zlast) > kTiny;
+            keep = !tol::within(z, zlast, kTiny) || !tol::within(znext, zlast, kTiny);
         }
         if (keep) {
             wy_.push_back(y);
@@ -241,7 +242,7 @@ void Virenta::assemble(const Record& first) {
             fr_.log({"211Buffer", buff});
             decode_or_fail(buff, r);
             fr_.log({"211:i,I55,stat(i),J1", current(), r.type, stat_, static_cast<int>(wy_.size())});
-            if (std::fabs(r.station - stat_) >= kSameStation) {
+            if (!tol::within(r.station, stat_, kSameStation)) {
                 complete_profile();
                 start_profile(r.station);
                 fr_.log({"Station ", r.station});
