@@ -1,7 +1,8 @@
 // GOLMIRA: result lists of one run of the water-surface calculation.
 //
-// The run has three steps that meet only through files in the working
-// directory:
+// The run has three steps, each of which writes its lists into the working
+// directory and hands the values behind them to the next step (a field of
+// a list rounds or cuts a value; the next step takes the value itself):
 //   1. the result file (".ERG") is read station block by station block over
 //      all discharge runs; for every block the matching profile of the LWA
 //      file gives the bank heights, the widths of the water surface, the
