@@ -2,8 +2,8 @@
 // bank-full discharges (GOLMIRA).
 #include <QPushButton>
 
-#include "common/upcase.hpp"
 #include "dialogs/dialogs.hpp"
+#include "resultlists/listnames.hpp"
 
 namespace dlg {
 
@@ -35,17 +35,19 @@ GolmiraDialog::GolmiraDialog(Platform& platform, QWidget* parent) : FrontEnd(kLa
               [this] { show_file("GOLMIRA.LOG", false); });
     add_label("Fehler", "Fehler          Anzeigen", {2040, 4800, 1455, 855}, kNarrow14,
               [this] { show_file("GOLMIRA.ERR", false); });
-    // The lists are named after file name 3 with their ending appended.
-    // GOLMIRA writes them under that name in capitals with its own
+    // The lists under the names GOLMIRA gives them: the base name of file
+    // name 3 (the part before its first point) in capitals, with GOLMIRA's
     // spelling of the ending.
-    auto list = [this](const char* ending, const char* written_ending) {
-        std::string written = names_[2];
-        wsp::upcase(written);
-        show_list(written + written_ending, names_[2] + ending, true);
+    auto list = [this](std::string_view ending) {
+        const std::string written = golmira::list_base(names_[2]) + std::string(ending);
+        show_list(written, written, true);
     };
-    add_label("WKM", "WKM-Datei  Anzeigen", {3720, 4800, 1455, 855}, kNarrow14, [list] { list(".WKM", ".WKM"); });
-    add_label("Ueb", "UEB-Datei   Anzeigen", {5400, 4800, 1455, 735}, kNarrow14, [list] { list(".UEB", ".ueb"); });
-    add_label("MAX", "QMAX-Werte  Anzeigen", {6960, 4800, 1695, 735}, kNarrow14, [list] { list(".max", ".MAX"); });
+    add_label("WKM", "WKM-Datei  Anzeigen", {3720, 4800, 1455, 855}, kNarrow14,
+              [list] { list(golmira::kWkmEnding); });
+    add_label("Ueb", "UEB-Datei   Anzeigen", {5400, 4800, 1455, 735}, kNarrow14,
+              [list] { list(golmira::kUebEnding); });
+    add_label("MAX", "QMAX-Werte  Anzeigen", {6960, 4800, 1695, 735}, kNarrow14,
+              [list] { list(golmira::kMaxEnding); });
     QPushButton* end = add_button("Command1", "Ende", {8280, 5760, 1215, 375}, {});
     QObject::connect(end, &QPushButton::clicked, this, [this] { close(); });
     focus_order({end});

@@ -53,20 +53,67 @@ int read_block(BlockKind k, std::string_view l1, std::string_view l2, Block& b) 
     return 1;
 }
 
+bool read_block_station(BlockKind k, std::string_view l1, double& station) {
+    static const fmtrec::Format A("(1X,F5.0,2X,F7.2)");
+    static const fmtrec::Format B("(8X,F5.0,2X,F7.1)");
+    static const fmtrec::Format O("(10X,F3.0,2X,F7.1)");
+    const fmtrec::Format& f = k == BlockKind::A ? A : k == BlockKind::B ? B : O;
+    double km = 0.0, m = 0.0;
+    if (fmtrec::read(f, l1, {km, m}) != fmtrec::Status::Ok) return false;
+    station = station_of(km, m);
+    return true;
+}
+
 double station_of(double km, double m) {
     // Whole kilometres, halves away from zero.
     const double s = m + 1000.0 * std::round(km);
     return std::round(s * 1000.0) / 1000.0;
 }
 
+namespace {
+
+// The values of a block and its profile that the list per discharge prints.
+WkmRec values_of(double station, const Block& b, const Banks& k) {
+    WkmRec x;
+    x.S = station;
+    x.Q = b.Q;
+    x.W = b.W;
+    x.ULI = k.ULI;
+    x.URE = k.URE;
+    x.over_l = b.W > k.ULI ? "**" : "  ";
+    x.over_r = b.W > k.URE ? "**" : "  ";
+    x.D = b.D;
+    x.MARKL = std::string(1, k.MARKL);
+    x.BLI = k.BLI;
+    x.BRE = k.BRE;
+    x.MARKR = std::string(1, k.MARKR);
+    x.FROU = b.FROU;
+    x.IVZ = k.IVZ;
+    return x;
+}
+
+}  // namespace
+
 std::string wkm_record(double station, const Block& b, const Banks& k) {
     static const fmtrec::Format F("(F10.2,F6.2,2F7.2,A2,F7.2,A2,F7.2,2X,A,F6.2,F7.2,1X,A,F6.2,I4)");
-    const std::string_view over_l = b.W > k.ULI ? "**" : "  ";
-    const std::string_view over_r = b.W > k.URE ? "**" : "  ";
-    return fmtrec::write(F, {station, b.Q, b.W, k.ULI, over_l, k.URE, over_r, b.D, std::string_view(&k.MARKL, 1),
-                             k.BLI, k.BRE, std::string_view(&k.MARKR, 1), b.FROU, k.IVZ})
+    const WkmRec x = values_of(station, b, k);
+    return fmtrec::write(F, {x.S, x.Q, x.W, x.ULI, x.over_l, x.URE, x.over_r, x.D, x.MARKL, x.BLI, x.BRE, x.MARKR,
+                             x.FROU, x.IVZ})
         .at(0);
 }
+
+namespace {
+
+// A station block left out of the lists: the error file names the result
+// file and, where it reads, the station; the run ends with status 1.
+void block_lost(Run& r, const double* station) {
+    static const fmtrec::Format FS("(A,F12.3)");
+    r.tool.err_list({"     Datei : ", trim_right(r.resname)});
+    if (station != nullptr) r.u.put(kUnitErr, FS, {"      Station :", *station});
+    r.blocks_lost = true;
+}
+
+}  // namespace
 
 void list_per_discharge(Run& r) {
     static const fmtrec::Format FA("(A)");
@@ -111,6 +158,7 @@ void list_per_discharge(Run& r) {
                 r.u.put(kUnitLog, FQ, {last_q, " war der letzte Abfluss"});
                 r.tool.log_list({"    pruefen, ob Auswertung sinnvoll moeglich"});
                 r.u.list(kUnitWkm, {"ABBRUCH RECHNUNG"});
+                r.wkm_values.emplace_back();
             }
             if (column(line, 15) != '+' && column(line, 8) != '+') continue;
             if (!erg::next_line(f, second)) return;
@@ -120,14 +168,20 @@ void list_per_discharge(Run& r) {
                 // A field that is no number: the block is left out.
                 r.tool.err_list({"     *****     interner Lesefehler     *****"});
                 r.tool.err(bad == 1 ? line : second);
+                double station = 0.0;
+                block_lost(r, read_block_station(kind, line, station) ? &station : nullptr);
                 continue;
             }
             if (kind == BlockKind::Old) r.old_layout = true;
             last_q = b.Q;
             const double station = station_of(b.km, b.m);
             Banks k;
-            if (!lookup.datwsp(b.W, station, k)) continue;
+            if (!lookup.datwsp(b.W, station, k)) {
+                block_lost(r, &station);
+                continue;
+            }
             r.u.put(kUnitWkm, wkm_record(station, b, k));
+            r.wkm_values.emplace_back(values_of(station, b, k));
         }
     }
 }

@@ -59,13 +59,6 @@ std::optional<std::string> find_header(std::string_view prefix, std::string_view
     return std::nullopt;
 }
 
-std::string base_name(std::string_view outname) {
-    std::string b(trim_right(outname));
-    const std::size_t dot = b.find('.');
-    if (dot != std::string::npos && dot > 0) b.resize(dot);
-    return b;
-}
-
 void end_of_run(Run& r) {
     r.tool.log_list({});
     r.tool.log_list({"        ENDE GOLMIRA"});
@@ -147,8 +140,7 @@ void run(int argc, char** argv) {
 
     read_control(r);
 
-    r.base = base_name(r.outname);
-    wsp::upcase(r.base);
+    r.base = list_base(r.outname);
     wsp::upcase(r.inname);
     wsp::upcase(r.resname);
 
@@ -172,7 +164,7 @@ void run(int argc, char** argv) {
     static const fmtrec::Format FA("(A)");
     r.u.put(kUnitLog, FA, {" Eingabedaten gefunden, Datei: " + r.inname});
 
-    if (!r.open_output(kUnitWkm, r.base + ".WKM")) {
+    if (!r.open_output(kUnitWkm, r.base + std::string(kWkmEnding))) {
         // The list cannot be created (or its name is that of an input):
         // reported like an input file that is not there.
         input_file_error(r);
@@ -212,8 +204,10 @@ void run(int argc, char** argv) {
     tool.log_list({});
     tool.log_list({"        ENDE GOLMIRA"});
     r.u.close(kUnitLog);
-    // A run that could not make its station list has no lists per profile.
-    if (r.no_station_list) wsp::stop(1);
+    // A run that could not make its station list has no lists per profile;
+    // a run that left a station block of the result file out of the lists
+    // has lost its values.
+    if (r.no_station_list || r.blocks_lost) wsp::stop(1);
 }
 
 }  // namespace golmira

@@ -1,7 +1,8 @@
 // GOLMIRA: result lists of one run of the water-surface calculation.
 //
-// The run has three steps that meet only through files in the working
-// directory:
+// The run has three steps, each of which writes its lists into the working
+// directory and hands the values behind them to the next step (a field of
+// a list rounds or cuts a value; the next step takes the value itself):
 //   1. the result file (".ERG") is read station block by station block over
 //      all discharge runs; for every block the matching profile of the LWA
 //      file gives the bank heights, the widths of the water surface, the
@@ -28,7 +29,9 @@
 
 #include "common/files.hpp"
 #include "common/text.hpp"
+#include "common/tolerance.hpp"
 #include "common/tool.hpp"
+#include "resultlists/listnames.hpp"
 
 namespace golmira {
 
@@ -61,6 +64,26 @@ using wsp::trim_right;
 // The character in column c (1-based) of s; blank beyond its end.
 using wsp::column;
 
+// ------------------------------------------------ values between the steps
+
+// One record of the list per discharge with the values step 1 computed
+// (the fields of the list round them; the later steps take these).
+struct WkmRec {
+    double S = 0.0, Q = 0.0, W = 0.0, ULI = 0.0, URE = 0.0, D = 0.0, BLI = 0.0, BRE = 0.0, FROU = 0.0;
+    std::string over_l, over_r, MARKL, MARKR;
+    int IVZ = 0;
+};
+
+// The values behind a record of the list per profile: bank heights (first
+// record of a station only), discharge, water level and depth.
+struct UebValues {
+    double ULI = 0.0, URE = 0.0, Q = 0.0, W = 0.0, D = 0.0;
+};
+
+// Two stations are one station of the lists when they round to the same
+// centimetre.
+inline bool same_station(double a, double b) { return tol::same_step(a, b, 0.01); }
+
 // --------------------------------------------------------------- the run
 
 struct Run {
@@ -81,6 +104,19 @@ struct Run {
     // Step 2 ended without a station list (and so without the lists per
     // profile): the run goes on to its end and ends with status 1.
     bool no_station_list = false;
+    // A station block of the result file did not read, or matched no
+    // profile of the LWA file: its run is missing from the lists, and the
+    // run ends with status 1.
+    bool blocks_lost = false;
+
+    // The values behind the lists, handed on from step to step: one entry
+    // per data record of the list per discharge (none for the record of an
+    // aborted calculation), one per record of the list per profile after
+    // its head (none for a station without discharge). A list that was not
+    // written by the step before (no entries, or not as many) is taken by
+    // its printed fields.
+    std::vector<std::optional<WkmRec>> wkm_values;
+    std::vector<std::optional<UebValues>> ueb_values;
 
     // The inputs of the run (control file, header file, result file, LWA
     // file): no list is ever written over one of them, also when it is
@@ -108,10 +144,6 @@ std::optional<std::string> find_header(std::string_view prefix, std::string_view
 // The command prefix: the first 8 characters of the command-line arguments
 // (the program name not among them), joined by one blank, blank-padded.
 std::string command_prefix(int argc, char** argv);
-
-// The base name of the lists: the output name without trailing blanks, cut
-// before its first "." when that is not in column 1.
-std::string base_name(std::string_view outname);
 
 // End of run after a failure: the log gets a blank record and the closing
 // line, the run ends with status 1.
@@ -187,6 +219,9 @@ std::optional<BlockKind> block_kind(std::string_view station_line, std::string_v
 // Reads the fields of a block: 0 when all read, else the line (1: the
 // station line, 2: the line after it) with a field that does not read.
 int read_block(BlockKind k, std::string_view station_line, std::string_view second, Block& b);
+// The station of a block from its station line alone; false when its
+// kilometre or metres do not read.
+bool read_block_station(BlockKind k, std::string_view station_line, double& station);
 // The station in metres: kilometre rounded to a whole number (halves away
 // from zero) times 1000 plus the metres, rounded to 0.001 (the double
 // nearest to that number of millimetres).
@@ -199,9 +234,6 @@ std::string wkm_record(double station, const Block& b, const Banks& k);
 void list_per_discharge(Run& r);
 
 // ------------------------------------------ step 2: the lists per profile
-
-// Tolerance of a station-list value for the stations of the WKM list.
-double list_tolerance(double L);
 
 // Station list, list per profile and spreadsheet table from the WKM list.
 void wueber(Run& r);

@@ -13,20 +13,12 @@
 
 namespace golmira {
 
-double list_tolerance(double L) {
-    if (L <= 9999.0) return 0.01;
-    if (L <= 99999.0) return 0.1;
-    return 1.0;
-}
-
 namespace {
 
-// One record of the list per discharge (the branch number is not needed).
-struct Rec {
-    double S = 0.0, Q = 0.0, W = 0.0, ULI = 0.0, URE = 0.0, D = 0.0, BLI = 0.0, BRE = 0.0, FROU = 0.0;
-    std::string over_l, over_r, MARKL, MARKR;
-};
+using Rec = WkmRec;
 
+// A record of the list per discharge by its printed fields (the branch
+// number is not needed).
 bool read_rec(std::string_view line, Rec& x) {
     static const fmtrec::Format F("(F10.2,F6.2,2F7.2,A2,F7.2,A2,F7.2,2X,A,F6.2,F7.2,1X,A,F6.2)");
     return fmtrec::read(F, line,
@@ -42,17 +34,58 @@ bool read_station(std::string_view line, double& s) {
 
 char first_char(const std::string& s) { return s.empty() ? ' ' : s[0]; }
 
-// The records of the list per discharge, read one after the other; each
-// record is also decoded once with the full record layout (records that do
-// not read have no value there).
+// The records of the list per discharge, read one after the other. Each
+// data record comes with the values step 1 computed for it; a list that
+// step 1 of this run did not write is taken by its printed fields (records
+// that do not read have no values there).
 struct WkmList {
     std::vector<std::string> lines;
     std::vector<std::optional<Rec>> recs;
+    bool whole = false;  // recs hold the values step 1 computed
     std::size_t cur = 0;
+
+    void take(std::vector<std::string> all, const std::vector<std::optional<Rec>>& values) {
+        lines = std::move(all);
+        // The data records begin after the "~" records and the head.
+        std::size_t start = 0;
+        while (start < lines.size() && first_char(lines[start]) == '~') ++start;
+        if (start < lines.size()) ++start;
+        whole = lines.size() - start == values.size();
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            if (whole && k >= start) {
+                recs.push_back(values[k - start]);
+                continue;
+            }
+            Rec x;
+            recs.push_back(read_rec(lines[k], x) ? std::optional<Rec>(std::move(x)) : std::nullopt);
+        }
+    }
     bool next(std::string& s) {
         if (cur >= lines.size()) return false;
         s = lines[cur++];
         return true;
+    }
+    // Station and branch number of the record read last (for the station
+    // list); false when they do not read.
+    bool key(double& S, int& N) const {
+        static const fmtrec::Format F("(F10.2,62X,I4)");
+        if (whole) {
+            const std::optional<Rec>& x = recs[cur - 1];
+            if (x) {
+                S = x->S;
+                N = x->IVZ;
+            }
+            return x.has_value();
+        }
+        return fmtrec::read(F, lines[cur - 1], {S, N}) == fmtrec::Status::Ok;
+    }
+    // The station of the record read last.
+    bool station(double& S) const {
+        if (whole) {
+            int N = 0;
+            return key(S, N);
+        }
+        return read_station(lines[cur - 1], S);
     }
     // Passes over the "~" records and the record after them (the head).
     bool past_head() {
@@ -73,12 +106,18 @@ private:
     bool build_station_list(WkmList& w);
     bool find_start(WkmList& w, double& L);
     bool next_value(double& L);
+    double stands_for(double L) const;
     void station(const WkmList& w, double L, bool first);
     void legend();
     void close_all();
     void list_failure();
+    void put_ueb(const fmtrec::Format& f, std::initializer_list<fmtrec::Item> items,
+                 std::optional<UebValues> values);
 
     Run& r_;
+    // The values written to the station list, each with the station it
+    // stands for (a value just below a station stands for that station).
+    std::vector<std::pair<double, double>> listed_;
 };
 
 void PerProfile::close_all() {
@@ -101,31 +140,30 @@ void PerProfile::list_failure() {
 // again, with a higher number and a first station above the pending one goes
 // on as the branch before it; any other branch that begins puts the pending
 // station into the list and starts just below its first station (the value
-// pending is that station less 0.001, which the lists match within their
-// tolerance, and the next station of the branch lists it). A branch whose
-// first station is the pending one changes nothing, and so does a station
-// the list holds already: the later discharge runs add only the stations
-// the earlier ones did not list.
+// pending is that station less 0.001, which stands for the station; the
+// next station of the branch lists it). A branch whose first station is the
+// pending one changes nothing, and so does a station the list holds
+// already: the later discharge runs add only the stations the earlier ones
+// did not list. Stations that round to the same centimetre are one.
 bool PerProfile::build_station_list(WkmList& w) {
-    static const fmtrec::Format F("(F10.2,62X,I4)");
     std::string rec;
     if (!w.past_head() || !w.next(rec)) return false;
     double P = 0.0;  // the pending value
     int B = 0;       // branch number of the last record read
-    if (fmtrec::read(F, rec, {P, B}) != fmtrec::Status::Ok) {
+    if (!w.key(P, B)) {
         B = 0;
-        if (!read_station(rec, P)) return false;
+        if (!w.station(P)) return false;
     }
     double P_station = P;  // the station the pending value stands for
     double last = P;       // the station read last
-    // The stations the list holds, each as read from the list per discharge
-    // (a value less 0.001 counts as its station): none is written twice.
-    std::vector<double> listed;
-    const auto is_listed = [&](double s) { return std::find(listed.begin(), listed.end(), s) != listed.end(); };
+    const auto is_listed = [&](double s) {
+        return std::any_of(listed_.begin(), listed_.end(),
+                           [s](const std::pair<double, double>& v) { return same_station(v.second, s); });
+    };
     const auto put_pending = [&] {
         if (is_listed(P_station)) return;
         r_.u.list(kUnitStations, {P});
-        listed.push_back(P_station);
+        listed_.emplace_back(P, P_station);
     };
     const auto pend = [&](double value, double station) {
         P = value;
@@ -135,14 +173,15 @@ bool PerProfile::build_station_list(WkmList& w) {
     while (w.next(rec)) {
         double S = 0.0;
         int N = 0;
-        if (fmtrec::read(F, rec, {S, N}) != fmtrec::Status::Ok) {
+        if (!w.key(S, N)) {
             r_.tool.err_list({"Abbruch bei Station:", last});
             r_.tool.log_list({"Abbruch bei Station:", last});
             continue;
         }
         last = S;
+        const bool pending_one = same_station(S, P_station);
         bool take = N == B;
-        if (N != B && S != P_station) {
+        if (N != B && !pending_one) {
             if (N > B && S > P) {
                 take = true;
             } else {
@@ -153,7 +192,7 @@ bool PerProfile::build_station_list(WkmList& w) {
             }
         }
         B = N;
-        if (take && S != P_station && !is_listed(S)) {
+        if (take && !pending_one && !is_listed(S)) {
             // A station of the branch not yet met: above the pending one it
             // becomes pending; below it (a station that an earlier discharge
             // run did not list, or a branch listing its stations downwards)
@@ -179,6 +218,12 @@ bool PerProfile::next_value(double& L) {
     return false;
 }
 
+double PerProfile::stands_for(double L) const {
+    for (const auto& [value, station] : listed_)
+        if (value == L) return station;
+    return L;
+}
+
 bool PerProfile::find_start(WkmList& w, double& L) {
     w.cur = 0;
     std::string rec;
@@ -187,9 +232,15 @@ bool PerProfile::find_start(WkmList& w, double& L) {
     for (;;) {
         if (!w.past_head() || !w.next(rec)) return false;
         double S = 0.0;
-        if (read_station(rec, S) && std::fabs(L - S) < list_tolerance(L)) return true;
+        if (w.station(S) && same_station(stands_for(L), S)) return true;
         if (!next_value(L)) return false;
     }
+}
+
+void PerProfile::put_ueb(const fmtrec::Format& f, std::initializer_list<fmtrec::Item> items,
+                         std::optional<UebValues> values) {
+    r_.u.put(kUnitUeb, f, items);
+    r_.ueb_values.push_back(values);
 }
 
 void PerProfile::station(const WkmList& w, double L, bool first) {
@@ -201,11 +252,11 @@ void PerProfile::station(const WkmList& w, double L, bool first) {
 
     r_.tool.log_list({"Station :", L});
     std::vector<Rec> got;
-    const double tol = list_tolerance(L);
+    const double station = stands_for(L);
     for (const std::optional<Rec>& rec : w.recs) {
         if (!rec) continue;
         const Rec& x = *rec;
-        if (!(std::fabs(L - x.S) < tol) || !(x.Q > 0.0)) continue;
+        if (!same_station(station, x.S) || !(x.Q > 0.0)) continue;
         if (static_cast<int>(got.size()) >= kMaxDischarges) {
             r_.tool.log_list({"Maximal ", kMaxDischarges, " Abfluesse auszuwerten"});
             r_.tool.log_list({wsp::cp850("Ende der WSP-Datei kueürzen(40er Karten)")});
@@ -217,18 +268,19 @@ void PerProfile::station(const WkmList& w, double L, bool first) {
     }
 
     if (got.empty()) {
-        r_.u.put(kUnitUeb, FNONE, {L, " Keine Auswertung, da ohne Durchfluss"});
+        put_ueb(FNONE, {L, " Keine Auswertung, da ohne Durchfluss"}, std::nullopt);
     } else {
         const Rec& last = got.back();
         for (std::size_t k = 0; k < got.size(); ++k) {
             const Rec& x = got[k];
+            const UebValues v{last.ULI, last.URE, x.Q, x.W, x.D};
             if (k == 0)
-                r_.u.put(kUnitUeb, F1,
-                         {L, last.ULI, last.URE, x.Q, x.over_l, x.W, x.over_r, x.D, x.MARKL, x.BLI, x.BRE, x.MARKR,
-                          x.FROU});
+                put_ueb(F1,
+                        {L, last.ULI, last.URE, x.Q, x.over_l, x.W, x.over_r, x.D, x.MARKL, x.BLI, x.BRE, x.MARKR,
+                         x.FROU},
+                        v);
             else
-                r_.u.put(kUnitUeb, F2,
-                         {x.Q, x.over_l, x.W, x.over_r, x.D, x.MARKL, x.BLI, x.BRE, x.MARKR, x.FROU});
+                put_ueb(F2, {x.Q, x.over_l, x.W, x.over_r, x.D, x.MARKL, x.BLI, x.BRE, x.MARKR, x.FROU}, v);
         }
     }
 
@@ -252,7 +304,7 @@ void PerProfile::legend() {
 }
 
 void PerProfile::run() {
-    const std::string wkm = r_.base + ".WKM";
+    const std::string wkm = r_.base + std::string(kWkmEnding);
     if (!r_.u.open_in(kUnitWkmIn, wkm)) {
         r_.tool.err_list({"**** FEHLER ERGEBNISDATEI WKM ****"});
         r_.no_station_list = true;
@@ -260,16 +312,16 @@ void PerProfile::run() {
     }
     WkmList w;
     {
+        std::vector<std::string> lines;
         std::string line;
         wspio::InFile* f = r_.u.in(kUnitWkmIn);
-        while (f->getline(line)) w.lines.push_back(line);
-        for (const std::string& l : w.lines) {
-            Rec x;
-            w.recs.push_back(read_rec(l, x) ? std::optional<Rec>(std::move(x)) : std::nullopt);
-        }
+        while (f->getline(line)) lines.push_back(line);
+        w.take(std::move(lines), r_.wkm_values);
     }
 
-    if (!r_.open_output(kUnitUeb, r_.base + ".ueb") || !r_.open_output(kUnitXlx, r_.base + ".XLX")) {
+    r_.ueb_values.clear();
+    if (!r_.open_output(kUnitUeb, r_.base + std::string(kUebEnding)) ||
+        !r_.open_output(kUnitXlx, r_.base + ".XLX")) {
         r_.tool.err_list({"**** FEHLER ERGEBNISDATEI ****"});
         r_.no_station_list = true;
         close_all();

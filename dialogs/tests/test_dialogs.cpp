@@ -235,12 +235,14 @@ TEST_F(Dialogs, GolmiraShowsItsFilesAndLists) {
     // The whole line after item 4 is the viewer command.
     write_file(prog / "KOPF.TXT", "K1\r\nK2\r\nK3\r\nK4\r\n\"/opt/Mein Ed/ed\" -r\r\n");
     write_file(prog / "GOLMIRA.CTR", "WSP-DateiBACH.WSP\r\nERG-DateiBACH.ERG\r\nAusgabe  Bach.A\r\n");
-    write_file(prog / "BACH.A.MAX", "x");
+    write_file(prog / "BACH.A.MAX", "x");  // not a list GOLMIRA writes
     auto w = open_window<dlg::GolmiraDialog>(fake);
     const ShowCase cases[] = {
         {"INFO", "GOLMIRA.txt", false}, {"CTR", "GOLMIRA.CTR", false},  {"WSP", "BACH.WSP", true},
         {"ERG", "BACH.ERG", true},      {"Prokoll", "GOLMIRA.LOG", false}, {"Fehler", "GOLMIRA.ERR", false},
-        {"WKM", "Bach.A.WKM", true},    {"Ueb", "Bach.A.UEB", true},    {"MAX", "BACH.A.MAX", true},
+        // The lists as GOLMIRA names them: the part of the output name
+        // before its first point, in capitals.
+        {"WKM", "BACH.WKM", true},      {"Ueb", "BACH.ueb", true},      {"MAX", "BACH.MAX", true},
     };
     std::vector<std::string> log = {"BACH.WSP", "BACH.ERG", "Bach.A"};
     for (const ShowCase& c : cases) {

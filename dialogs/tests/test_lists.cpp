@@ -28,6 +28,8 @@ TEST(ListsOfTheTools, ShownAsTheToolWroteThem) {
     const fs::path examples = fs::path(WSP_DIALOG_EXAMPLE).parent_path();
     const std::string tolbrin_ctr = crlf({"LWA-Dateibasic.lwa", "ERG-Dateibasic.erg", "Bewuchs  #", "Liste    basic.prl"});
     const std::string golmira_ctr = crlf({"WSP-Dateibasic.lwa", "ERG-Dateibasic.erg", "Ausgabe  basic", "Uferpkt  LU"});
+    const std::string golmira_dot_ctr =
+        crlf({"WSP-Dateibasic.lwa", "ERG-Dateibasic.erg", "Ausgabe  ergebnis.liste", "Uferpkt  LU"});
     const ListCase cases[] = {
         {"TOLBRIN", "TOLBRIN", tolbrin_ctr, {"tolbrin/BASIC.LWA", "tolbrin/BASIC.ERG", "tolbrin/PRF.CTR"},
          {{"AUS", "BASIC.PRL"}}, {}},
@@ -40,6 +42,13 @@ TEST(ListsOfTheTools, ShownAsTheToolWroteThem) {
         {"GOLMIRA beside older lists", "GOLMIRA", golmira_ctr, {"tolbrin/BASIC.LWA", "tolbrin/BASIC.ERG"},
          {{"WKM", "BASIC.WKM"}, {"Ueb", "BASIC.ueb"}, {"MAX", "BASIC.MAX"}},
          {"basic.WKM", "BASIC.WKM", "basic.UEB", "BASIC.UEB", "BASIC.ueb", "basic.max", "BASIC.MAX"}},
+        // An output name holding a point: GOLMIRA names its lists after the
+        // part before the first point, in capitals, and so does the dialog
+        // (files of the whole name with the ending appended are not shown).
+        {"GOLMIRA with an output name holding a point", "GOLMIRA", golmira_dot_ctr,
+         {"tolbrin/BASIC.LWA", "tolbrin/BASIC.ERG"},
+         {{"WKM", "ERGEBNIS.WKM"}, {"Ueb", "ERGEBNIS.ueb"}, {"MAX", "ERGEBNIS.MAX"}},
+         {"ergebnis.liste.WKM", "ergebnis.liste.UEB", "ergebnis.liste.max", "ERGEBNIS.LISTE.MAX"}},
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.what);

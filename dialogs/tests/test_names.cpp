@@ -149,8 +149,9 @@ TEST_F(Names, GolmiraLabels) {
                      {"ERG", dir + "/M\xFC" "ller.ERG", true},
                      {"Prokoll", dir + "/GOLMIRA.LOG"},
                      {"Fehler", dir + "/GOLMIRA.ERR"},
-                     {"WKM", dir + "/M\xFC" "ller.WKM", true},
-                     {"Ueb", dir + "/M\xFC" "ller.UEB", true},
+                     // GOLMIRA's names: the letters a to z in capitals
+                     {"WKM", dir + "/M\xFC" "LLER.WKM", true},
+                     {"Ueb", dir + "/M\xFC" "LLER.ueb", true},
                      {"MAX", dir + "/M\xFC" "LLER.MAX", true},
                      {"Auswerte", dir + "/GOLMIRA", false, true},
                  },

@@ -75,9 +75,12 @@ const Case kCases[] = {
     // Mode PA, layout B, the older layout, km above 10, an aborted
     // calculation, discharges too wide for the list, "~", "<" and ">" marks.
     {"layouts", 0, {}},
-    // A result station missing from the LWA file: its search ends after the
-    // sixth pass, it gets no record, and the run ends normally.
-    {"notfound", 0, {}},
+    // A result station missing from the LWA file, or 0.06 m off its profile:
+    // its search ends after the sixth pass, it gets no record, the error
+    // file names the result file and the station, and the run ends with
+    // status 1.
+    {"notfound", 1, {}},
+    {"off_profile", 1, {}},
     // Two branches, the higher number first: every station once in the
     // station list and in the lists after it.
     {"branches", 0, {}},
@@ -96,6 +99,20 @@ const Case kCases[] = {
     // list.
     {"large_discharges", 0, {}},
     {"wide_high", 0, {}},
+    // The later lists take the values the list per discharge computed, not
+    // the digits of its fields: banks and water levels above 1000 m
+    // (bank-full as 1000 m lower); discharges of 1234.56, 12345.67 and
+    // 100000 (too wide for the discharge fields: asterisks there, status 1,
+    // but kept in every list).
+    {"mountain", 0, {}},
+    {"big_q", 1, {}},
+    // Runs in descending and in mixed order: the bank-full discharge is
+    // found in ascending order of discharge.
+    {"runs_descending", 0, {}},
+    {"runs_mixed", 0, {}},
+    // Stations 100.01 and 100.02, 150000.00 and 150000.60, 1000000.00 and
+    // 1000000.50: each one of its own in every list.
+    {"close_stations", 0, {}},
     // "~~temp.CTR" with three records; KOPF.TXT through the command prefix.
     {"tilde", 0, {}, "'..\\PROJ1'", "work"},
     // Failures of the run frame. A header file not found or not read names
@@ -125,9 +142,11 @@ const Case kCases[] = {
     {"no_results", 1, {}},
     {"abort_first", 1, {}},
     // A discharge too wide for its field even without decimals: asterisks,
-    // named in the error file, status 1; every list is still written.
+    // named in the error file, status 1; every list still holds its run.
     {"too_wide", 1, {}},
-    {"block_bad", 0, {}},
+    // A station block with a field that does not read is left out of the
+    // lists: the error file names the result file and the station, status 1.
+    {"block_bad", 1, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Golmira, ::testing::ValuesIn(kCases), name_of);

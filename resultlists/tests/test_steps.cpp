@@ -118,8 +118,8 @@ protected:
 
 // ------------------------------------------------------------------ step 2
 
-// A station without discharge, stations told apart by the tolerances (0.01
-// up to 9999 m, 0.1 above), an aborted calculation in the middle.
+// A station without discharge, stations told apart by the centimetre
+// (whatever their size), an aborted calculation in the middle.
 TEST_F(Steps, StationsTolerancesAbort) {
     const std::string r400 = wkm("    400.00", "  0.00", " 100.00", "  ", "  ", "   0.00", " ", "  0.00", "   0.00", " ",
                                  "  0.00");
@@ -148,33 +148,23 @@ TEST_F(Steps, StationsTolerancesAbort) {
               crlf({" Abbruch bei Station:   12345.100000000000     ", " Station :   400.00000000000000     ",
                     " Station :   9999.0000000000000     ", " Station :   9999.0200000000004     ",
                     " Station :   12345.049999999999     ", " Station :   12345.100000000000     "}));
-    // 9999.00 takes no record of 9999.02 (0.02 apart, tolerance 0.01 up to
-    // 9999 m); 12345.05 and 12345.10 are within 0.1 of each other: both
-    // stations get all four records.
-    const std::vector<std::string> s12345 = {
-        "                           10.00    101.60      1.60      2.00    3.00    0.50",
-        "                           20.00  **102.50      2.50      2.50    3.50    0.60",
-        "                           20.00  **102.70      2.70      2.50    3.50    0.60"};
+    // Stations are one only when they round to the same centimetre: each
+    // of 9999.00, 9999.02, 12345.05 and 12345.10 takes its own two records.
     EXPECT_EQ(file("T.ueb"),
-              crlf(kUebHead +
-                   std::vector<std::string>{
-                       "    400.00 Keine Auswertung, da ohne Durchfluss",
-                       "   9999.00  102.00  103.00 10.00    101.00      1.00      2.00    3.00    0.50",
-                       "                           20.00  **102.10      2.10 ~    2.50    3.50 >  0.60",
-                       // 9999.02 is above 9999.0: tolerance 0.1, the records of 9999.00 belong too
-                       "   9999.02  102.00  103.00 10.00    101.00      1.00      2.00    3.00    0.50",
-                       "                           10.00    101.20      1.20      2.00    3.00    0.50",
-                       "                           20.00  **102.10      2.10 ~    2.50    3.50 >  0.60",
-                       "                           20.00  **102.30      2.30      2.50    3.50    0.60",
-                       "  12345.05  102.00  103.00 10.00    101.40      1.40      2.00    3.00    0.50"} +
-                   s12345 +
-                   std::vector<std::string>{
-                       "  12345.10  102.00  103.00 10.00    101.40      1.40      2.00    3.00    0.50"} +
-                   s12345 + kLegend));
+              crlf(kUebHead + std::vector<std::string>{
+                                  "    400.00 Keine Auswertung, da ohne Durchfluss",
+                                  "   9999.00  102.00  103.00 10.00    101.00      1.00      2.00    3.00    0.50",
+                                  "                           20.00  **102.10      2.10 ~    2.50    3.50 >  0.60",
+                                  "   9999.02  102.00  103.00 10.00    101.20      1.20      2.00    3.00    0.50",
+                                  "                           20.00  **102.30      2.30      2.50    3.50    0.60",
+                                  "  12345.05  102.00  103.00 10.00    101.40      1.40      2.00    3.00    0.50",
+                                  "                           20.00  **102.50      2.50      2.50    3.50    0.60",
+                                  "  12345.10  102.00  103.00 10.00    101.60      1.60      2.00    3.00    0.50",
+                                  "                           20.00  **102.70      2.70      2.50    3.50    0.60"} +
+                   kLegend));
     // The first station has no discharge: the head is "Station" alone.
-    EXPECT_EQ(file("T.XLX"), crlf({" Station", "  400.00", " 9999.00  101.00  102.10", " 9999.02  101.00  101.20  102.10  102.30",
-                                   "12345.05  101.40  101.60  102.50  102.70",
-                                   "12345.10  101.40  101.60  102.50  102.70"}));
+    EXPECT_EQ(file("T.XLX"), crlf({" Station", "  400.00", " 9999.00  101.00  102.10", " 9999.02  101.20  102.30",
+                                   "12345.05  101.40  102.50", "12345.10  101.60  102.70"}));
 }
 
 // Branch numbers, read from the first record on: a branch that begins (for
@@ -479,6 +469,40 @@ TEST_F(Steps, BankFullKinds) {
         log.push_back(std::string(" Neue Station    ") + s + ".00  101.00  102.00");
     EXPECT_EQ(file("GOLMIRA.LOG"), crlf(log));
     EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead));
+}
+
+// A station's discharges are evaluated in ascending order, whatever the
+// order of the runs; the list per profile keeps the order of the runs.
+TEST_F(Steps, BankFullInAscendingDischarges) {
+    EXPECT_FALSE(step3(kUebHead + std::vector<std::string>{
+        // descending, all below the banks: never reached at the largest
+        first("    100.00", " 85.00", "  ", "100.90", "  ", "    0.90"),
+        cont(" 48.00", "  ", "100.60", "  ", "    0.60"), cont("  3.20", "  ", "100.10", "  ", "    0.10"),
+        // mixed: the left bank 101.00 lies between 10 (100.50) and 20 (101.50)
+        first("    200.00", " 30.00", "**", "102.50", "**", "    2.50"),
+        cont(" 10.00", "  ", "100.50", "  ", "    0.50"), cont(" 20.00", "**", "101.50", "  ", "    1.50"),
+        // every discharge marked, the smallest one last: above at once with it
+        first("    300.00", " 20.00", "**", "101.60", "  ", "    1.60"),
+        cont(" 30.00", "**", "102.60", "**", "    2.60"), cont(" 10.00", "**", "101.20", "  ", "    1.20"),
+        // equal discharges in the order of the runs: the marked 20 follows
+        // the unmarked 20, so the bank lies between them (equal discharges)
+        first("    400.00", " 20.00", "  ", "100.80", "  ", "    0.80"),
+        cont(" 40.00", "**", "102.00", "**", "    2.00"), cont(" 20.00", "**", "101.20", "  ", "    1.20"),
+        // descending with a mark at the largest only
+        first("    500.00", " 40.00", "**", "101.40", "  ", "    1.40"),
+        cont(" 30.00", "  ", "100.90", "  ", "    0.90"),
+    } + kLegend));
+    EXPECT_EQ(file("T.MAX"),
+              crlf(kMaxHead + std::vector<std::string>{
+                                  "    100.00  101.00  102.00  85.00    100.90 >>  0.90",
+                                  // 10 + 10 / 1.0 * 0.5 = 15.00; 0.5 + 1.0 / 1.0 * 0.5 = 1.00
+                                  "    200.00  101.00  102.00  15.00    101.00     1.00",
+                                  "    300.00  101.00  102.00  10.00    101.20 <<  1.20",
+                                  // 20 + 0 / 0.4 * 0.2 = 20.00; 0.8 + 0.4 / 0.4 * 0.2 = 1.00
+                                  "    400.00  101.00  102.00  20.00    101.00     1.00",
+                                  // 30 + 10 / 0.5 * 0.1 = 32.00; 0.9 + 0.5 / 0.5 * 0.1 = 1.00
+                                  "    500.00  101.00  102.00  32.00    101.00     1.00",
+                              }));
 }
 
 // Sixty stations that count (bank-full or never reached): the page break

@@ -221,15 +221,29 @@ TEST_F(Header, OnlyPlainFilesCount) {
 
 // ---------------------------------------------------------- tolerances
 
-TEST(Tolerance, ProfileAndList) {
+TEST(Tolerance, ProfileByStation) {
     EXPECT_EQ(profile_tolerance(9999.0), 0.05);
     EXPECT_EQ(profile_tolerance(9999.5), 0.09);
     EXPECT_EQ(profile_tolerance(99999.0), 0.09);
     EXPECT_EQ(profile_tolerance(99999.5), 0.5);
-    EXPECT_EQ(list_tolerance(9999.0), 0.01);
-    EXPECT_EQ(list_tolerance(9999.5), 0.1);
-    EXPECT_EQ(list_tolerance(99999.0), 0.1);
-    EXPECT_EQ(list_tolerance(99999.5), 1.0);
+}
+
+// Stations of the lists are one when they round to the same centimetre,
+// whatever their size, to the last bit of the double.
+TEST(Tolerance, StationsOfTheLists) {
+    struct Case {
+        double a, b;
+        bool same;
+    } const cases[] = {
+        {100.01, 100.02, false},        {100.01, 100.01, true},        {9999.00, 9999.02, false},
+        {12345.05, 12345.10, false},    {150000.00, 150000.60, false}, {1000000.00, 1000000.50, false},
+        {299.999, 300.00, true},        {150000.004, 150000.00, true}, {2400150.15, 2400150.15, true},
+        {2400150.149, 2400150.15, true}, {0.004, -0.004, true},        {0.005, 0.004, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(same_station(c.a, c.b), c.same) << c.a << " " << c.b;
+        EXPECT_EQ(same_station(c.b, c.a), c.same) << c.b << " " << c.a;
+    }
 }
 
 // ------------------------------------------------------ banks and widths

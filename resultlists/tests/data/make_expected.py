@@ -195,7 +195,8 @@ def layouts():
 # --------------------------------------------------------------- notfound
 # Station 250 is searched for six times over the file; the line read last
 # without error is the "99" line (station field blank: 0). The station is
-# 250 rounded to 0.001: 250000 / 1000 = 250 exactly.
+# 250 rounded to 0.001: 250000 / 1000 = 250 exactly. Its block is missing
+# from the lists: status 1.
 def notfound():
     c = 'notfound'
     fresh(c)
@@ -206,6 +207,8 @@ def notfound():
     out(c, 'GOLMIRA.ERR', ERR_HEAD + [' Stat nicht gefunden:   250.00000000000000     '] * 4 + [
         ' Vergleich:               statwsp               station     station - statwsp',
         ' Vergleich:          0.0000000000        250.0000000000        250.0000000000',
+        # the block is left out of the lists: the result file and the station
+        '      Datei : BSP.ERG', '      Station :     250.000',
     ])
     # one discharge per station: the bank is never reached (" >>")
     out(c, 'BSP.MAX', MAX_HEAD + ['    100.00  104.00  106.50  10.00    102.00 >>  2.00',
@@ -638,37 +641,242 @@ def failures():
     ] + log_results('BSP') + END)
 
     # a discharge too wide for F6.2 even without decimals is written as
-    # asterisks: its record does not read back, so the lists after the list
-    # per discharge lack that run; the error file names the list, the value
-    # and its field, and the run ends with status 1
+    # asterisks in the list per discharge and in the list per profile; the
+    # lists after it take its value all the same (the table prints it with
+    # one decimal). Bank-full: the left bank 104.00 between 10 (102.00) and
+    # 123456 (104.20): 10 + 123446 / 2.2 * 2 = 112233.64, F7.2 without
+    # decimals 112234.; depth 2 + 2.2 / 2.2 * 2 = 4.00. The error file names
+    # both lists with asterisks, the value and its field: status 1.
     fresh('too_wide')
     out('too_wide', 'BSP.WKM', WKM_HEAD + [
         '    100.00 10.00 102.00 104.00   106.50     2.00     5.00   4.44    0.40   0',
         '    100.00****** 104.20 104.00** 106.50     4.20    11.00   9.33    0.41   0'])
     out('too_wide', 'statlist.lis', ['   100.00000000000000     '])
     out('too_wide', 'BSP.ueb', UEB_HEAD + [
-        '    100.00  104.00  106.50 10.00    102.00      2.00      5.00    4.44    0.40'] + LEGEND)
-    out('too_wide', 'BSP.XLX', [' Station   10.00', '  100.00  102.00'])
-    out('too_wide', 'BSP.MAX', MAX_HEAD + ['    100.00  104.00  106.50  10.00    102.00 >>  2.00'])
-    out('too_wide', 'GOLMIRA.ERR', ERR_HEAD + [' *****  Zahl zu breit fuer ihr Feld *****',
-                                               '      Datei : BSP.WKM', '      erster Wert : 123456.00 (F6.2)',
-                                               '      Anzahl der Werte :           1'])
+        '    100.00  104.00  106.50 10.00    102.00      2.00      5.00    4.44    0.40',
+        '                          ******  **104.20      4.20     11.00    9.33    0.41'] + LEGEND)
+    out('too_wide', 'BSP.XLX', [' Station   10.00123456.0', '  100.00  102.00  104.20'])
+    out('too_wide', 'BSP.MAX', MAX_HEAD + ['    100.00  104.00  106.50112234.    104.00     4.00'])
+    out('too_wide', 'GOLMIRA.ERR', ERR_HEAD + overflow('BSP.WKM', '123456.00 (F6.2)') +
+        overflow('BSP.ueb', '123456.00 (F6.2)'))
     out('too_wide', 'GOLMIRA.LOG', LOG_START + names + log_found('BSP.LWA', 'BSP.ERG') + [
         '  Ende erster Teil', ' Station :   100.00000000000000     ', '', '  Ende zweiter Teil',
         ' Neue Station    100.00  104.00  106.50'] + log_results('BSP') + END)
 
-    # a block whose water level field is asterisks is left out
+    # a block whose water level field is asterisks is left out: status 1
     fresh('block_bad')
     out('block_bad', 'BSP.WKM',
         WKM_HEAD + ['    300.00 10.00 101.50 103.00   103.00     0.50     3.75   3.75    0.50   0'])
     out('block_bad', 'GOLMIRA.ERR', ERR_HEAD + [
         '      *****     interner Lesefehler     *****',
         pad('     0 + 200.00********      8.00     30.0    18.00    20.00    40.00     2.00   0.010   102.20  '
-            '0.300   1.100   1', 132)])
+            '0.300   1.100   1', 132),
+        # the block is left out of the lists: the result file and its station
+        '      Datei : BSP.ERG', '      Station :     200.000'])
     out('block_bad', 'BSP.MAX', MAX_HEAD + ['    300.00  103.00  103.00  10.00    101.50 >>  0.50'])
 
 
-CASES = {'basic': basic, 'layouts': layouts, 'notfound': notfound, 'branches': branches,
+def standard_log(lwa, erg, base, stations, firsts):
+    """The log of a run without incidents: the station-list values and the
+    first 26 columns of each station's first record of the list per
+    profile."""
+    return (LOG_START + log_names(lwa, erg) + log_found(lwa, erg) + ['  Ende erster Teil'] +
+            [' Station :' + v for v in stations] + ['', '  Ende zweiter Teil'] +
+            [' Neue Station' + f for f in firsts] + log_results(base) + END)
+
+
+def overflow(name, value, count=1):
+    return [' *****  Zahl zu breit fuer ihr Feld *****', '      Datei : ' + name,
+            '      erster Wert : ' + value, '      Anzahl der Werte :           %d' % count]
+
+
+# --------------------------------------------------------------- mountain
+# Station 100: PA 1236.00 (y 0), LU 1234.00 (y 10), lowest 1230.00 (y 20),
+# RU 1234.50 (y 30), PE 1236.50 (y 40); mode LU: banks LU 1234.00 and PE
+# 1236.50. Station 200: the same 1000 m lower (banks 234.00 and 236.50).
+#   W = lowest + 3.96: right 20 + 3.96 / 0.45 = 28.80 (8.80); left
+#     20 - 3.96 / 0.4 = 10.10 (9.90)
+#   W = lowest + 4.04, above LU: right 20 + 4.04 / 0.45 = 28.98 (8.98);
+#     left on PA -> LU (s -0.2): 10 - 0.04 / 0.2 = 9.80 (10.20)
+# The list per profile prints 1233.96 and 1234.04 as 1234.0 (F6.2 with one
+# decimal); the bank-full step takes the values: the left bank 1234.00
+# between 10 (1233.96) and 20 (1234.04): 10 + 10 / 0.08 * 0.04 = 15.00,
+# depth 3.96 + 0.08 / 0.08 * 0.04 = 4.00, as 1000 m lower.
+def mountain():
+    c = 'mountain'
+    fresh(c)
+    out(c, 'GOLMIRA.ERR', ERR_HEAD)
+    out(c, 'BERG.WKM', WKM_HEAD + [
+        '    100.00 10.001233.961234.00  1236.50     3.96     9.90   8.80    0.40   0',
+        '    200.00 10.00 233.96 234.00   236.50     3.96     9.90   8.80    0.50   0',
+        '    100.00 20.001234.041234.00**1236.50     4.04    10.20   8.98    0.41   0',
+        '    200.00 20.00 234.04 234.00** 236.50     4.04    10.20   8.98    0.51   0',
+    ])
+    stations = ['   100.00000000000000     ', '   200.00000000000000     ']
+    out(c, 'statlist.lis', stations)
+    out(c, 'BERG.ueb', UEB_HEAD + [
+        '    100.00 1234.00 1236.50 10.00    1234.0      3.96      9.90    8.80    0.40',
+        '                           20.00  **1234.0      4.04     10.20    8.98    0.41',
+        '    200.00  234.00  236.50 10.00    233.96      3.96      9.90    8.80    0.50',
+        '                           20.00  **234.04      4.04     10.20    8.98    0.51',
+    ] + LEGEND)
+    out(c, 'BERG.XLX', [' Station   10.00   20.00', '  100.00 1233.96 1234.04', '  200.00  233.96  234.04'])
+    out(c, 'BERG.MAX', MAX_HEAD + ['    100.00 1234.00 1236.50  15.00    1234.0     4.00',
+                                   '    200.00  234.00  236.50  15.00    234.00     4.00'])
+    out(c, 'GOLMIRA.LOG', standard_log('BERG.LWA', 'BERG.ERG', 'BERG', stations,
+                                       ['    100.00 1234.00 1236.50', '    200.00  234.00  236.50']))
+
+
+# ------------------------------------------------------------------ big q
+# Station 100 of the shape of basic's profile 100 (banks 104.00 and 106.50):
+# widths as basic's station 100 at 102.00, 104.20 and 105.00. The discharge
+# field F6.2 prints 1234.56 as 1234.6 and 12345.67 as 12346.; 100000 does
+# not fit even without decimals (asterisks, in the list per discharge and in
+# the list per profile; both named in the error file, status 1). The table
+# (F8.2) holds all three. Bank-full: the left bank 104.00 between 1234.56
+# (102.00) and 12345.67 (104.20): 1234.56 + 11111.11 / 2.2 * 2 = 11335.57,
+# F7.2 with one decimal 11335.6; depth 2 + 2.2 / 2.2 * 2 = 4.00.
+def big_q():
+    c = 'big_q'
+    fresh(c)
+    out(c, 'BIG.WKM', WKM_HEAD + [
+        '    100.001234.6 102.00 104.00   106.50     2.00     5.00   4.44    0.40   0',
+        '    100.0012346. 104.20 104.00** 106.50     4.20    11.00   9.33    0.41   0',
+        '    100.00****** 105.00 104.00** 106.50     5.00    15.00  12.50    0.42   0',
+    ])
+    stations = ['   100.00000000000000     ']
+    out(c, 'statlist.lis', stations)
+    out(c, 'BIG.ueb', UEB_HEAD + [
+        '    100.00  104.00  106.501234.6    102.00      2.00      5.00    4.44    0.40',
+        '                          12346.  **104.20      4.20     11.00    9.33    0.41',
+        '                          ******  **105.00      5.00     15.00   12.50    0.42',
+    ] + LEGEND)
+    out(c, 'BIG.XLX', [' Station 1234.5612345.67100000.0', '  100.00  102.00  104.20  105.00'])
+    out(c, 'BIG.MAX', MAX_HEAD + ['    100.00  104.00  106.5011335.6    104.00     4.00'])
+    out(c, 'GOLMIRA.ERR', ERR_HEAD + overflow('BIG.WKM', '100000.00 (F6.2)') + overflow('BIG.ueb', '100000.00 (F6.2)'))
+    out(c, 'GOLMIRA.LOG', standard_log('BIG.LWA', 'BIG.ERG', 'BIG', stations, ['    100.00  104.00  106.50']))
+
+
+# -------------------------------------------------------------- run order
+# Stations 100 and 200 of the shape of basic's profile 100 (banks 104.00
+# and 106.50); widths as noted before branch_case:
+#   W 103.50: left 8.75, right 7.78    W 104.50: left 12.50, right 10.00
+#   W 102.80: left 7.00, right 6.22    W 103.00: left 7.50, right  6.67
+#   W 100.90: left 2.25, right 2.00    W 101.00: left 2.50, right  2.22
+# The lists per discharge and per profile and the table keep the order of
+# the runs. The bank-full step takes 3.2, 48, 85: station 100 never reaches
+# a bank (the largest discharge, 85), station 200 passes the left bank
+# 104.00 between 48 (103.00) and 85 (104.50): 48 + 37 / 1.5 * 1 = 72.67,
+# depth 3 + 1.5 / 1.5 * 1 = 4.00. Both orders give the same list.
+RUN_WKM = {
+    85: ['    100.00 85.00 103.50 104.00   106.50     3.50     8.75   7.78    0.45   0',
+         '    200.00 85.00 104.50 104.00** 106.50     4.50    12.50  10.00    0.55   0'],
+    48: ['    100.00 48.00 102.80 104.00   106.50     2.80     7.00   6.22    0.44   0',
+         '    200.00 48.00 103.00 104.00   106.50     3.00     7.50   6.67    0.54   0'],
+    3: ['    100.00  3.20 100.90 104.00   106.50     0.90     2.25   2.00    0.43   0',
+        '    200.00  3.20 101.00 104.00   106.50     1.00     2.50   2.22    0.53   0'],
+}
+RUN_UEB = {  # continuation records at 100 and at 200
+    85: ['                           85.00    103.50      3.50      8.75    7.78    0.45',
+         '                           85.00  **104.50      4.50     12.50   10.00    0.55'],
+    48: ['                           48.00    102.80      2.80      7.00    6.22    0.44',
+         '                           48.00    103.00      3.00      7.50    6.67    0.54'],
+    3: ['                            3.20    100.90      0.90      2.25    2.00    0.43',
+        '                            3.20    101.00      1.00      2.50    2.22    0.53'],
+}
+RUN_XLX = {85: ('   85.00', '  103.50', '  104.50'), 48: ('   48.00', '  102.80', '  103.00'),
+           3: ('    3.20', '  100.90', '  101.00')}
+
+
+def order_case(c, qs):
+    fresh(c)
+    out(c, 'GOLMIRA.ERR', ERR_HEAD)
+    out(c, 'FOLGE.WKM', WKM_HEAD + [RUN_WKM[q][k] for q in qs for k in (0, 1)])
+    stations = ['   100.00000000000000     ', '   200.00000000000000     ']
+    out(c, 'statlist.lis', stations)
+    ueb = []
+    for k, st in enumerate(('    100.00  104.00  106.50', '    200.00  104.00  106.50')):
+        recs = [RUN_UEB[q][k] for q in qs]
+        ueb += [st + recs[0][26:]] + recs[1:]
+    out(c, 'FOLGE.ueb', UEB_HEAD + ueb + LEGEND)
+    out(c, 'FOLGE.XLX', [' Station' + ''.join(RUN_XLX[q][0] for q in qs),
+                         '  100.00' + ''.join(RUN_XLX[q][1] for q in qs),
+                         '  200.00' + ''.join(RUN_XLX[q][2] for q in qs)])
+    out(c, 'FOLGE.MAX', MAX_HEAD + ['    100.00  104.00  106.50  85.00    103.50 >>  3.50',
+                                    '    200.00  104.00  106.50  72.67    104.00     4.00'])
+    out(c, 'GOLMIRA.LOG', standard_log('FOLGE.LWA', 'FOLGE.ERG', 'FOLGE', stations,
+                                       ['    100.00  104.00  106.50', '    200.00  104.00  106.50']))
+
+
+def runs_descending():
+    order_case('runs_descending', (85, 48, 3))
+
+
+def runs_mixed():
+    order_case('runs_mixed', (48, 3, 85))
+
+
+# --------------------------------------------------------- close stations
+# Six profiles of the shape of basic's profile 100, each found by its own
+# station; two runs (10 at 102.00, 20 at 104.20: widths as basic's station
+# 100). Every station is one of its own in every list, with its two records
+# (told apart by their Froude numbers). The table's F8.2 prints 150000.00
+# and 150000.60 with one decimal, 1000000.00 and 1000000.50 without
+# decimals (1000000.5 rounds to the even 1000000.). Bank-full as in basic's
+# station 100: 19.09 and 4.00. Station-list values: the doubles of the
+# stations, 17 significant digits.
+CLOSE = [('    100.01', '  100.01', '   100.01000000000001     '),
+         ('    100.02', '  100.02', '   100.02000000000000     '),
+         (' 150000.00', '150000.0', '   150000.00000000000     '),
+         (' 150000.60', '150000.6', '   150000.60000000001     '),
+         ('1000000.00', '1000000.', '   1000000.0000000000     '),
+         ('1000000.50', '1000000.', '   1000000.5000000000     ')]
+
+
+def close_stations():
+    c = 'close_stations'
+    fresh(c)
+    out(c, 'GOLMIRA.ERR', ERR_HEAD)
+    r1 = ' 10.00 102.00 104.00   106.50     2.00     5.00   4.44    0.4%d   0'
+    r2 = ' 20.00 104.20 104.00** 106.50     4.20    11.00   9.33    0.5%d   0'
+    out(c, 'NAH.WKM', WKM_HEAD + [st + r1 % (k + 1) for k, (st, _, _) in enumerate(CLOSE)] +
+        [st + r2 % (k + 1) for k, (st, _, _) in enumerate(CLOSE)])
+    stations = [v for _, _, v in CLOSE]
+    out(c, 'statlist.lis', stations)
+    ueb = []
+    for k, (st, _, _) in enumerate(CLOSE):
+        ueb += [st + '  104.00  106.50 10.00    102.00      2.00      5.00    4.44    0.4%d' % (k + 1),
+                '                           20.00  **104.20      4.20     11.00    9.33    0.5%d' % (k + 1)]
+    out(c, 'NAH.ueb', UEB_HEAD + ueb + LEGEND)
+    out(c, 'NAH.XLX', [' Station   10.00   20.00'] + [x + '  102.00  104.20' for _, x, _ in CLOSE])
+    out(c, 'NAH.MAX', MAX_HEAD + [st + '  104.00  106.50  19.09    104.00     4.00' for st, _, _ in CLOSE])
+    out(c, 'GOLMIRA.LOG', standard_log('NAH.LWA', 'NAH.ERG', 'NAH', stations,
+                                       [st + '  104.00  106.50' for st, _, _ in CLOSE]))
+
+
+# ------------------------------------------------------------ off profile
+# Station 100.06 is 0.06 from profile 100.00 (tolerance 0.05) and from
+# every other: searched six times over the file as in notfound, left out of
+# the lists, named with the result file; status 1. Station 300 is found
+# after it (the file was rewound at the sixth pass).
+def off_profile():
+    c = 'off_profile'
+    fresh(c)
+    out(c, 'BSP.WKM', WKM_HEAD + [
+        '    300.00 10.00 101.50 103.00   103.00     0.50     3.75   3.75    0.50   0'])
+    out(c, 'GOLMIRA.ERR', ERR_HEAD + [' Stat nicht gefunden:   100.06000000000000     '] * 4 + [
+        ' Vergleich:               statwsp               station     station - statwsp',
+        ' Vergleich:          0.0000000000        100.0600000000        100.0600000000',
+        '      Datei : BSP.ERG', '      Station :     100.060',
+    ])
+    out(c, 'BSP.MAX', MAX_HEAD + ['    300.00  103.00  103.00  10.00    101.50 >>  0.50'])
+    out(c, 'GOLMIRA.LOG', standard_log('BSP.LWA', 'BSP.ERG', 'BSP', ['   300.00000000000000     '],
+                                       ['    300.00  103.00  103.00']))
+
+
+CASES = {'mountain': mountain, 'big_q': big_q, 'runs_descending': runs_descending, 'runs_mixed': runs_mixed,
+         'close_stations': close_stations, 'off_profile': off_profile,
+'basic': basic, 'layouts': layouts, 'notfound': notfound, 'branches': branches,
          'branches_lower_below': branches_lower_below, 'branches_higher_below': branches_higher_below,
          'tilde': tilde, 'long_river': long_river, 'large_discharges': large_discharges, 'wide_high': wide_high,
          'failures': failures}

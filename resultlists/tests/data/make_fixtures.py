@@ -323,7 +323,108 @@ def failures():
                                          block_a(0, 300.0, 101.50, 10.0, 0.50, 0.500)}))
 
 
-CASES = {'basic': basic, 'layouts': layouts, 'notfound': notfound, 'branches': branches,
+# Banks and water levels above 1000 m: station 100 has the shape of profile
+# 100 of lwa_three 1130 m higher (left bank LU at 1234.00), station 200 the
+# same shape 1000 m lower (LU at 234.00); Q 10 reaches 1233.96 / 233.96, Q 20
+# 1234.04 / 234.04.
+def mountain():
+    c = 'mountain'
+    start(c, ctr('BERG.LWA', 'BERG.ERG', 'berg', 'LU'))
+    lwa = lwa_head()
+    for st, dz in ((100.0, 1130.0), (200.0, 130.0)):
+        lwa += [sa20(st, 5), sa21()]
+        lwa += [sa30(st, 0, 106.0 + dz, 'PA'), sa30(st, 10, 104.0 + dz, 'LU'), sa30(st, 20, 100.0 + dz),
+                sa30(st, 30, 104.5 + dz, 'RU'), sa30(st, 40, 106.5 + dz, 'PE')]
+    out(c, 'BERG.LWA', lwa + lwa_tail())
+    erg = erg_head() + page_head()
+    for q, w, frou in ((10.0, 1233.96, 0.40), (20.0, 1234.04, 0.41)):
+        erg += block_a(0, 100.0, w, q, round(w - 1230.0, 2), frou)
+        erg += block_a(0, 200.0, round(w - 1000.0, 2), q, round(w - 1230.0, 2), frou + 0.1)
+    erg += erg_tail()
+    out(c, 'BERG.ERG', erg)
+
+
+# Discharges of 1234.56, 12345.67 and 100000 m3/s at one station of the
+# shape of profile 100 of lwa_three (layout B, whose fields hold them).
+def big_q():
+    c = 'big_q'
+    start(c, ctr('BIG.LWA', 'BIG.ERG', 'big', 'LU'))
+    out(c, 'BIG.LWA', lwa_head() + [sa20(100.0, 5), sa21()] + v_profile(100.0) + lwa_tail())
+    erg = erg_head() + page_head()
+    for q, w, frou in ((1234.56, 102.00, 0.40), (12345.67, 104.20, 0.41), (100000.0, 105.00, 0.42)):
+        erg += block_b(0, 100.0, w, q, round(w - 100.0, 2), frou)
+    erg += erg_tail()
+    out(c, 'BIG.ERG', erg)
+
+
+# Three runs over stations 100 and 200 (shape of profile 100 of lwa_three)
+# in the order given: discharge, water levels at 100 and 200, Froude numbers.
+ORDER_RUNS = {85.0: (103.50, 104.50, 0.45, 0.55), 48.0: (102.80, 103.00, 0.44, 0.54),
+              3.2: (100.90, 101.00, 0.43, 0.53)}
+
+
+def order_case(c, qs):
+    start(c, ctr('FOLGE.LWA', 'FOLGE.ERG', 'folge', 'LU'))
+    lwa = lwa_head()
+    for st in (100.0, 200.0):
+        lwa += [sa20(st, 5), sa21()] + v_profile(st)
+    out(c, 'FOLGE.LWA', lwa + lwa_tail())
+    erg = erg_head() + page_head()
+    for q in qs:
+        w1, w2, f1, f2 = ORDER_RUNS[q]
+        erg += block_a(0, 100.0, w1, q, round(w1 - 100.0, 2), f1)
+        erg += block_a(0, 200.0, w2, q, round(w2 - 100.0, 2), f2)
+    erg += erg_tail()
+    out(c, 'FOLGE.ERG', erg)
+
+
+def runs_descending():
+    order_case('runs_descending', (85.0, 48.0, 3.2))
+
+
+def runs_mixed():
+    order_case('runs_mixed', (48.0, 3.2, 85.0))
+
+
+# Stations close together: 100.01 and 100.02, 150 km + 0.00 and + 0.60,
+# 1000 km + 0.00 and + 0.50, each a profile of the shape of profile 100 of
+# lwa_three, in two runs (Q 10 at 102.00, Q 20 at 104.20); the Froude
+# numbers tell the stations apart.
+CLOSE = [(0, 100.01), (0, 100.02), (150, 0.0), (150, 0.60), (1000, 0.0), (1000, 0.50)]
+
+
+def close_stations():
+    c = 'close_stations'
+    start(c, ctr('NAH.LWA', 'NAH.ERG', 'nah', 'LU'))
+    lwa = lwa_head()
+    for km, m in CLOSE:
+        st = km * 1000.0 + m
+        lwa += [sa20(st, 5), sa21()] + v_profile(st)
+    out(c, 'NAH.LWA', lwa + lwa_tail())
+    erg = erg_head() + page_head()
+    for q, w, f0 in ((10.0, 102.00, 0.41), (20.0, 104.20, 0.51)):
+        for k, (km, m) in enumerate(CLOSE):
+            erg += block_a(km, m, w, q, round(w - 100.0, 2), round(f0 + 0.01 * k, 2))
+    erg += erg_tail()
+    out(c, 'NAH.ERG', erg)
+
+
+# A result station 0.06 m off its profile (100.06 for 100.00; the
+# tolerance is 0.05), then station 300 of lwa_three.
+def off_profile():
+    c = 'off_profile'
+    start(c, ctr('BSP.LWA', 'BSP.ERG', 'BSP', 'LU'))
+    out(c, 'BSP.LWA', lwa_three())
+    erg = erg_head() + page_head()
+    erg += block_a(0, 100.06, 102.00, 10.0, 2.00, 0.400)
+    erg += block_a(0, 300.0, 101.50, 10.0, 0.50, 0.500)
+    erg += erg_tail()
+    out(c, 'BSP.ERG', erg)
+
+
+CASES = {'mountain': mountain, 'big_q': big_q, 'runs_descending': runs_descending, 'runs_mixed': runs_mixed,
+         'close_stations': close_stations, 'off_profile': off_profile,
+'basic': basic, 'layouts': layouts, 'notfound': notfound, 'branches': branches,
          'branches_lower_below': branches_lower_below, 'branches_higher_below': branches_higher_below,
          'tilde': tilde, 'long_river': long_river, 'large_discharges': large_discharges, 'wide_high': wide_high,
          'failures': failures}
