@@ -400,9 +400,9 @@ int Kelbrano::further_profiles(bool header_met) {
 // What the LWA file does not hold of the QRP file, into the error file:
 // - fewer profiles read than declared (the profile data ended early): the
 //   counts declared and read;
-// - more profiles in the file than declared (after the declared ones, or
-//   read beyond them after a header came early): the counts declared and
-//   held;
+// - more profiles in the file than declared (after the declared ones; a
+//   header where a point of the last one was expected among them): the
+//   counts declared and held;
 // - lines after the short line that ended the profile data: its number.
 // True when there was any such loss.
 bool Kelbrano::report_losses() {
