@@ -129,6 +129,13 @@ void Holtemu::steering_pass() {
     const auto value_fail = [&] {
         steer_fatal({fmtrec::list({"*****  Lesefehler Datei ", steer_, " ****"})});
     };
+    // A number across an edge of its field: the line does not read; the
+    // message names the line too.
+    const auto check_edges = [&](int from, int to) {
+        if (straddles(buff_, from, to))
+            steer_fatal({fmtrec::list({"*****  Lesefehler Datei ", steer_, " ****"}),
+                         fmtrec::list({"     Zeile : ", src.line_number()})});
+    };
 
     readbuf(src, steer_);
     if (iend_) too_short();
@@ -157,9 +164,11 @@ void Holtemu::steering_pass() {
             else
                 nhyd_ = 3;
         } else if (key == "ABFLUS") {
+            check_edges(8, 20);
             if (conv::read_free(cols(buff_, 8, 20), {q_}) != Status::Ok) value_fail();
         } else if (key == "ANFANG") {
             float unused = 0.0f;
+            check_edges(20, 0);
             if (conv::read_free(from_column(buff_, 20), {unused}) != Status::Ok) value_fail();
         } else if (key == "PROFIL") {
             // A file name: a "/" in it belongs to the name.

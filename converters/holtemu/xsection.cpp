@@ -97,6 +97,16 @@ Status readbuf(conv::Frame& fr, conv::LineSource& src, int& iend, std::string& b
 
 // ------------------------------------------------------------ free format
 
+bool straddles(std::string_view line, int from, int to) {
+    const auto number_char = [&](int col) {
+        if (col < 1 || col > static_cast<int>(line.size())) return false;
+        const char c = line[static_cast<std::size_t>(col - 1)];
+        return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+    };
+    if (number_char(from - 1) && number_char(from)) return true;
+    return to > 0 && number_char(to) && number_char(to + 1);
+}
+
 std::vector<std::optional<std::string_view>> free_values(std::string_view field) {
     std::vector<std::optional<std::string_view>> r;
     std::size_t p = 0;
@@ -200,6 +210,11 @@ void CrossSectionPass::field(std::string_view text, std::initializer_list<Free> 
     if (conv::read_free(text, targets) != Status::Ok) read_fail();
 }
 
+void CrossSectionPass::numbers(int from, int to, std::initializer_list<Free> targets) {
+    if (straddles(buff_, from, to)) read_fail();
+    field(to > 0 ? cols(buff_, from, to) : from_column(buff_, from), targets);
+}
+
 void CrossSectionPass::mark_banks() {
     if (t_.nprof < 1) return;
     Profile& p = t_.row(t_.nprof);
@@ -219,18 +234,18 @@ void CrossSectionPass::new_profile() {
 }
 
 // A point count: 0 up to the table's size.
-int CrossSectionPass::point_count(std::string_view text) {
+int CrossSectionPass::point_count(int from) {
     int n = t_.row(t_.nprof).ipe;
-    field(text, {n});
+    numbers(from, 0, {n});
     if (n < 0 || n > MAXPKT) limit_fail("*** Punktanzahl unzulaessig ***", "MAXPKT", MAXPKT);
     return n;
 }
 
 // The point number of a DVWK-K line: 1 up to the size of the class-name
 // table.
-int CrossSectionPass::class_point(std::string_view text) {
+int CrossSectionPass::class_point(int from, int to) {
     int j = 0;
-    field(text, {j});
+    numbers(from, to, {j});
     if (j < 1 || j > MAXKS) limit_fail("*** Punktnummer unzulaessig ***", "MAXKS", MAXKS);
     return j;
 }
@@ -248,8 +263,8 @@ void CrossSectionPass::keyword_line() {
             std::string name(3, ' ');
             float value = 0.0f, second = 0.0f;
             field(cols(b, 8, 10), {conv::text(name, 3)});
-            field(cols(b, 12, 18), {value});
-            field(cols(b, 20, 28), {second});
+            numbers(12, 18, {value});
+            numbers(20, 28, {second});
             if (static_cast<int>(classes_.size()) >= MAXKS)
                 limit_fail("*** Anzahl Rauheitsklassen zu gross ***", "MAXKS", MAXKS);
             classes_.push_back({name, value});
@@ -262,13 +277,13 @@ void CrossSectionPass::keyword_line() {
             new_profile();
             break;
         case Kw::Gerinn:
-            p.ipe = point_count(from_column(b, 8));
+            p.ipe = point_count(8);
             break;
         case Kw::Wehr: {
             int type = 0;
             double ref = 0.0;
             float fifth = 0.0f;
-            field(from_column(b, 5), {type, p.rmu, p.hkru, ref, fifth, p.bwu});
+            numbers(5, 0, {type, p.rmu, p.hkru, ref, fifth, p.bwu});
             p.wu = p.hkru - ref;
             // The code is written in two columns; a type that would take it
             // beyond the integer range is held at the range's end.
@@ -277,44 +292,44 @@ void CrossSectionPass::keyword_line() {
             break;
         }
         case Kw::Geschl:
-            p.ipe = point_count(from_column(b, 12));
+            p.ipe = point_count(12);
             p.idp = 11;
             break;
         case Kw::Kreis: {
             double diameter = 0.0;
-            field(from_column(b, 8), {diameter, p.rkf, p.sjod});
+            numbers(8, 0, {diameter, p.rkf, p.sjod});
             p.rhk = diameter * 0.5;
             p.idp = 10;
             break;
         }
         case Kw::Gefael:
-            field(from_column(b, 10), {p.sjod});
+            numbers(10, 0, {p.sjod});
             break;
         case Kw::Kilome: {
             double km = std::numeric_limits<double>::quiet_NaN();  // stays so for an empty value
-            field(from_column(b, 11), {km});
+            numbers(11, 0, {km});
             if (!std::isnan(km)) p.stat = km * 1000.0;
             break;
         }
         case Kw::Links:
-            field(from_column(b, 6), {ilinks_});
+            numbers(6, 0, {ilinks_});
             break;
         case Kw::Rechts:
-            field(from_column(b, 7), {irechts_});
+            numbers(7, 0, {irechts_});
             break;
         case Kw::Ksl:
-            field(from_column(b, 5), {p.rkl});
+            numbers(5, 0, {p.rkl});
             break;
         case Kw::Ksohle:
-            field(from_column(b, 7), {p.rkf});
+            numbers(7, 0, {p.rkf});
             break;
         case Kw::Ksr:
-            field(from_column(b, 5), {p.rkr});
+            numbers(5, 0, {p.rkr});
             break;
         case Kw::Einlau: {
             // The loss coefficient belongs to the profile that follows.
             float zeta = i < MAXPRF ? t_.row(i + 1).zeta : 0.0f;
-            field(from_column(b, 15), {zeta});
+            numbers(15, 0, {zeta});
             if (i < MAXPRF) t_.row(i + 1).zeta = zeta;
             break;
         }
@@ -344,7 +359,7 @@ void CrossSectionPass::keyword_line() {
             break;
         case Kw::KsZon: {
             int j = 0;
-            field(cols(b, 13, 16), {j});
+            numbers(13, 16, {j});
             std::string name(3, ' ');
             field(cols(b, 34, 36), {conv::text(name, 3)});
             // A zone number outside 1..50 names no zone.
@@ -357,9 +372,9 @@ void CrossSectionPass::keyword_line() {
             break;
         }
         case Kw::DvwkK: {
-            const int j = class_point(cols(b, 13, 16));
+            const int j = class_point(13, 16);
             int unused = 0;
-            field(cols(b, 22, 26), {unused});
+            numbers(22, 26, {unused});
             std::string name(2, ' ');
             field(cols(b, 34, 35), {conv::text(name, 2)});
             for (const Vegetation& v : kVegetation)
@@ -386,6 +401,9 @@ template <class Table>
 void CrossSectionPass::block(int n, int selector, Table& tab) {
     if (n <= 0) return;
     n = std::min(n, MAXPKT);
+    // A number across the start of the keyword line's value field: the line
+    // does not read.
+    if (straddles(buff_, selector == 3 ? 3 : 8)) read_fail();
     // The keyword line, named in the log when the end of the file cuts the
     // block off.
     const int key_line = src_.line_number();

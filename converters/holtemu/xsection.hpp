@@ -93,6 +93,12 @@ inline std::string_view from_column(std::string_view line, int from) {
 // status Error, and the caller ends the run.
 fmtrec::Status readbuf(conv::Frame& fr, conv::LineSource& src, int& iend, std::string& buff, std::string_view fname);
 
+// Whether a number on the line straddles an edge of the value field from
+// column `from` to column `to` (0: the field runs to the end of the line):
+// a digit, sign or point on both sides of the edge. Such a line does not
+// read.
+bool straddles(std::string_view line, int from, int to = 0);
+
 // The values of a free-format value field, in order: an empty value (a
 // leading comma, or two commas with only blanks between them) is nullopt;
 // a slash ends the values.
@@ -122,14 +128,18 @@ private:
     void mark_banks();
     // Reads the field in free format; an unreadable field ends the run.
     void field(std::string_view text, std::initializer_list<conv::Free> targets);
+    // Reads numbers from columns `from` to `to` (0: to the end of the line)
+    // of the line; a number straddling an edge of the field ends the run as
+    // a field that does not read.
+    void numbers(int from, int to, std::initializer_list<conv::Free> targets);
     [[noreturn]] void read_fail();
     // Ends the run on a line of the file that does not read: the message,
     // then the records naming the file (unless the message does), the
     // line's number in the file and the station of the profile being read.
     [[noreturn]] void line_fail(const std::string& message, bool name_file);
     [[noreturn]] void limit_fail(std::string_view message, std::string_view name, int value);
-    int point_count(std::string_view text);
-    int class_point(std::string_view text);
+    int point_count(int from);
+    int class_point(int from, int to);
     // The value block: n values into table `tab` of the current row.
     template <class Table>
     void block(int n, int selector, Table& tab);

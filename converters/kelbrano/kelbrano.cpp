@@ -93,6 +93,10 @@ int first_point(std::string_view line) {
     return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
 }
 
+// A line of fewer than 3 characters (trailing blanks aside): it ends the
+// profile data, where a header or a point is expected.
+bool is_short(std::string_view line) { return conv::trim_right(line).size() < 3; }
+
 class Kelbrano {
 public:
     Kelbrano() : fr_("KELBRANO", "DATENUMSETZPROGRAMM  ESNA - LWA") {}
@@ -107,8 +111,9 @@ private:
     bool qrp_line(std::string& line);
     [[noreturn]] void qrp_ended();
     void read_qrp();
-    int further_profiles();
-    void report_unwritten();
+    int further_profiles(bool header_met);
+    bool data_after();
+    bool report_losses();
     Profile& profile(int i);
     double station_of(int i) const;
     void check_line(int i, std::string_view text, bool to_log);
@@ -130,10 +135,12 @@ private:
 
     std::string title_[6];
     int declared_ = 0;  // profile count of line 7
-    int ie_ = 0;        // declared count less the profiles of type 0 or less
     int weirs_ = 0;
     int nread_ = 0;     // profiles whose header has been read
     int held_ = 0;      // profiles the file holds: those read and any after them
+    int qrp_lines_ = 0;  // lines of the QRP file read so far
+    int end_line_ = 0;   // the short line that ended the profile data; 0: none
+    bool after_end_ = false;  // non-blank lines follow that line
     double boundary_ = 0.0;
     std::vector<Profile> prof_;
     std::vector<Bridge> bridges_;
@@ -185,7 +192,11 @@ bool Kelbrano::esna_line(int unit, std::string& line) {
     return true;
 }
 
-bool Kelbrano::qrp_line(std::string& line) { return esna_line(kQrpUnit, line); }
+bool Kelbrano::qrp_line(std::string& line) {
+    if (!esna_line(kQrpUnit, line)) return false;
+    ++qrp_lines_;
+    return true;
+}
 
 // The QRP file ends where a line must follow: the run ends.
 void Kelbrano::qrp_ended() {
@@ -239,16 +250,28 @@ void Kelbrano::read_qrp() {
         if (!qrp_line(t)) qrp_ended();
     if (!qrp_line(line)) qrp_ended();
     if (fmtrec::read(I3, line, {declared_}) != Status::Ok) da03(0);
-    ie_ = declared_;
     fr_.log({"  Station,i,Punktanzahl"});
 
+    // Profiles are read until the declared count is read (a header met
+    // where a point was expected starts a profile of its own), or until the
+    // profile data end: at a short line or at the end of the file, where a
+    // header or a point is expected. The profile being read then keeps the
+    // points it has.
     int i = 0;
-    bool ended = false;  // by a short line
-    for (int rep = 1; rep <= declared_; ++rep) {
+    bool ended = false;
+    bool header_after = false;  // a header ended the last profile's points
+    auto end_data = [&](bool short_line) {
+        ended = true;
+        if (short_line) end_line_ = qrp_lines_;
+    };
+    while (!ended && nread_ < declared_) {
         ++i;
-        if (!qrp_line(line)) qrp_ended();
-        if (conv::trim_right(line).size() < 3) {
-            ended = true;  // the profile data ends here
+        if (!qrp_line(line)) {
+            end_data(false);
+            break;
+        }
+        if (is_short(line)) {
+            end_data(true);
             break;
         }
         const int dot = first_point(line);
@@ -259,7 +282,7 @@ void Kelbrano::read_qrp() {
         }
 
         // The header in `line`; a header met where a point was expected
-        // starts the next profile within the same repetition.
+        // starts the next profile at once.
         for (bool next_header = true; next_header;) {
             next_header = false;
             if (i > MAXPRF) limit_fatal("*** Profilanzahl zu gross ***", "MAXPRF", MAXPRF);
@@ -270,12 +293,25 @@ void Kelbrano::read_qrp() {
                 const std::vector<std::string> r = fmtrec::write(LogHeader, {p.stat, i, p.ipe});
                 if (!r.empty()) fr_.tool.log(r.front());
             }
-            if (p.type <= 0) --ie_;
             if (p.type == 1) ++weirs_;
 
-            if (!qrp_line(line)) qrp_ended();
+            // Fewer points than the header says: the check line, and the
+            // profile keeps the points read.
+            auto too_few = [&](int k) {
+                check_line(i, "DA02 : SA3 erwartet, Fehler Profilpunktanzahl ", true);
+                p.ipe = k - 1;
+            };
+
+            // A blank index line is one of zeros; the end of the file ends
+            // the profile before its points.
             int lb = 0, rb = 0, pa = 0, pe = 0, lflag = 0, rflag = 0;
-            if (fmtrec::read(Index, line, {lb, rb, pa, pe, lflag, rflag}) != Status::Ok) da03(i);
+            const bool have_index = qrp_line(line);
+            if (!have_index) {
+                if (p.ipe > 0) too_few(1);
+                end_data(false);
+            } else if (fmtrec::read(Index, line, {lb, rb, pa, pe, lflag, rflag}) != Status::Ok) {
+                da03(i);
+            }
             p.lb = lb;
             p.rb = rb;
 
@@ -284,14 +320,27 @@ void Kelbrano::read_qrp() {
             // earlier one). Of the marks only those on the points kept are
             // written, and point 1, which is written even for a profile left
             // without points.
-            const bool marks = p.ipe >= 1;
-            for (int k = 1; k <= p.ipe; ++k) {
-                if (!qrp_line(line)) qrp_ended();
+            const bool marks = have_index && p.ipe >= 1;
+            for (int k = 1; have_index && k <= p.ipe; ++k) {
+                if (!qrp_line(line)) {
+                    too_few(k);
+                    end_data(false);
+                    break;
+                }
+                if (is_short(line)) {
+                    too_few(k);
+                    end_data(true);
+                    break;
+                }
                 if (first_point(line) > 10) {
-                    check_line(i, "DA02 : SA3 erwartet, Fehler Profilpunktanzahl ", true);
-                    p.ipe = k - 1;
-                    ++i;
-                    next_header = true;
+                    too_few(k);
+                    // Beyond the declared count the header is only counted.
+                    if (nread_ >= declared_) {
+                        header_after = true;
+                    } else {
+                        ++i;
+                        next_header = true;
+                    }
                     break;
                 }
                 if (k > MAXPKT) limit_fatal("*** Punktanzahl zu gross ***", "MAXPKT", MAXPKT);
@@ -316,19 +365,32 @@ void Kelbrano::read_qrp() {
         }
     }
 
-    held_ = nread_ + (ended ? 0 : further_profiles());
+    held_ = nread_;
+    if (!ended)
+        held_ += further_profiles(header_after);
+    else if (end_line_ > 0)
+        after_end_ = data_after();
     fr_.log({"  DATEI-ENDE ERREICHT"});
     fr_.log({"  ANZAHL DER UMGESETZTEN PROFILE : ", nread_});
     fr_.units.close(kQrpUnit);
 }
 
-// The profiles that follow the data of the declared count: the first
-// non-blank line after it stands where the next header would, and every
-// later line whose first "." is after column 10 is a header too (the test
-// that finds a header among the point lines).
-int Kelbrano::further_profiles() {
+// Whether a non-blank line follows the line that ended the profile data.
+bool Kelbrano::data_after() {
     std::string line;
-    int n = 0;
+    while (qrp_line(line))
+        if (!conv::trim_right(line).empty()) return true;
+    return false;
+}
+
+// The profiles that follow the data of the declared count: the first
+// non-blank line after it stands where the next header would (unless a
+// header was met where a point was expected), and every later line whose
+// first "." is after column 10 is a header too (the test that finds a
+// header among the point lines).
+int Kelbrano::further_profiles(bool header_met) {
+    std::string line;
+    int n = header_met ? 1 : 0;
     while (qrp_line(line)) {
         if (conv::trim_right(line).empty()) continue;
         if (n == 0 || first_point(line) > 10) ++n;
@@ -336,16 +398,37 @@ int Kelbrano::further_profiles() {
     return n;
 }
 
-// Only the declared count is written: when the file holds more profiles
-// (after the declared ones, or read beyond them after a header came early),
-// the error file says how many were declared and how many the file holds,
-// and the run ends with status 1 once the output is written.
-void Kelbrano::report_unwritten() {
-    if (held_ <= declared_) return;
-    fr_.fatal({fmtrec::list({"**** Mehr Profile in der QRP-Datei als in Zeile 7 angegeben ****"}),
-               fmtrec::list({"     Datei : ", conv::trim_right(naqrp_)}),
-               fmtrec::list({"     Profile angegeben    : ", declared_}),
-               fmtrec::list({"     Profile in der Datei : ", held_})});
+// What the LWA file does not hold of the QRP file, into the error file:
+// - fewer profiles read than declared (the profile data ended early): the
+//   counts declared and read;
+// - more profiles in the file than declared (after the declared ones; a
+//   header where a point of the last one was expected among them): the
+//   counts declared and held;
+// - lines after the short line that ended the profile data: its number.
+// True when there was any such loss.
+bool Kelbrano::report_losses() {
+    const std::string file(conv::trim_right(naqrp_));
+    bool named = false;
+    if (nread_ < declared_) {
+        fr_.err({"**** Weniger Profile in der QRP-Datei als in Zeile 7 angegeben ****"});
+        fr_.err({"     Datei : ", file});
+        fr_.err({"     Profile angegeben    : ", declared_});
+        fr_.err({"     Profile gelesen      : ", nread_});
+        named = true;
+    }
+    if (held_ > declared_) {
+        fr_.err({"**** Mehr Profile in der QRP-Datei als in Zeile 7 angegeben ****"});
+        fr_.err({"     Datei : ", file});
+        fr_.err({"     Profile angegeben    : ", declared_});
+        fr_.err({"     Profile in der Datei : ", held_});
+        named = true;
+    }
+    if (after_end_) {
+        fr_.err({"**** Daten nach der Zeile, die die Profildaten beendet ****"});
+        if (!named) fr_.err({"     Datei : ", file});
+        fr_.err({"     Zeile : ", end_line_});
+    }
+    return nread_ < declared_ || held_ > declared_ || after_end_;
 }
 
 // ------------------------------------------------ bridge and discharge file
@@ -451,13 +534,14 @@ void Kelbrano::write_output() {
     put(lwa::title("11", title_[1]));
     put(lwa::title("12", naout_));
     put(lwa::title("13", title_[4]));
-    put(lwa::sa14(lwa::kSa14Plain, 7, 2, ie_));
+    // The profiles read up to the declared count are written; IE counts
+    // those of them the reader reads (a type of 0 or less is counted out).
+    const int written = nread_ < declared_ ? nread_ : declared_;
+    int ie = written;
+    for (int i = 1; i <= written; ++i)
+        if (prof_[static_cast<std::size_t>(i - 1)].type <= 0) --ie;
+    put(lwa::sa14(lwa::kSa14Plain, 7, 2, ie));
     put(lwa::sa15(kSa15));
-
-    // Profiles never read (the data ended early) are deactivated and empty.
-    if (static_cast<int>(prof_.size()) < declared_) prof_.resize(static_cast<std::size_t>(declared_));
-    for (Profile& p : prof_)
-        if (p.pcode.empty()) p.pcode.assign(1, "  ");
 
     // Bridges and discharges are taken in the order of writing: each
     // pointer moves on only when its entry has been used.
@@ -466,7 +550,7 @@ void Kelbrano::write_output() {
     // deactivated), before it was compared; none before the first.
     bool have_q = false;
     double last_q = 0.0;
-    for (int i = declared_; i >= 1; --i) {
+    for (int i = written; i >= 1; --i) {
         Profile& p = prof_[static_cast<std::size_t>(i - 1)];
         const double stat = p.stat * 1000.0;
 
@@ -551,8 +635,13 @@ void Kelbrano::write_output() {
 
     put(lwa::sa40(1, 0, boundary_, 0.0, 0.0));
     put(lwa::sa99());
+
+    // The losses are named even when the output could not be written; the
+    // write failure is named after them.
+    const bool lost = report_losses();
     fr_.check_written();
     fr_.units.close(conv::kOutUnit);
+    if (lost) fr_.fatal({});
 }
 
 void Kelbrano::run() {
@@ -563,7 +652,6 @@ void Kelbrano::run() {
     read_bridges();
     read_discharges();
     write_output();
-    report_unwritten();
 }
 
 }  // namespace

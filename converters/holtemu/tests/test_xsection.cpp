@@ -468,8 +468,10 @@ TEST(HoltemuPass, BankPoints) {
 }
 
 TEST(HoltemuPass, VegetationClasses) {
+    // the point number right-aligned in columns 13-16
     const auto line = [](int j, const char* name) {
-        return pad(pad(pad("DVWK-K", 12) + "   " + std::to_string(j), 21) + "    0", 33) + name;
+        const std::string n = std::to_string(j);
+        return pad(pad(pad("DVWK-K", 12) + std::string(4 - n.size(), ' ') + n, 21) + "    0", 33) + name;
     };
     std::deque<std::string> lines{"PROFIL", "GERINNE 10"};
     const char* names[] = {"K1", "K2", "K3", "K4", "K5", "K6", "K7", "K8", "k1", "K9"};
@@ -516,6 +518,59 @@ TEST(HoltemuPass, ReadErrorEndsTheRun) {
     EXPECT_EQ(r.err, crlf(kErrHead + " **** Lesefehler Datei X.QPR        ****\n " + pad("KILOMETER 2.25", 90) +
                           "\n      Datei : X.QPR\n      Zeile :            3\n"
                           "      Station :    2250.0000000000000     \n"));
+}
+
+// A number across an edge of its field: a digit, sign or point on both
+// sides of the edge. A value wholly inside, or text beside the field, is
+// no such number.
+TEST(HoltemuStraddles, NumbersAcrossTheEdgesOfAField) {
+    struct Case {
+        const char* line;
+        int from, to;
+        bool straddles;
+    };
+    const Case cases[] = {
+        {"X-KOO 10.0 12.0", 8, 0, true},       // 1 in column 7, 0 in column 8
+        {"X-KOO  10.0 12.0", 8, 0, false},     // the value starts in its field
+        {"Y-KOO 3 2 3 4", 8, 0, false},        // the 3 stands before the field, not across its edge
+        {"X-KOO -1.5", 8, 0, true},            // a sign before the field
+        {"X-KOO .5", 8, 0, true},              // a point before the field
+        {"ABFLUSS           125.5", 8, 20, true},
+        {"ABFLUSS      1234.567", 8, 20, true},
+        {"ABFLUSS      1234.5", 8, 20, false},  // ends in column 19
+        {"ABFLUSS       1234.5", 8, 20, false},  // ends in column 20
+        {"ABFLUSS       12.5 m3/s", 8, 20, false},  // a unit after the field
+        {"ABFLUSS 1", 8, 20, false},           // the line ends inside the field
+        {"KS-DEF RAS  25.000001", 12, 18, true},
+        {"KS-DEF RAS 25.0", 12, 18, false},    // 2 in column 12, a blank before it
+        {"", 8, 0, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(holtemu::straddles(c.line, c.from, c.to), c.straddles) << c.line;
+}
+
+// A keyword line whose number straddles its field's first or last column
+// does not read: the run ends naming the file, the line and the station.
+TEST(HoltemuPass, NumberAcrossAnEdgeOfItsFieldEndsTheRun) {
+    struct Case {
+        std::deque<std::string> lines;
+        std::string tail;  // the error file after the read-error record
+    };
+    const std::string station = "      Station :    1500.0000000000000     \n";
+    const Case cases[] = {
+        {{"PROFIL", "KILOMETER 1.5", "GERINNE 2", "X-KOO 10.0 12.0"}, "      Zeile :            4\n" + station},
+        {{"PROFIL", "KILOMETER 1.5", "GERINNE 2", "Y-KOO 15.5 16.0"}, "      Zeile :            4\n" + station},
+        {{"PROFIL", "KILOMETER 1.5", "GERINNE 2", "X-KOO  0 1", "AX    1.5 2.5"}, "      Zeile :            5\n" + station},
+        {{"PROFIL", "KILOMETER 1.5", "GERINN12"}, "      Zeile :            3\n" + station},
+        {{"PROFIL", "KILOMETER12.5"}, "      Zeile :            2\n      Station :    0.0000000000000000     \n"},
+        {{"KS-DEF RAS  25.000001"}, "      Zeile :            1\n"},
+        {{"PROFIL", "KILOMETER 1.5", pad("DVWK-K", 14) + "1234          K1"}, "      Zeile :            3\n" + station},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        const PassRun r = pass(c.lines);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, crlf(kErrHead + " *****  Lesefehler Datei " + pad("X.QPR", 60) + " ****\n" + c.tail));
+    }
 }
 
 }  // namespace

@@ -193,8 +193,9 @@ TEST(Kelbrano, NegativeTypeIsCountedOutButWritten) {
 }
 
 // A profile declares one point more than it has: the header of the next
-// profile stands where its last point was expected. The repetitions of the
-// declared count go on after it, so the file ends with a short line. The
+// profile stands where its last point was expected. That header counts as
+// a profile of its own, so the file holds the declared count; it converts
+// whether or not an empty line ends it. The
 // check line goes into the error file and the log as it is, and ahead of
 // SA10 into the output as a comment line, so that the output still reads
 // back.
@@ -215,8 +216,10 @@ TEST(Kelbrano, HeaderWherePointWasExpected) {
                    "       12.500  3  3\n", "   3   2     4.000    99.000     0.030\n",
                    " Stat.     12.50 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n"};
     const std::vector<std::vector<Short>> cases = {{p1}, {p1, p2, p3}};
+    for (const std::string end : {"\n", ""})
     for (const std::vector<Short>& c : cases) {
         SCOPED_TRACE(c.size());
+        SCOPED_TRACE(end.size());
         std::string qrp = kQrp, log = kLog, checks, comments;
         for (const Short& p : c) {
             qrp = replaced(qrp, p.header, p.declared);
@@ -228,7 +231,7 @@ TEST(Kelbrano, HeaderWherePointWasExpected) {
         }
         KelbranoRun r;
         r.fixture();
-        r.put("proj.qrp", qrp + "\n");
+        r.put("proj.qrp", qrp + end);
         ASSERT_EQ(r.run(), 0) << r.console();
         EXPECT_EQ(r.file("proj.lwa"), crlf(comments + kLwa));
         EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + checks));
@@ -247,9 +250,8 @@ TEST(Kelbrano, MoreProfilesThanDeclared) {
                               "         0         0         0         0         0         0\n"
                               "    0.0000  105.0000    0.0300    0.0100    0.1000    0.1000\n"
                               "    4.0000  105.5000    0.0300    0.0100    0.1000    0.1000\n";
-    const std::string sixth_log = "       12.800  6  2\n   6   1     0.000   105.000     0.030\n"
-                                  "   6   2     4.000   105.500     0.030\n";
     const std::string da02 = " Stat.     12.35 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n";
+    const std::string da02_last = " Stat.     12.70 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n";
     auto message = [](int declared, int held) {
         return " **** Mehr Profile in der QRP-Datei als in Zeile 7 angegeben ****\n      Datei : proj.qrp\n"
                "      Profile angegeben    :            " + std::to_string(declared) +
@@ -263,12 +265,15 @@ TEST(Kelbrano, MoreProfilesThanDeclared) {
     std::string three_log = kLog.substr(0, kLog.find("       12.600  4  3")) + kLog.substr(kLog.find("   DATEI-ENDE"));
     three_log = replaced(three_log, "PROFILE :            5", "PROFILE :            3");
     // One profile declares a point more than it has, and a sixth profile
-    // follows the fifth: five are written.
+    // follows the fifth: five are read and written, the sixth is counted.
     std::string early_log = replaced(kLog, "       12.345  1  5\n", "       12.345  1  6\n");
     early_log = replaced(early_log, "   1   5     8.005   102.600     0.050\n",
                          "   1   5     8.005   102.600     0.050\n" + da02);
-    early_log = replaced(early_log, "   DATEI-ENDE", sixth_log + "   DATEI-ENDE");
-    early_log = replaced(early_log, "PROFILE :            5", "PROFILE :            6");
+    // The last profile declares a point more than it has: the sixth
+    // profile's header stands where its point was expected.
+    std::string last_log = replaced(kLog, "       12.700  5  3\n", "       12.700  5  4\n");
+    last_log = replaced(last_log, "   5   3    10.000   104.500     0.030\n",
+                        "   5   3    10.000   104.500     0.030\n" + da02_last);
     struct Case {
         const char* what;
         std::string qrp;
@@ -280,6 +285,9 @@ TEST(Kelbrano, MoreProfilesThanDeclared) {
         {"a header came early and a sixth profile follows",
          replaced(kQrp, "         1         5       101", "         1         6       101") + sixth, 1,
          "CC" + da02 + kLwa, early_log, da02 + message(5, 6)},
+        {"the last profile's points end at a sixth profile",
+         replaced(kQrp, "         3         3       105", "         3         4       105") + sixth, 1,
+         "CC" + da02_last + kLwa, last_log, da02_last + message(5, 6)},
         {"blank lines after the data", kQrp + "\n   \n\n", 0, kLwa, kLog, ""},
     };
     for (const Case& c : cases) {
@@ -296,23 +304,152 @@ TEST(Kelbrano, MoreProfilesThanDeclared) {
     }
 }
 
-TEST(Kelbrano, ProfilesNeverReadAreDeactivatedAndEmpty) {
-    // Seven profiles declared, the data ends with a short line after five.
-    KelbranoRun r;
-    r.fixture();
-    r.put("proj.qrp", replaced(kQrp, "\n  5\n", "\n  7\n") + "ab\n");
-    ASSERT_EQ(r.run(), 0) << r.console();
-    const std::string empty_sa21 = "DD      0.00    0.00    0.00    0.00    0.00    0.00    0.00    0.00 0.0000  0 0\n";
-    const std::string empty_sa30 = "DD      0.00       0.000       0.000    PRF     0   0.000   0.000   0.000    1.0\n";
-    const std::string head = "DD      0.00   0    0.00    0.00    0.00    0.00    0.00    0.00\n" + empty_sa21 + empty_sa30 +
-                             "DD      0.00   012700.0012700.0012700.00    0.00    0.00    0.00\n" + empty_sa21 +
-                             empty_sa30;
-    std::string expected = replaced(kLwa, "14 1 7 2   4", "14 1 7 2   6");
-    expected = replaced(expected, "20  12700.00", head + "20  12700.00");
-    EXPECT_EQ(r.file("proj.lwa"), crlf(expected));
-    EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(kLog));
-    EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead));
-    convtest::expect_reads_back(r.file("proj.lwa"));
+// The error-file records of a QRP file whose profile data end before the
+// declared count is read.
+std::string fewer(int declared, int read) {
+    return " **** Weniger Profile in der QRP-Datei als in Zeile 7 angegeben ****\n      Datei : proj.qrp\n"
+           "      Profile angegeben    : " + field(std::to_string(declared), 12) +
+           "\n      Profile gelesen      : " + field(std::to_string(read), 12) + "\n";
+}
+
+// The record that names the short line which ended the profile data when
+// lines follow it.
+std::string data_after(int line) {
+    return " **** Daten nach der Zeile, die die Profildaten beendet ****\n      Zeile : " +
+           field(std::to_string(line), 12) + "\n";
+}
+
+// The profile data end at a short line or at the end of the file before
+// the declared count is read: the profiles read are converted (IE counts
+// those written), nothing is written for the profiles never read, the error
+// file names the file and both counts, and the run ends with status 1. When
+// lines follow the short line, the error file names it. A profile whose
+// points the end cuts short gets DA02 and keeps the points it has.
+TEST(Kelbrano, ProfileDataEndBeforeTheDeclaredCount) {
+    const std::string fifth = "         3         3       105   12.7000";
+    const std::string da02_at_2 = " Stat.     12.45 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n";
+    // Four profiles: the one at 12.700 km is not written; the bridge (104)
+    // and the first discharge pair (104) find their profile, which is now
+    // written first.
+    std::string four = kLwa.substr(0, kLwa.find("20  12700.00")) + kLwa.substr(kLwa.find("20  12600.00"));
+    four = replaced(four, "14 1 7 2   4", "14 1 7 2   3");
+    std::string four_log = kLog.substr(0, kLog.find("       12.700  5  3")) + kLog.substr(kLog.find("   DATEI-ENDE"));
+    four_log = replaced(four_log, "PROFILE :            5", "PROFILE :            4");
+    // An empty line after the second point of profile 2 (line 19): profiles
+    // 1 and 2 are written, 2 with its two points; the bridge and the
+    // discharge pairs find no profile (their first entry is for 104).
+    const std::string cut_points = replaced(kQrp, "    4.0000   99.0000    0.0500", "\n    4.0000   99.0000    0.0500");
+    std::string two = kLwa.substr(0, kLwa.find("20  12700.00")) + kLwa.substr(kLwa.find("20  12445.00"));
+    two = replaced(two, "14 1 7 2   4", "14 1 7 2   2");
+    two = replaced(two, "20  12445.00   4", "20  12445.00   2");
+    two = replaced(two, "30  12445.00       4.000      99.000 RB             0.030   0.300   0.300   50.0\n", "");
+    two = replaced(two, "30  12445.00       6.000     101.000                0.030   0.300   0.300    0.0\n", "");
+    std::string two_log = up_to(kLog, "   2   2     0.000    99.000") + da02_at_2 +
+                          "   DATEI-ENDE ERREICHT\n   ANZAHL DER UMGESETZTEN PROFILE :            2\n"
+                          "   Anzahl der Bruecken :            1\n   Anzahl der WEHRE    :            1\n";
+    // Seven declared, the data ends with a short line after five.
+    const std::string seven = replaced(kQrp, "\n  5\n", "\n  7\n");
+    struct Case {
+        const char* what;
+        std::string qrp, lwa, log, err;  // err: after the head
+    };
+    // (Of four profiles the bridge profile is written first, which the
+    // reader does not take as the first profile: those outputs are not read
+    // back.)
+    const Case cases[] = {
+        {"an empty line after profile 4, profile 5 after it", replaced(kQrp, fifth, "\n" + fifth), four, four_log,
+         fewer(5, 4) + data_after(30)},
+        {"an empty line after profile 4 ends the file", kQrp.substr(0, kQrp.find(fifth)) + "\n", four, four_log,
+         fewer(5, 4)},
+        {"the file ends after profile 4", kQrp.substr(0, kQrp.find(fifth)), four, four_log, fewer(5, 4)},
+        {"blank lines after the short line are no data", kQrp.substr(0, kQrp.find(fifth)) + "\n  \n\n", four, four_log,
+         fewer(5, 4)},
+        {"seven declared, a short line after five", seven + "ab\n", kLwa, kLog, fewer(7, 5)},
+        {"seven declared, the file ends after five", seven, kLwa, kLog, fewer(7, 5)},
+        {"an empty line inside the points of profile 2", cut_points, "CC" + da02_at_2 + two, two_log,
+         da02_at_2 + fewer(5, 2) + data_after(19)},
+        {"the file ends inside the points of profile 2",
+         kQrp.substr(0, kQrp.find("    4.0000   99.0000    0.0500")), "CC" + da02_at_2 + two, two_log,
+         da02_at_2 + fewer(5, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KelbranoRun r;
+        r.fixture();
+        r.put("proj.qrp", c.qrp);
+        EXPECT_EQ(r.run(), 1) << r.console();
+        EXPECT_EQ(r.file("proj.lwa"), crlf(c.lwa));
+        EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(c.log));
+        EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + c.err));
+        EXPECT_EQ(r.console(), "");
+        if (c.lwa != four) convtest::expect_reads_back(r.file("proj.lwa"));
+    }
+}
+
+// At the most profiles the declared count allows: 999 declared and read,
+// the last one's points ending at a 1000th header, which is counted; 999
+// declared and 998 held.
+TEST(Kelbrano, MostProfilesDeclared) {
+    auto qrp = [](int held, bool early_end) {
+        std::string q = "1\n2\n3\n4\n5\n6\n999\n";
+        for (int k = 1; k <= held; ++k) {
+            const bool two = early_end && k == 999;  // declares a point more than it has
+            q += std::string("         3") + (two ? "         2" : "         1") + field(std::to_string(k), 10) +
+                 field(std::to_string(k) + ".0000", 10) + "   10.0000\n\n    0.0000  100.0000    0.0500\n";
+        }
+        return q;
+    };
+    const std::string da02 = " Stat.    999.00 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n";
+    struct Case {
+        const char* what;
+        std::string qrp, err;
+        int written;
+    };
+    const Case cases[] = {
+        {"a 1000th profile after 999", qrp(1000, true),
+         da02 + " **** Mehr Profile in der QRP-Datei als in Zeile 7 angegeben ****\n      Datei : proj.qrp\n"
+                "      Profile angegeben    :          999\n      Profile in der Datei :         1000\n",
+         999},
+        {"998 of 999", qrp(998, false), fewer(999, 998), 998},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KelbranoRun r;
+        r.put("proj.qrp", c.qrp);
+        r.put("KELBRANO.CTR", kControl);
+        EXPECT_EQ(r.run(), 1) << r.console();
+        EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + c.err));
+        const std::string out = r.file("proj.lwa");
+        EXPECT_NE(out.find("\r\n14 1 7 2 " + std::to_string(c.written) + "   0   0   0"), std::string::npos);
+        int profiles = 0;
+        for (std::size_t p = out.find("\r\n20"); p != std::string::npos; p = out.find("\r\n20", p + 1)) ++profiles;
+        EXPECT_EQ(profiles, c.written);
+        // the profile written first is the last one read
+        EXPECT_NE(out.find("\r\n20 " + std::to_string(c.written) + "000.00   1 1000.00"), std::string::npos);
+        EXPECT_EQ(r.console(), "");
+    }
+}
+
+// The last profile has one point fewer than its header says: it gets DA02
+// and keeps its points, whether the file ends after its last point or an
+// empty line ends it; no point is added. DA02 alone keeps status 0.
+TEST(Kelbrano, LastProfileWithFewerPoints) {
+    const std::string qrp = replaced(kQrp, "         3         3       105", "         3         4       105");
+    const std::string da02 = " Stat.     12.70 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n";
+    std::string log = replaced(kLog, "       12.700  5  3\n", "       12.700  5  4\n");
+    log = replaced(log, "   5   3    10.000   104.500     0.030\n", "   5   3    10.000   104.500     0.030\n" + da02);
+    for (const std::string& end : {std::string(), std::string("\n"), std::string("  \n\n")}) {
+        SCOPED_TRACE(end.size());
+        KelbranoRun r;
+        r.fixture();
+        r.put("proj.qrp", qrp + end);
+        EXPECT_EQ(r.run(), 0) << r.console();
+        EXPECT_EQ(r.file("proj.lwa"), crlf("CC" + da02 + kLwa));
+        EXPECT_EQ(r.file("KELBRANO.LOG"), crlf(log));
+        EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + da02));
+        EXPECT_EQ(r.console(), "");
+        convtest::expect_reads_back(r.file("proj.lwa"));
+    }
 }
 
 // A profile carries a discharge only where it differs from the one of the
@@ -610,16 +747,7 @@ std::vector<Failure> failures() {
     std::string many_points = "1\n2\n3\n4\n5\n6\n  1\n         3       599         1    1.0000    1.0000\n\n";
     for (int k = 1; k <= 599; ++k) many_points += field(std::to_string(k) + ".0000", 10) + "  100.0000    0.0500\n";
 
-    // 999 profiles declared; the first one's header comes early, so that a
-    // 1000th profile is read
-    std::string many_profiles = "1\n2\n3\n4\n5\n6\n999\n";
-    for (int k = 1; k <= 1000; ++k) {
-        many_profiles += std::string("         3") + (k == 1 ? "         2" : "         1") + field(std::to_string(k), 10) +
-                         "    1.0000    1.0000\n\n    0.0000  100.0000    0.0500\n";
-    }
-    const std::string da02_at_1 = " Stat.      1.00 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n";
 
-    const std::string qrp_no_last_line = kQrp.substr(0, kQrp.rfind("   10.0000  104.0000"));
 
     return {
         {"control file missing", without(fixture_files(), "KELBRANO.CTR"), {}, ctr_msg, kTitle, std::nullopt},
@@ -656,8 +784,6 @@ std::vector<Failure> failures() {
         {"header unreadable",
          with(fixture_files(), "proj.qrp", replaced(kQrp, "       102   12.4450", "       1O2   12.4450")), {},
          qrp_msg, log_p1 + eof, ""},
-        {"file ends inside the points", with(fixture_files(), "proj.qrp", qrp_no_last_line), {}, qrp_msg,
-         up_to(kLog, "   4   2     5.000") + eof, ""},
         {"bridge count unreadable", with(fixture_files(), "proj.BRK", "  x1\n"), {}, brk_msg, kLogQrp, ""},
         {"bridge head line unreadable",
          with(fixture_files(), "proj.BRK", replaced(kBrk, "         1       104", "         1       1o4")), {},
@@ -686,10 +812,6 @@ std::vector<Failure> failures() {
          "   1 597   597.000   100.000     0.050\n   1 598   598.000   100.000     0.050\n"
          " *** Punktanzahl zu gross ***\n",
          "", true},
-        {"1000 profiles", with(fixture_files(), "proj.qrp", many_profiles), {},
-         da02_at_1 + " *** Profilanzahl zu gross ***\n MAXPRF = 999\n",
-         "        1.000999  1\n 999   1     0.000   100.000     0.050\n *** Profilanzahl zu gross ***\n", "CC" + da02_at_1,
-         true},
     };
 }
 
@@ -698,8 +820,12 @@ TEST(Kelbrano, Failures) {
     convtest::expect_failures("KELBRANO", "proj.lwa", std::vector<convtest::Failure>(cases.begin(), cases.end()));
 }
 
-// A QRP file cut after any of its lines ends the run as a failed run, with
-// the message for the QRP file and an empty output file.
+// A QRP file cut after any of its lines: within its first seven lines the
+// run fails with the message for the QRP file and an empty output file;
+// after them the profiles read are converted. Cut before the last profile
+// is read, the error file names the counts declared and read (status 1);
+// cut inside the last profile, that profile keeps the points it has, with
+// DA02 (status 0).
 TEST(Kelbrano, QrpFileCutAfterAnyLine) {
     std::vector<std::string> lines;
     for (std::size_t p = 0; p < kQrp.size();) {
@@ -707,21 +833,52 @@ TEST(Kelbrano, QrpFileCutAfterAnyLine) {
         lines.push_back(kQrp.substr(p, e - p + 1));
         p = e + 1;
     }
+    // The line on which each profile's header stands (0-based).
+    const std::vector<std::size_t> headers = {7, 14, 20, 24, 29};
     std::string cut;
-    for (const std::string& line : lines) {
-        SCOPED_TRACE(cut.size());
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        SCOPED_TRACE(n);
         KelbranoRun r;
         r.fixture();
         r.put("proj.qrp", cut);
-        EXPECT_EQ(r.run(), 1);
-        EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + " *****  NAME ESNA.QRP-DATEI NICHT LESBAR *****\n"));
-        EXPECT_EQ(r.file("proj.lwa"), "");
+        const int status = r.run();
+        const std::string err = r.file("KELBRANO.ERR");
         const std::string log = r.file("KELBRANO.LOG");
-        const std::string end = crlf("    ** EOF OHNE IE ERREICHT **\n");
-        ASSERT_GE(log.size(), end.size());
-        EXPECT_EQ(log.substr(log.size() - end.size()), end);
+        if (n < 7) {
+            EXPECT_EQ(status, 1);
+            EXPECT_EQ(err, crlf(kErrHead + " *****  NAME ESNA.QRP-DATEI NICHT LESBAR *****\n"));
+            EXPECT_EQ(r.file("proj.lwa"), "");
+            EXPECT_TRUE(log.ends_with(crlf("    ** EOF OHNE IE ERREICHT **\n"))) << log;
+        } else {
+            // the profiles whose header the cut file holds
+            int read = 0;
+            for (std::size_t h : headers)
+                if (h < n) ++read;
+            const std::string da02 = "DA02 : SA3 erwartet, Fehler Profilpunktanzahl";
+            // cut inside a profile: that profile gets DA02
+            const bool cut_short = read > 0 && n < (static_cast<std::size_t>(read) < headers.size()
+                                                        ? headers[static_cast<std::size_t>(read)]
+                                                        : lines.size());
+            EXPECT_EQ(err.find(da02) != std::string::npos, cut_short) << err;
+            EXPECT_EQ(status, read < 5 ? 1 : 0) << err;
+            EXPECT_EQ(err.find(crlf(fewer(5, read))) != std::string::npos, read < 5) << err;
+            EXPECT_TRUE(log.ends_with(crlf("   DATEI-ENDE ERREICHT\n   ANZAHL DER UMGESETZTEN PROFILE :            " +
+                                           std::to_string(read) + "\n   Anzahl der Bruecken :            1\n"
+                                           "   Anzahl der WEHRE    :            " + (read >= 1 ? "1" : "0") + "\n")))
+                << log;
+            // the profiles read are written; IE counts the deactivated
+            // profile 3 out
+            const std::string out = r.file("proj.lwa");
+            const int ie = read - (read >= 3 ? 1 : 0);
+            EXPECT_NE(out.find("\r\n14 1 7 2" + field(std::to_string(ie), 4) + "   0   0   0"), std::string::npos) << out;
+            int profiles = 0;
+            for (std::size_t p = out.find("\r\n20"); p != std::string::npos; p = out.find("\r\n20", p + 1)) ++profiles;
+            if (out.find("\r\nDD  12500.00   ") != std::string::npos) ++profiles;
+            EXPECT_EQ(profiles, read);
+            EXPECT_TRUE(out.ends_with("\r\n40 1 0  101.50    0.00   0.00000\r\n99\r\n")) << out;
+        }
         EXPECT_EQ(r.console(), "");
-        cut += line;
+        cut += lines[n];
     }
     EXPECT_EQ(cut, kQrp);
 }
@@ -735,9 +892,13 @@ TEST(Kelbrano, HugeCountsEndCleanly) {
         std::string lwa;  // the output
     };
     const Case cases[] = {
+        // The points end with the file: DA02, and the profile keeps its
+        // three; the count logged in three columns is written as asterisks
+        // (status 1).
         {"two thousand million points", "proj.qrp",
-         replaced(kQrp, "         3         3       105", "         32000000000       105"), 1, ""},
-        {"999 profiles declared", "proj.qrp", replaced(kQrp, "\n  5\n", "\n999\n"), 1, ""},
+         replaced(kQrp, "         3         3       105", "         32000000000       105"), 1,
+         "CC Stat.     12.70 : DA02 : SA3 erwartet, Fehler Profilpunktanzahl \n" + kLwa},
+        {"999 profiles declared", "proj.qrp", replaced(kQrp, "\n  5\n", "\n999\n"), 1, kLwa},
         {"lower-chord count beyond the file", "proj.BRK",
          replaced(kBrk, "         2         1         1       104", "1999999999         1         1       104"), 0,
          with_bridge("    0.00    0.00 0.0000  0", "     104.000", "      98.000", "     104.000")},
@@ -795,15 +956,37 @@ TEST(Kelbrano, BundledExampleIsReadBack) {
 }
 
 // A record of the output that cannot be written (a full device) fails the
-// run, with its message in the error file.
+// run, with its message in the error file. What the output would not have
+// held of the QRP file is named all the same, ahead of the write failure.
 TEST(Kelbrano, OutputThatCannotBeWritten) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    const fs::path ex = fs::path(WSP_EXAMPLES) / "kelbrano";
-    KelbranoRun r;
-    for (const char* name : {"BSP.QRP", "BSP.BRK", "BSP.CTR"}) r.put(name, read_file(ex / name));
-    r.put("KELBRANO.CTR", "BSP.QRP\n/dev/full\n");
-    EXPECT_EQ(r.run(), 1) << r.console();
-    EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + " *****  Schreibfehler Ausgabe-Datei *****\n      Datei : /dev/full\n"));
+    const std::string write_fail = " *****  Schreibfehler Ausgabe-Datei *****\n      Datei : /dev/full\n";
+    const std::string sixth = "         3         2       106   12.8000   12.0000\n"
+                              "         0         0         0         0         0         0\n"
+                              "    0.0000  105.0000    0.0300    0.0100    0.1000    0.1000\n"
+                              "    4.0000  105.5000    0.0300    0.0100    0.1000    0.1000\n";
+    const std::string more = " **** Mehr Profile in der QRP-Datei als in Zeile 7 angegeben ****\n      Datei : proj.qrp\n"
+                             "      Profile angegeben    :            5\n      Profile in der Datei :            6\n";
+    struct Case {
+        const char* what;
+        std::string qrp, err;  // err: after the head
+    };
+    const Case cases[] = {
+        {"all profiles declared", kQrp, write_fail},
+        {"more profiles than declared", kQrp + sixth, more + write_fail},
+        {"fewer profiles than declared, data after the short line",
+         replaced(kQrp, "         3         3       105", "\n         3         3       105"),
+         fewer(5, 4) + data_after(30) + write_fail},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KelbranoRun r;
+        r.fixture("proj.qrp\n/dev/full\n");
+        r.put("proj.qrp", c.qrp);
+        EXPECT_EQ(r.run(), 1) << r.console();
+        EXPECT_EQ(r.file("KELBRANO.ERR"), crlf(kErrHead + c.err));
+        EXPECT_EQ(r.console(), "");
+    }
 }
 
 }  // namespace
