@@ -103,6 +103,25 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Tolbrin, ::testing::ValuesIn(kCases), name_of);
 
+// The vegetation example of docs/calculation-files.md (examples/tolbrin/bewuchs)
+// is the vegetation7 case: TOLBRIN reads it as the page says and writes the
+// case's expected files.
+TEST(TolbrinExample, VegetationFileOfTheDocs) {
+    const char* bin = std::getenv("WSP_BIN");
+    ASSERT_NE(bin, nullptr) << "WSP_BIN is not set";
+    const fs::path example = fs::path(WSP_EXAMPLES) / "tolbrin" / "bewuchs";
+    ASSERT_TRUE(fs::is_directory(example)) << example;
+    const fs::path dir = testkit::fresh_dir("tolbrin_e2e_example_bewuchs");
+    fs::copy(example, dir, fs::copy_options::recursive);
+    const int status = testkit::run_in(dir, "SOURCE_DATE_EPOCH=1767225600 " +
+                                                testkit::quoted((fs::path(bin) / "TOLBRIN").string()) +
+                                                " > stdout.txt 2> stderr.txt");
+    ASSERT_NE(status, -1) << "the run did not end normally";
+    EXPECT_EQ(status, 0) << slurp(dir / "stderr.txt");
+    EXPECT_EQ(testkit::expect_files_as_in(fs::path(TOLBRIN_DATA) / "vegetation7" / "expected", dir), 3);
+    if (!::testing::Test::HasFailure()) fs::remove_all(dir);
+}
+
 // ------------------------------------------------------------- large sets
 
 // A data set of n profiles (stations n, n - 1, ..., 1 m) and a result file

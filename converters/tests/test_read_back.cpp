@@ -40,4 +40,42 @@ TEST(ConvertersReadBack, BundledExamples) {
     }
 }
 
+// The data sets of docs/lwa-data-set.md: the hand-written example
+// (examples/ferox/DEMO.WSP) reads back, and examples/ferox/BACH.WSP is what
+// SORIMAK writes for its example, with the bank marks PA, LU, RU and PE
+// added in columns 38-39 of the point records and nothing else changed; it
+// reads back too.
+TEST(ConvertersReadBack, DataSetsOfTheDocs) {
+    const fs::path ferox = fs::path(WSP_EXAMPLES) / "ferox";
+    convtest::expect_reads_back(convtest::read_file(ferox / "DEMO.WSP"));
+
+    convtest::TempDir dir;
+    dir.copy_from(fs::path(WSP_EXAMPLES) / "sorimak", {"SORIMAK.CTR", "BACH.TXT"});
+    std::string console;
+    ASSERT_EQ(convtest::run_tool_in(dir.path(), convtest::tool_path("SORIMAK"), &console), 0) << console;
+    const std::string converted = convtest::read_file(dir / "BACH.LWA");
+    const std::string marked = convtest::read_file(ferox / "BACH.WSP");
+    ASSERT_EQ(marked.size(), converted.size());
+    int marks = 0;
+    std::size_t line_start = 0;
+    for (std::size_t p = 0; p < marked.size(); ++p) {
+        if (marked[p] == '\n') {
+            line_start = p + 1;
+            continue;
+        }
+        const std::size_t col = p - line_start + 1;
+        const bool mark_field = marked.compare(line_start, 2, "30") == 0 && (col == 38 || col == 39);
+        if (mark_field && marked[p] != converted[p]) {
+            EXPECT_EQ(converted[p], ' ') << "column " << col << " at byte " << p;
+            const std::string code = marked.substr(p - (col - 38), 2);
+            EXPECT_TRUE(code == "PA" || code == "LU" || code == "RU" || code == "PE") << code;
+            marks += col == 38;
+        } else {
+            ASSERT_EQ(marked[p], converted[p]) << "byte " << p << ", column " << col;
+        }
+    }
+    EXPECT_EQ(marks, 16);  // four marks on each of the four profiles
+    convtest::expect_reads_back(marked);
+}
+
 }  // namespace
