@@ -62,6 +62,10 @@ const Case kCases[] = {
     {"basic", 0, {}},
     // Sediment columns with their diameters, layout B, NHYD 2.
     {"sediment", 0, {}},
+    // Bed-load rate columns: each computes its dimensionless rate with its
+    // own diameter and form, alone, after its dimensionless-rate column
+    // with the same diameter and after one with another; their sums.
+    {"rates", 0, {}},
     // Older-version blocks, station matching, warnings, multi-span groups,
     // abort; some profiles without a block: the run ends normally.
     {"matching", 0, {}},
