@@ -297,7 +297,7 @@ const wsp::Arr1<float>& real_values(Run& r, Src src, std::string_view name,
         case Src::MGMPR: {
             const int p = zone(src, Src::MGMPL);
             r.D[p] = grain_diameter(r, line);
-            compute_mgmp(r, p);
+            compute_mgmp(r, p, name.size() >= 6 && name[5] == 'V');
             return r.MGMP[p];
         }
         case Src::MGMPG: compute_mgmpg(r); return r.MGMPG;

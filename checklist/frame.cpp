@@ -124,7 +124,7 @@ void run() {
 
     start_up(*r);
 
-    read_data_set(*r);
+    const bool complete = read_data_set(*r);
     tool.log_list({"  Eingabedaten gelesen "});
     tool.log_list({c.A90});
     tool.log_list({c.A91});
@@ -139,10 +139,11 @@ void run() {
     // Normal end: the closing page-control record of the check list. A
     // data set without a profile, or a result file without any profile of
     // the data set, ends the run with status 1 once the check list is
-    // written.
+    // written; so does a data set that the reader rejected or could not
+    // take whole.
     units.put(kUnitList, "\f");
     units.close_all();
-    if (none_found) wsp::stop(1);
+    if (none_found || !complete) wsp::stop(1);
 }
 
 }  // namespace tolbrin

@@ -133,10 +133,15 @@ void TolbrinReader::read_sa16() {
         u.put(c.IOUT, FLIST, {c.DHWMAX, c.VFMAX, c.HZVMAX, c.FAKLHGR, c.FFMAX, BBRMAX, FAKRHYD});
 }
 
-void read_data_set(Run& r) {
+bool read_data_set(Run& r) {
     auto reader = std::make_unique<TolbrinReader>(r.c, r.u);
     reader->readn();
     reader->wspein();
+    if (reader->profiles_beyond) {
+        r.tool.err_list({"**** Anzahl der Profile zu gross ****"});
+        r.tool.err(wsp::limit_record("MAXPRF", r.c.lim.maxprf));
+    }
+    return r.c.NPR == 1 && !reader->profiles_beyond && !reader->points_beyond;
 }
 
 }  // namespace tolbrin

@@ -127,8 +127,18 @@ void rate(Run& r, int p, const wsp::Arr1<float>& phi, wsp::Arr1<float>& out) {
 
 }  // namespace
 
-void compute_mgeh(Run& r, int p) { rate(r, p, r.PHIEH[p], r.MGEH[p]); }
-void compute_mgmp(Run& r, int p) { rate(r, p, r.PHIMP[p], r.MGMP[p]); }
+// A rate column computes the dimensionless rate of its own part with its
+// own diameter, as the PHIEH or PHIMP column of that part would, whatever
+// columns came before it.
+void compute_mgeh(Run& r, int p) {
+    compute_phieh(r, p);
+    rate(r, p, r.PHIEH[p], r.MGEH[p]);
+}
+
+void compute_mgmp(Run& r, int p, bool shields_curve_thc) {
+    compute_phimp(r, p, shields_curve_thc);
+    rate(r, p, r.PHIMP[p], r.MGMP[p]);
+}
 
 void compute_mgehg(Run& r) {
     for (int i = 1; i <= r.rows(); ++i)

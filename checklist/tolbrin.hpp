@@ -192,8 +192,11 @@ void compute_tau(Run& r, int p);
 void compute_theta(Run& r, int p);
 void compute_phieh(Run& r, int p);
 void compute_phimp(Run& r, int p, bool shields_curve);
+// The bed-load rates of zone p: each computes the dimensionless rate it
+// needs (PHIEH; PHIMP with 0.047, or with the Shields curve for the V form)
+// with the zone's diameter before it forms the rate.
 void compute_mgeh(Run& r, int p);
-void compute_mgmp(Run& r, int p);
+void compute_mgmp(Run& r, int p, bool shields_curve);
 void compute_mgehg(Run& r);
 void compute_mgmpg(Run& r);
 

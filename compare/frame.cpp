@@ -168,6 +168,9 @@ void run() {
         tool.log_list({"Vergleich : ", cmp->title});
         print_pages(u, kUnitList, *cmp, r.var, r.nvar, table.rows, r.date);
     }
+    // A result file whose reading ended at a line that does not read: its
+    // stations after that line are missing from the comparison.
+    if (r.incomplete) wsp::stop(1);
 }
 
 }  // namespace parvex

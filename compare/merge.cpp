@@ -2,9 +2,9 @@
 // variant 1, with the quantities of every variant that has the station
 // and, where the variants meet, the differences from variant 1.
 #include <algorithm>
-#include <cmath>
 
 #include "common/fmtrec.hpp"
+#include "common/tolerance.hpp"
 #include "compare/parvex.hpp"
 
 namespace parvex {
@@ -45,7 +45,7 @@ Table merge(const std::array<Variant, 3>& var, int nvar, const std::function<voi
     std::array<std::size_t, 3> cur = {0, 0, 0};
     auto used_up = [&](int v) { return cur[v] >= st[v].size(); };
     auto key = [&](int v) { return st[v][cur[v]].key; };
-    auto same = [](float a, float b) { return std::fabs(a - b) < 0.005f; };
+    auto same = [](double a, double b) { return tol::closer(a, b, 0.005); };
 
     Table table;
     std::vector<Row>& rows = table.rows;
@@ -59,20 +59,21 @@ Table merge(const std::array<Variant, 3>& var, int nvar, const std::function<voi
         }
 
         if (nvar == 2 && ascending) {
-            // A used-up variant shows its last key.
+            // A used-up variant shows its last key. The trace shows the
+            // keys in single precision.
             auto shown = [&](int v) {
-                if (!used_up(v)) return key(v);
-                return st[v].empty() ? 0.f : st[v].back().key;
+                if (!used_up(v)) return static_cast<float>(key(v));
+                return st[v].empty() ? 0.f : static_cast<float>(st[v].back().key);
             };
             log(fmtrec::list({"station1,2,statauf ", shown(0), shown(1)}) + " T");
         }
 
         // The earliest current station of the variants not used up.
-        float e = 0.f;
+        double e = 0.0;
         bool first = true;
         for (int v = 0; v < nvar; ++v) {
             if (used_up(v)) continue;
-            const float k = key(v);
+            const double k = key(v);
             if (first || (ascending ? k < e : k > e)) e = k;
             first = false;
         }
@@ -88,8 +89,11 @@ Table merge(const std::array<Variant, 3>& var, int nvar, const std::function<voi
         };
         const int from = in[0] ? 0 : in[2] ? 2 : 1;
         const Station& ls = st[from][cur[from]];
-        row.label = station_label(ls.km, ls.m);
-        if (!fmtrec::take_overflows().empty()) row.wide_label = {ls.km, ls.m};
+        // The label rounds the metres to one decimal from their single
+        // precision value, as the comparison list always has.
+        const float lm = static_cast<float>(ls.m);
+        row.label = station_label(ls.km, lm);
+        if (!fmtrec::take_overflows().empty()) row.wide_label = {ls.km, lm};
         for (int v = 0; v < nvar; ++v) {
             if (!in[v]) continue;
             const Station& s = st[v][cur[v]];

@@ -92,10 +92,12 @@ float shear_stress(float EJ, float F, float U, float V);
 
 // ------------------------------------------------------------- stations
 
+// A station as read from the result file, in double precision: stations
+// a centimetre apart stay apart at every size.
 struct Station {
     int km = 0;
-    float m = 0.f;    // metres within the kilometre
-    float key = 0.f;  // km * 1000 + m
+    double m = 0.0;    // metres within the kilometre
+    double key = 0.0;  // km * 1000 + m
     Quantities q;
 };
 
@@ -144,7 +146,8 @@ struct Table {
 // Merges every station of variants 1 to nvar into the comparison table, in
 // variant 1's direction (ascending when its first station lies below its
 // last, else descending); a variant whose stations run the other way is
-// taken from its last station to its first. `log` receives the trace
+// taken from its last station to its first. Stations of different variants
+// less than 0.005 m apart (to the micrometre) share a row. `log` receives the trace
 // records of a comparison of two variants in ascending direction.
 Table merge(const std::array<Variant, 3>& var, int nvar, const std::function<void(const std::string&)>& log);
 
@@ -165,6 +168,9 @@ struct Run {
     std::string cna;                   // the comparison list
     int nvar = 3;                      // compared variants
     int vgl_end = 0;                   // end flag of VGL.CTR
+    // The reading of a result file ended early at a line that does not
+    // read: the run ends with status 1.
+    bool incomplete = false;
     wsp::DateTime date{};
     std::array<Variant, 3> var;
 };

@@ -1,9 +1,8 @@
 // Reading the result files for one value name: the variant title of each
 // file, then the station blocks of its first discharge run, each reduced
 // at once to the three quantities that the value name compares.
-#include <cmath>
-
 #include "common/fmtrec.hpp"
+#include "common/tolerance.hpp"
 #include "common/upcase.hpp"
 #include "compare/parvex.hpp"
 #include "reader/numconv.hpp"
@@ -116,12 +115,18 @@ private:
     // but an unknown name is found here as well.
     bool applies() const { return cmp_.has_value(); }
     bool header();
+    // The file's name as written in PARVEX.CTR.
+    std::string_view file_name() const { return trim_right(r_.names[static_cast<std::size_t>(v_ - 1)]); }
+    // A line that does not read ends the reading of this file: the records
+    // of errzei, and in the error file the file's name and the last station
+    // read; the run will end with status 1.
+    void fault(std::string_view line);
     bool read_fields(erg::Layout layout, const std::string& l1, const std::string& l2,
-                     const std::string& l3, erg::Block& b);
+                     const std::string& l3, erg::Block& b, double& m);
     // Takes a station block: taken, the end of the reading (the next
     // discharge run begins), or an unknown value name.
     enum class Take { Taken, End, Unknown };
-    Take take(erg::Layout layout, const erg::Block& b);
+    Take take(erg::Layout layout, const erg::Block& b, double m);
     void aborted();
 
     Run& r_;
@@ -153,53 +158,69 @@ bool FileReader::header() {
     }
 }
 
+void FileReader::fault(std::string_view line) {
+    static const fmtrec::Format FSTAT("(1X,A,I5,' +',F7.2)");
+    errzei(r_, line);
+    r_.tool.err_list({"     Datei : ", file_name()});
+    if (var_.stations.empty()) {
+        r_.tool.err_list({"     keine Station gelesen"});
+    } else {
+        const Station& s = var_.stations.back();
+        r_.u.put(kUnitErr, FSTAT, {"     letzte Station : ", s.km, s.m});
+    }
+    r_.incomplete = true;
+}
+
 bool FileReader::read_fields(erg::Layout layout, const std::string& l1, const std::string& l2,
-                             const std::string& l3, erg::Block& b) {
+                             const std::string& l3, erg::Block& b, double& m) {
     if (layout != erg::Layout::Old) {
         // Line 2 of a layout-B block as this program reads it: the Froude
         // number in columns 106-113 and ALPHA in 114-121 (eight columns
         // each); the other lines and layout A as every reader of the file.
         static const fmtrec::Format B2("(8X,I5,2X,F7.2,F9.2,3X,F8.2,F9.1,4F9.2,F9.3,F9.2,2F8.3)");
         switch (erg::read_block(layout, l1, l2, l3, b, B2)) {
-            case 0: return true;
-            case 1: errzei(r_, l1); return false;
-            case 2: errzei(r_, l2); return false;
-            default: errzei(r_, l3); return false;
+            case 0: break;
+            case 1: fault(l1); return false;
+            case 2: fault(l2); return false;
+            default: fault(l3); return false;
         }
+        // The metres read again in double precision (they read above).
+        erg::station_metres(layout, l1, l2, m);
+        return true;
     }
     // An older-version block: the station from line 1, the flow depth from
     // line 2; nothing else is read.
     static const fmtrec::Format F1("(10X,F3.0,2X,F7.1)");
     static const fmtrec::Format F2("(35X,F7.2)");
     float km = 0.f;
-    if (fmtrec::read(F1, l1, {km, b.m}) != fmtrec::Status::Ok) {
-        errzei(r_, l1);
+    if (fmtrec::read(F1, l1, {km, b.m}) != fmtrec::Status::Ok || !erg::station_metres(layout, l1, l2, m)) {
+        fault(l1);
         return false;
     }
     b.km = wsp::cut_int(km);
     if (fmtrec::read(F2, l2, {b.WTIE}) != fmtrec::Status::Ok) {
-        errzei(r_, l2);
+        fault(l2);
         return false;
     }
     return true;
 }
 
-FileReader::Take FileReader::take(erg::Layout layout, const erg::Block& b) {
+FileReader::Take FileReader::take(erg::Layout layout, const erg::Block& b, double m) {
     Station s;
     s.km = b.km;
-    s.m = b.m;
-    s.key = static_cast<float>(static_cast<long long>(b.km) * 1000) + b.m;
+    s.m = m;
+    s.key = static_cast<double>(b.km) * 1000.0 + m;
     // The first station again: the next discharge run begins.
     if (!var_.stations.empty()) {
         const Station& first = var_.stations.front();
-        if (s.km == first.km && std::fabs(s.m - first.m) < 0.001f) return Take::End;
+        if (s.km == first.km && tol::closer(s.m, first.m, 0.001)) return Take::End;
     }
     if (!cmp_) return Take::Unknown;
     if (static_cast<int>(var_.stations.size()) >= kMaxStations) {
         // More stations than the arrays hold: the run ends, naming the limit.
         static const fmtrec::Format F("(' MAXPRF = ',I3)");
         r_.tool.err_list({"**** FEHLER EINGABEDATEI ****"});
-        r_.tool.err_list({"     Datei : ", trim_right(r_.names[static_cast<std::size_t>(v_ - 1)])});
+        r_.tool.err_list({"     Datei : ", file_name()});
         r_.u.put(kUnitErr, F, {kMaxStations});
         r_.tool.fatal({});
     }
@@ -249,7 +270,7 @@ bool FileReader::read() {
             for (;;) {
                 if (!next(line)) return true;
                 if (erg::contains(line, "***")) {
-                    errzei(r_, line);
+                    fault(line);
                     return true;
                 }
                 if (erg::contains(line, erg::kProject)) {
@@ -269,7 +290,7 @@ bool FileReader::read() {
             continue;
         }
         if (erg::contains(l1, "***")) {
-            errzei(r_, l1);
+            fault(l1);
             return true;
         }
         if (!next(l2)) return true;
@@ -278,7 +299,7 @@ bool FileReader::read() {
             continue;
         }
         if (erg::contains(l2, "***")) {
-            errzei(r_, l2);
+            fault(l2);
             return true;
         }
         wsp::upcase(l1);
@@ -305,13 +326,14 @@ bool FileReader::read() {
         // A station block.
         if (!next(l3)) return true;
         if (erg::contains(l3, "***")) {
-            errzei(r_, l3);
+            fault(l3);
             return true;
         }
         r_.tool.log_list({"l2", std::string_view(l2).substr(0, 75)});
         erg::Block b;
-        if (!read_fields(layout, l1, l2, l3, b)) return true;
-        switch (take(layout, b)) {
+        double m = 0.0;
+        if (!read_fields(layout, l1, l2, l3, b, m)) return true;
+        switch (take(layout, b, m)) {
             case Take::Taken: break;
             case Take::End: return true;
             case Take::Unknown: return false;

@@ -108,6 +108,19 @@ int read_block(Layout layout, std::string_view l1, std::string_view l2, std::str
     return 2;
 }
 
+bool station_metres(Layout layout, std::string_view l1, std::string_view l2, double& m) {
+    static const fmtrec::Format FA("(8X,F7.2)");
+    static const fmtrec::Format FB("(15X,F7.2)");
+    static const fmtrec::Format FOLD("(15X,F7.1)");
+    switch (layout) {
+        case Layout::A: return ok(fmtrec::read(FA, l2, {m}));
+        case Layout::B: return ok(fmtrec::read(FB, l2, {m}));
+        case Layout::Old: return ok(fmtrec::read(FOLD, l1, {m}));
+        case Layout::None: break;
+    }
+    return false;
+}
+
 std::string station_label(int km, float m) {
     static const fmtrec::Format F("(5X,I4,' +',F6.1)");
     return fmtrec::write(F, {km, m}).at(0);

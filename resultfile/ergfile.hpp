@@ -104,6 +104,11 @@ const fmtrec::Format& line2_b();
 int read_block(Layout layout, std::string_view l1, std::string_view l2, std::string_view l3,
                Block& b, const fmtrec::Format& b_line2 = line2_b());
 
+// The metres of a block's station as written, in double precision: line 2
+// of layout A (columns 9-15) or B (16-22), line 1 of an older-version block
+// (16-22, one implied decimal). False when the field does not read.
+bool station_metres(Layout layout, std::string_view l1, std::string_view l2, double& m);
+
 // The station label of the check lists: five blanks, km in columns 6-9,
 // " +" and the metres with one decimal in columns 12-17.
 std::string station_label(int km, float m);

@@ -62,6 +62,10 @@ const Case kCases[] = {
     {"basic", 0, {}},
     // Sediment columns with their diameters, layout B, NHYD 2.
     {"sediment", 0, {}},
+    // Bed-load rate columns: each computes its dimensionless rate with its
+    // own diameter and form, alone, after its dimensionless-rate column
+    // with the same diameter and after one with another; their sums.
+    {"rates", 0, {}},
     // Older-version blocks, station matching, warnings, multi-span groups,
     // abort; some profiles without a block: the run ends normally.
     {"matching", 0, {}},
@@ -124,10 +128,10 @@ TEST(TolbrinExample, VegetationFileOfTheDocs) {
 
 // ------------------------------------------------------------- large sets
 
-// A data set of n profiles (stations n, n - 1, ..., 1 m) and a result file
-// with one layout-A block per profile, at its station, water level
-// 100.00 + I / 100 for profile I. The check list of WSP-L must give every
-// profile its station and its level, profile 1000 included.
+// A data set of profiles at stations n, n - 1, ..., 1 m and a result file
+// with one layout-A block per station n .. 1, water level 100.00 + I / 100
+// for the I-th block. The check list of WSP-L must give every profile read
+// its station and its level, profile 1000 included.
 std::string fmt(const char* f, double v) {
     char b[64];
     std::snprintf(b, sizeof b, f, v);
@@ -158,11 +162,12 @@ std::string pad(std::string s, std::size_t n) {
     return s;
 }
 
-// The check list: pages of 45 rows, each page with its header.
-std::string check_list(int n) {
+// The check list of `rows` profiles at stations n, n - 1, ...: pages of 45
+// rows, each page with its header.
+std::string check_list(int rows, int n) {
     const std::string dash = std::string(6, ' ') + std::string(120, '-');
     std::vector<std::string> recs;
-    for (int first = 1, page = 1; first <= n; first += 45, ++page) {
+    for (int first = 1, page = 1; first <= rows; first += 45, ++page) {
         recs.insert(recs.end(),
                     {"\f", "      " + pad("K1", 72), "      " + pad("K2", 72), "",
                      "      " + pad("PROGRAMM TOLBRIN", 32) + std::string(14, ' ') + "DATUM : 01.01.2026", "",
@@ -174,7 +179,7 @@ std::string check_list(int n) {
                      // 9-character texts and one blank.
                      "        Station    " + std::string(" WSP-Lage") + " ",
                      "        km + m     " + std::string("  m+NN   ") + " ", dash});
-        for (int I = first; I < first + 45 && I <= n; ++I) {
+        for (int I = first; I < first + 45 && I <= rows; ++I) {
             const int st = n + 1 - I;
             const std::string label = "     " + fmt("%4.0f", st / 1000) + " +" + fmt("%6.1f", st % 1000);
             recs.push_back(pad(label + level(I), 132));
@@ -184,13 +189,87 @@ std::string check_list(int n) {
     return testkit::crlf_lines(recs);
 }
 
-class TolbrinSizes : public ::testing::TestWithParam<int> {};
+// The SA20 record of a profile at station st with n points, as the reader
+// echoes it (2 blanks and 120 columns).
+std::string echoed_sa20(int st, int n) {
+    return "  " + pad("20" + lwasets::num(st, 10, 3) + lwasets::num(n, 4, 0) + "   10.00   10.00   10.00", 120);
+}
 
-TEST_P(TolbrinSizes, EveryProfileGetsItsResults) {
-    const int n = GetParam();
-    const fs::path dir = testkit::fresh_dir("tolbrin_sizes_" + std::to_string(n));
-    testkit::write_file(dir / "G.LWA", lwasets::data_set(n, 3));
-    testkit::write_file(dir / "G.ERG", result_file(n));
+struct Size {
+    const char* name;
+    std::string lwa;             // the data set
+    int blocks;                  // blocks of the result file (stations blocks .. 1)
+    int rows;                    // rows of the check list
+    int status;
+    std::vector<std::string> err;     // error-file records after the head
+    std::vector<std::string> reader;  // log records of the reader
+};
+
+std::vector<Size> sizes() {
+    using lwasets::data_set;
+    const std::string abort = "      ***** RECHNUNG ABGEBROCHEN WSPDA1 *****";
+    const std::string more = "      ***** Es sollen mehr als  1000 SA20 eingelesen werden *****";
+    const std::string limit[] = {" **** Anzahl der Profile zu gross ****", " MAXPRF = 1000"};
+    // Three profiles at stations 3, 2, 1; the second of 1001 point records,
+    // its SA20 announcing 1000 of them, or 1001.
+    auto many_points = [](int announced) {
+        return lwasets::head(3) + lwasets::profile(3, 3, true) + lwasets::profile(2, 1001, false, announced) +
+               lwasets::profile(1, 3) + lwasets::kTail;
+    };
+    return {
+        {"999 profiles", data_set(999, 3), 999, 999, 0, {}, {}},
+        {"1000 profiles", data_set(1000, 3), 1000, 1000, 0, {}, {}},
+        // Record 14 announces 1001: DG01 rejects the data set; the 1001st
+        // SA20 is passed over. The list shows the 1000 profiles read.
+        {"1001 profiles, 1001 announced",
+         data_set(1001, 3),
+         1001,
+         1000,
+         1,
+         {"", "      ***** IE nicht zulaessig *****  DG01  *****", "", "", abort, limit[0], limit[1]},
+         {"", "      ***** IE nicht zulaessig *****  DG01  *****", "", more, echoed_sa20(1, 3), "", "", abort}},
+        // Record 14 announces 1000: the data set is accepted, the 1001st
+        // profile is passed over.
+        {"1001 profiles, 1000 announced",
+         data_set(1001, 3, 1000),
+         1001,
+         1000,
+         1,
+         {limit[0], limit[1]},
+         {"", more, echoed_sa20(1, 3)}},
+        // A profile of 1001 points whose SA20 announces 1000: its 1001st
+        // point is passed over (DG03), the data set is not rejected.
+        {"1001 points, 1000 announced",
+         many_points(1000),
+         3,
+         3,
+         1,
+         {" Stat.      2.00 : DG03 : Anzahl SA30 zu gross"},
+         {"             Station       2.00 m", "", "      ***** Es sollen mehr als  1000 SA30 eingelesen werden *****",
+          "  " + pad("30" + lwasets::num(2, 10, 3) + lwasets::num(1000, 12, 3) + lwasets::num(1.0, 12, 3), 120)}},
+        // The same profile with its SA20 announcing 1001 points: DG03 rejects
+        // the data set; the points beyond 1000 are passed over as well.
+        {"1001 points, 1001 announced",
+         many_points(-1),
+         3,
+         3,
+         1,
+         {" Stat.      2.00 : DG03 : Fehler Profilpunktanzahl ", " Stat.      2.00 : DG03 : Anzahl SA30 zu gross", "",
+          "", abort},
+         {"             Station       2.00 m", "", "      ***** Fehler Profilpunktanzahl *****  DG03  *****",
+          "             Station       2.00 m", "", "      ***** Es sollen mehr als  1000 SA30 eingelesen werden *****",
+          "  " + pad("30" + lwasets::num(2, 10, 3) + lwasets::num(1000, 12, 3) + lwasets::num(1.0, 12, 3), 120), "",
+          "", abort}},
+    };
+}
+
+class TolbrinSizes : public ::testing::TestWithParam<Size> {};
+
+TEST_P(TolbrinSizes, EveryProfileReadGetsItsResults) {
+    const Size& k = GetParam();
+    const fs::path dir = testkit::fresh_dir("tolbrin_sizes_" + testkit::case_name(k.name));
+    testkit::write_file(dir / "G.LWA", k.lwa);
+    testkit::write_file(dir / "G.ERG", result_file(k.blocks));
     testkit::write_file(dir / "TOLBRIN.CTR",
                         testkit::crlf_lines({"LWA-DateiG.LWA", "ERG-DateiG.ERG", "Bewuchs  #", "Liste    G.PRL"}));
     testkit::write_file(dir / "PRF.CTR", testkit::crlf_lines({"Spalte   WSP-L", "Ende     ENDE"}));
@@ -199,24 +278,26 @@ TEST_P(TolbrinSizes, EveryProfileGetsItsResults) {
     const int status = testkit::run_in(dir, "SOURCE_DATE_EPOCH=1767225600 " +
                                                 testkit::quoted(testkit::bin_path("TOLBRIN")) +
                                                 " > stdout.txt 2> stderr.txt");
-    EXPECT_EQ(status, 0) << slurp(dir / "stderr.txt");
-    testkit::expect_same("G.PRL", check_list(n), slurp(dir / "G.PRL"));
-    testkit::expect_same("TOLBRIN.ERR", testkit::crlf_lines({" Fehlermeldungen : ", " "}),
-                         slurp(dir / "TOLBRIN.ERR"));
-    const std::string profiles = " Profilanzahl " + fmt("%12.0f", n);
-    testkit::expect_same(
-        "TOLBRIN.LOG",
-        testkit::crlf_lines({" Datei-Namen aus \"TOLBRIN.CTR\" :", pad("G.LWA", 60), pad("G.ERG", 60), pad("#", 60),
-                             pad("G.PRL", 60), " Versuche Datei G.LWA zu oeffnen", " Versuche Datei G.ERG zu oeffnen",
-                             " Eingabedaten, Datei: " + pad("G.LWA", 60), "   Eingabedaten gelesen ",
-                             " " + pad("PROJEKT GROSS", 60), " " + pad("ABSCHNITT G", 60), " " + pad("VARIANTE G", 60),
-                             " " + pad("GROSS", 60), " Ergebnisdaten, Datei: " + pad("G.ERG", 60),
-                             "  Zustand  : IVA =           1", profiles, " Tabelle  :            1",
-                             "   1  WSP-L     ", "   2  ENDE      "}),
-        slurp(dir / "TOLBRIN.LOG"));
+    EXPECT_EQ(status, k.status) << slurp(dir / "stderr.txt");
+    testkit::expect_same("G.PRL", check_list(k.rows, k.blocks), slurp(dir / "G.PRL"));
+    std::vector<std::string> err = {" Fehlermeldungen : ", " "};
+    err.insert(err.end(), k.err.begin(), k.err.end());
+    testkit::expect_same("TOLBRIN.ERR", testkit::crlf_lines(err), slurp(dir / "TOLBRIN.ERR"));
+    std::vector<std::string> log = {" Datei-Namen aus \"TOLBRIN.CTR\" :", pad("G.LWA", 60), pad("G.ERG", 60),
+                                    pad("#", 60), pad("G.PRL", 60), " Versuche Datei G.LWA zu oeffnen",
+                                    " Versuche Datei G.ERG zu oeffnen", " Eingabedaten, Datei: " + pad("G.LWA", 60)};
+    log.insert(log.end(), k.reader.begin(), k.reader.end());
+    log.insert(log.end(), {"   Eingabedaten gelesen ", " " + pad("PROJEKT GROSS", 60), " " + pad("ABSCHNITT G", 60),
+                           " " + pad("VARIANTE G", 60), " " + pad("GROSS", 60),
+                           " Ergebnisdaten, Datei: " + pad("G.ERG", 60), "  Zustand  : IVA =           1",
+                           " Profilanzahl " + fmt("%12.0f", k.rows), " Tabelle  :            1", "   1  WSP-L     ",
+                           "   2  ENDE      "});
+    testkit::expect_same("TOLBRIN.LOG", testkit::crlf_lines(log), slurp(dir / "TOLBRIN.LOG"));
     if (!::testing::Test::HasFailure()) fs::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, TolbrinSizes, ::testing::Values(999, 1000));
+std::string size_name(const ::testing::TestParamInfo<Size>& info) { return testkit::case_name(info.param.name); }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, TolbrinSizes, ::testing::ValuesIn(sizes()), size_name);
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(Sediment, MeyerPeterMueller) {
     compute_phimp(*r, kChannel, false);
     EXPECT_FLOAT_EQ(r->THC, 0.047f);
     EXPECT_NEAR(r->PHIMP[kChannel](1), 6.3950924, 5e-6);
-    compute_mgmp(*r, kChannel);
+    compute_mgmp(*r, kChannel, false);
     EXPECT_NEAR(r->MGMP[kChannel](1), 527.11937, 6e-4);
     // The Shields curve for the critical value: D = 50.6.
     compute_phimp(*r, kChannel, true);
@@ -149,11 +149,57 @@ TEST_F(Sediment, RatesSumOverTheZones) {
     r->MGMP[kRight](2) = 3.f;
     compute_mgmpg(*r);
     EXPECT_EQ(r->MGMPG(2), 5.0f);
-    // A diameter at the guard gives no rate, whatever PHI holds.
+    // A diameter at the guard gives no rate, whatever PHI held before.
     r->PHIEH[kLeft](1) = 4.f;
     r->D[kLeft] = 0.f;
     compute_mgeh(*r, kLeft);
     EXPECT_EQ(r->MGEH[kLeft](1), 0.f);
+}
+
+// A rate computes the dimensionless rate of its part with the part's
+// diameter and its own form, whatever an earlier column left: nothing, the
+// rate of another diameter, or the other form. Expected values from the
+// formulas (d = 0.002: factor 82.425613; THETAF 0.908333; LAMBF 0.10464;
+// PHIEHF 3.005905; PHIMPF 6.395092 with 0.047, 6.412941 with the Shields
+// curve's 0.0453981).
+TEST_F(Sediment, RatesComputeTheirOwnDimensionlessRate) {
+    struct Case {
+        const char* before;  // what an earlier column did
+        bool v;              // the rate's form: the Shields curve
+        double mgeh, mgmp;
+    };
+    const Case cases[] = {
+        {"nothing", false, 247.76358, 527.11937},
+        {"nothing", true, 247.76358, 528.5906},
+        {"d 0.015", false, 247.76358, 527.11937},
+        {"d 0.015", true, 247.76358, 528.5906},
+        {"other form", false, 247.76358, 527.11937},
+        {"other form", true, 247.76358, 528.5906},
+    };
+    for (const Case& k : cases) {
+        for (int p = kLeft; p <= kRight; ++p) {
+            r->PHIEH[p].assign(kMaxPrf, 0.f);
+            r->PHIMP[p].assign(kMaxPrf, 0.f);
+        }
+        const std::string before = k.before;
+        if (before == "d 0.015") {
+            r->D[kChannel] = 0.015f;
+            compute_phieh(*r, kChannel);
+            compute_phimp(*r, kChannel, k.v);
+            r->D[kChannel] = 0.002f;
+        } else if (before == "other form") {
+            compute_phimp(*r, kChannel, !k.v);
+        }
+        compute_mgeh(*r, kChannel);
+        compute_mgmp(*r, kChannel, k.v);
+        EXPECT_NEAR(r->MGEH[kChannel](1), k.mgeh, 3e-4) << k.before << " " << k.v;
+        EXPECT_NEAR(r->MGMP[kChannel](1), k.mgmp, 6e-4) << k.before << " " << k.v;
+        // Profile 2 (velocity 0.01): no friction coefficient, no PHIEH.
+        EXPECT_EQ(r->MGEH[kChannel](2), 0.f) << k.before;
+        // The other parts keep what they held.
+        EXPECT_EQ(r->MGEH[kLeft](1), 0.f);
+        EXPECT_EQ(r->MGMP[kRight](1), 0.f);
+    }
 }
 
 // ------------------------------------------------------------ catalogue

@@ -84,9 +84,16 @@ const Case kCases[] = {
     {"names", 0, {}},
     // Warnings, a page break in lower case, a weir line, an abort, a
     // faulty result line, older-version blocks, the shear-stress table.
-    {"faults", 0, {}},
-    // A block field that does not read; lines beyond column 132.
-    {"bad_field", 0, {}},
+    // The faulty line ends variant 2's stations early: status 1, the error
+    // file names the file and its last station read.
+    {"faults", 1, {}},
+    // A block field that does not read (status 1 as for a faulty line);
+    // lines beyond column 132.
+    {"bad_field", 1, {}},
+    // A line of asterisks after variant 2's third of nine stations.
+    {"asterisks", 1, {}},
+    // Stations beyond 262 km a centimetre apart keep rows of their own.
+    {"far_stations", 0, {}},
     // A result file that ends inside a block.
     {"truncated", 0, {}},
     // Result files without a station.

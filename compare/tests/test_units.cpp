@@ -135,15 +135,16 @@ TEST(Quantities, OlderVersionBlockHoldsTheFlowDepthOnly) {
 // A variant from its stations (km, metres); the quantities of a station
 // are its key, key + 0.5 and key + 0.25 (variant 1), plus v - 1 for
 // variant v, so that every difference is v - 1.
-Variant variant(int v, const std::vector<std::pair<int, float>>& st) {
+Variant variant(int v, const std::vector<std::pair<int, double>>& st) {
     Variant r;
     for (const auto& [km, m] : st) {
         Station s;
         s.km = km;
         s.m = m;
-        s.key = static_cast<float>(km * 1000) + m;
+        s.key = km * 1000.0 + m;
         const float off = static_cast<float>(v - 1);
-        s.q = {s.key + off, s.key + 0.5f + off, s.key + 0.25f + off};
+        const float k = static_cast<float>(s.key);
+        s.q = {k + off, k + 0.5f + off, k + 0.25f + off};
         r.stations.push_back(s);
     }
     return r;
@@ -155,9 +156,9 @@ struct Merged {
     std::vector<std::string> log;
 };
 
-Merged run_merge(int nvar, const std::vector<std::pair<int, float>>& a,
-                 const std::vector<std::pair<int, float>>& b,
-                 const std::vector<std::pair<int, float>>& c = {}) {
+Merged run_merge(int nvar, const std::vector<std::pair<int, double>>& a,
+                 const std::vector<std::pair<int, double>>& b,
+                 const std::vector<std::pair<int, double>>& c = {}) {
     std::array<Variant, 3> var = {variant(1, a), variant(2, b), variant(3, c)};
     Merged m;
     const Table t = merge(var, nvar, [&](const std::string& rec) { m.log.push_back(rec); });
@@ -168,8 +169,8 @@ Merged run_merge(int nvar, const std::vector<std::pair<int, float>>& a,
 
 std::string nv() { return std::string(kNoValue); }
 
-std::vector<std::pair<int, float>> stations(std::initializer_list<float> metres, int km = 1) {
-    std::vector<std::pair<int, float>> r;
+std::vector<std::pair<int, double>> stations(std::initializer_list<float> metres, int km = 1) {
+    std::vector<std::pair<int, double>> r;
     for (float m : metres) r.push_back({km, m});
     return r;
 }
@@ -241,16 +242,51 @@ TEST(Merge, Variant1LongerAtTheEnd) {
 }
 
 TEST(Merge, SameStationWithinFiveMillimetres) {
-    const Merged same = run_merge(2, {{1, 200.f}, {1, 300.f}}, {{1, 200.004f}, {1, 300.f}});
+    const Merged same = run_merge(2, {{1, 200.}, {1, 300.}}, {{1, 200.004}, {1, 300.}});
     EXPECT_EQ(same.rows.size(), 2u);
-    const Merged apart = run_merge(2, {{1, 200.f}, {1, 300.f}}, {{1, 200.006f}, {1, 300.f}});
+    const Merged apart = run_merge(2, {{1, 200.}, {1, 300.}}, {{1, 200.006}, {1, 300.}});
     ASSERT_EQ(apart.rows.size(), 3u);
     EXPECT_EQ(apart.rows[0].cells[0][kVar2], nv());
     EXPECT_EQ(apart.rows[1].cells[0][kVar1], nv());
 }
 
+// Stations are paired within 0.005 m as read at every size: a centimetre
+// apart they get rows of their own, also beyond 262 km where single
+// precision holds them as one.
+TEST(Merge, SameStationWithinFiveMillimetresAtEverySize) {
+    struct Case {
+        int km;
+        double m1, m2;  // variant 1's and variant 2's first station
+        std::size_t rows;
+    };
+    const Case cases[] = {
+        {1, 200.00, 200.004, 2},   {1, 200.00, 200.005, 3},   {1, 200.00, 200.01, 3},
+        {300, 0.00, 0.004, 2},     {300, 0.00, 0.005, 3},     {300, 0.00, 0.01, 3},
+        {300, 0.01, 0.00, 3},      {2000, 999.98, 999.984, 2}, {2000, 999.98, 999.99, 3},
+        {2000, 100.00, 100.01, 3}, {2000, 100.00, 99.996, 2},
+    };
+    for (const Case& k : cases) {
+        // A second station 20 m on, in both variants.
+        const Merged m = run_merge(2, {{k.km, k.m1}, {k.km + 1, 20.}}, {{k.km, k.m2}, {k.km + 1, 20.}});
+        ASSERT_EQ(m.rows.size(), k.rows) << k.km << " " << k.m1 << " " << k.m2;
+        if (k.rows == 2) {
+            EXPECT_NE(m.rows[0].cells[0][kVar1], nv());
+            EXPECT_NE(m.rows[0].cells[0][kVar2], nv());
+            EXPECT_EQ(m.rows[0].cells[1][kDiff2], "      1.00");
+        } else {
+            // The lower station first, alone.
+            const bool first1 = k.m1 < k.m2;
+            EXPECT_EQ(m.rows[0].cells[0][first1 ? kVar2 : kVar1], nv()) << k.km;
+            EXPECT_EQ(m.rows[1].cells[0][first1 ? kVar1 : kVar2], nv()) << k.km;
+            EXPECT_EQ(m.rows[0].cells[0][kDiff2], nv());
+            EXPECT_EQ(m.rows[1].cells[0][kDiff2], nv());
+        }
+        EXPECT_EQ(m.rows.back().cells[1][kDiff2], "      1.00");
+    }
+}
+
 TEST(Merge, DescendingDirection) {
-    std::vector<std::pair<int, float>> v1, v2;
+    std::vector<std::pair<int, double>> v1, v2;
     for (int km = 5; km >= 0; --km) v1.push_back({km, 0.f});
     v2 = {{5, 0.f}, {4, 0.f}, {3, 500.f}, {3, 0.f}, {2, 0.f}, {1, 0.f}, {0, 0.f}};
     const Merged m = run_merge(2, v1, v2);
@@ -311,7 +347,7 @@ TEST(Merge, VariantsRunningTheOtherWay) {
     const struct {
         const char* what;
         int nvar;
-        std::vector<std::pair<int, float>> a, b, c;
+        std::vector<std::pair<int, double>> a, b, c;
         std::vector<std::string> labels;
         std::vector<std::array<bool, 3>> in;  // which variants have each row's station
     } cases[] = {
@@ -406,7 +442,7 @@ TEST(Merge, TableHolds999Rows) {
     for (const int n : {kMaxRows, kMaxRows + 1}) {
         SCOPED_TRACE(n);
         // Variant 1 at the even, variant 2 at the odd metres: n rows.
-        std::vector<std::pair<int, float>> a, b;
+        std::vector<std::pair<int, double>> a, b;
         for (int k = 0; k < n; ++k) (k % 2 ? b : a).push_back({k / 100, static_cast<float>(k % 100)});
         const Merged m = run_merge(2, a, b);
         EXPECT_EQ(m.rows.size(), static_cast<std::size_t>(kMaxRows));

@@ -109,16 +109,21 @@ def sediment():
     # PHIMPFV (Shields curve, D = 50.6: 0.0453981): 6.412941 3.353940 0.276048 0
     # factor 228960.016 sqrt(16.2 * 0.002^3) = 82.425613
     # MGEHF = 82.425613 PHIEHF: 247.7636 239.7607 0 0; MGEHG the same (L, R not computed)
-    # MGMPFV = 82.425613 PHIMPF as the PHIMPFV column left it: 528.5906 276.4504 22.7538 0
-    # MGEHL: no PHIEHL column before it: 0
+    # MGMPFV computes PHIMPF with the Shields curve, as the PHIMPFV column before it:
+    # 82.425613 PHIMPFV = 528.5906 276.4504 22.7538 0
+    # MGEHL (d 0.002) computes PHIEHL of its own: TAUL = 9.81 EJ HYDRL (HYDRL 0.5 0 0.5 0.5):
+    # 9.81 0 2.4525 -0.981; THETAL = TAUL / 32.400002: 0.302778 0 0.075694 -0.030278;
+    # LAMBL (below): 0.31392 0 0.07848 -0.031392 (not above 1e-5: no PHIEH);
+    # PHIEHL = 0.4 th^2 sqrt(th) / LAMBL: 0.0642763 0 0.0080345 0
+    # MGEHL = 82.425613 PHIEHL: 5.29803 0 0.66225 0
     # LAMBL = 0.07848 HYDRL EJ / VL^2 (HYDRL 0.5 0 0.5 0.5; VL 0.5 0 0.5 0.5): 0.31392 0 0.07848 -0.031392
     # QGES of profile 4 (1234567.89) does not fit F9.2: F9.1 keeps it.
     recs.append(row(labs[0], ['      0.3', '   100.00', '    29.43', '     0.91', '    3.006', '    6.395',
-                              '    6.413', '    247.8', '    247.8', '    528.6', '      0.0', '    0.314']))
+                              '    6.413', '    247.8', '    247.8', '    528.6', '      5.3', '    0.314']))
     recs.append(row(labs[1], ['      0.3', '   100.00', '    19.62', '     0.61', '    2.909', '    3.340',
                               '    3.354', '    239.8', '    239.8', '    276.5', '      0.0', '    0.000']))
     recs.append(row(labs[2], ['      0.3', '   100.00', '     4.91', '     0.15', '    0.000', '    0.270',
-                              '    0.276', '      0.0', '      0.0', '     22.8', '      0.0', '    0.078']))
+                              '    0.276', '      0.0', '      0.0', '     22.8', '      0.7', '    0.078']))
     recs.append(row(labs[3], ['      0.3', '1234567.9', '    -3.92', '    -0.12', '    0.000', '    0.000',
                               '    0.000', '      0.0', '      0.0', '      0.0', '      0.0', '   -0.031']))
     heads = ['  TauL   ', '  ThetaR ', '  mGmpG  ', '  hydrR  ', '  PHImpR ']
@@ -135,6 +140,65 @@ def sediment():
     recs.append(FF)
     out('sediment', 'SED.PRL', recs)
     out('sediment', 'TOLBRIN.ERR', ERR_EMPTY)
+
+
+# ------------------------------------------------------------------ rates
+def rates():
+    # The data of the sediment case. Main channel: EJ 2.0 1.0 0.5 -0.2;
+    # HYDRF 1.5 2.0 1.0 2.0; VF 1.5 2.0 0.01 1.0; TAUF 29.43 19.62 4.905 -3.924;
+    # LAMBF 0.10464 0.03924 0 -0.031392 (no PHIEH where not above 1e-5).
+    # Right foreland: HYDRR 0.5 everywhere, VR 0.6 0.4 0.5 0.5; TAUR 9.81 4.905
+    # 2.4525 -0.981; LAMBR = 0.07848 HYDRR EJ / VR^2: 0.218 0.24525 0.07848 -0.031392.
+    # Factor 228960.016 sqrt(16.2 d^3): d 0.002: 82.425613; d 0.001: 29.141847.
+    #
+    # d 0.002: THETAF = TAUF / 32.400002: 0.908333 0.605556 0.151389 -0.121111
+    #   PHIEHF 3.005905 2.908814 0 0 -> MGEHF 247.7636 239.7607 0 0
+    #   PHIMPF (0.047) = 8 (th - 0.047)^1.5: 6.395092 3.339562 0.269818 0
+    #     -> MGMPF 527.1194 275.2654 22.2399 0
+    #   PHIMPFV (Shields curve, D = 50.6: 0.0453981): 6.412941 3.353940 0.276048 0
+    #     -> MGMPFV 528.5906 276.4504 22.7538 0
+    # d 0.015: THETAF = TAUF / 243.00002: 0.121111 0.080741 0.020185 -0.016148
+    #   PHIEHF 0.019513 0.018883 0 0; PHIMPF 0.161404 0.049582 0 0
+    #   (the rates after them compute their own with d 0.002, not 1.6 and 13.3)
+    # d 0.001, right foreland: THETAR = TAUR / 16.200001: 0.605556 0.302778 0.151389 -0.060556
+    #   PHIEHR 0.523586 0.082274 0.045450 0 -> MGEHR 15.2583 2.3976 1.3245 0
+    #   Shields curve, D = 25.3, T = 0.651852: 0.0346892
+    #   PHIMPRV 3.450576 1.110471 0.318929 0 -> MGMPRV 100.5562 32.3612 9.2942 0
+    # Sums: MGMPG (first) = MGMPF as the last MGMPF column left it: 527.1 275.3 22.2 0;
+    # MGEHG = 247.7636 + 15.2583 ...: 263.0219 242.1583 1.3245 0;
+    # MGMPG = 527.1194 + 100.5562 ...: 627.6756 307.6266 31.5341 0.
+    titles = ('Musterbach', 'Nullzustand', 'Sohlumlagerung', 'Datei sediment')
+    labs = [label(2, '  10.0'), label(2, '  20.0'), label(2, '  30.0'), label(2, '  40.0')]
+    t, n = '   t/md  ', '    -    '
+    heads = ['  mGehF  ', '  mGmpF  ', '  mGmpFV ', '  PHIehF ', '  mGehF  ', '  PHImpF ', '  mGmpF  ',
+             '  PHImpF ', '  mGmpF  ', '  PHIehF ', '  mGehF  ', '  mGmpG  ']
+    units = [t, t, t, n, t, n, t, n, t, n, t, t]
+    recs = page_header(KOPF, titles, 1, heads, units)
+    cols = [('    247.8', '    239.8', '      0.0', '      0.0'),
+            ('    527.1', '    275.3', '     22.2', '      0.0'),
+            ('    528.6', '    276.5', '     22.8', '      0.0'),
+            ('    0.020', '    0.019', '    0.000', '    0.000'),
+            ('    247.8', '    239.8', '      0.0', '      0.0'),
+            ('    0.161', '    0.050', '    0.000', '    0.000'),
+            ('    527.1', '    275.3', '     22.2', '      0.0'),
+            ('    6.395', '    3.340', '    0.270', '    0.000'),
+            ('    527.1', '    275.3', '     22.2', '      0.0'),
+            ('    3.006', '    2.909', '    0.000', '    0.000'),
+            ('    247.8', '    239.8', '      0.0', '      0.0'),
+            ('    527.1', '    275.3', '     22.2', '      0.0')]
+    for k in range(4):
+        recs.append(row(labs[k], [c[k] for c in cols]))
+    heads = ['  mGehR  ', '  mGmpRV ', '  mGehG  ', '  mGmpG  ']
+    recs += page_header(KOPF, titles, 2, heads, [t, t, t, t])
+    cols = [('     15.3', '      2.4', '      1.3', '      0.0'),
+            ('    100.6', '     32.4', '      9.3', '      0.0'),
+            ('    263.0', '    242.2', '      1.3', '      0.0'),
+            ('    627.7', '    307.6', '     31.5', '      0.0')]
+    for k in range(4):
+        recs.append(row(labs[k], [c[k] for c in cols]))
+    recs.append(FF)
+    out('rates', 'RATES.PRL', recs)
+    out('rates', 'TOLBRIN.ERR', ERR_EMPTY)
 
 
 # ------------------------------------------------------------------ matching
@@ -449,6 +513,7 @@ def failures():
 if __name__ == '__main__':
     basic()
     sediment()
+    rates()
     matching()
     paging()
     vegetation7()

@@ -109,6 +109,27 @@ def sediment():
     })
 
 
+# ------------------------------------------------------------------ rates
+# The data of the sediment case; bed-load rate columns alone, after their
+# dimensionless-rate column with the same diameter and form, and after one
+# with another diameter or form; the sums over the three parts.
+def rates():
+    src = os.path.join(HERE, 'sediment', 'in')
+    files = {}
+    for name in ('SED.LWA', 'SED.ERG'):
+        with open(os.path.join(src, name), 'rb') as fh:
+            files[name] = fh.read().decode('latin-1').split('\r\n')[:-1]
+    case('rates', {
+        'KOPF.TXT': KOPF,
+        'TOLBRIN.CTR': ctr('SED.LWA', 'SED.ERG', '#', 'RATES.PRL'),
+        'PRF.CTR': prf([('MGEHF', '0.002'), ('MGMPF', '0.002'), ('MGMPFV', '0.002'), ('PHIEHF', '0.015'),
+                        ('MGEHF', '0.002'), ('PHIMPF', '0.015'), ('MGMPF', '0.002'), ('PHIMPF', '0.002'),
+                        ('MGMPF', '0.002'), ('PHIEHF', '0.002'), ('MGEHF', '0.002'), 'MGMPG',
+                        ('MGEHR', '0.001'), ('MGMPRV', '0.001'), 'MGEHG', 'MGMPG']),
+        **files,
+    })
+
+
 # ------------------------------------------------------------------ matching
 # Older-version result blocks; a single multi-span profile and a group of
 # three; a block whose third line warns; warning pairs; a page break; a
@@ -331,6 +352,7 @@ def failures():
 if __name__ == '__main__':
     basic()
     sediment()
+    rates()
     matching()
     paging()
     vegetation7()

@@ -43,6 +43,17 @@ def vergleich(title):
     return lst('Vergleich : ', pad(title, 60))
 
 
+FAULT = ['  *** Fehler in Ergebnisdatei ***', '      Vergleich unvollstaendig']
+
+
+def fault_err(name, km, m):
+    """The error-file records of a reading ended at a line that does not
+    read: the two records of the list and the log, the file's name and the
+    last station read (km in 5 columns, ' +', the metres as F7.2)."""
+    return [lst(FAULT[0]), lst(FAULT[1]), lst('     Datei : ', name),
+            lst('     letzte Station : ', '%5d +%7.2f' % (km, m))]
+
+
 # ------------------------------------------------------------------ basic
 def basic():
     c = 'basic'
@@ -300,7 +311,8 @@ def faults():
     before = [lst('ABBRUCH RECHNUNG'), lst(''), lst(' ' * 12, fault[0]), lst(' ' * 12, fault[1])]
     t_wsp, t_q = 'WSP-Lage, Energiehoehen und Fliesstiefen', 'Abfluss in m3/s'
     out(c, 'A.VGL', before + pages(titles, t_wsp, wsp, 12) + before + pages(titles, t_q, abfluss, 12))
-    out(c, 'PARVEX.ERR', ERR_HEAD + [lst(fault[0]), lst(fault[1])] * 2)
+    # Variant 2's reading ends after 0+200, in both comparisons.
+    out(c, 'PARVEX.ERR', ERR_HEAD + fault_err('V2.ERG', 0, 200.0) * 2)
     reading = ([found('V1.ERG')] + [l2(v1, '     0 + ' + m) for m in ('100.00', '200.00', '300.00', '400.00')] +
                [lst('     In *.ERG ist die Rechnung abgebrochen'), '         125.00 war der letzte Abfluss',
                 lst('    pruefen, ob Auswertung sinnvoll moeglich')] +
@@ -342,7 +354,8 @@ def bad_field():
     log += [found('V2.ERG'), l2(v2, '     1 + 100.00'), l2(v2, '     1 + 200.00')]
     log += [vergleich('Abfluss in m3/s'), lst('DTYP : ', pad('ENDE', 10))]
     out(c, 'PARVEX.LOG', log)
-    out(c, 'PARVEX.ERR', ERR_HEAD + [lst(fault[0]), lst(fault[1])])
+    # Variant 1's reading ends at 1+200, after 1+100.
+    out(c, 'PARVEX.ERR', ERR_HEAD + fault_err('V1.ERG', 1, 100.0))
     out(c, 'LISTE.VGL', [lst(''), lst(' ' * 12, fault[0]), lst(' ' * 12, fault[1])] +
         pages(SMALL_TITLES, 'Abfluss in m3/s', V2_FIRST, 12))
 
@@ -590,6 +603,50 @@ def failures():
     out('err_blocked', 'PARVEX.LOG', [])
 
 
+# ------------------------------------------------------------- asterisks
+def asterisks():
+    c = 'asterisks'
+    v1, v2 = inp(c, 'V1.ERG'), inp(c, 'V2.ERG')
+    # Variant 1: 1+100 to 1+900 with levels 102.75 down to 100.75 by 0.25;
+    # variant 2 0.25 higher, read up to 1+300: the line of asterisks after
+    # that block ends its reading. Rows 1-3 meet (differences 0.25, exact
+    # in single precision), rows 4-9 have variant 1's values only.
+    rows = []
+    for k in range(1, 10):
+        h1 = '%.2f' % (103.0 - 0.25 * k)
+        if k <= 3:
+            rows.append(row1(label('1', '%d00.0' % k), cells(h1, '%.2f' % (103.25 - 0.25 * k), None, '0.25', None)))
+        else:
+            rows.append(row1(label('1', '%d00.0' % k), cells(h1, None, None, None, None)))
+    out(c, 'LISTE.VGL', [lst(''), lst(' ' * 12, FAULT[0]), lst(' ' * 12, FAULT[1])] +
+        pages(SMALL_TITLES, 'WSP-Lage', rows, 24))
+    out(c, 'PARVEX.ERR', ERR_HEAD + fault_err('V2.ERG', 1, 300.0))
+    log = log_names('V1.ERG', 'V2.ERG', '#', 'LISTE.VGL') + log_pass('WSP-L', ['V1.ERG', 'V2.ERG'], 2)
+    log += [found('V1.ERG')] + [l2(v1, a2('%d00.00' % k)) for k in range(1, 10)]
+    log += [found('V2.ERG')] + [l2(v2, a2('%d00.00' % k)) for k in range(1, 4)]
+    log += [lst(FAULT[0]), lst(FAULT[1]), lst(line_with(v2, '*' * 20))]
+    # Trace: variant 2 used up after 1+300 shows its last key.
+    log += [trace('1%d00.00000' % k, '1%d00.00000' % min(k, 3)) for k in range(1, 10)]
+    log += [vergleich('WSP-Lage'), lst('DTYP : ', pad('ENDE', 10))]
+    out(c, 'PARVEX.LOG', log)
+
+
+# ---------------------------------------------------------- far_stations
+def far_stations():
+    # 300+000.00 of variant 1 alone; 300+000.01 of both (110.5 - 110.25 =
+    # 0.25); 300+020.00 of both (109.75 - 109.5 = 0.25). Both labels of the
+    # first two rows show the metres with one decimal: 0.0. The trace shows
+    # the keys in single precision, which holds 300000.01 as 300000.0.
+    rows = [row1(label('300', '0.0'), cells('110.00', None, None, None, None)),
+            row1(label('300', '0.0'), cells('110.25', '110.50', None, '0.25', None)),
+            row1(label('300', '20.0'), cells('109.50', '109.75', None, '0.25', None))]
+    keys = [('300000.000', '300000.000'), ('300000.000', '300000.000'), ('300020.000', '300020.000')]
+    wspl_case('far_stations',
+              {'V1.ERG': [a2(m, '300') for m in ('0.00', '0.01', '20.00')],
+               'V2.ERG': [a2(m, '300') for m in ('0.01', '20.00')]},
+              SMALL_TITLES, rows, [trace(a, b) for a, b in keys])
+
+
 def main():
     basic()
     three()
@@ -605,6 +662,8 @@ def main():
     opposite_two()
     opposite_three()
     too_wide()
+    asterisks()
+    far_stations()
     failures()
 
 

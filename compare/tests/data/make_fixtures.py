@@ -327,6 +327,31 @@ def limit():
     small('limit', {'V1.ERG': None})
 
 
+# A line of asterisks after variant 2's third station ends its reading:
+# its six further stations are not compared, and the run ends with status 1.
+def asterisks():
+    v1 = header(title3('Nullzustand')) + page() + blocks([
+        block_a(1, 100.0 * k, H=103.0 - 0.25 * k) for k in range(1, 10)]) + SHEAR
+    v2 = header(title3('Ausbau')) + page() + blocks([
+        block_a(1, 100.0 * k, H=103.25 - 0.25 * k) for k in range(1, 10)]) + SHEAR
+    k = v2.index(block_a(1, 300.0, H=102.5)[1]) + 2
+    assert v2[k] == SEP
+    v2[k] = ' ' + '*' * 131
+    case('asterisks', {'V1.ERG': v1, 'V2.ERG': v2, 'KOPF.TXT': KOPF,
+                       'PARVEX.CTR': ctr('V1.ERG', 'V2.ERG', '#', 'liste.vgl'), 'VGL.CTR': vgl('WSP-L')})
+
+
+# Stations beyond 262 km a centimetre apart: 300+000.00 and 300+000.01 of
+# variant 1, 300+000.01 of variant 2, and 300+020.00 in both.
+def far_stations():
+    v1 = header(title3('Nullzustand')) + page() + blocks([
+        block_a(300, 0.0, H=110.0), block_a(300, 0.01, H=110.25), block_a(300, 20.0, H=109.5)]) + SHEAR
+    v2 = header(title3('Ausbau')) + page() + blocks([
+        block_a(300, 0.01, H=110.5), block_a(300, 20.0, H=109.75)]) + SHEAR
+    case('far_stations', {'V1.ERG': v1, 'V2.ERG': v2, 'KOPF.TXT': KOPF,
+                          'PARVEX.CTR': ctr('V1.ERG', 'V2.ERG', '#', 'liste.vgl'), 'VGL.CTR': vgl('WSP-L')})
+
+
 def failures():
     small('no_kopf', {}, kopf=None)
     small('short_kopf', {}, kopf=['nur eine Zeile'])
@@ -360,6 +385,8 @@ def main():
     opposite_two()
     opposite_three()
     too_wide()
+    asterisks()
+    far_stations()
     failures()
 
 
