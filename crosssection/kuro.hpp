@@ -124,6 +124,9 @@ struct Kuro {
     // A profile of the plot-data file had more points than a profile holds:
     // it is drawn with those it holds, and the run ends with status 1.
     bool points_passed_over = false;
+    // A sheet's drawing file could not be opened (named in the error file):
+    // the other sheets are drawn, and the run ends with status 1.
+    bool sheet_not_written = false;
 };
 
 // ------------------------------------------------------------- readers

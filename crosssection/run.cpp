@@ -367,7 +367,7 @@ void Frame::sheets() {
     const bool lines = is_yes(JWSP);
     int ncount = 0;
     float x0 = 0.0f, y0 = 0.0f;
-    p.plots(UERR, x0, y0, ncount);
+    if (!p.plots(UERR, x0, y0, ncount)) k.sheet_not_written = true;
     p.factor(TFAK);
 
     int k1 = k.IANF;
@@ -512,7 +512,7 @@ void Frame::sheets() {
         p.plot(0.0f, 0.0f, -3);
         p.plot(0.0f, 0.0f, 999);
         u.put(ULOG, FSTATION, {"  Station ", k.STATD(k1)});
-        p.plots(UERR, x0, y0, ncount);
+        if (!p.plots(UERR, x0, y0, ncount)) k.sheet_not_written = true;
     }
 }
 
@@ -524,8 +524,8 @@ void run() {
     auto k = std::make_unique<Kuro>(units);
     Frame f(*k, tool);
     f.run();
-    // Every sheet is drawn, but not all the data: the run says so.
-    if (k->points_passed_over) wsp::stop(1);
+    // Not every sheet, or not all the data, is drawn: the run says so.
+    if (k->points_passed_over || k->sheet_not_written) wsp::stop(1);
 }
 
 }  // namespace kuro

@@ -1,4 +1,5 @@
 // Fold marks of the outer frame and the title block of a sheet.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,10 @@ namespace {
 // wide by faulty data would otherwise get a mark every 18.5 cm over its
 // whole width (millions of them).
 constexpr double MAX_MARK_X = 100000.0;
+
+// Width of a digit as CAD programs draw the texts of a drawing (the file
+// names no style that says otherwise), in text heights.
+constexpr float DIGIT_WIDTH = 0.8f;
 
 }  // namespace
 
@@ -75,11 +80,25 @@ void draw_title_block(Kuro& k, int jp, int jps, float xgs, float xr3, float xr4,
         const float km = static_cast<float>(c.KM(jp)) + kx;
         p.symbol(xla + 4.0f, yu5 + 18.0f, 0.5f, "PROFIL-Nr.", 0.0f, 0.0f, 10);
         p.number(xla + 9.5f, yu5 + 18.0f, 0.5f, static_cast<float>(jps), 0.0f, -1);
+        const float m = x - 1000.0f * kx;
+        // The kilometres end before the "+" and the metres begin after it
+        // whatever their digits: the kilometres are right-aligned (one
+        // digit stands at 9.5), and the "km" moves right as far as metres
+        // longer than 999.9 need. Should the kilometres reach back into
+        // "STATION ", the whole station moves right instead.
+        const float dw = DIGIT_WIDTH * 0.5f;
+        const int nkm = static_cast<int>(hgsu::number_text(km, -1).size());
+        const int nm = static_cast<int>(hgsu::number_text(m, 1).size());
+        float xkm = 9.5f - dw * static_cast<float>(nkm - 1);
+        const float label_end = 4.0f + dw * 8.0f;
+        const float shift = xkm < label_end ? label_end - xkm : 0.0f;
+        xkm += shift;
+        const float xkmt = 13.0f + shift + dw * static_cast<float>(std::max(nm - 5, 0));
         p.symbol(xla + 4.0f, yu5 + 16.0f, 0.5f, "STATION ", 0.0f, 0.0f, 8);
-        p.number(xla + 9.5f, yu5 + 16.0f, 0.5f, km, 0.0f, -1);
-        p.symbol(xla + 10.0f, yu5 + 16.0f, 0.35f, "+", 0.0f, 0.0f, 1);
-        p.number(xla + 10.5f, yu5 + 16.0f, 0.5f, x - 1000.0f * kx, 0.0f, 1);
-        p.symbol(xla + 13.0f, yu5 + 16.0f, 0.5f, "km", 0.0f, 0.0f, 2);
+        p.number(xla + xkm, yu5 + 16.0f, 0.5f, km, 0.0f, -1);
+        p.symbol(xla + (10.0f + shift), yu5 + 16.0f, 0.35f, "+", 0.0f, 0.0f, 1);
+        p.number(xla + (10.5f + shift), yu5 + 16.0f, 0.5f, m, 0.0f, 1);
+        p.symbol(xla + xkmt, yu5 + 16.0f, 0.5f, "km", 0.0f, 0.0f, 2);
     }
 
     p.laynr = 7;

@@ -395,7 +395,6 @@ void Run::read_lpo() {
         }
         // Weir: the level upstream is at least the level before it.
         if (wsp::is_weir(idp) && np >= 2) r.ZWSP[0] = std::max(r.ZWSP[0], c_.P(np - 1).ZWSP[0]);
-        c_.GMIN = std::min(c_.GMIN, r.ZGEL[0]);
         r.ZMAX = std::max(r.ZGEL[0], r.HO);
         for (int g = 2; g <= std::min(c_.IGEL, MAXGW); ++g) r.ZMAX = std::max(r.ZMAX, r.ZGEL[static_cast<std::size_t>(g - 1)]);
         // The ground values the ground lines draw count too.
@@ -452,7 +451,11 @@ void Run::draw_sheet() {
     float xp = 0.0f, yp = 0.0f;
     plot_.plotsl(xp, yp);
 
-    // Reference height.
+    // Reference height: left to the program, it lies below the lowest first
+    // ground value of the profiles drawn, as the top of the drawing comes
+    // from their highest values.
+    c_.GMIN = 99999.9f;
+    for (int j = c_.IANF; j <= c_.IEND; ++j) c_.GMIN = std::min(c_.GMIN, c_.P(j).ZGEL[0]);
     if (c_.BEZUGH <= 0.0f) c_.BEZUGH = std::trunc(c_.GMIN - 5.0f * c_.ZY);
 
     // X positions: the last profile of the range at the left end.

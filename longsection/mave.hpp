@@ -87,7 +87,7 @@ struct Comlae {
     // ---- profile table (1-based; profiles beyond the accepted ones hold zeros)
     int NP = 0;
     int IANF = 1, IEND = 0;
-    float GMIN = 99999.9f;
+    float GMIN = 99999.9f;  // lowest first ground value of the drawn range
     float ZX = 0, ZY = 0, ZMM = 0;
 
     // Profile j of the table to read; a number outside 1..MAXPRF gives an

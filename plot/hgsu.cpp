@@ -23,7 +23,7 @@ void Plot::start(float& x, float& y) {
     hgstyp(1);
 }
 
-void Plot::plots(int ierr, float& x, float& y, int& ncount) {
+bool Plot::plots(int ierr, float& x, float& y, int& ncount) {
     long long next = (static_cast<long long>(ncount) + 1) % 1000;
     if (next < 0) next += 1000;
     ncount = static_cast<int>(next);
@@ -45,10 +45,12 @@ void Plot::plots(int ierr, float& x, float& y, int& ncount) {
         if (units_) {
             units_->list(log_unit_, {"  **** FEHLER ERGEBNISDATEI ****"});
             units_->list(ierr, {"  **** FEHLER ERGEBNISDATEI ****"});
+            units_->list(ierr, {"     Datei : ", name});
         }
-        return;
+        return false;
     }
     start(x, y);
+    return true;
 }
 
 void Plot::plotsl(float& x, float& y) { start(x, y); }

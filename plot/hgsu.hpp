@@ -45,8 +45,10 @@ public:
     // the pen position become 0, the file head, tables and the opening of
     // the entity section are written, colour 1 and line type CONTINUOUS
     // become current. On failure "  **** FEHLER ERGEBNISDATEI ****" goes to
-    // the log and to unit IERR, and nothing else changes.
-    void plots(int ierr, float& x, float& y, int& ncount);
+    // the log and to unit IERR, followed on IERR by "     Datei : <name>"
+    // (list-directed records), nothing else changes, and the result is
+    // false: the calls that follow draw nothing until the next drawing.
+    bool plots(int ierr, float& x, float& y, int& ncount);
     // Starts the drawing in the file opened with open(): as plots on
     // success, without naming, logging or opening a file.
     void plotsl(float& x, float& y);

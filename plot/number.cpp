@@ -1,9 +1,9 @@
 // Text of a value as the drawings write it (the digits of `number`).
 //
-// The value is rounded half up at the last written position by adding half
-// a unit of that position in double precision; the digits are then cut from
-// the exact decimal expansion of that sum, so no digit is ever produced by
-// a second rounding.
+// The digits are those of the exact decimal expansion of the stored value,
+// rounded half up at the last written position on that expansion: a value
+// stored as an exact half (0.25 with one decimal) rounds up, one stored
+// just below a half (0.005 is 0.00499999...) rounds down.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -63,11 +63,50 @@ void exact_digits(double a, std::string& int_digits, std::string& frac_digits) {
     for (std::size_t i = point; i > 0; --i) frac_digits += static_cast<char>('0' + d[i - 1]);
 }
 
-// 10^e in double: exact products for e >= 0, one division for e < 0.
-double power10(int e) {
-    double p = 1.0;
-    for (int i = 0; i < (e < 0 ? -e : e); ++i) p *= 10.0;
-    return e < 0 ? 1.0 / p : p;
+// The digits of a >= 0 rounded half up to n decimals (n >= 0) or to a
+// multiple of 10^(-n-1) (n < 0): the integer digits without leading zeros
+// (empty when the rounded value is below 1) and, for n >= 0, exactly n
+// decimals.
+void round_half_up(double a, int n, std::string& int_digits, std::string& frac_digits) {
+    std::string ip, fp;
+    exact_digits(a, ip, fp);
+    // All digits from the most significant integer digit on; the point
+    // stands after the first `point` of them.
+    std::string all = ip + fp;
+    const long point = static_cast<long>(ip.size());
+    // Number of digits kept, counted from the front of `all`.
+    const long keep = n >= 0 ? point + n : point + n + 1;
+    int_digits.clear();
+    frac_digits.clear();
+    if (keep < 0) {
+        // The value lies below a tenth of the unit: it rounds to 0.
+        if (n >= 0) frac_digits.assign(static_cast<std::size_t>(n), '0');
+        return;
+    }
+    const auto k = static_cast<std::size_t>(keep);
+    if (all.size() < k + 1) all.resize(k + 1, '0');
+    const bool up = all[k] >= '5';
+    all.resize(k);
+    long pt = point;
+    if (up) {
+        std::size_t i = k;
+        while (i > 0 && all[i - 1] == '9') all[--i] = '0';
+        if (i > 0) {
+            ++all[i - 1];
+        } else {
+            all.insert(all.begin(), '1');
+            ++pt;
+        }
+    }
+    if (n >= 0) {
+        int_digits = all.substr(0, static_cast<std::size_t>(pt));
+        frac_digits = all.substr(static_cast<std::size_t>(pt));
+    } else {
+        // The dropped integer digits are zeros.
+        int_digits = all + std::string(static_cast<std::size_t>(-n - 1), '0');
+    }
+    const std::size_t lead = int_digits.find_first_not_of('0');
+    int_digits.erase(0, lead == std::string::npos ? int_digits.size() : lead);
 }
 
 }  // namespace
@@ -83,12 +122,9 @@ std::string number_text(float fpn, int ndec) {
     std::string out;
     if (fpn < 0.0f) out += '-';
 
-    const int e = n >= 0 ? -n : -n - 1;
-    const double a = std::fabs(static_cast<double>(fpn)) + 0.5 * power10(e);
-
     std::string ip, fp;
-    exact_digits(a, ip, fp);
-    const int m = static_cast<int>(ip.size());  // integer digits of a; 0 when a < 1
+    round_half_up(std::fabs(static_cast<double>(fpn)), n, ip, fp);
+    const int m = static_cast<int>(ip.size());  // integer digits of the rounded value; 0 below 1
 
     int d = n >= -1 ? m : m + n + 1;
     if (d <= 0) {

@@ -566,7 +566,7 @@ TEST(SheetFurniture, TitleBlockTexts) {
     const Strings t = texts(es);
     ASSERT_EQ(t.size(), 23u);
     EXPECT_EQ(Strings(t.begin(), t.begin() + 7),
-              (Strings{"26.00,20.00 PROFIL-Nr.", "31.50,20.00 7", "26.00,18.00 STATION ", "31.50,18.00 12",
+              (Strings{"26.00,20.00 PROFIL-Nr.", "31.50,20.00 7", "26.00,18.00 STATION ", "31.10,18.00 12",
                        "32.00,18.00 +", "32.50,18.00 345.6", "35.00,18.00 km"}));
     // The first 40 characters of the title, centred on them.
     EXPECT_EQ(t[7], "24.00,10.30 ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJ");
@@ -579,6 +579,59 @@ TEST(SheetFurniture, TitleBlockTexts) {
     const auto ts = of_type(es, "TEXT");
     EXPECT_EQ(ts[0].at(8), "LAY6");
     EXPECT_EQ(ts[7].at(8), "LAY7");
+}
+
+// The station above the title block (left edge of the block at 22): the
+// kilometres right-aligned before the "+" at 32.0 (one digit at 31.5, each
+// further one 0.4 cm further left: 0.8 of the height 0.5), the metres from
+// 32.5 with one decimal, an exact half rounded up, and "km" at 35.0 or as far
+// right as longer metres need. No text reaches into the next one, at the
+// width CAD programs draw digits.
+TEST(SheetFurniture, TitleBlockStation) {
+    struct Case {
+        int km;        // KM of the profile
+        float x;       // X of the profile, m
+        Strings texts;  // "x text" of the kilometres, the "+", the metres and "km"
+    };
+    const Case cases[] = {
+        {0, 9.2f, {"31.50 0", "32.00 +", "32.50 9.2", "35.00 km"}},
+        {0, 21021.2f, {"31.10 21", "32.00 +", "32.50 21.2", "35.00 km"}},
+        {0, 189009.2f, {"30.70 189", "32.00 +", "32.50 9.2", "35.00 km"}},
+        {0, 216363.5f, {"30.70 216", "32.00 +", "32.50 363.5", "35.00 km"}},
+        {189, 9.2f, {"30.70 189", "32.00 +", "32.50 9.2", "35.00 km"}},  // an LWA data set's KM and X
+        {0, 0.25f, {"31.50 0", "32.00 +", "32.50 0.3", "35.00 km"}},
+        {0, 62871.75f, {"31.10 62", "32.00 +", "32.50 871.8", "35.00 km"}},
+        // metres rounding to 1000.0: "km" moves one digit right
+        {0, 21999.96f, {"31.10 21", "32.00 +", "32.50 1000.0", "35.40 km"}},
+        // kilometres that would reach into "STATION " move the station right
+        {0, 1.0e9f, {"29.20 1000000", "32.10 +", "32.60 0.0", "35.10 km"}},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.texts[0] + " + " + t.texts[2]);
+        Session s;
+        s.start_drawing();
+        kuro::Kuro& k = *s.k;
+        k.c.IDAT = 2;
+        k.c.KM(3) = t.km;
+        k.c.X(3) = t.x;
+        kuro::draw_title_block(k, 3, 7, 40.0f, 18.0f, 0.0f, 30.0f, 2.0f);
+        const auto ts = of_type(s.finish(), "TEXT");
+        // The texts of the station line, from "STATION " on.
+        std::vector<Entity> line;
+        for (const Entity& e : ts)
+            if (e.at(20) == "18.00") line.push_back(e);
+        ASSERT_EQ(line.size(), 5u);
+        EXPECT_EQ(line[0].at(1), "STATION ");
+        EXPECT_EQ(line[0].at(10), "26.00");
+        Strings got;
+        for (std::size_t i = 1; i < line.size(); ++i) got.push_back(line[i].at(10) + " " + line[i].at(1));
+        EXPECT_EQ(got, t.texts);
+        // Each text ends before the next begins.
+        for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+            const double end = line[i].num(10) + 0.8 * line[i].num(40) * static_cast<double>(line[i].at(1).size());
+            EXPECT_LE(end, line[i + 1].num(10) + 1e-9) << line[i].at(1) << " runs into " << line[i + 1].at(1);
+        }
+    }
 }
 
 // ---------------------------------------------------------- drawing files

@@ -895,21 +895,53 @@ TEST(KuroFrame, ProfileWithoutPoints) {
     }
 }
 
-TEST(KuroFrame, DrawingNeverReplacesAnInput) {
-    // The data file is named like the first drawing file: the drawing is
-    // refused (reported), the data file stays as it was.
-    WorkDir wd;
-    Steering st;
-    st.data = "ab___001.DXF";
-    const std::vector<std::string> d = qpo(2);
-    setup(wd, st, d);
-    EXPECT_EQ(wd.run(), 0);
-    EXPECT_EQ(wd.get("ab___001.DXF"), crlf_lines(d));
-    EXPECT_EQ(wd.get("KURO.ERR"), kErrHead + "   **** FEHLER ERGEBNISDATEI ****\r\n");
-    const std::string log = wd.get("KURO.LOG");
-    EXPECT_NE(log.find("   FILE = ab___001.DXF wird erstellt\r\n   **** FEHLER ERGEBNISDATEI ****\r\n"),
-              std::string::npos)
-        << log;
+// A sheet whose drawing file cannot be opened is named in the error file
+// and left out; the other sheets are drawn, and the run ends with status 1.
+// The data file named like the first drawing file stays as it was; a folder
+// in place of a drawing file stays a folder.
+TEST(KuroFrame, DrawingThatCannotBeOpened) {
+    struct Case {
+        const char* what;
+        std::string data;     // data-file name
+        std::string folder;   // a folder made in the working directory ("" for none)
+        std::string refused;  // the drawing file that cannot be opened
+        std::string written;  // the drawing file of the other sheet
+    };
+    const Case cases[] = {
+        {"data file named as the first drawing", "ab___001.DXF", "", "ab___001.DXF", "ab___002.DXF"},
+        {"folder in place of the first drawing", "RIVER.QPO", "RIVER001.DXF", "RIVER001.DXF", "RIVER002.DXF"},
+        {"folder in place of the second drawing", "RIVER.QPO", "RIVER002.DXF", "RIVER002.DXF", "RIVER001.DXF"},
+    };
+    for (const Case& t : cases) {
+        SCOPED_TRACE(t.what);
+        WorkDir wd;
+        Steering st;
+        st.data = t.data;
+        st.jprof = 1;
+        st.idat = 2;
+        const std::vector<std::string> d = qpo(2);
+        setup(wd, st, d);
+        if (!t.folder.empty()) fs::create_directory(wd / t.folder);
+        EXPECT_EQ(wd.run(), 1);
+        EXPECT_EQ(wd.get(t.data), crlf_lines(d));
+        EXPECT_EQ(wd.get("KURO.ERR"),
+                  kErrHead + "   **** FEHLER ERGEBNISDATEI ****\r\n      Datei : " + t.refused + "\r\n");
+        const std::string log = wd.get("KURO.LOG");
+        EXPECT_NE(log.find("   FILE = " + t.refused + " wird erstellt\r\n   **** FEHLER ERGEBNISDATEI ****\r\n"),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(log.substr(log.size() - kEnd.size()), kEnd);
+        if (!t.folder.empty()) {
+            EXPECT_TRUE(fs::is_directory(wd / t.folder));
+        }
+        // The other sheet is drawn whole: one profile, its title block.
+        ASSERT_TRUE(wd.has(t.written));
+        const std::string other = (wd / t.written).string();
+        EXPECT_TRUE(dxfcheck::readable(other));
+        const std::vector<std::string> title = texts_on(other, "LAY6");
+        EXPECT_EQ(title, (std::vector<std::string>{"PROFIL-Nr.", t.written == "RIVER001.DXF" ? "1" : "2", "STATION ",
+                                                   "0", "+", t.written == "RIVER001.DXF" ? "100.0" : "200.0", "km"}));
+    }
 }
 
 // -------------------------------------------------------------- example

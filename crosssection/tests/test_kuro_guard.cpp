@@ -3,8 +3,8 @@
 // file (BEISP001.DXF, BEISP002.DXF for BEISPIEL.QPO), so the steering file
 // and the data file are given that name, as written and in the other
 // letter case, and the first drawing is made a link to each read file. A
-// drawing that cannot be opened is reported and the run goes on with the
-// next sheet. Nor does KURO read its own listing, log or error file as an
+// drawing that cannot be opened is reported with its name, the run goes on
+// with the next sheet and ends with status 1. Nor does KURO read its own listing, log or error file as an
 // input.
 #include <gtest/gtest.h>
 
@@ -28,7 +28,11 @@ guardkit::Files with_names(const std::string& str, const std::string& dat) {
     return {{"KURO.CTR", str + "\r\n"}, {str, steering}, {dat, ex.at("BEISPIEL.QPO")}};
 }
 
-const guardkit::Refusal kRefused{0, {"   **** FEHLER ERGEBNISDATEI ****"}};
+// The drawing named: the first five characters of the data file's name
+// and 001.DXF.
+guardkit::Refusal refused(const std::string& drawing) {
+    return {1, {"   **** FEHLER ERGEBNISDATEI ****", "      Datei : " + drawing}};
+}
 
 TEST(KuroGuard, TheFixtureWritesItsDrawings) {
     guardkit::expect_writes("KURO", {"two sheets", with_names("BEISPIEL.STR", "BEISPIEL.QPO")}, "BEISP001.DXF");
@@ -36,19 +40,22 @@ TEST(KuroGuard, TheFixtureWritesItsDrawings) {
 
 TEST(KuroGuard, SteeringFileNamedAsTheFirstDrawing) {
     for (const std::string str : {"BEISP001.DXF", "beisp001.dxf"})
-        guardkit::expect_refused("KURO", {"steering file " + str, with_names(str, "BEISPIEL.QPO")}, kRefused);
+        guardkit::expect_refused("KURO", {"steering file " + str, with_names(str, "BEISPIEL.QPO")},
+                                 refused("BEISP001.DXF"));
 }
 
 TEST(KuroGuard, DataFileNamedAsTheFirstDrawing) {
     for (const std::string dat : {"BEISP001.DXF", "beisp001.dxf"})
-        guardkit::expect_refused("KURO", {"data file " + dat, with_names("BEISPIEL.STR", dat)}, kRefused);
+        guardkit::expect_refused("KURO", {"data file " + dat, with_names("BEISPIEL.STR", dat)},
+                                 refused(dat.substr(0, 5) + "001.DXF"));
 }
 
 TEST(KuroGuard, FirstDrawingIsALinkToAFileTheRunReads) {
     for (const std::string read : {"KURO.CTR", "BEISPIEL.STR", "BEISPIEL.QPO"})
         for (const std::string link : {"BEISP001.DXF", "beisp001.dxf"})
             guardkit::expect_refused(
-                "KURO", {link + " -> " + read, with_names("BEISPIEL.STR", "BEISPIEL.QPO"), {{link, read}}}, kRefused);
+                "KURO", {link + " -> " + read, with_names("BEISPIEL.STR", "BEISPIEL.QPO"), {{link, read}}},
+                refused("BEISP001.DXF"));
 }
 
 TEST(KuroGuard, InputNamingAnOutputOfTheRun) {

@@ -422,6 +422,64 @@ TEST(MaveFrame, ComputedReferenceHeight) {
     }
 }
 
+// The computed reference height lies below the lowest first ground value of
+// the drawn range, not of the whole file: a mountain river with beds 1390,
+// 1420 and 1450 m at stations 0, 1000 and 2000 and levels 2 m above them,
+// drawn from 1000 to 2000 at 1:5000. The sheet height H is
+// (1452 - reference) x ZY + 10 + 1.8 + 1.5 x 1.2 + 2 + 1.8 x 2, the outer
+// frame H + 1 high. The whole file takes the lowest bed of all.
+TEST(MaveFrame, ComputedReferenceHeightFromTheDrawnRange) {
+    struct Case {
+        std::string range;
+        std::string fy;
+        std::string reference;  // 5 x ZY below the lowest bed, cut toward zero
+        std::string frame_top;
+    };
+    const Case cases[] = {
+        {"    1000.0    2000.0", "     100.0", "1415.00", "57.20"},  // 1420 - 5; H = 37 + 19.2
+        {"    1000.0    2000.0", "     200.0", "1417.00", "37.70"},  // 1420 - 2.5; H = 35 x 0.5 + 19.2
+        {"       0.0    2000.0", "     200.0", "1387.00", "52.70"},  // 1390 - 2.5; H = 65 x 0.5 + 19.2
+    };
+    const std::string rest = "      0.00    0.00    0.00    0.00    0.00    0.00";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.range + c.fy);
+        Job r;
+        r.str = {"LPO       TEST.LPO           3    1    0    0    0    J",
+                 "MASSSTAB      5000.0" + c.fy + "       1.0       0.0               0.0",
+                 "BEREICH   " + c.range,
+                 "STIFTE        1    2    3    4    5    6    7",
+                 "TITEL 1   BERGBACH",
+                 "TITEL 2   LAENGSSCHNITT",
+                 "TITEL 3   ",
+                 "TITEL 4   ",
+                 "STEMPEL 1 AB          BLATT 1",
+                 "STEMPEL 2 ",
+                 "STEMPEL 3 ",
+                 "WSP           1    1",
+                 "STIFTE        0    1",
+                 "TYPEN         0    1",
+                 "NAME 1    WSP HQ100",
+                 "GELAENDE      1    1",
+                 "STIFTE        0    8",
+                 "TYPEN         0    1",
+                 "NAME      SOHLE"};
+        r.lpo = {"      0.00 1390.00    0.00    0.00 1392.00    0.00 1000.00 0 0 0   0" + rest,
+                 "   1000.00 1420.00    0.00    0.00 1422.00    0.00 1000.00 0 0 0   0" + rest,
+                 "   2000.00 1450.00    0.00    0.00 1452.00    0.00    0.00 0 0 0   0" + rest};
+        EXPECT_EQ(r.go(), 0) << r.err();
+        EXPECT_EQ(r.err(), kErrHead);
+        EXPECT_EQ(r.log(), kLogFile);
+        const std::vector<std::string> e = r.entities();
+        ASSERT_FALSE(e.empty());
+        EXPECT_EQ(e[0], "L 0 CONTINUOUS 1 0.00 0.00 0.00 " + c.frame_top);
+        int labels = 0;
+        for (const std::string& l : e)
+            if (l.rfind("T 0 4 5.50 ", 0) == 0 && l.find("|" + c.reference + "|") != std::string::npos) ++labels;
+        EXPECT_EQ(labels, 1) << joined(e);
+        EXPECT_TRUE(dxfcheck::readable((r.wd / "TEST.DXF").string()));
+    }
+}
+
 // Sheet height: below 28.7 it becomes 28.7; 74.0 is drawn; above it the run
 // ends with its message and no drawing.
 TEST(MaveFrame, SheetHeight) {

@@ -56,7 +56,7 @@ TEST(Plots, NamesTheFilesByPrefixAndCounter) {
             p.PRONAM = c.prefix;
             float x = 9.0f, y = 9.0f;
             int n = c.count_in;
-            p.plots(ERR, x, y, n);
+            EXPECT_TRUE(p.plots(ERR, x, y, n));
             EXPECT_EQ(n, c.count_out);
             EXPECT_EQ(x, 0.0f);
             EXPECT_EQ(y, 0.0f);
@@ -134,7 +134,8 @@ TEST(Plots, NewDrawingResetsColourLineTypeAndPenButNotTheLayer) {
 }
 
 // A drawing file that cannot be opened is reported on the log and on the
-// error unit; nothing else changes, and the calls that follow write nothing.
+// error unit, where its name follows; plots tells the caller, nothing else
+// changes, and the calls that follow write nothing.
 TEST(Plots, FileThatCannotBeOpened) {
     struct Case {
         const char* why;
@@ -172,7 +173,7 @@ TEST(Plots, FileThatCannotBeOpened) {
             int pen = 4;
             p.newpen(pen);
             int n = 0;
-            p.plots(ERR, x, y, n);
+            EXPECT_FALSE(p.plots(ERR, x, y, n));
             EXPECT_EQ(n, 1);
             EXPECT_EQ(x, 7.0f);
             EXPECT_EQ(y, 8.0f);
@@ -188,7 +189,8 @@ TEST(Plots, FileThatCannotBeOpened) {
         EXPECT_EQ(dxfcheck::slurp("PLOT.LOG"), std::string("   FILE = ") + c.name +
                                                    " wird erstellt\r\n"
                                                    "   **** FEHLER ERGEBNISDATEI ****\r\n");
-        EXPECT_EQ(dxfcheck::slurp("PLOT.ERR"), "   **** FEHLER ERGEBNISDATEI ****\r\n");
+        // The message names the file that could not be opened.
+        EXPECT_EQ(dxfcheck::slurp("PLOT.ERR"), "   **** FEHLER ERGEBNISDATEI ****\r\n      Datei : " + c.name + "\r\n");
         EXPECT_EQ(dxfcheck::slurp("INPUT001.DXF"), input);
         EXPECT_TRUE(std::filesystem::is_directory("DIREC001.DXF"));
         EXPECT_FALSE(std::filesystem::exists("/ABCD001.DXF"));

@@ -42,6 +42,24 @@ const Case CASES[] = {
     {0.005f, 2, "0.00"},  // stored just below 0.005
     {2.675f, 2, "2.67"},  // stored as 2.67499995...
     {0.95f, 1, "0.9"},    // stored as 0.94999998...
+    // a value stored as an exact half rounds up, at every position
+    {0.25f, 1, "0.3"},
+    {-0.25f, 1, "-0.3"},
+    {12.25f, 1, "12.3"},
+    {871.75f, 1, "871.8"},
+    {62871.75f, 1, "62871.8"},
+    {0.125f, 2, "0.13"},
+    {0.0625f, 3, "0.063"},
+    {0.0009765625f, 9, "0.000976563"},  // 2^-10
+    {1.5f, 0, "2."},
+    {0.5f, -1, "1"},
+    {1245.0f, -2, "125"},
+    {1250.0f, -3, "13"},
+    {500.0f, -4, "1"},
+    {4194303.5f, 0, "4194304."},  // 2^22 - 0.5: the last half a single-precision value holds
+    // just below a half it rounds down
+    {62871.7461f, 1, "62871.7"},  // stored as 62871.74609375
+    {0.0499999970f, 1, "0.0"},
     // carries into a new digit
     {999.996f, 2, "1000.00"},
     {9.96f, 1, "10.0"},
@@ -92,5 +110,25 @@ TEST(NumberText, Table) {
         EXPECT_EQ(got, c.text) << "value " << c.value << " ndec " << c.ndec;
         EXPECT_GE(got.size(), 1u);
         EXPECT_LE(got.size(), 20u);
+    }
+}
+
+// Quarters (each stored exactly): every one from 0 to 10000, then a spread
+// up to the largest that single precision holds (2^22): one and two
+// decimals and whole numbers rounded half up on the decimal value, worked
+// out in whole hundredths.
+TEST(NumberText, QuartersRoundHalfUp) {
+    for (long q = 0; q <= 16777215; q += q < 40000 ? 1 : 4093) {
+        const float v = static_cast<float>(q) * 0.25f;
+        const long hundredths = q * 25;
+        const long tenths = (hundredths + 5) / 10;
+        const std::string one = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+        const std::string two_frac = std::to_string(hundredths % 100);
+        const std::string two = std::to_string(hundredths / 100) + "." + (two_frac.size() < 2 ? "0" : "") + two_frac;
+        const long whole = (hundredths + 50) / 100;
+        ASSERT_EQ(hgsu::number_text(v, 1), one) << v;
+        ASSERT_EQ(hgsu::number_text(v, 2), two) << v;
+        ASSERT_EQ(hgsu::number_text(v, -1), std::to_string(whole)) << v;
+        ASSERT_EQ(hgsu::number_text(-v, 1), (q == 0 ? "" : "-") + one) << v;
     }
 }
