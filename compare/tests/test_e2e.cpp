@@ -90,6 +90,9 @@ const Case kCases[] = {
     // A block field that does not read (status 1 as for a faulty line);
     // lines beyond column 132.
     {"bad_field", 1, {}},
+    // A line of asterisks before variant 2's first station: the error file
+    // says that no station was read.
+    {"fault_first", 1, {}},
     // A line of asterisks after variant 2's third of nine stations.
     {"asterisks", 1, {}},
     // Stations beyond 262 km a centimetre apart keep rows of their own.

@@ -373,6 +373,27 @@ def truncated():
     out(c, 'LISTE.VGL', pages(SMALL_TITLES, 'Abfluss in m3/s', V2_FIRST, 12))
 
 
+def fault_first():
+    c = 'fault_first'
+    v1, v2 = inp(c, 'V1.ERG'), inp(c, 'V2.ERG')
+    # Variant 2's reading ends before its first station: variant 1's two
+    # stations alone; the trace shows 0 for the variant without a station.
+    rows = [row3(label('1', '100.0'), cells('10.00', None, None, None, None), cells('80.00', None, None, None, None),
+                 cells('10.00', None, None, None, None)),
+            row3(label('1', '200.0'), cells('12.00', None, None, None, None), cells('76.00', None, None, None, None),
+                 cells('12.00', None, None, None, None))]
+    out(c, 'LISTE.VGL', [lst(''), lst(' ' * 12, FAULT[0]), lst(' ' * 12, FAULT[1])] +
+        pages(SMALL_TITLES, 'Abfluss in m3/s', rows, 12))
+    out(c, 'PARVEX.ERR', ERR_HEAD + [lst(FAULT[0]), lst(FAULT[1]), lst('     Datei : V2.ERG'),
+                                     lst('     keine Station gelesen')])
+    log = small_names(c) + log_pass('ABFLUSS', ['V1.ERG', 'V2.ERG'], 2)
+    log += [found('V1.ERG'), l2(v1, '     1 + 100.00'), l2(v1, '     1 + 200.00')]
+    log += [found('V2.ERG'), lst(FAULT[0]), lst(FAULT[1]), lst(line_with(v2, '***'))]
+    log += [trace('1100.00000', '0.00000000'), trace('1200.00000', '0.00000000')]
+    log += [vergleich('Abfluss in m3/s'), lst('DTYP : ', pad('ENDE', 10))]
+    out(c, 'PARVEX.LOG', log)
+
+
 def no_stations():
     c = 'no_stations'
     # No file reaches a block: the unknown name is reported after the
@@ -655,6 +676,7 @@ def main():
     faults()
     bad_field()
     truncated()
+    fault_first()
     no_stations()
     limit()
     more_stations()

@@ -311,6 +311,15 @@ def truncated():
     small('truncated', {'V1.ERG': v1[:k + 1]})
 
 
+# A line of asterisks among the lines after variant 2's table head: its
+# reading ends before its first station.
+def fault_first():
+    v2 = small_v2()
+    k = v2.index(page()[3])
+    v2[k] = '   ***   UEBERSICHT'
+    small('fault_first', {'V2.ERG': v2})
+
+
 # Result files without a station; a value name that no reading applies.
 def no_stations():
     empty = header(title3('Leer')) + page()
@@ -378,6 +387,7 @@ def main():
     faults()
     bad_field()
     truncated()
+    fault_first()
     no_stations()
     limit()
     more_stations()
