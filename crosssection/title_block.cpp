@@ -77,10 +77,16 @@ void draw_title_block(Kuro& k, int jp, int jps, float xgs, float xr3, float xr4,
         // metres X within the kilometre.
         const float x = c.X(jp);
         const float kx = std::trunc(x / 1000.0f);
-        const float km = static_cast<float>(c.KM(jp)) + kx;
+        float km = static_cast<float>(c.KM(jp)) + kx;
         p.symbol(xla + 4.0f, yu5 + 18.0f, 0.5f, "PROFIL-Nr.", 0.0f, 0.0f, 10);
         p.number(xla + 9.5f, yu5 + 18.0f, 0.5f, static_cast<float>(jps), 0.0f, -1);
-        const float m = x - 1000.0f * kx;
+        float m = x - 1000.0f * kx;
+        // Metres that round to a whole kilometre at one decimal carry it:
+        // 21999.96 m is "22 + 0.0", not "21 + 1000.0".
+        if (hgsu::number_text(std::fabs(m), 1) == "1000.0") {
+            km += m < 0.0f ? -1.0f : 1.0f;
+            m = 0.0f;
+        }
         // The kilometres end before the "+" and the metres begin after it
         // whatever their digits: the kilometres are right-aligned (one
         // digit stands at 9.5), and the "km" moves right as far as metres

@@ -107,6 +107,14 @@ bool straddles(std::string_view line, int from, int to) {
     return to > 0 && number_char(to) && number_char(to + 1);
 }
 
+bool ahead_of_field(std::string_view line, int first, int from) {
+    for (int col = std::max(first, 1); col < from && col <= static_cast<int>(line.size()); ++col) {
+        const char c = line[static_cast<std::size_t>(col - 1)];
+        if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.') return true;
+    }
+    return false;
+}
+
 std::vector<std::optional<std::string_view>> free_values(std::string_view field) {
     std::vector<std::optional<std::string_view>> r;
     std::size_t p = 0;
@@ -401,9 +409,12 @@ template <class Table>
 void CrossSectionPass::block(int n, int selector, Table& tab) {
     if (n <= 0) return;
     n = std::min(n, MAXPKT);
-    // A number across the start of the keyword line's value field: the line
-    // does not read.
+    // A number across the start of the keyword line's value field, or one
+    // between the keyword and the field (columns 3 to 7 of X-KOO, Y-KOO, AX,
+    // AY and DP): the line does not read. The same holds for the lines that
+    // continue the block.
     if (straddles(buff_, selector == 3 ? 3 : 8)) read_fail();
+    if (selector != 3 && ahead_of_field(buff_, 3, 8)) read_fail();
     // The keyword line, named in the log when the end of the file cuts the
     // block off.
     const int key_line = src_.line_number();
@@ -435,6 +446,10 @@ void CrossSectionPass::block(int n, int selector, Table& tab) {
             if (st == Status::Error) line_fail(fmtrec::list({"*****  Lesefehler Datei UP-BLOCK ****"}), true);
         } while (!line.empty() && (line[0] == '#' || line[0] == '?'));
         buff_ = line_buffer(line);
+        // A following line is read from the same column: a number before
+        // it, or across it, would be passed over.
+        const int from = selector == 3 ? 3 : 8;
+        if (ahead_of_field(buff_, 1, from) || straddles(buff_, from)) read_fail();
     }
 }
 

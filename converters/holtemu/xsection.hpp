@@ -99,6 +99,11 @@ fmtrec::Status readbuf(conv::Frame& fr, conv::LineSource& src, int& iend, std::s
 // read.
 bool straddles(std::string_view line, int from, int to = 0);
 
+// Whether a digit, sign or point stands in columns `first` to `from` - 1,
+// between a keyword and its value field: a value written there would be
+// passed over. Such a line does not read either.
+bool ahead_of_field(std::string_view line, int first, int from);
+
 // The values of a free-format value field, in order: an empty value (a
 // leading comma, or two commas with only blanks between them) is nullopt;
 // a slash ends the values.

@@ -601,8 +601,10 @@ TEST(SheetFurniture, TitleBlockStation) {
         {189, 9.2f, {"30.70 189", "32.00 +", "32.50 9.2", "35.00 km"}},  // an LWA data set's KM and X
         {0, 0.25f, {"31.50 0", "32.00 +", "32.50 0.3", "35.00 km"}},
         {0, 62871.75f, {"31.10 62", "32.00 +", "32.50 871.8", "35.00 km"}},
-        // metres rounding to 1000.0: "km" moves one digit right
-        {0, 21999.96f, {"31.10 21", "32.00 +", "32.50 1000.0", "35.40 km"}},
+        // metres rounding to a whole kilometre carry it
+        {0, 21999.96f, {"31.10 22", "32.00 +", "32.50 0.0", "35.00 km"}},
+        {21, 999.96f, {"31.10 22", "32.00 +", "32.50 0.0", "35.00 km"}},
+        {0, 21999.94f, {"31.10 21", "32.00 +", "32.50 999.9", "35.00 km"}},
         // kilometres that would reach into "STATION " move the station right
         {0, 1.0e9f, {"29.20 1000000", "32.10 +", "32.60 0.0", "35.10 km"}},
     };

@@ -548,6 +548,21 @@ TEST(HoltemuStraddles, NumbersAcrossTheEdgesOfAField) {
     for (const Case& c : cases) EXPECT_EQ(holtemu::straddles(c.line, c.from, c.to), c.straddles) << c.line;
 }
 
+// A value written between a value block's keyword and its field (column 8)
+// would be passed over: the line does not read.
+TEST(HoltemuStraddles, NumbersBetweenTheKeywordAndItsField) {
+    struct Case {
+        const char* line;
+        bool ahead;
+    };
+    const Case cases[] = {
+        {"Y-KOO 3 2 3 4", true},  {"X-KOO  10.0 12.0", false}, {"AX 1.5 2.5", true},
+        {"DP     0.5", false},    {"AY    -1", true},          {"X-KOO", false},
+        {"AX   ", false},         {"X-KOO  .5", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(holtemu::ahead_of_field(c.line, 3, 8), c.ahead) << c.line;
+}
+
 // A keyword line whose number straddles its field's first or last column
 // does not read: the run ends naming the file, the line and the station.
 TEST(HoltemuPass, NumberAcrossAnEdgeOfItsFieldEndsTheRun) {
@@ -560,6 +575,11 @@ TEST(HoltemuPass, NumberAcrossAnEdgeOfItsFieldEndsTheRun) {
         {{"PROFIL", "KILOMETER 1.5", "GERINNE 2", "X-KOO 10.0 12.0"}, "      Zeile :            4\n" + station},
         {{"PROFIL", "KILOMETER 1.5", "GERINNE 2", "Y-KOO 15.5 16.0"}, "      Zeile :            4\n" + station},
         {{"PROFIL", "KILOMETER 1.5", "GERINNE 2", "X-KOO  0 1", "AX    1.5 2.5"}, "      Zeile :            5\n" + station},
+        {{"PROFIL", "KILOMETER 1.5", "GERINNE 4", "X-KOO  0 1 2 3", "Y-KOO 3 2 3 4"}, "      Zeile :            5\n" + station},
+        {{"PROFIL", "KILOMETER 1.5", "GERINNE 2", "X-KOO  0 1", "AX 1.5 2.5"}, "      Zeile :            5\n" + station},
+        // a line continuing a block with its values from column 1
+        {{"PROFIL", "KILOMETER 1.5", "GERINNE 4", "X-KOO  0 1", "10.0 12.0"}, "      Zeile :            5\n" + station},
+        {{"PROFIL", "KILOMETER 1.5", "GERINNE 4", "X-KOO  0 1", "      10.0 12.0"}, "      Zeile :            5\n" + station},
         {{"PROFIL", "KILOMETER 1.5", "GERINN12"}, "      Zeile :            3\n" + station},
         {{"PROFIL", "KILOMETER12.5"}, "      Zeile :            2\n      Station :    0.0000000000000000     \n"},
         {{"KS-DEF RAS  25.000001"}, "      Zeile :            1\n"},
