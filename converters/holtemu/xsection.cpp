@@ -411,8 +411,8 @@ void CrossSectionPass::block(int n, int selector, Table& tab) {
     n = std::min(n, MAXPKT);
     // A number across the start of the keyword line's value field, or one
     // between the keyword and the field (columns 3 to 7 of X-KOO, Y-KOO, AX,
-    // AY and DP): the line does not read. The same holds for the lines that
-    // continue the block.
+    // AY and DP): the line does not read. The lines that continue the block
+    // are read from the same column; their first columns are not read.
     if (straddles(buff_, selector == 3 ? 3 : 8)) read_fail();
     if (selector != 3 && ahead_of_field(buff_, 3, 8)) read_fail();
     // The keyword line, named in the log when the end of the file cuts the
@@ -446,10 +446,6 @@ void CrossSectionPass::block(int n, int selector, Table& tab) {
             if (st == Status::Error) line_fail(fmtrec::list({"*****  Lesefehler Datei UP-BLOCK ****"}), true);
         } while (!line.empty() && (line[0] == '#' || line[0] == '?'));
         buff_ = line_buffer(line);
-        // A following line is read from the same column: a number before
-        // it, or across it, would be passed over.
-        const int from = selector == 3 ? 3 : 8;
-        if (ahead_of_field(buff_, 1, from) || straddles(buff_, from)) read_fail();
     }
 }
 

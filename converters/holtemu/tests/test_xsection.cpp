@@ -577,9 +577,6 @@ TEST(HoltemuPass, NumberAcrossAnEdgeOfItsFieldEndsTheRun) {
         {{"PROFIL", "KILOMETER 1.5", "GERINNE 2", "X-KOO  0 1", "AX    1.5 2.5"}, "      Zeile :            5\n" + station},
         {{"PROFIL", "KILOMETER 1.5", "GERINNE 4", "X-KOO  0 1 2 3", "Y-KOO 3 2 3 4"}, "      Zeile :            5\n" + station},
         {{"PROFIL", "KILOMETER 1.5", "GERINNE 2", "X-KOO  0 1", "AX 1.5 2.5"}, "      Zeile :            5\n" + station},
-        // a line continuing a block with its values from column 1
-        {{"PROFIL", "KILOMETER 1.5", "GERINNE 4", "X-KOO  0 1", "10.0 12.0"}, "      Zeile :            5\n" + station},
-        {{"PROFIL", "KILOMETER 1.5", "GERINNE 4", "X-KOO  0 1", "      10.0 12.0"}, "      Zeile :            5\n" + station},
         {{"PROFIL", "KILOMETER 1.5", "GERINN12"}, "      Zeile :            3\n" + station},
         {{"PROFIL", "KILOMETER12.5"}, "      Zeile :            2\n      Station :    0.0000000000000000     \n"},
         {{"KS-DEF RAS  25.000001"}, "      Zeile :            1\n"},
