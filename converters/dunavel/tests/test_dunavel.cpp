@@ -270,6 +270,27 @@ TEST(Dunavel, HecRasModelOfThreeReaches) {
     read_back(r, "project.lwa", 7, 4);
 }
 
+// A UTF-8 byte-order mark at the start of the geometry file (one not named
+// ".g01", whose layout DUNAVEL tells by its lines), of the flow file or of
+// DUNAVEL.CTR is passed over: the same files as without it, status 0.
+TEST(Dunavel, ByteOrderMark) {
+    const std::string bom = "\xEF\xBB\xBF";
+    for (const char* marked : {"project.g06", "project.f01", "DUNAVEL.CTR"}) {
+        SCOPED_TRACE(marked);
+        DunavelRun r;
+        r.fixture("project.g06", "meter", "project.f01", "project.lwa");
+        r.put(marked, bom + r.file(marked));
+        ASSERT_EQ(r.run(), 0) << r.console();
+        EXPECT_EQ(r.file("project.lwa"), crlf(data("project.lwa")));
+        EXPECT_EQ(r.file("DUNAVEL.LOG"), crlf(data("project.log")));
+        EXPECT_EQ(r.file("DUNAVEL.ERR"),
+                  crlf(kErrHead +
+                       " **** 3 Strecken in einer Profilfolge umgesetzt, Verzweigungen nicht umgesetzt:"
+                       " Datensatz je Strecke aufteilen ****\n"));
+        EXPECT_EQ(r.console(), "");
+    }
+}
+
 // The boundary entries of a model of three reaches as HEC-RAS 6.x writes
 // them, reach by reach: the upper reach ends at the junction (Dn Type 0
 // for every profile), the tributary has boundaries of its own, the lower
