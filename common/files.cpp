@@ -476,6 +476,7 @@ bool InFile::open(std::string_view name) {
     if (!buf_) buf_ = take_in_buffer();
     pos_ = end_ = 0;
     eof_ = false;
+    at_start_ = true;
     lines_ = 0;
     return true;
 }
@@ -488,6 +489,16 @@ bool InFile::fill() {
         // A read error ends the data like the end of the file does.
         eof_ = true;
         return false;
+    }
+    if (at_start_) {
+        // A UTF-8 byte-order mark at the start of the file (as some editors
+        // save one) is no part of its first line: it is passed over, once.
+        at_start_ = false;
+        static constexpr char kBom[] = "\xEF\xBB\xBF";
+        if (end_ >= 3 && std::memcmp(buf_.get(), kBom, 3) == 0) {
+            pos_ = 3;
+            if (pos_ >= end_) return fill();
+        }
     }
     return true;
 }
@@ -538,6 +549,7 @@ void InFile::rewind() {
     std::rewind(fp_);
     pos_ = end_ = 0;
     eof_ = false;
+    at_start_ = true;
     lines_ = 0;
 }
 

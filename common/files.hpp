@@ -1,7 +1,9 @@
 // File layer: line files as the tools see them on their home platform.
 //
 // - Output records end with CR LF; on input one trailing CR is stripped and
-//   LF alone works too. Lines are bytes (code page 850 passes through).
+//   LF alone works too. Lines are bytes (code page 850 passes through). A
+//   UTF-8 byte-order mark at the start of a file that is read is passed
+//   over (once: a second one is part of the line).
 // - Names are found as the platform would find them: the name as written,
 //   else a case-insensitive match per path component; '\' separates
 //   components like '/'; a name with a drive letter ("C:...") is not found.
@@ -128,7 +130,9 @@ public:
     // Next line without its line end (LF, or CR LF: one CR before the LF is
     // dropped; a last line without line end counts, its one trailing CR is
     // dropped too); false at the end of the file or when not open. The
-    // bytes are passed through as they are (NUL included).
+    // bytes are passed through as they are (NUL included), but for a UTF-8
+    // byte-order mark at the start of the file, which is passed over (a
+    // file of the mark alone has no line).
     bool getline(std::string& line);
     // Reads one record with a format (the next line; a '/' in the format
     // takes the following lines); Status::End at the end of the file.
@@ -152,6 +156,7 @@ private:
     std::unique_ptr<char[]> buf_;  // while open: the input buffer (not cleared: read into)
     std::size_t pos_ = 0, end_ = 0;
     bool eof_ = false;
+    bool at_start_ = false;  // the next fill reads from the start of the file
     unsigned long long dev_ = 0, ino_ = 0;
     std::string rec_;
 };

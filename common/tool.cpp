@@ -154,6 +154,9 @@ namespace {
 // there.
 Tool* g_tool = nullptr;
 std::filesystem::path g_err_path;
+// Inside run_tool; fail_at_end() was called in the current run.
+bool g_in_run = false;
+bool g_fail_at_end = false;
 
 void report_unexpected(std::string_view what) {
     const std::string record = "****  Unerwarteter Fehler: " + std::string(what) + " ****";
@@ -222,6 +225,8 @@ int report_outputs() {
 int run_tool(const std::function<void()>& body) {
     int status = 0;
     g_err_path.clear();
+    g_in_run = true;
+    g_fail_at_end = false;
     // Numbers in the run's files keep their values where they can.
     const fmtrec::FittedFields fitted;
     fmtrec::take_overflows();
@@ -241,9 +246,16 @@ int run_tool(const std::function<void()>& body) {
     wspio::run_ends(status != 0);
     if (g_tool) g_tool->units().close_all();
     if (report_outputs() != 0) status = 1;
+    if (g_fail_at_end) status = 1;
+    g_in_run = false;
+    g_fail_at_end = false;
     g_err_path.clear();
     wspio::end_run();
     return status;
+}
+
+void fail_at_end() {
+    if (g_in_run) g_fail_at_end = true;
 }
 
 void stop(int status) {

@@ -70,6 +70,13 @@ int run_tool(const std::function<void()>& body);
 // Ends the run with the given status (0: an orderly stop).
 [[noreturn]] void stop(int status = 0);
 
+// The run does not do all it was asked to, for a reason found where the
+// tool's own code does not look (the input-data reader stopped before the
+// first profile of its data set), and the error file already says why: the
+// run goes on as it would, and ends with status 1 however it ends. No
+// effect outside run_tool.
+void fail_at_end();
+
 // The record that names a table limit, " MAXPRF = 1000": a blank, the
 // limit's name, " = " and its value.
 std::string limit_record(std::string_view name, int value);

@@ -1,10 +1,13 @@
 // The extension file: a heading line, then one surveyed point per line in
-// free format (NR, station, kind, RW, HW, z, y; decimal commas allowed).
-// Points of kind 11 are grouped into extension profiles by their station;
-// a line whose NR is 0 or negative ends the data.
+// free format (NR, station, kind, RW, HW, z, y; decimal commas allowed),
+// each line read whole. Points of kind 11 are grouped into extension
+// profiles by their station; a line whose NR is 0 or negative ends the
+// data. A file that holds no line after its heading holds no profile.
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "common/fmtrec.hpp"
 #include "common/tolerance.hpp"
@@ -36,7 +39,10 @@ void readerwline(wspio::Units& units, int unit, int& iend, int& ierr, std::strin
         iend = 1;
         return;
     }
-    line = conv::fixlen(raw, 120);
+    // The line whole, whatever its length; a shorter one filled with
+    // blanks to 120 columns.
+    line = std::move(raw);
+    if (line.size() < 120) line.resize(120, ' ');
     for (char& ch : line)
         if (ch == ',') ch = '.';
 }
@@ -78,15 +84,20 @@ bool read_whole(const std::string& line, PointLine& p) {
 
 }  // namespace
 
-void readerw(wspio::Units& units, wsp::Tool& tool, int unit, int& iend, int& ierr, Extension& ext, int msgno) {
+void readerw(wspio::Units& units, wsp::Tool& tool, int unit, std::string_view name, int& iend, int& ierr,
+             Extension& ext, int msgno) {
     std::string line(120, ' ');
-    int k = 1;
-    int j = 1;
+    int k = 0;
+    int j = 0;
 
-    // The read-error path: the data end, no extension profile is used.
+    // The read-error path: the data end, no extension profile is used. The
+    // file and the number of the line follow the message and the line.
     auto read_error = [&] {
+        const wspio::InFile* f = units.in(unit);
         tool.err_list({"**** Lesefehler Datei ", msgno, " ****"});
         tool.err_list({line});
+        tool.err_list({"     Datei : ", name});
+        tool.err_list({"     Zeile : ", f ? static_cast<int>(f->lines_read()) : 0});
         ++ierr;
         iend = 1;
     };
@@ -98,14 +109,11 @@ void readerw(wspio::Units& units, wsp::Tool& tool, int unit, int& iend, int& ier
         iend = 1;
     };
 
-    // Heading, then the first point line (taken whatever its kind).
+    // The heading, then one point per line.
     int e = 0;
     readerwline(units, unit, iend, e, line);
-    readerwline(units, unit, iend, e, line);
+    bool first = true;
     PointLine p;
-    if (!read_whole(line, p)) return read_error();
-    take(ext, 1, 1, p);
-
     for (;;) {
         readerwline(units, unit, iend, e, line);
         if (iend > 0) break;
@@ -115,9 +123,13 @@ void readerw(wspio::Units& units, wsp::Tool& tool, int unit, int& iend, int& ier
         double station = 0.0;
         if (conv::read_free(line, {nr, station, kind}) != fmtrec::Status::Ok || !single_range(station))
             return read_error();
-        if (nr <= 0) break;
+        // The first data line is read as every other line, but for its
+        // number: one of kind 11 starts the first profile whatever its NR.
+        const bool first_point = first && kind == 11;
+        first = false;
+        if (nr <= 0 && !first_point) break;
         if (kind != 11) continue;
-        if (tol::closer(station, ext.station(k), 0.05)) {
+        if (k > 0 && tol::closer(station, ext.station(k), 0.05)) {
             // The next point of the current profile.
             if (j >= kMaxErwPts) return beyond(Extension::Beyond::Points, ext.ESTAT(k));
             ++j;
@@ -132,6 +144,8 @@ void readerw(wspio::Units& units, wsp::Tool& tool, int unit, int& iend, int& ier
             take(ext, k, 1, p);
         }
     }
+    // A file without a line after its heading holds no extension profile.
+    ext.no_data = first;
     ext.NERW = k;
     for (int m = 1; m <= k; ++m) ext.open(m) = ext.NPE(m);
     iend = 1;

@@ -272,18 +272,26 @@ struct Extension {
     enum class Beyond { None, Profiles, Points };
     Beyond beyond = Beyond::None;
     float beyond_at = 0.0f;
+    // The file holds no line after its heading (it is empty, or a heading
+    // alone): no extension profile, and no read error.
+    bool no_data = false;
 };
 
-// Reads the next line of the unit into `line` (120 characters, commas
-// turned into points). At the end of the file `iend` becomes 1 and `line`
-// keeps its text. `ierr` is set to 0.
+// Reads the next line of the unit into `line` (the whole line, filled with
+// blanks to 120 characters when shorter; commas turned into points). At
+// the end of the file `iend` becomes 1 and `line` keeps its text. `ierr` is
+// set to 0.
 void readerwline(wspio::Units& units, int unit, int& iend, int& ierr, std::string& line);
 
-// Reads the extension file on `unit` into `ext` (NERW is set only when the
-// file reads to its end). Read errors are reported into the error file of
-// `tool` with `msgno`; a file beyond the tables is left to the caller to
-// report (ext.beyond).
-void readerw(wspio::Units& units, wsp::Tool& tool, int unit, int& iend, int& ierr, Extension& ext, int msgno);
+// Reads the extension file on `unit`, opened under `name`, into `ext`
+// (NERW is set only when the file reads to its end). Only lines of kind 11
+// are taken, the first data line too. A read error is reported into the
+// error file of `tool`: the message with `msgno`, the line, the file's
+// name and the number of the line. A file beyond the tables is left to the
+// caller to report (ext.beyond), and so is a file without data lines
+// (ext.no_data).
+void readerw(wspio::Units& units, wsp::Tool& tool, int unit, std::string_view name, int& iend, int& ierr,
+             Extension& ext, int msgno);
 
 // ------------------------------------------------------ extension passes
 

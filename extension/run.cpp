@@ -119,8 +119,15 @@ void run() {
     if (erw_existed) {
         int iend = 0, ierr = 0;
         const int msgno = 0;
-        readerw(units, tool, UERW, iend, ierr, *ext, msgno);
+        readerw(units, tool, UERW, nerw, iend, ierr, *ext, msgno);
         failed = ierr > 0;
+        // An extension file without data lines (empty, or a heading alone:
+        // also one that an earlier run created empty) extends nothing; the
+        // data set is written back unextended, and the error file says so.
+        if (ext->no_data) {
+            tool.err_list({"**** Erweiterungsdatei leer, keine Punkte ****"});
+            tool.err(file_record(nerw));
+        }
         switch (ext->beyond) {
             case Extension::Beyond::None:
                 break;

@@ -101,7 +101,15 @@ void Reader::wspein() {
     initialise();
     if (c.KARTE == "99") return;
     for (;;) {
-        if (!header_records()) return;
+        header_missing_ = false;
+        if (!header_records()) {
+            // The reader stops before the first profile of a data set whose
+            // header record it reported missing or unreadable (DR01): the
+            // run has no data set to work on, and ends with status 1
+            // whatever it writes.
+            if (header_missing_) fail_at_end();
+            return;
+        }
         const ListEnd end = profile_list();
         if (end == ListEnd::EndOfData) {
             // The list ended without its end record: only the profiles read
@@ -140,6 +148,7 @@ bool Reader::header_records() {
     // SA10: lines up to the first SA10 are read in its place.
     if (c.KARTE != "10") {
         missing_block("10", true);
+        header_missing_ = true;
         readn();
     }
     for (;;) {
@@ -167,6 +176,7 @@ bool Reader::header_records() {
             }
         } else {
             missing_block(codes[k], true);
+            header_missing_ = true;
             ++missing_;
         }
     }
@@ -210,6 +220,7 @@ bool Reader::read_sa14() {
     }
     if (!ok) {
         missing_block("14", true);
+        header_missing_ = true;
         c.KARTE = "99";
         c.NPR = 0;
         return false;

@@ -331,6 +331,7 @@ protected:
     std::string readn_line_;  // readn's line buffer, kept between its calls
     int IKONV = 0;
     int missing_ = 0;     // missing-record count (the data set is given up at 100)
+    bool header_missing_ = false;  // a header record SA10..SA14 of this data set was reported missing
     int sa20_count_ = 0;  // SA20 records read in this data set
     bool gap_reported_ = false;      // a gap between profiles has been reported
     double station_ = 0.0;           // station last read by an SA20 or SA30 line

@@ -126,6 +126,33 @@ TEST(TolbrinExample, VegetationFileOfTheDocs) {
     if (!::testing::Test::HasFailure()) fs::remove_all(dir);
 }
 
+// A data set without its SA10: the reader reports it (DR01) and stops
+// before the first profile, having read every line in SA10's place. The
+// run is the one of an empty data-set file (its check list, its messages),
+// with the reader's message ahead of them; status 1.
+TEST(TolbrinHeader, DataSetWithoutSa10) {
+    const char* bin = std::getenv("WSP_BIN");
+    ASSERT_NE(bin, nullptr) << "WSP_BIN is not set";
+    const fs::path data = fs::path(TOLBRIN_DATA) / "lwa_empty";
+    const fs::path dir = testkit::fresh_dir("tolbrin_e2e_no_sa10");
+    fs::copy(data / "in", dir, fs::copy_options::recursive);
+    testkit::write_file(dir / "F.LWA",
+                        "11Z\r\n12V\r\n13T\r\n14 0 1   2\r\n15\r\n20     2.000   2\r\n"
+                        "30     2.000       0.000       1.000\r\n30     2.000       1.000       1.000\r\n"
+                        "20     1.000   2\r\n30     1.000       0.000       1.000\r\n"
+                        "30     1.000       1.000       1.000\r\n40\r\n99\r\n");
+    const int status = testkit::run_in(dir, "SOURCE_DATE_EPOCH=1767225600 " +
+                                                testkit::quoted((fs::path(bin) / "TOLBRIN").string()) +
+                                                " > stdout.txt 2> stderr.txt");
+    EXPECT_EQ(status, 1) << slurp(dir / "stderr.txt");
+    EXPECT_EQ(slurp(dir / "TOLBRIN.ERR"),
+              " Fehlermeldungen : \r\n \r\n\r\n      ***** SA10 fehlt ******  DR01  *****\r\n"
+              " **** FEHLER EINGABEDATEI ****\r\n      Datei : F.LWA\r\n      pruefen, ob verfuegbar \r\n");
+    EXPECT_EQ(slurp(dir / "F.PRL"), slurp(data / "expected" / "F.PRL"));
+    EXPECT_EQ(slurp(dir / "stdout.txt"), "");
+    if (!::testing::Test::HasFailure()) fs::remove_all(dir);
+}
+
 // ------------------------------------------------------------- large sets
 
 // A data set of profiles at stations n, n - 1, ..., 1 m and a result file

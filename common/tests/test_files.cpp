@@ -106,6 +106,52 @@ TEST_F(FilesTest, InputLineEnds) {
     }
 }
 
+// A UTF-8 byte-order mark at the start of a file is passed over, once:
+// not a second one, not one later in the file, not the first bytes of a
+// mark alone. A file of the mark alone has no line. After a rewind the
+// file is read from its start again, the mark passed over again.
+TEST_F(FilesTest, ByteOrderMarkAtTheStartIsPassedOver) {
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {bom + "10PROJEKT\r\n11IST\r\n", {"10PROJEKT", "11IST"}},
+        {bom + "a\nb", {"a", "b"}},
+        {bom, {}},
+        {bom + "\n", {""}},
+        {bom + "\r\n", {""}},
+        {bom + bom + "a\n", {bom + "a"}},            // only the first one
+        {"a\n" + bom + "b\n", {"a", bom + "b"}},   // not one further on
+        {" " + bom + "a\n", {" " + bom + "a"}},     // not one after a blank
+        {"\xEF\xBB\n", {"\xEF\xBB"}},             // not part of one
+        {"\xEF\xBB", {"\xEF\xBB"}},
+        {"\xEF\xBBX\n", {"\xEF\xBBX"}},
+    };
+    for (const Case& c : cases) {
+        spit("in.txt", c.bytes);
+        wspio::InFile f;
+        ASSERT_TRUE(f.open("in.txt"));
+        EXPECT_EQ(all_lines(f), c.lines) << "input: " << testing::PrintToString(c.bytes);
+        EXPECT_EQ(f.lines_read(), static_cast<long long>(c.lines.size()));
+        f.rewind();
+        EXPECT_EQ(all_lines(f), c.lines) << "after a rewind: " << testing::PrintToString(c.bytes);
+    }
+    // A formatted read of the first line, and the unit table's reading.
+    spit("in.txt", bom + "12345\r\n");
+    wspio::InFile f;
+    ASSERT_TRUE(f.open("in.txt"));
+    int v = 0;
+    EXPECT_EQ(f.read(fmtrec::Format("(I5)"), {v}), fmtrec::Status::Ok);
+    EXPECT_EQ(v, 12345);
+    wspio::Units u;
+    ASSERT_TRUE(u.open_in(3, "in.txt"));
+    std::string line;
+    ASSERT_TRUE(u.getline(3, line));
+    EXPECT_EQ(line, "12345");
+}
+
 TEST_F(FilesTest, LongLinesAndManyLines) {
     // A 1 MB line, then lines whose lengths make the line ends fall on every
     // position of the read buffer, LF and CR LF mixed.

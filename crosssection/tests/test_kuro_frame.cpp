@@ -300,6 +300,23 @@ TEST(KuroFrame, DataFileFailures) {
         EXPECT_EQ(log.substr(log.size() - (wsp_msg.size() + kEnd.size())), wsp_msg + kEnd);
         EXPECT_TRUE(wd.drawings().empty());
     }
+    // A data set without its SA10: the reader reports it (DR01) and stops
+    // before the first profile, having read every line in SA10's place;
+    // nothing is drawn, status 1.
+    {
+        WorkDir wd;
+        Steering st;
+        st.data = "OHNE10.WSP";
+        st.jwsp = "N";
+        setup(wd, st,
+              {"11Z", "12V", "13T", "14 0 1   2", "15", "20     2.000   2", "30     2.000       0.000       1.000",
+               "30     2.000       1.000       1.000", "20     1.000   2", "30     1.000       0.000       1.000",
+               "30     1.000       1.000       1.000", "40", "99"});
+        EXPECT_EQ(wd.run(), 1);
+        EXPECT_EQ(wd.get("KURO.ERR"),
+                  kErrHead + "\r\n      ***** SA10 fehlt ******  DR01  *****\r\n" + wsp_msg);
+        EXPECT_TRUE(wd.drawings().empty());
+    }
 }
 
 TEST(KuroFrame, VariantNumbersMatterOnlyForDrawnLines) {

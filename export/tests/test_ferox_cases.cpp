@@ -99,10 +99,36 @@ const Case kCases[] = {
     // fit their one column (I1) and are written as asterisks; the error file
     // names each file with its first such value and their count, status 1.
     {"spans", "SPAN RHEIN-IST", 1},
+    // The empty data set without its SA10: the reader reports it (DR01 in
+    // the error file and the listing), reads every line in its place (the
+    // title of the reach file is the text of the last one, the SA92 line)
+    // and stops before the first profile; the files of a data set without
+    // profiles and header values are written, and the run ends with status 1.
+    {"ohnesa10", "OHNE SPREE-NULL", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ferox, FeroxCase, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A UTF-8 byte-order mark at the start of the LWA file (as some editors
+// save one) is passed over: the run writes the case's files byte for byte,
+// with its status.
+TEST(FeroxByteOrderMark, PassedOver) {
+    for (const Case& k : {Case{"plain", "PLAIN ALLER-IST"}, Case{"listing", "LST RUHR-IST"},
+                          Case{"narrow", "NARR ISAR-IST", 1}}) {
+        SCOPED_TRACE(k.name);
+        const fs::path base = fs::path(FEROX_TEST_DATA) / k.name;
+        WorkDir wd;
+        std::set<std::string> inputs;
+        for (const auto& e : fs::directory_iterator(base / "input")) {
+            const std::string n = e.path().filename().string();
+            write_file(wd / n, "\xEF\xBB\xBF" + read_file(e.path()));
+            inputs.insert(n);
+        }
+        EXPECT_EQ(wd.run(k.args), k.status) << wd.stderr_text();
+        expect_files(wd, base / "expected", inputs);
+    }
+}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "extension/tests/ostavin_run.hpp"
 
@@ -280,9 +281,58 @@ TEST(OstavinCases, ExtensionProfilesNotUsed) { run_case("reihenfolge", 1); }
 TEST(OstavinCases, ExtensionFileMissing) { run_case("ohneerw"); }
 
 // A line of the extension file with six values: the read error with the
-// line, no extension profile is used (not even the point before it), the
-// data set is written unextended, and the run ends with status 1.
+// line, the file's name and the line's number (3), no extension profile is
+// used (not even the point before it), the data set is written
+// unextended, and the run ends with status 1.
 TEST(OstavinCases, ExtensionFileReadError) { run_case("erwfehler", 1); }
+
+// The basic data set with extension files as users leave them; every case
+// ends with status 0:
+// - langezeile: lines of 130 columns are read whole: the y of point 1 in
+//   columns 117-123 (-3.0123) and that of point 2 in columns 124-130
+//   (14.0126) extend 12.700 on both sides, written as read (-3.0123 and
+//   14.0126: the field's three decimals and one more, which they need);
+//   the other profiles stay as they were;
+// - art12: the first data line is of kind 12 and is passed over like every
+//   other line of that kind: 12.700 takes only the kind-11 point -3.0;
+// - leer, nurkopf: an existing file that is empty or holds its heading
+//   alone holds no extension profile: the data set is written back
+//   unextended, and the error file notes the file and names it.
+// A UTF-8 byte-order mark at the start of the LWA file (as some editors
+// save one), of the extension file or of the control file is passed over:
+// the basic case gives its files byte for byte, status 0.
+TEST(OstavinCases, ByteOrderMark) {
+    const fs::path in = kData / "basic" / "in";
+    for (const std::vector<std::string>& marked :
+         {std::vector<std::string>{"BASIS.WSP"}, {"ERW.TXT"}, {"OSTAVIN.CTR"}, {"BASIS.WSP", "ERW.TXT", "OSTAVIN.CTR"}}) {
+        SCOPED_TRACE(marked.size() == 1 ? marked[0] : "all three");
+        WorkDir wd;
+        wd.copy_from(in);
+        for (const std::string& n : marked) write_file(wd / n, "\xEF\xBB\xBF" + read_file(in / n));
+        EXPECT_EQ(wd.run(), 0) << wd.stderr_text();
+        expect_files(wd, kData / "basic" / "expected", in);
+    }
+}
+
+// The basic data set without its SA10: the reader reports it (DR01) and
+// stops before the first profile, having read every line in SA10's place
+// (the title is that of the last one, the blank SA94). The new file is a
+// data set without profiles, header values or boundary records; the
+// extension profile matches no station (a note); status 1.
+TEST(OstavinCases, DataSetWithoutSa10) {
+    WorkDir wd;
+    const fs::path in = kData / "ohnesa10" / "in";
+    wd.copy_from(in);
+    EXPECT_EQ(wd.run(), 1) << wd.stderr_text();
+    expect_files(wd, kData / "ohnesa10" / "expected", in);
+}
+
+TEST(OstavinCases, ExtensionFilesAsUsersLeaveThem) {
+    for (const char* name : {"langezeile", "art12", "leer", "nurkopf"}) {
+        SCOPED_TRACE(name);
+        run_case(name);
+    }
+}
 
 }  // namespace
 

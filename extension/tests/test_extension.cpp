@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "extension/ostavin.hpp"
@@ -28,25 +29,92 @@ ErwRead read_erw(const std::string& text) {
         wsp::Tool tool("T", u, ostavin::UERR, ostavin::ULOG);
         EXPECT_TRUE(u.open_out(ostavin::UERR, (wd / "ERR").string()));
         EXPECT_TRUE(u.open_in(ostavin::UERW, (wd / "E.TXT").string()));
-        ostavin::readerw(u, tool, ostavin::UERW, r.iend, r.ierr, *r.ext, 0);
+        ostavin::readerw(u, tool, ostavin::UERW, "E.TXT", r.iend, r.ierr, *r.ext, 0);
         u.close_all();
     }
     r.err = read_file(wd / "ERR");
     return r;
 }
 
-// The only data line is line 2: one profile with one point, whatever its
-// kind.
+// The only data line is line 2: one profile with one point.
 TEST(OstavinErw, OneLine) {
-    ErwRead r = read_erw("KOPF\n7 105.00 12 1.0 2.0 3.5 -1.5\n");
+    ErwRead r = read_erw("KOPF\n7 105.00 11 1.0 2.0 3.5 -1.5\n");
     EXPECT_EQ(r.ext->NERW, 1);
     EXPECT_EQ(r.ext->NPE(1), 1);
-    EXPECT_EQ(r.ext->EKENN(1), 12);
+    EXPECT_EQ(r.ext->EKENN(1), 11);
     EXPECT_FLOAT_EQ(r.ext->ESTAT(1), 105.0f);
     EXPECT_FLOAT_EQ(r.ext->EZ(1, 1), 3.5f);
     EXPECT_FLOAT_EQ(r.ext->EY(1, 1), -1.5f);
     EXPECT_EQ(r.iend, 1);
+    EXPECT_FALSE(r.ext->no_data);
     EXPECT_EQ(r.err, "");
+}
+
+// The first data line is taken only when its kind is 11, like every other
+// line: one of another kind is passed over (its values after the kind are
+// not read), and the kind-11 line after it starts the first profile. Its
+// number 0 ends the data as on every other line; a first line of kind 11
+// is taken whatever its number, as ever.
+TEST(OstavinErw, FirstDataLineOnlyOfKind11) {
+    struct Case {
+        std::string text;
+        int nerw;
+        float station, z, y;  // of the first point of profile 1
+        int npe;
+    };
+    const std::vector<Case> cases = {
+        {"KOPF\n7 105.00 12 1.0 2.0 9.5 -9.5\n8 105.00 11 0 0 3.5 -1.5\n", 1, 105.0f, 3.5f, -1.5f, 1},
+        {"KOPF\n7 105.00 12 1.0 2.0 9.5 -9.5\n8 105.00 11 0 0 3.5 -1.5\n9 105.02 11 0 0 4.5 -2.5\n", 1, 105.02f,
+         3.5f, -1.5f, 2},
+        {"KOPF\n7 99.00 12 1.0 2.0 9.5 -9.5\n8 105.00 11 0 0 3.5 -1.5\n", 1, 105.0f, 3.5f, -1.5f, 1},
+        {"KOPF\n7 105.00 12\n8 105.00 11 0 0 3.5 -1.5\n", 1, 105.0f, 3.5f, -1.5f, 1},
+        {"KOPF\n7 105.00 12 1.0 2.0 9.5 -9.5\n", 0, 0.0f, 0.0f, 0.0f, 0},
+        {"KOPF\n0 105.00 12 1.0 2.0 9.5 -9.5\n8 105.00 11 0 0 3.5 -1.5\n", 0, 0.0f, 0.0f, 0.0f, 0},
+        {"KOPF\n0 105.00 11 1.0 2.0 3.5 -1.5\n8 105.00 11 0 0 4.5 -2.5\n", 1, 105.0f, 3.5f, -1.5f, 2},
+    };
+    for (const Case& c : cases) {
+        ErwRead r = read_erw(c.text);
+        ASSERT_EQ(r.ext->NERW, c.nerw) << c.text;
+        EXPECT_EQ(r.ierr, 0) << c.text;
+        EXPECT_FALSE(r.ext->no_data) << c.text;
+        EXPECT_EQ(r.err, "") << c.text;
+        if (c.nerw == 0) continue;
+        EXPECT_EQ(r.ext->NPE(1), c.npe) << c.text;
+        EXPECT_EQ(r.ext->EKENN(1), 11) << c.text;
+        EXPECT_FLOAT_EQ(r.ext->ESTAT(1), c.station) << c.text;
+        EXPECT_FLOAT_EQ(r.ext->EZ(1, 1), c.z) << c.text;
+        EXPECT_FLOAT_EQ(r.ext->EY(1, 1), c.y) << c.text;
+    }
+}
+
+// Lines are read whole, whatever their length: a y standing in columns 117
+// to 123 keeps its last digits, and so does one far beyond them.
+TEST(OstavinErw, LinesReadWhole) {
+    const std::string head = "1 105.00 11 0 0 4.5";
+    const std::string line117 = head + std::string(116 - head.size(), ' ') + "-3.0123";
+    ASSERT_EQ(line117.size(), 123u);
+    const std::string line300 = head + std::string(280, ' ') + "12345.678";
+    for (const auto& [line, y] : {std::pair{line117, -3.0123}, std::pair{line300, 12345.678}}) {
+        ErwRead r = read_erw("KOPF\n" + line + "\r\n");
+        ASSERT_EQ(r.ext->NERW, 1);
+        EXPECT_EQ(r.ext->d.EY(1, 1), y);
+        EXPECT_FLOAT_EQ(r.ext->EY(1, 1), static_cast<float>(y));
+        EXPECT_EQ(r.ext->d.EZ(1, 1), 4.5);
+        EXPECT_EQ(r.err, "");
+    }
+}
+
+// A file without a data line (empty, a heading alone, with or without its
+// line end) holds no extension profile and is no read error.
+TEST(OstavinErw, NoDataLine) {
+    for (const std::string text : {"", "KOPF\n", "KOPF", "KOPF\r\n"}) {
+        ErwRead r = read_erw(text);
+        EXPECT_EQ(r.ext->NERW, 0) << text;
+        EXPECT_TRUE(r.ext->no_data) << text;
+        EXPECT_EQ(r.ierr, 0) << text;
+        EXPECT_EQ(r.iend, 1) << text;
+        EXPECT_EQ(r.err, "") << text;
+    }
 }
 
 // Stations chained by steps below 0.05 make one profile with the station of
@@ -77,25 +145,31 @@ TEST(OstavinErw, PointNumbersAreNoProfileIndex) {
 }
 
 // Read errors: a line with fewer values than asked for, a value that is
-// no number, an empty file. The message with the number 0 and the line go
-// to the error file; no extension profile is used.
+// no number, an empty line. The message with the number 0, the line (filled
+// to 120 columns, a longer one whole), the file's name and the line's
+// number go to the error file; no extension profile is used.
 TEST(OstavinErw, ReadErrors) {
     struct Case {
-        std::string text, line;
+        std::string text, line, number;
     };
+    const std::string long_line = "2 10.0 11 0 0 2" + std::string(120, ' ') + "X";
     const std::vector<Case> cases = {
-        {"KOPF\n1 10.0 11 0 0 1 1\n2 10.0 11 0 0 2\n", "2 10.0 11 0 0 2"},
-        {"KOPF\n1 10.0 11 0 0 1 1\n2 10.0 11 0 0 2 X\n", "2 10.0 11 0 0 2 X"},
-        {"KOPF\n1 10.0 11\n", "1 10.0 11"},
-        {"KOPF\n1 10.0 11 0 0 1 1\n2 zehn 11 0 0 2 2\n", "2 zehn 11 0 0 2 2"},
-        {"KOPF\n", "KOPF"},
-        {"", ""},
+        {"KOPF\n1 10.0 11 0 0 1 1\n2 10.0 11 0 0 2\n", "2 10.0 11 0 0 2", "3"},
+        {"KOPF\n1 10.0 11 0 0 1 1\n2 10.0 11 0 0 2 X\n", "2 10.0 11 0 0 2 X", "3"},
+        {"KOPF\n1 10.0 11\n", "1 10.0 11", "2"},
+        {"KOPF\n1 10.0 11 0 0 1 1\n2 zehn 11 0 0 2 2\n", "2 zehn 11 0 0 2 2", "3"},
+        {"KOPF\n\n", "", "2"},
+        {"KOPF\n1 10.0 11 0 0 1 1\n1 10.0 11 0 0 1 2\n1 10.0 11 0 0 1 3\n" + long_line + "\n", long_line, "5"},
     };
     for (const Case& k : cases) {
         ErwRead r = read_erw(k.text);
         EXPECT_EQ(r.ext->NERW, 0) << k.text;
         EXPECT_EQ(r.ierr, 1) << k.text;
-        EXPECT_EQ(r.err, crlf({" **** Lesefehler Datei            0  ****", " " + wsp::fixlen(k.line, 120)})) << k.text;
+        EXPECT_FALSE(r.ext->no_data) << k.text;
+        const std::string shown = k.line.size() < 120 ? wsp::fixlen(k.line, 120) : k.line;
+        EXPECT_EQ(r.err, crlf({" **** Lesefehler Datei            0  ****", " " + shown, "      Datei : E.TXT",
+                               "      Zeile :            " + k.number}))
+            << k.text;
     }
 }
 

@@ -121,7 +121,7 @@ TEST(OstavinFrame, OutputCannotBeOpened) {
 
 // An extension file that does not exist is created empty: the error file
 // says that it was not found and names it, no extension profile is used,
-// and the data set is written as it was read; status 0.
+// and the data set is written as it was read; status 0. Run twice.
 TEST(OstavinFrame, ExtensionFileCreated) {
     WorkDir wd;
     basic_inputs(wd, "BASIS.WSP\r\nNEUERW.TXT\r\nNEU.WSP\r\n");
@@ -137,6 +137,17 @@ TEST(OstavinFrame, ExtensionFileCreated) {
     const std::string out = read_file(wd / "NEU.WSP");
     for (const std::string rec20 : {"20    12.700   7", "20    12.300   3", "20    12.200   3", "20    12.100   3"})
         EXPECT_NE(out.find("\r\n" + rec20), std::string::npos) << rec20;
+
+    // The same run again: the file is there now, empty, and holds no
+    // extension profile. The error file notes it and names it, the data set
+    // is written back as before, status 0.
+    EXPECT_EQ(wd.run(), 0) << wd.stderr_text();
+    EXPECT_EQ(read_file(wd / "NEUERW.TXT"), "");
+    EXPECT_EQ(read_file(wd / "OSTAVIN.ERR"),
+              kErrHead + crlf({" **** Erweiterungsdatei leer, keine Punkte ****", "      Datei : NEUERW.TXT"}));
+    EXPECT_EQ(read_file(wd / "NEU.WSP"), out);
+    EXPECT_NE(read_file(wd / "OSTAVIN.LOG").find(" Anzahl der Profile in ERW-Datei :           0\r\n"),
+              std::string::npos);
 }
 
 // An extension file that cannot be opened (a directory) or created (in a

@@ -256,18 +256,25 @@ TEST(Dunavel, TenFlowVariants) {
 // tables of 1, 2, 3 and 8 entries with n from 0.035 to 0.65 and 0; a
 // steady-flow file of 4 profiles with a boundary entry per reach and
 // profile. Every cross section arrives, in one sequence, and reads back.
+// So it does with a UTF-8 byte-order mark at the start of the geometry file
+// (not named ".g01": DUNAVEL tells its layout by its lines), of the flow
+// file or of DUNAVEL.CTR, which is passed over.
 TEST(Dunavel, HecRasModelOfThreeReaches) {
-    DunavelRun r;
-    r.fixture("project.g06", "meter", "project.f01", "project.lwa");
-    ASSERT_EQ(r.run(), 0) << r.console();
-    EXPECT_EQ(r.file("project.lwa"), crlf(data("project.lwa")));
-    EXPECT_EQ(r.file("DUNAVEL.LOG"), crlf(data("project.log")));
-    EXPECT_EQ(r.file("DUNAVEL.ERR"),
-              crlf(kErrHead +
-                   " **** 3 Strecken in einer Profilfolge umgesetzt, Verzweigungen nicht umgesetzt:"
-                   " Datensatz je Strecke aufteilen ****\n"));
-    EXPECT_EQ(r.console(), "");
-    read_back(r, "project.lwa", 7, 4);
+    for (const char* marked : {"", "project.g06", "project.f01", "DUNAVEL.CTR"}) {
+        SCOPED_TRACE(*marked ? std::string("byte-order mark on ") + marked : "no byte-order mark");
+        DunavelRun r;
+        r.fixture("project.g06", "meter", "project.f01", "project.lwa");
+        if (*marked) r.put(marked, "\xEF\xBB\xBF" + r.file(marked));
+        ASSERT_EQ(r.run(), 0) << r.console();
+        EXPECT_EQ(r.file("project.lwa"), crlf(data("project.lwa")));
+        EXPECT_EQ(r.file("DUNAVEL.LOG"), crlf(data("project.log")));
+        EXPECT_EQ(r.file("DUNAVEL.ERR"),
+                  crlf(kErrHead +
+                       " **** 3 Strecken in einer Profilfolge umgesetzt, Verzweigungen nicht umgesetzt:"
+                       " Datensatz je Strecke aufteilen ****\n"));
+        EXPECT_EQ(r.console(), "");
+        read_back(r, "project.lwa", 7, 4);
+    }
 }
 
 // The boundary entries of a model of three reaches as HEC-RAS 6.x writes

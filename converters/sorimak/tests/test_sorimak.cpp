@@ -100,6 +100,24 @@ TEST(Sorimak, FixtureFiles) {
     }
 }
 
+// A UTF-8 byte-order mark at the start of the cross-section file or of
+// SORIMAK.CTR is passed over: the same files as without it, status 0.
+TEST(Sorimak, ByteOrderMark) {
+    const std::string bom = "\xEF\xBB\xBF";
+    for (const char* marked : {"basic.txt", "SORIMAK.CTR"}) {
+        SCOPED_TRACE(marked);
+        SorimakRun r;
+        r.put("basic.txt", data("basic.txt"));
+        r.put("SORIMAK.CTR", "basic.txt\nbasic.lwa\n");
+        r.put(marked, bom + r.file(marked));
+        ASSERT_EQ(r.run(), 0) << r.console();
+        EXPECT_EQ(r.file("basic.lwa"), crlf(data("basic.lwa")));
+        EXPECT_EQ(r.file("SORIMAK.LOG"), crlf(data("basic.log")));
+        EXPECT_EQ(r.file("SORIMAK.ERR"), crlf(kErrHead + kEnd));
+        EXPECT_EQ(r.console(), "");
+    }
+}
+
 TEST(Sorimak, WindowsLineEndsInTheInputs) {
     SorimakRun r;
     r.put("basic.txt", crlf(data("basic.txt")));

@@ -852,6 +852,30 @@ def kilometer_ohne_erw():
     ctr('kilometer_ohne_erw', 'KMF.WSP', 'KMF.ERW', 'KMF.NEU')
 
 
+# The basic data set with extension files as a user may leave them: lines
+# read whole (a y in columns 117-123 of a 130-column line, one in columns
+# 124-130), a first data line of kind 12, an empty file and a heading
+# alone; and the basic data set without its SA10.
+def erwzeilen():
+    basis = open(os.path.join(HERE, 'basic', 'in', 'BASIS.WSP'), newline='').read().split('\r\n')[:-1]
+    head = 'NR STATION ART RW HW Z Y'
+    l1 = '1 12.700 11 4500000.0 5800000.0 6.0'
+    l1 = (l1.ljust(116) + '-3.0123').ljust(130)
+    l2 = '2 12.700 11 0 0 6.5'
+    l2 = l2.ljust(123) + '14.0126'
+    cases = [('langezeile', [head, l1, l2]),
+             ('art12', [head, '1 12.700 12 0 0 9.0 -9.0', '2 12.700 11 0 0 6.0 -3.0']),
+             ('leer', []),
+             ('nurkopf', [head])]
+    for case, erw in cases:
+        write(case, 'BASIS.WSP', basis)
+        write(case, 'ERW.TXT', erw, end='\n')
+        ctr(case, 'BASIS.WSP', 'ERW.TXT', 'NEU.WSP')
+    write('ohnesa10', 'OHNE10.WSP', basis[1:])
+    write('ohnesa10', 'ERW.TXT', [head, '1 12.700 11 0 0 6.0 -3.0'], end='\n')
+    ctr('ohnesa10', 'OHNE10.WSP', 'ERW.TXT', 'NEU.WSP')
+
+
 if __name__ == '__main__':
     basic()
     rejected()
@@ -871,3 +895,4 @@ if __name__ == '__main__':
     zubreit()
     kilometer()
     kilometer_ohne_erw()
+    erwzeilen()
