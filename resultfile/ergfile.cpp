@@ -108,9 +108,9 @@ int read_block(Layout layout, std::string_view l1, std::string_view l2, std::str
     return 2;
 }
 
-std::string station_label(int km, float m) {
+fmtrec::Text station_label(int km, float m) {
     static const fmtrec::Format F("(5X,I4,' +',F6.1)");
-    return fmtrec::write(F, {km, m}).at(0);
+    return fmtrec::write(F, {km, m}).front();
 }
 
 }  // namespace erg

@@ -59,13 +59,13 @@ double station_of(double km, double m) {
     return std::round(s * 1000.0) / 1000.0;
 }
 
-std::string wkm_record(double station, const Block& b, const Banks& k) {
+fmtrec::Text wkm_record(double station, const Block& b, const Banks& k) {
     static const fmtrec::Format F("(F10.2,F6.2,2F7.2,A2,F7.2,A2,F7.2,2X,A,F6.2,F7.2,1X,A,F6.2,I4)");
     const std::string_view over_l = b.W > k.ULI ? "**" : "  ";
     const std::string_view over_r = b.W > k.URE ? "**" : "  ";
     return fmtrec::write(F, {station, b.Q, b.W, k.ULI, over_l, k.URE, over_r, b.D, std::string_view(&k.MARKL, 1),
                              k.BLI, k.BRE, std::string_view(&k.MARKR, 1), b.FROU, k.IVZ})
-        .at(0);
+        .front();
 }
 
 void list_per_discharge(Run& r) {

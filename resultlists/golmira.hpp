@@ -193,7 +193,7 @@ int read_block(BlockKind k, std::string_view station_line, std::string_view seco
 double station_of(double km, double m);
 
 // One record of the list per discharge.
-std::string wkm_record(double station, const Block& b, const Banks& k);
+fmtrec::Text wkm_record(double station, const Block& b, const Banks& k);
 
 // Reads the result file and writes the list per discharge.
 void list_per_discharge(Run& r);
