@@ -12,8 +12,8 @@ namespace tolbrin {
 
 PageBuffer::PageBuffer() {
     rows.assign(kMaxPrf, std::string(kRowLen, ' '));
-    wide_label_.resize(kMaxPrf);
-    wide_cells_.resize(kMaxPrf);
+    label_overflows_.resize(kMaxPrf);
+    cell_overflows_.resize(kMaxPrf);
 }
 
 std::string& PageBuffer::row(int i) {
@@ -21,26 +21,30 @@ std::string& PageBuffer::row(int i) {
     return rows(i);
 }
 
-void PageBuffer::label_written(int i, std::function<void()> again) {
-    row(i);  // checks i
-    const std::size_t k = static_cast<std::size_t>(i - 1);
-    wide_label_[k] = fmtrec::take_overflows().empty() ? nullptr : std::move(again);
+void PageBuffer::set_label(int i, const fmtrec::Text& label) {
+    row(i) = wsp::fixlen(label.str(), kRowLen);
+    label_overflows_[static_cast<std::size_t>(i - 1)] = label.overflows();
 }
 
-void PageBuffer::cell_written(int i, std::function<void()> again) {
-    row(i);
-    if (!fmtrec::take_overflows().empty()) wide_cells_[static_cast<std::size_t>(i - 1)].push_back(std::move(again));
+void PageBuffer::put_cell(int i, std::size_t at, const fmtrec::Text& cell) {
+    std::string& r = row(i);
+    if (at + 10 > r.size()) return;
+    r.replace(at, 9, wsp::fixlen(cell.str(), 9));
+    r[at + 9] = ' ';
+    std::vector<fmtrec::Overflow>& noted = cell_overflows_[static_cast<std::size_t>(i - 1)];
+    noted.insert(noted.end(), cell.overflows().begin(), cell.overflows().end());
 }
 
 void PageBuffer::clear_cells() {
-    for (auto& cells : wide_cells_) cells.clear();
+    for (auto& cells : cell_overflows_) cells.clear();
 }
 
-void PageBuffer::note_again(int i) const {
-    if (i < 1 || i > kMaxPrf) return;
-    const std::size_t k = static_cast<std::size_t>(i - 1);
-    if (wide_label_[k]) wide_label_[k]();
-    for (const auto& again : wide_cells_[k]) again();
+fmtrec::Text PageBuffer::line(int i) {
+    const std::string& text = row(i);  // checks i
+    std::vector<fmtrec::Overflow> noted = label_overflows_[static_cast<std::size_t>(i - 1)];
+    const std::vector<fmtrec::Overflow>& cells = cell_overflows_[static_cast<std::size_t>(i - 1)];
+    noted.insert(noted.end(), cells.begin(), cells.end());
+    return fmtrec::Text(text, std::move(noted));
 }
 
 // ------------------------------------------------------------------ texts
@@ -74,13 +78,8 @@ std::string row_text(const std::string& fmt, int fmtlen) {
 }
 
 // The 9 characters of a cell into row j at COLPTR, a blank after them.
-void put_cell(Run& r, int j, std::string_view cell) {
-    std::string& row = r.pb.row(j);
-    const std::size_t at = static_cast<std::size_t>(r.pb.COLPTR - 1);
-    if (at + 10 > row.size()) return;
-    const std::string c9 = wsp::fixlen(cell, 9);
-    row.replace(at, 9, c9);
-    row[at + 9] = ' ';
+void put_cell(Run& r, int j, const fmtrec::Text& cell) {
+    r.pb.put_cell(j, static_cast<std::size_t>(r.pb.COLPTR - 1), cell);
 }
 
 void advance(Run& r) {
@@ -114,10 +113,9 @@ void prfz(Run& r, const wsp::Arr1<float>& v, int kind) {
         // A value that is not a number (or infinite) cannot be shown: it
         // fills the field with asterisks like a value too wide for it.
         if (!std::isfinite(x)) {
-            put_cell(r, j, "*********");
+            put_cell(r, j, fmtrec::Text("*********"));
         } else {
-            put_cell(r, j, fmtrec::write(f, {x}).at(0));
-            r.pb.cell_written(j, [&f, x] { fmtrec::write(f, {x}); });
+            put_cell(r, j, fmtrec::write(f, {x}).front());
         }
     }
     advance(r);
@@ -127,8 +125,7 @@ void prfzi(Run& r, const wsp::Arr1<int>& v) {
     static const fmtrec::Format F("(4X,I3,2X)");
     for (int j = 1; j <= r.rows(); ++j) {
         const int x = v(j);
-        put_cell(r, j, fmtrec::write(F, {x}).at(0));
-        r.pb.cell_written(j, [x] { fmtrec::write(F, {x}); });
+        put_cell(r, j, fmtrec::write(F, {x}).front());
     }
     advance(r);
 }
@@ -136,12 +133,12 @@ void prfzi(Run& r, const wsp::Arr1<int>& v) {
 void prfza(Run& r, const wsp::Arr1<std::string>& v) {
     static const fmtrec::Format F("(4X,A2,3X)");
     for (int j = 1; j <= r.rows(); ++j)
-        put_cell(r, j, fmtrec::write(F, {wsp::fixlen(v(j), 2)}).at(0));
+        put_cell(r, j, fmtrec::write(F, {wsp::fixlen(v(j), 2)}).front());
     advance(r);
 }
 
 void prf_empty(Run& r) {
-    for (int j = 1; j <= r.rows(); ++j) put_cell(r, j, "");
+    for (int j = 1; j <= r.rows(); ++j) put_cell(r, j, fmtrec::Text());
     advance(r);
 }
 
@@ -225,8 +222,7 @@ void print_table(Run& r) {
             print = ordinary(r, i) || (ordinary(r, i - 1) && ordinary(r, i + 1));
         }
         if (print) {
-            r.pb.note_again(i);
-            r.u.put(kUnitList, r.pb.row(i));
+            r.u.put(kUnitList, r.pb.line(i));
             c.IZ += 1;
         }
     }

@@ -54,8 +54,7 @@ void store(Run& r, int i, erg::Layout layout, const erg::Block& b) {
 }
 
 void label(Run& r, int i, int km, float m) {
-    r.pb.row(i) = wsp::fixlen(erg::station_label(km, m), kRowLen);
-    r.pb.label_written(i, [km, m] { erg::station_label(km, m); });
+    r.pb.set_label(i, erg::station_label(km, m));
 }
 
 // The run ends early because the result file ends where a line must follow.

@@ -50,20 +50,23 @@ struct PageBuffer {
     PageBuffer();
     std::string& row(int i);  // 1-based; out of range throws
 
-    // Numbers of a row written as asterisks (too wide for their fields even
-    // without decimals) are noted where the row is built, long before it is
-    // printed; each is written once more right before its row goes to the
-    // check list, so that the run charges it to that file. The label's and
-    // the current table's cells, in the order they stand in the row.
-    void label_written(int i, std::function<void()> again);
-    void cell_written(int i, std::function<void()> again);
+    // A row is built long before it is printed: the numbers written as
+    // asterisks in its label and in the cells of the current table (too
+    // wide for their fields even without decimals) stay with the row, in
+    // the order they stand, and go with it to the check list (line()).
+    // Row i := the label, blank-padded to the row's length.
+    void set_label(int i, const fmtrec::Text& label);
+    // Puts a cell into row i at the columns `at` (0-based) on.
+    void put_cell(int i, std::size_t at, const fmtrec::Text& cell);
+    // The cells of the current table go (their columns are blanked by the
+    // caller).
     void clear_cells();
-    // Writes the numbers of row i noted as asterisks once more.
-    void note_again(int i) const;
+    // Row i as it goes to the check list.
+    fmtrec::Text line(int i);
 
 private:
-    std::vector<std::function<void()>> wide_label_;
-    std::vector<std::vector<std::function<void()>>> wide_cells_;
+    std::vector<std::vector<fmtrec::Overflow>> label_overflows_;
+    std::vector<std::vector<fmtrec::Overflow>> cell_overflows_;
 };
 
 struct Run {

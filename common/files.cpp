@@ -610,18 +610,17 @@ void OutFile::fail() {
     r.failed.push_back({name_, path_});
 }
 
-void OutFile::charge_overflows() {
-    std::vector<fmtrec::Overflow> ov = fmtrec::take_overflows();
-    if (ov.empty() || !fp_) return;
+void OutFile::charge(const std::vector<fmtrec::Overflow>& overflows) {
+    if (overflows.empty() || !fp_) return;
     Registry& r = registry();
     std::lock_guard<std::mutex> lock(r.m);
     if (!r.in_run) return;
     for (OverflowedOutput& o : r.overflowed)
         if (o.path == path_) {
-            o.count += static_cast<long long>(ov.size());
+            o.count += static_cast<long long>(overflows.size());
             return;
         }
-    r.overflowed.push_back({name_, path_, std::move(ov.front()), static_cast<long long>(ov.size())});
+    r.overflowed.push_back({name_, path_, overflows.front(), static_cast<long long>(overflows.size())});
 }
 
 void OutFile::start_writing() {
@@ -640,42 +639,50 @@ void OutFile::spill() {
 }
 
 void OutFile::raw(std::string_view bytes) {
-    charge_overflows();
     if (!fp_) return;
     buf_.append(bytes);
     if (buf_.size() >= kOutBuffer) spill();
 }
 
+void OutFile::raw(const fmtrec::Text& bytes) {
+    charge(bytes.overflows());
+    raw(std::string_view(bytes.str()));
+}
+
+void OutFile::left_out(const fmtrec::Text& text) { charge(text.overflows()); }
+
 void OutFile::put(std::string_view record) {
-    charge_overflows();
     if (!fp_) return;
     buf_.append(record);
     buf_.append("\r\n", 2);
     if (buf_.size() >= kOutBuffer) spill();
 }
 
+void OutFile::put(const fmtrec::Text& record) {
+    charge(record.overflows());
+    put(std::string_view(record.str()));
+}
+
 void OutFile::put(const fmtrec::Format& f, std::initializer_list<fmtrec::Item> items) {
     if (!fp_) return;
-    fmtrec::write_append(buf_, "\r\n", f, items);
-    charge_overflows();
+    charge(fmtrec::write_append(buf_, "\r\n", f, items));
     if (buf_.size() >= kOutBuffer) spill();
 }
 
 void OutFile::put(const fmtrec::Format& f, const std::vector<fmtrec::Item>& items) {
     if (!fp_) return;
-    fmtrec::write_append(buf_, "\r\n", f, items);
-    charge_overflows();
+    charge(fmtrec::write_append(buf_, "\r\n", f, items));
     if (buf_.size() >= kOutBuffer) spill();
 }
 
 void OutFile::list(std::initializer_list<fmtrec::Item> items) {
     if (!fp_) return;
-    put(fmtrec::list(items));
+    put(fmtrec::list_text(items));
 }
 
 void OutFile::list(const std::vector<fmtrec::Item>& items) {
     if (!fp_) return;
-    put(fmtrec::list(items));
+    put(fmtrec::list_text(items));
 }
 
 void OutFile::flush() {
@@ -769,10 +776,11 @@ OutFile* Units::out(int unit) {
 }
 
 void Units::put(int unit, std::string_view record) {
-    if (OutFile* f = out(unit))
-        f->put(record);
-    else
-        fmtrec::take_overflows();  // a record that goes nowhere loses no value in a file
+    if (OutFile* f = out(unit)) f->put(record);
+}
+
+void Units::put(int unit, const fmtrec::Text& record) {
+    if (OutFile* f = out(unit)) f->put(record);
 }
 
 void Units::put(int unit, const fmtrec::Format& f, std::initializer_list<fmtrec::Item> items) {

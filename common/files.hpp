@@ -104,8 +104,10 @@ std::vector<FailedOutput> failed_outputs();
 
 // An output of the run with numbers written as asterisks (the overflows
 // of fitted fields, fmtrec.hpp): the name it was opened with, its path,
-// the first such number and its field, and how many there were. Records
-// charge their overflows to the file they are written to.
+// the first such number and its field, and how many there were. A record
+// charges its overflows to the file it is written to: a formatted write
+// to the file, or a fmtrec::Text put or written raw, whenever it was
+// formatted.
 struct OverflowedOutput {
     std::string name;
     std::filesystem::path path;
@@ -177,16 +179,26 @@ public:
     // is closed first.
     bool open(std::string_view name, bool append = false);
     bool is_open() const { return fp_ != nullptr; }
-    // One record followed by CR LF.
+    // One record followed by CR LF; a Text charges its overflows to this
+    // file.
     void put(std::string_view record);
-    // The records of a formatted write.
+    void put(const fmtrec::Text& record);
+    // The records of a formatted write, charging their overflows to this
+    // file.
     void put(const fmtrec::Format& f, std::initializer_list<fmtrec::Item> items);
     void put(const fmtrec::Format& f, const std::vector<fmtrec::Item>& items);
-    // One list-directed record.
+    // One list-directed record, charging the overflows of its Text items
+    // to this file.
     void list(std::initializer_list<fmtrec::Item> items);
     void list(const std::vector<fmtrec::Item>& items);
-    // Raw bytes, no line end added (for files whose lines the caller builds).
+    // Raw bytes, no line end added (for files whose lines the caller
+    // builds); a Text charges its overflows to this file.
     void raw(std::string_view bytes);
+    void raw(const fmtrec::Text& bytes);
+    // A text that belongs to this file but is left out of it (a drawing
+    // entity whose numbers are asterisks): its overflows are charged to
+    // this file all the same; nothing is written.
+    void left_out(const fmtrec::Text& text);
     void flush();
     void close();
     const std::filesystem::path& path() const { return path_; }
@@ -201,8 +213,8 @@ private:
     void fail();
     // Empties the file before its first bytes are written.
     void start_writing();
-    // Charges the overflows of the records just written to this file.
-    void charge_overflows();
+    // Charges overflows of what is written to this file.
+    void charge(const std::vector<fmtrec::Overflow>& overflows);
 
     std::FILE* fp_ = nullptr;
     std::string name_;  // as opened
@@ -239,6 +251,7 @@ public:
     OutFile* out(int unit);  // nullptr when the unit is not open for writing
 
     void put(int unit, std::string_view record);
+    void put(int unit, const fmtrec::Text& record);
     void put(int unit, const fmtrec::Format& f, std::initializer_list<fmtrec::Item> items);
     void put(int unit, const fmtrec::Format& f, const std::vector<fmtrec::Item>& items);
     void list(int unit, std::initializer_list<fmtrec::Item> items);

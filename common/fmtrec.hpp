@@ -15,7 +15,7 @@
 //
 // A Format is parsed once; keep it in a function-local static:
 //     static const fmtrec::Format F("(1X,F10.4,' : ',A2)");
-//     std::vector<std::string> recs = fmtrec::write(F, {x, code});
+//     std::vector<fmtrec::Text> recs = fmtrec::write(F, {x, code});
 #pragma once
 
 #include <cstddef>
@@ -49,15 +49,68 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// A number written as asterisks: the value as a field wide enough would
+// show it ("12345678901.00", "10") and the descriptor of its field
+// ("F8.2", "I1").
+struct Overflow {
+    std::string value;
+    std::string field;
+};
+
+// A formatted text: a record, a field or a piece of one, with the numbers
+// written as asterisks in it (the overflows of the numbers of the tools'
+// files, below), oldest first. The overflows travel with the text: a text
+// joined to another brings its own, and a text written to a file charges
+// that file (files.hpp), whenever and wherever it is written; a text that
+// is never written charges nothing. Its bytes are str(); taking them alone
+// leaves the overflows behind, so a text bound for a file goes there as a
+// Text (or as an item of a formatted write).
+class Text {
+public:
+    Text() = default;
+    // A text that holds no number (nothing overflowed in it).
+    explicit Text(std::string text) : text_(std::move(text)) {}
+    // A text and the overflows in it.
+    Text(std::string text, std::vector<Overflow> overflows)
+        : text_(std::move(text)), overflows_(std::move(overflows)) {}
+
+    const std::string& str() const { return text_; }
+    const std::vector<Overflow>& overflows() const { return overflows_; }
+    std::size_t size() const { return text_.size(); }
+    bool empty() const { return text_.empty(); }
+
+    // Appends text and overflows; plain text adds none.
+    Text& operator+=(const Text& more);
+    Text& operator+=(std::string_view more);
+    // Cuts or blank-pads the bytes to n; the overflows stay (the asterisks
+    // still stand for their values).
+    void resize(std::size_t n, char c = ' ') { text_.resize(n, c); }
+    // The same overflows with another text: the bytes rearranged.
+    Text with_text(std::string text) const;
+    // The overflows of `other` without its text, as those of a piece that
+    // belongs here but is left out.
+    void add_overflows(const Text& other);
+
+    // Compares the bytes.
+    friend bool operator==(const Text& a, std::string_view b) { return a.text_ == b; }
+
+private:
+    std::string text_;
+    std::vector<Overflow> overflows_;
+};
+
 // One output item. Integers, single precision (float) and double precision
 // (double) values keep their kind: list-directed output and E/F rounding of
-// the exact binary value depend on it. Text is taken as bytes.
+// the exact binary value depend on it. Text is taken as bytes; a Text
+// brings its overflows into the record it is written into (see list()
+// for list-directed output).
 struct Item {
     enum class Kind : std::uint8_t { Int, Real4, Real8, Text };
     Kind kind;
     long long i = 0;
     double d = 0.0;  // Real4 holds the float value exactly
     std::string_view s;
+    const std::vector<Overflow>* overflows = nullptr;  // Text: those it brings
 
     Item(int v) : kind(Kind::Int), i(v) {}
     Item(long v) : kind(Kind::Int), i(v) {}
@@ -72,6 +125,7 @@ struct Item {
     Item(std::string_view v) : kind(Kind::Text), s(v) {}
     Item(const std::string& v) : kind(Kind::Text), s(v) {}
     Item(const char* v) : kind(Kind::Text), s(v) {}
+    Item(const fmtrec::Text& v) : kind(Kind::Text), s(v.str()), overflows(&v.overflows()) {}
     Item(char) = delete;  // a single character: pass std::string_view(&c, 1)
     Item(bool) = delete;
 
@@ -99,15 +153,18 @@ private:
 // narrow). An integer for F, E or D is written as its real value; a real
 // for I is truncated toward zero (asterisks for NaN, infinities and values
 // beyond the integer range). A text for a numeric descriptor or a number
-// for A is a programming error: std::invalid_argument.
-std::vector<std::string> write(const Format& f, std::initializer_list<Item> items);
-std::vector<std::string> write(const Format& f, const std::vector<Item>& items);
+// for A is a programming error: std::invalid_argument. Each record carries
+// the overflows of its numbers and of the Text items written into it.
+std::vector<Text> write(const Format& f, std::initializer_list<Item> items);
+std::vector<Text> write(const Format& f, const std::vector<Item>& items);
 
 // The same records appended to `out`, each followed by `eol` (the file
-// layer's buffered form of write). When the write throws, `out` is left as
-// it was.
-void write_append(std::string& out, std::string_view eol, const Format& f, std::initializer_list<Item> items);
-void write_append(std::string& out, std::string_view eol, const Format& f, const std::vector<Item>& items);
+// layer's buffered form of write); returns the overflows of the records,
+// for the file they go to. When the write throws, `out` is left as it was.
+std::vector<Overflow> write_append(std::string& out, std::string_view eol, const Format& f,
+                                   std::initializer_list<Item> items);
+std::vector<Overflow> write_append(std::string& out, std::string_view eol, const Format& f,
+                                   const std::vector<Item>& items);
 
 // List-directed ("free-form") output of one record, byte for byte as
 // gfortran's WRITE(u,*) writes it: the leading blank, its field widths for
@@ -115,23 +172,39 @@ void write_append(std::string& out, std::string_view eol, const Format& f, const
 // texts, texts joined without separator. No items: an empty record.
 // Integers are written with the width of a default INTEGER when they fit
 // its range (the suite's integers are default integers), else with the
-// width of INTEGER(8).
+// width of INTEGER(8). A Text item with overflows is a programming error
+// (std::invalid_argument): the record is a plain string, which would lose
+// them; list_text() takes it.
 std::string list(std::initializer_list<Item> items);
 std::string list(const std::vector<Item>& items);
+// The same record as a Text, with the overflows of its Text items.
+Text list_text(std::initializer_list<Item> items);
+Text list_text(const std::vector<Item>& items);
 
 // ------------------------------------------------ numbers of the tools' files
 //
-// In the files a tool writes, a number keeps its value when its field is
-// too narrow for its decimals. While fitted fields are on for the thread
-// (wsp::run_tool turns them on for a tool's run), an F field that Fw.d does
-// not fit is written Fw.(d-1), and so on down to Fw.0 ("1500.0" for 1500
-// in F6.2, "12345." for 12345); it never gets more decimals, and a value
-// that fits keeps its bytes. A numeric field (F, E, D or I) that still
-// does not hold its value is written as asterisks, as gfortran writes it,
-// and noted as an overflow; the file layer charges the overflows noted to
-// the file that the record goes to. fit() below notes its asterisks too.
-// With fitted fields off (the default outside a run) every field is
-// written exactly as gfortran writes it and nothing is noted.
+// In the files a tool writes, a number keeps its value. Two jobs see to
+// it, each in its own way, and both report a number they cannot show the
+// one way: its field is asterisks, and the Text that holds the field
+// carries the number as an overflow (Overflow above), which the file it
+// is written to is charged with.
+//
+// Fitted fields: the F fields of every formatted write drop decimals to
+// fit their field. While fitted fields are on for the thread (wsp::run_tool
+// turns them on for a tool's run), an F field that Fw.d does not fit is
+// written Fw.(d-1), and so on down to Fw.0 ("1500.0" for 1500 in F6.2,
+// "12345." for 12345); it never gets more decimals, and a value that fits
+// keeps its bytes. A numeric field (F, E, D or I) that still does not hold
+// its value is written as asterisks, as gfortran writes it, and is an
+// overflow of its record. With fitted fields off (the default outside a
+// run) every field is written exactly as gfortran writes it and no
+// overflow is noted.
+//
+// Fields read back: reading_back() below gives the text of an F field that
+// reads back as the value, with more decimals than Fw.d where that is what
+// it takes, for writers that must give back the values they read. Its
+// asterisks are an overflow of the Text it returns (while fitted fields
+// are on), and of any record it is written into as an item.
 
 // Turns fitted fields on (or off) for this thread while it exists; the
 // state before comes back when it goes. Off around a field that only
@@ -148,16 +221,16 @@ private:
 };
 bool fitted_fields();
 
-// A number written as asterisks: the value as a field wide enough would
-// show it ("12345678901.00", "10") and the descriptor of its field
-// ("F8.2", "I1").
-struct Overflow {
-    std::string value;
-    std::string field;
-};
-// The overflows noted on this thread since the last call, oldest first;
-// the list is emptied.
-std::vector<Overflow> take_overflows();
+// A real as the text of a field of w columns that reads back (with any
+// number of implied decimals, the text holding a point) as the same float
+// or double: Fw.d when that carries the value, else with the fewest more
+// decimals that do (the most the width allows when none does); where Fw.d
+// does not fit the width, with fewer decimals, down to Fw.0, as a fitted
+// field (also with fitted fields off). Asterisks only when not even Fw.0
+// fits: an overflow of the text while fitted fields are on. Writers put it
+// into their records as an A item.
+Text reading_back(float v, int w, int d);
+Text reading_back(double v, int w, int d);
 
 // ---------------------------------------------------------------- input
 
@@ -243,16 +316,5 @@ Status read_list(std::string_view record, const std::vector<Target>& items, cons
 // Read an integer / real from a field with Iw / Fw.d rules; false on error.
 bool read_int(std::string_view field, int& out);
 bool read_real(std::string_view field, int implied_decimals, double& out);
-
-// A real as the text of a field of w columns that reads back (with any
-// number of implied decimals, the text holding a point) as the same float
-// or double: Fw.d when that carries the value, else with the fewest more
-// decimals that do (the most the width allows when none does); where Fw.d
-// does not fit the width, with fewer decimals, down to Fw.0, rather than
-// asterisks. Asterisks only when not even Fw.0 fits (an overflow, noted
-// while fitted fields are on). Writers that must
-// give back the values they read use it for their F fields (as an A item).
-std::string fit(float v, int w, int d);
-std::string fit(double v, int w, int d);
 
 }  // namespace fmtrec

@@ -172,7 +172,6 @@ bool real_to_int(double v, long long& out) {
 // ------------------------------------------------------------ fitted fields
 
 thread_local bool t_fitted = false;
-thread_local std::vector<Overflow> t_overflows;
 
 // The text of a value noted as an overflow: Fw.d (Iw for an integer) in a
 // field as wide as it needs, exponent form beyond 40 characters.
@@ -201,35 +200,41 @@ std::string descriptor_text(char op, int w, int d) {
     return t;
 }
 
-void note_overflow(std::string value, char op, int w, int d) {
-    t_overflows.push_back(Overflow{std::move(value), descriptor_text(op, w, d)});
+Overflow overflow_of(std::string value, char op, int w, int d) {
+    return Overflow{std::move(value), descriptor_text(op, w, d)};
+}
+
+// The widest of Fw.(d-1) ... Fw.0 of v that fits; false when none does.
+bool fewer_decimals_text(double v, int w, int d, Field& out) {
+    for (int k = d - 1; k >= 0; --k)
+        if (fixed_text(v, w, k, out)) return true;
+    return false;
 }
 
 // Fw.d of v, or while fitted fields are on the widest of Fw.(d-1) ... Fw.0
 // that fits; false when none fits.
 bool fitted_fixed_text(double v, int w, int d, Field& out) {
     if (fixed_text(v, w, d, out)) return true;
-    if (!t_fitted || !std::isfinite(v)) return false;
-    for (int k = d - 1; k >= 0; --k)
-        if (fixed_text(v, w, k, out)) return true;
-    return false;
+    return t_fitted && std::isfinite(v) && fewer_decimals_text(v, w, d, out);
 }
 
 // -------------------------------------------------------- formatted output
 
 // Writes the records into one string: the current record is the tail of
-// `out` from `start` on. `Ender` closes a record; the next one begins at
-// the end of `out` then.
+// `out` from `start` on, its overflows are in `noted`. `Ender` closes a
+// record; the next one begins at the end of `out` then.
 template <class Ender>
 struct WriteSink {
     const Item* items;
     std::string& out;
+    std::vector<Overflow>& noted;
     Ender& ender;
     std::size_t start;
     std::size_t pos = 0;  // column in the current record
     Field field;
 
-    WriteSink(const Item* it, std::string& o, Ender& e) : items(it), out(o), ender(e), start(o.size()) {}
+    WriteSink(const Item* it, std::string& o, std::vector<Overflow>& n, Ender& e)
+        : items(it), out(o), noted(n), ender(e), start(o.size()) {}
 
     // Blanks up to the current column (after an nX).
     void pad() {
@@ -267,7 +272,7 @@ struct WriteSink {
         return true;
     }
     bool next_record() {
-        ender(out);
+        ender(out, noted);
         start = out.size();
         pos = 0;
         return true;
@@ -277,6 +282,7 @@ struct WriteSink {
         if (n.op == Op::A) {
             if (it.kind != Item::Kind::Text)
                 throw std::invalid_argument("fmtrec: a number given for an A descriptor");
+            if (it.overflows) noted.insert(noted.end(), it.overflows->begin(), it.overflows->end());
             if (n.w == 0) {
                 put(it.s);
             } else if (it.s.size() >= std::size_t(n.w)) {
@@ -295,9 +301,9 @@ struct WriteSink {
             ok = whole && int_text(v, n.w, n.d, field);
             if (!ok && t_fitted) {
                 if (whole)
-                    note_overflow(overflow_value(0.0, 0, true, v), 'I', n.w, n.d);
+                    noted.push_back(overflow_of(overflow_value(0.0, 0, true, v), 'I', n.w, n.d));
                 else
-                    note_overflow(overflow_value(it.d, 0, false, 0), 'I', n.w, n.d);
+                    noted.push_back(overflow_of(overflow_value(it.d, 0, false, 0), 'I', n.w, n.d));
             }
         } else {
             double v = it.kind == Item::Kind::Int ? double(it.i) : it.d;
@@ -305,7 +311,12 @@ struct WriteSink {
                 ok = fitted_fixed_text(v, n.w, n.d, field);
             else
                 ok = exp_text(v, n.w, n.d, n.op == Op::E ? 'E' : 'D', field);
-            if (!ok && t_fitted) note_overflow(overflow_value(v, n.d, false, 0), n.op == Op::F ? 'F' : n.op == Op::E ? 'E' : 'D', n.w, n.d);
+            if (!ok && t_fitted)
+                noted.push_back(overflow_of(overflow_value(v, n.d, false, 0),
+                                            n.op == Op::F   ? 'F'
+                                            : n.op == Op::E ? 'E'
+                                                            : 'D',
+                                            n.w, n.d));
         }
         if (ok)
             put_right(field.view(), n.w);
@@ -315,42 +326,49 @@ struct WriteSink {
     }
 };
 
-// Records into a vector: each finished record moves out of the buffer.
+// Records into a vector: each finished record moves out of the buffer
+// with its overflows.
 struct ToVector {
-    std::vector<std::string>& recs;
-    void operator()(std::string& out) {
-        recs.push_back(std::move(out));
+    std::vector<Text>& recs;
+    void operator()(std::string& out, std::vector<Overflow>& noted) {
+        recs.emplace_back(std::move(out), std::move(noted));
         out.clear();
+        noted.clear();
     }
 };
 
-std::vector<std::string> write_items(const Format& f, const Item* items, std::size_t n) {
-    std::vector<std::string> recs;
+std::vector<Text> write_items(const Format& f, const Item* items, std::size_t n) {
+    std::vector<Text> recs;
     std::string cur;
+    std::vector<Overflow> noted;
     ToVector ender{recs};
-    WriteSink<ToVector> sink(items, cur, ender);
+    WriteSink<ToVector> sink(items, cur, noted, ender);
     walk(f.impl(), n, sink);
-    recs.push_back(std::move(cur));
+    recs.emplace_back(std::move(cur), std::move(noted));
     return recs;
 }
 
-// Records appended to one buffer, each followed by a line end.
+// Records appended to one buffer, each followed by a line end; the
+// overflows of all of them gather in one list.
 struct ToBuffer {
     std::string_view eol;
-    void operator()(std::string& out) { out.append(eol); }
+    void operator()(std::string& out, std::vector<Overflow>&) { out.append(eol); }
 };
 
-void append_items(std::string& out, std::string_view eol, const Format& f, const Item* items, std::size_t n) {
+std::vector<Overflow> append_items(std::string& out, std::string_view eol, const Format& f, const Item* items,
+                                   std::size_t n) {
     const std::size_t before = out.size();
+    std::vector<Overflow> noted;
     try {
         ToBuffer ender{eol};
-        WriteSink<ToBuffer> sink(items, out, ender);
+        WriteSink<ToBuffer> sink(items, out, noted, ender);
         walk(f.impl(), n, sink);
         out.append(eol);
     } catch (...) {
         out.resize(before);  // nothing of a failed write stays in the buffer
         throw;
     }
+    return noted;
 }
 
 // ------------------------------------------------------ list-directed output
@@ -423,7 +441,9 @@ void list_real(double v, int digits, int fw, int tail, int edigits, std::string&
     out.append(txt, n);
 }
 
-std::string list_items(const Item* items, std::size_t n) {
+// The record; the overflows of Text items go to `carried`, and without it
+// they are refused.
+std::string list_items(const Item* items, std::size_t n, std::vector<Overflow>* carried) {
     std::string out;
     if (n == 0) return out;
     out.push_back(' ');
@@ -434,6 +454,11 @@ std::string list_items(const Item* items, std::size_t n) {
         if (k > 0 && !(text && prev_text)) out.push_back(' ');
         switch (it.kind) {
         case Item::Kind::Text:
+            if (it.overflows && !it.overflows->empty()) {
+                if (!carried)
+                    throw std::invalid_argument("fmtrec: a text with numbers written as asterisks in a plain record");
+                carried->insert(carried->end(), it.overflows->begin(), it.overflows->end());
+            }
             out.append(it.s);
             break;
         case Item::Kind::Int: {
@@ -460,22 +485,35 @@ std::string list_items(const Item* items, std::size_t n) {
 
 }  // namespace
 
-std::vector<std::string> write(const Format& f, std::initializer_list<Item> items) {
+std::vector<Text> write(const Format& f, std::initializer_list<Item> items) {
     return write_items(f, items.begin(), items.size());
 }
-std::vector<std::string> write(const Format& f, const std::vector<Item>& items) {
+std::vector<Text> write(const Format& f, const std::vector<Item>& items) {
     return write_items(f, items.data(), items.size());
 }
 
-void write_append(std::string& out, std::string_view eol, const Format& f, std::initializer_list<Item> items) {
-    append_items(out, eol, f, items.begin(), items.size());
+std::vector<Overflow> write_append(std::string& out, std::string_view eol, const Format& f,
+                                   std::initializer_list<Item> items) {
+    return append_items(out, eol, f, items.begin(), items.size());
 }
-void write_append(std::string& out, std::string_view eol, const Format& f, const std::vector<Item>& items) {
-    append_items(out, eol, f, items.data(), items.size());
+std::vector<Overflow> write_append(std::string& out, std::string_view eol, const Format& f,
+                                   const std::vector<Item>& items) {
+    return append_items(out, eol, f, items.data(), items.size());
 }
 
-std::string list(std::initializer_list<Item> items) { return list_items(items.begin(), items.size()); }
-std::string list(const std::vector<Item>& items) { return list_items(items.data(), items.size()); }
+std::string list(std::initializer_list<Item> items) { return list_items(items.begin(), items.size(), nullptr); }
+std::string list(const std::vector<Item>& items) { return list_items(items.data(), items.size(), nullptr); }
+
+Text list_text(std::initializer_list<Item> items) {
+    std::vector<Overflow> carried;
+    std::string record = list_items(items.begin(), items.size(), &carried);
+    return Text(std::move(record), std::move(carried));
+}
+Text list_text(const std::vector<Item>& items) {
+    std::vector<Overflow> carried;
+    std::string record = list_items(items.data(), items.size(), &carried);
+    return Text(std::move(record), std::move(carried));
+}
 
 namespace {
 
@@ -487,25 +525,25 @@ std::string field_text(const Field& f, int w) {
 }
 
 template <class T>
-std::string fit_real(T v, int w, int d) {
-    if (w <= 0) return std::string();
+Text reading_back_real(T v, int w, int d) {
+    if (w <= 0) return Text();
     if (w > static_cast<int>(kBuf) - 1) w = static_cast<int>(kBuf) - 1;
     if (d < 0) d = 0;
     Field f;
     // Fw.d does not fit: fewer decimals rather than asterisks.
     if (d >= w || !fixed_text(static_cast<double>(v), w, d, f)) {
-        for (int k = std::min(d, w) - 1; k >= 0; --k)
-            if (fixed_text(static_cast<double>(v), w, k, f)) return field_text(f, w);
-        if (t_fitted) note_overflow(overflow_value(static_cast<double>(v), d, false, 0), 'F', w, d);
-        return std::string(static_cast<std::size_t>(w), '*');
+        if (fewer_decimals_text(static_cast<double>(v), w, std::min(d, w), f)) return Text(field_text(f, w));
+        std::vector<Overflow> noted;
+        if (t_fitted) noted.push_back(overflow_of(overflow_value(static_cast<double>(v), d, false, 0), 'F', w, d));
+        return Text(std::string(static_cast<std::size_t>(w), '*'), std::move(noted));
     }
     // The fewest decimals from d on that read back as v; without such a
     // number the most decimals the width allows (the closest text).
     std::string best = field_text(f, w);
     for (int k = d;;) {
         T back{};
-        if (parse_real(f.view(), 0, back) == Num::Ok && back == v) return best;
-        if (++k >= w || !fixed_text(static_cast<double>(v), w, k, f)) return best;
+        if (parse_real(f.view(), 0, back) == Num::Ok && back == v) return Text(std::move(best));
+        if (++k >= w || !fixed_text(static_cast<double>(v), w, k, f)) return Text(std::move(best));
         best = field_text(f, w);
     }
 }
@@ -516,13 +554,26 @@ FittedFields::FittedFields(bool on) : before_(t_fitted) { t_fitted = on; }
 FittedFields::~FittedFields() { t_fitted = before_; }
 bool fitted_fields() { return t_fitted; }
 
-std::vector<Overflow> take_overflows() {
-    std::vector<Overflow> r;
-    r.swap(t_overflows);
-    return r;
+Text reading_back(float v, int w, int d) { return reading_back_real(v, w, d); }
+Text reading_back(double v, int w, int d) { return reading_back_real(v, w, d); }
+
+// ------------------------------------------------------------------- Text
+
+Text& Text::operator+=(const Text& more) {
+    text_ += more.text_;
+    add_overflows(more);
+    return *this;
 }
 
-std::string fit(float v, int w, int d) { return fit_real(v, w, d); }
-std::string fit(double v, int w, int d) { return fit_real(v, w, d); }
+Text& Text::operator+=(std::string_view more) {
+    text_ += more;
+    return *this;
+}
+
+Text Text::with_text(std::string text) const { return Text(std::move(text), overflows_); }
+
+void Text::add_overflows(const Text& other) {
+    overflows_.insert(overflows_.end(), other.overflows_.begin(), other.overflows_.end());
+}
 
 }  // namespace fmtrec

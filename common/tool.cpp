@@ -141,8 +141,7 @@ DateTime now() {
 
 std::string date_text(const DateTime& t) {
     static const fmtrec::Format F("(I2.2,'.',I2.2,'.',I4.4)");
-    const std::vector<std::string> r = fmtrec::write(F, {t.day, t.month, t.year});
-    return r.empty() ? std::string() : r.front();
+    return fmtrec::write(F, {t.day, t.month, t.year}).front().str();
 }
 
 // ------------------------------------------------------------ fatal errors
@@ -229,7 +228,6 @@ int run_tool(const std::function<void()>& body) {
     g_fail_at_end = false;
     // Numbers in the run's files keep their values where they can.
     const fmtrec::FittedFields fitted;
-    fmtrec::take_overflows();
     wspio::begin_run();
     try {
         body();
@@ -286,6 +284,10 @@ void Tool::err(std::string_view record) { units_.put(err_, record); }
 
 void Tool::log(std::string_view record) { units_.put(log_, record); }
 
+void Tool::err(const fmtrec::Text& record) { units_.put(err_, record); }
+
+void Tool::log(const fmtrec::Text& record) { units_.put(log_, record); }
+
 void Tool::err_list(std::initializer_list<fmtrec::Item> items) { units_.list(err_, items); }
 
 void Tool::log_list(std::initializer_list<fmtrec::Item> items) { units_.list(log_, items); }
@@ -329,8 +331,8 @@ std::string limit_record(std::string_view name, int value) {
                               : value >= 0 && value < 1000  ? F3
                               : value >= 0 && value < 10000 ? F4
                                                             : F11;
-    const std::vector<std::string> r = fmtrec::write(f, {name, value});
-    return r.empty() ? std::string() : r.front();
+    // The field is chosen wide enough for the value.
+    return fmtrec::write(f, {name, value}).front().str();
 }
 
 }  // namespace wsp

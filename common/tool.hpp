@@ -102,9 +102,12 @@ public:
     bool open_err(std::string_view second);
     bool open_log();
 
-    // A message to the error file / log file (one record, as given).
+    // A message to the error file / log file (one record, as given; a
+    // formatted text charges its overflows to that file).
     void err(std::string_view record);
     void log(std::string_view record);
+    void err(const fmtrec::Text& record);
+    void log(const fmtrec::Text& record);
     // List-directed records.
     void err_list(std::initializer_list<fmtrec::Item> items);
     void log_list(std::initializer_list<fmtrec::Item> items);

@@ -10,23 +10,19 @@
 namespace parvex {
 
 Row::Row() {
-    for (auto& q : cells) q.fill(std::string(kNoValue));
+    for (auto& q : cells) q.fill(fmtrec::Text(std::string(kNoValue)));
 }
 
-void Row::note_again(int q, bool label) const {
-    if (label && wide_label) station_label(wide_label->first, wide_label->second);
-    for (const std::optional<float>& v : wide_cells[static_cast<std::size_t>(q)])
-        if (v) cell(*v);
-}
-
-std::string cell(float v) {
+fmtrec::Text cell(float v) {
     static const fmtrec::Format F("(F10.2)");
-    return fmtrec::write(F, {v}).at(0);
+    return fmtrec::write(F, {v}).front();
 }
 
-std::string station_label(int km, float m) {
+fmtrec::Text station_label(int km, float m) {
     static const fmtrec::Format F("(12X,I4,' +',F6.1)");
-    return fixlen(fmtrec::write(F, {km, m}).at(0), 24);
+    fmtrec::Text label = fmtrec::write(F, {km, m}).front();
+    label.resize(24);
+    return label;
 }
 
 Table merge(const std::array<Variant, 3>& var, int nvar, const std::function<void(const std::string&)>& log) {
@@ -81,19 +77,13 @@ Table merge(const std::array<Variant, 3>& var, int nvar, const std::function<voi
         for (int v = 0; v < nvar; ++v) in[v] = !used_up(v) && same(key(v), e);
 
         Row row;
-        // A cell of the row; a value written as asterisks is kept to be
-        // noted again where the row is printed.
-        auto put = [&row](int q, int col, float v) {
-            row.cells[q][col] = cell(v);
-            if (!fmtrec::take_overflows().empty()) row.wide_cells[q][col] = v;
-        };
+        auto put = [&row](int q, int col, float v) { row.cells[q][col] = cell(v); };
         const int from = in[0] ? 0 : in[2] ? 2 : 1;
         const Station& ls = st[from][cur[from]];
         // The label rounds the metres to one decimal from their single
         // precision value, as the comparison list always has.
         const float lm = static_cast<float>(ls.m);
         row.label = station_label(ls.km, lm);
-        if (!fmtrec::take_overflows().empty()) row.wide_label = {ls.km, lm};
         for (int v = 0; v < nvar; ++v) {
             if (!in[v]) continue;
             const Station& s = st[v][cur[v]];

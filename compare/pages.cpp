@@ -25,8 +25,8 @@ void print_pages(wspio::Units& u, int unit, const Comparison& cmp, const std::ar
 
     auto rule = [&] { u.put(unit, FRULE, none); };
     auto cells = [](const Row& row, int q) {
-        std::string s;
-        for (const std::string& c : row.cells[static_cast<std::size_t>(q)]) s += c;
+        fmtrec::Text s;
+        for (const fmtrec::Text& c : row.cells[static_cast<std::size_t>(q)]) s += c;
         return s;
     };
 
@@ -55,14 +55,10 @@ void print_pages(wspio::Units& u, int unit, const Comparison& cmp, const std::ar
         do {
             const Row& row = j <= nrows ? rows[static_cast<std::size_t>(j - 1)] : empty;
             if (cmp.one_line < 0) {
-                row.note_again(0, false);
                 u.put(unit, FOUTER, {cells(row, 0)});
-                row.note_again(1, true);
                 u.put(unit, FMIDDLE, {row.label, cells(row, 1), tail});
-                row.note_again(2, false);
                 u.put(unit, FOUTER, {cells(row, 2)});
             } else {
-                row.note_again(cmp.one_line, true);
                 u.put(unit, FMIDDLE, {row.label, cells(row, cmp.one_line), tail});
             }
             rule();

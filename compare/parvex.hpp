@@ -114,28 +114,22 @@ inline constexpr std::string_view kNoValue = "      -   ";
 // Columns of a row's cells.
 enum Col : int { kVar1 = 0, kVar2, kVar3, kDiff2, kDiff3 };
 
+// The label and the cells are made long before they are printed; a number
+// written as asterisks in one of them (too wide for its field even without
+// decimals) travels with it to the line of the comparison list that holds
+// it (fmtrec::Text).
 struct Row {
-    std::string label = blanks(24);
+    fmtrec::Text label = fmtrec::Text(blanks(24));
     // cells[q][col]: quantity q (0-2), column col; 10 characters each.
-    std::array<std::array<std::string, 5>, 3> cells;
-    // Numbers written as asterisks (too wide for their fields even without
-    // decimals), noted when the row is made, long before it is printed: the
-    // label's station and the cells' values. Each is written once more
-    // right before the line that holds it goes to the comparison list, so
-    // that the run charges it to that file.
-    std::optional<std::pair<int, float>> wide_label;
-    std::array<std::array<std::optional<float>, 5>, 3> wide_cells;
+    std::array<std::array<fmtrec::Text, 5>, 3> cells;
     Row();
-    // Writes the numbers of quantity q's line (and of the label, with
-    // `label`) noted as asterisks once more, in the order they stand.
-    void note_again(int q, bool label) const;
 };
 
 // A value written as F10.2.
-std::string cell(float v);
+fmtrec::Text cell(float v);
 
 // The station label: km in columns 13-16, " +", the metres in 19-24.
-std::string station_label(int km, float m);
+fmtrec::Text station_label(int km, float m);
 
 // The comparison table of one value name.
 struct Table {

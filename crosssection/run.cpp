@@ -155,8 +155,7 @@ void Frame::run() {
     if (!u.open_out(UERG, "KURO.ERG")) unreadable("KURO.ERG");
     const wsp::DateTime t = wsp::now();
     {
-        const std::vector<std::string> d = fmtrec::write(FDATE, {t.day, ".", t.month, ".", t.year});
-        k.DATUM = wsp::fixlen(d.empty() ? std::string() : d.front(), 10);
+        k.DATUM = wsp::fixlen(fmtrec::write(FDATE, {t.day, ".", t.month, ".", t.year}).front().str(), 10);
     }
     if (!tool.open_log()) unreadable("KURO.LOG");
     u.put(ULOG, FTITLE, {});

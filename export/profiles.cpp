@@ -447,7 +447,7 @@ void write_profile_files(Export& x) {
         // (for its own file and for the later phases).
         if (I < ie && c.DEL(I) > 0.0f) c.IDP(I + 1) = 80;
         x.profile_number = (x.profile_number + 1) % 1000;
-        const std::string nnn = fmtrec::write(NNN, {x.profile_number}).at(0);
+        const std::string nnn = fmtrec::write(NNN, {x.profile_number}).front().str();  // below 1000
         const std::string name = x.job.pronam + nnn + ".PRF";
         x.prfnam(I) = wsp::fixlen(name, 60);
 

@@ -323,11 +323,11 @@ int report_unused(const Extension& ext, wsp::Tool& tool);
 
 // Station of a record: F10.3, with more decimals for a station that needs
 // them to read back, fewer only for one that F10.3 cannot hold.
-std::string station_field(float st);
+fmtrec::Text station_field(float st);
 // The same for a station read as `read` that the data model holds as
 // `model`: the station as read where the model holds it (wsp::held), else
 // the model's station.
-std::string station_field(double read, float model);
+fmtrec::Text station_field(double read, float model);
 
 // Writes the data set as an LWA file to unit `unit`: records 10 to 16, the
 // profiles with the records 20 to 30 they had, the network lines, then

@@ -22,23 +22,23 @@
 
 namespace ostavin {
 
-std::string station_field(float st) { return fmtrec::fit(st, 10, 3); }
+fmtrec::Text station_field(float st) { return fmtrec::reading_back(st, 10, 3); }
 
 namespace {
 
 // A real field of the layout Fw.d that reads back as the value.
-std::string F(float v, int w, int d) { return fmtrec::fit(v, w, d); }
+fmtrec::Text F(float v, int w, int d) { return fmtrec::reading_back(v, w, d); }
 
 // The same for a value read as `read` that the data model holds as
 // `model`: the value as read where the model holds it (wsp::held), else
 // the model's value, each as the field that reads back as it.
-std::string F(double read, float model, int w, int d) {
-    return wsp::to_real(read) == model ? fmtrec::fit(read, w, d) : fmtrec::fit(model, w, d);
+fmtrec::Text F(double read, float model, int w, int d) {
+    return wsp::to_real(read) == model ? fmtrec::reading_back(read, w, d) : fmtrec::reading_back(model, w, d);
 }
 
 }  // namespace
 
-std::string station_field(double read, float model) { return F(read, model, 10, 3); }
+fmtrec::Text station_field(double read, float model) { return F(read, model, 10, 3); }
 
 namespace {
 
@@ -73,7 +73,8 @@ void header(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader
 }
 
 // The point records of profile I.
-void points(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader& rd, int I, const std::string& st) {
+void points(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader& rd, int I,
+            const fmtrec::Text& st) {
     // Layouts after column 40 (remark, values of columns 50-80), and the
     // coordinates in columns 81-94 and 95-108.
     static const fmtrec::Format FVEG("(A2,A10,2A12,1X,A2,A1,A9,3A8,A7)");
@@ -92,8 +93,8 @@ void points(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader
     for (int J = 1; J <= n; ++J) {
         const OstavinReader::PointRead& p = rd.point(I, J);
         const std::string code(p.code, 2), mark(1, p.mark), remark(p.remark, sizeof p.remark);
-        const std::string y = F(d.Y(I, J), c.Y(I, J), 12, 3), z = F(d.Z(I, J), c.Z(I, J), 12, 3);
-        std::string rec;
+        const fmtrec::Text y = F(d.Y(I, J), c.Y(I, J), 12, 3), z = F(d.Z(I, J), c.Z(I, J), 12, 3);
+        fmtrec::Text rec;
         if (c.NHYD >= 4) {
             rec = fmtrec::write(FVEG, {"30", st, y, z, code, mark, remark.substr(0, 9), F(p.dp, 8, 3), F(p.ax, 8, 3),
                                        F(p.ay, 8, 3), F(p.k, 7, 1)})
@@ -110,7 +111,9 @@ void points(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader
         }
         if (coords) {
             rec.resize(80, ' ');
-            rec += fmtrec::write(FCOORD, {fmtrec::fit(c.RW(I, J), 14, 4), fmtrec::fit(c.HW(I, J), 14, 4)}).front();
+            rec += fmtrec::write(FCOORD, {fmtrec::reading_back(c.RW(I, J), 14, 4),
+                                          fmtrec::reading_back(c.HW(I, J), 14, 4)})
+                       .front();
         }
         u.put(unit, rec);
     }
@@ -127,12 +130,12 @@ void profile(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReade
     static const fmtrec::Format F28("(A2,A10,A4,8A8)");
     static const fmtrec::Format F29("(A2,A10,4X,5A8)");
     const wsp::Doubles& d = rd.doubles();
-    const std::string st = station_field(d.STAT(I), c.STAT(I));
+    const fmtrec::Text st = station_field(d.STAT(I), c.STAT(I));
     const OstavinReader::StructRead& s = rd.structs(I);
 
     // Record 20, with the coordinates of columns 81-110 where it had them,
     // and the branch index as read.
-    std::string rec20 =
+    fmtrec::Text rec20 =
         fmtrec::write(F20, {"20", st, rd.ipe_sa20(I), F(d.RLL(I), c.RLL(I), 8, 2), F(d.RLF(I), c.RLF(I), 8, 2),
                             F(d.RLR(I), c.RLR(I), 8, 2),
                             F(c.FP(I), 8, 2), F(c.UP(I), 8, 2), F(c.B(I), 8, 2), wsp::fixlen(c.KZTAU(I), 2),
@@ -140,7 +143,9 @@ void profile(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReade
             .front();
     if (c.RWP(I, 3) != 0.0 || c.HWP(I, 3) != 0.0) {
         rec20.resize(80, ' ');
-        rec20 += fmtrec::write(F20C, {fmtrec::fit(c.RWP(I, 3), 15, 3), fmtrec::fit(c.HWP(I, 3), 15, 3)}).front();
+        rec20 += fmtrec::write(F20C, {fmtrec::reading_back(c.RWP(I, 3), 15, 3),
+                                      fmtrec::reading_back(c.HWP(I, 3), 15, 3)})
+                     .front();
     }
     u.put(unit, rec20);
 

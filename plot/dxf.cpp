@@ -14,10 +14,7 @@ namespace {
 constexpr float EMPTY = 99.0f;  // marker of an empty pattern slot
 
 // The only record of a one-item write.
-std::string one(const fmtrec::Format& f, fmtrec::Item item) {
-    std::vector<std::string> recs = fmtrec::write(f, {item});
-    return recs.empty() ? std::string() : recs.front();
-}
+fmtrec::Text one(const fmtrec::Format& f, fmtrec::Item item) { return fmtrec::write(f, {item}).front(); }
 
 std::string without_blanks(std::string_view s) {
     std::string out;
@@ -26,9 +23,12 @@ std::string without_blanks(std::string_view s) {
     return out;
 }
 
-bool overflowed(const std::string& field) {
-    return field.find('*') != std::string::npos;
+bool overflowed(const fmtrec::Text& field) {
+    return field.str().find('*') != std::string::npos;
 }
+
+// A field that cannot be written: no text, the overflows it had.
+fmtrec::Text left_out(const fmtrec::Text& field) { return field.with_text(std::string()); }
 
 std::string trimmed(std::string_view s) {
     return std::string(s.substr(0, static_cast<std::size_t>(efflen(s))));
@@ -56,41 +56,41 @@ const std::array<LineType, 9>& line_types() {
 std::string layer_table_name(int k) {
     if (k <= 0 || k >= NLAYER) return "0";
     static const fmtrec::Format F("(I6)");
-    return "LAY" + without_blanks(one(F, k));
+    return "LAY" + without_blanks(one(F, k).str());
 }
 
 int layer_table_colour(int k) {
     return (k <= 0 || k >= NLAYER) ? 7 : k;
 }
 
-std::string dxf_f12(float v) {
+fmtrec::Text dxf_f12(float v) {
     if (!std::isfinite(v)) return {};
     static const fmtrec::Format F("(F12.2)");
-    std::string s = one(F, v);
-    if (overflowed(s)) return {};
-    return without_blanks(s);
+    const fmtrec::Text s = one(F, v);
+    if (overflowed(s)) return left_out(s);
+    return s.with_text(without_blanks(s.str()));
 }
 
-std::string dxf_f10(float v) {
+fmtrec::Text dxf_f10(float v) {
     if (!std::isfinite(v)) return {};
     static const fmtrec::Format F("(F10.2)");
-    std::string s = one(F, v);
-    if (overflowed(s)) return {};
+    fmtrec::Text s = one(F, v);
+    if (overflowed(s)) return left_out(s);
     return s;
 }
 
-std::string dxf_pattern(float v, bool total) {
+fmtrec::Text dxf_pattern(float v, bool total) {
     if (!std::isfinite(v)) return {};
     static const fmtrec::Format FT("(F12.2)");
     static const fmtrec::Format FE("(F10.2)");
-    std::string s = one(total ? FT : FE, v);
-    if (overflowed(s)) return {};
-    s = without_blanks(s);
-    s.resize(12, ' ');
-    return s;
+    const fmtrec::Text s = one(total ? FT : FE, v);
+    if (overflowed(s)) return left_out(s);
+    fmtrec::Text t = s.with_text(without_blanks(s.str()));
+    t.resize(12, ' ');
+    return t;
 }
 
-std::string dxf_i6(int v) {
+fmtrec::Text dxf_i6(int v) {
     static const fmtrec::Format F("(I6)");
     return one(F, v);
 }
@@ -128,7 +128,7 @@ bool Dxf::open_whole(std::string_view name) {
     if (!out_->open(name)) return false;
     phase_ = Phase::Opened;
     whole_ = true;
-    held_.clear();
+    held_ = fmtrec::Text();
     uncaught_ = std::uncaught_exceptions();
     return true;
 }
@@ -141,7 +141,7 @@ void Dxf::close() {
     if (phase_ == Phase::Opened || phase_ == Phase::Drawing) hgscls();
     if (whole_) {
         out_->raw(held_);
-        held_ = std::string();
+        held_ = fmtrec::Text();
         whole_ = false;
     }
     out_->close();
@@ -149,7 +149,7 @@ void Dxf::close() {
 }
 
 void Dxf::drop() {
-    held_ = std::string();
+    held_ = fmtrec::Text();
     whole_ = false;
     phase_ = Phase::Closed;
     // The stream goes as the outputs of a failing run go: a file that has
@@ -160,24 +160,37 @@ void Dxf::drop() {
 }
 
 template <std::size_t N>
-bool Dxf::writable(const std::string (&fields)[N]) {
-    for (const std::string& f : fields)
-        if (f.empty()) {
-            // The entity is left out. A number too wide even without
-            // decimals has been noted as an overflow: it is charged to this
-            // drawing (the run then names it and fails), not to whatever
-            // file the program writes next.
-            out_->raw({});
-            return false;
-        }
-    return true;
+bool Dxf::writable(const fmtrec::Text (&fields)[N]) {
+    bool all = true;
+    for (const fmtrec::Text& f : fields) all = all && !f.empty();
+    if (all) return true;
+    // The entity is left out. A number of it too wide even without
+    // decimals belongs to this drawing all the same: the drawing is
+    // charged with it (the run then names it and fails).
+    for (const fmtrec::Text& f : fields) {
+        if (whole_)
+            held_.add_overflows(f);
+        else
+            out_->left_out(f);
+    }
+    return false;
 }
 
 void Dxf::put(std::string_view record) {
     if (!out_->is_open()) return;
     if (whole_) {
-        held_.append(record);
-        held_.append("\r\n", 2);
+        held_ += record;
+        held_ += "\r\n";
+        return;
+    }
+    out_->put(record);
+}
+
+void Dxf::put(const fmtrec::Text& record) {
+    if (!out_->is_open()) return;
+    if (whole_) {
+        held_ += record;
+        held_ += "\r\n";
         return;
     }
     out_->put(record);
@@ -282,7 +295,7 @@ std::string Dxf::current_layer() const {
 
 void Dxf::polyline(float x1, float y1, float x2, float y2) {
     if (!drawing()) return;
-    const std::string v[4] = {dxf_f12(x1), dxf_f12(y1), dxf_f12(x2), dxf_f12(y2)};
+    const fmtrec::Text v[4] = {dxf_f12(x1), dxf_f12(y1), dxf_f12(x2), dxf_f12(y2)};
     if (!writable(v)) return;
     put("POLYLINE");
     put("  8");
@@ -312,7 +325,7 @@ void Dxf::polyline(float x1, float y1, float x2, float y2) {
 
 void Dxf::text(float x, float y, float h, std::string_view s, float angle) {
     if (!drawing()) return;
-    const std::string v[5] = {dxf_f12(x), dxf_f12(y), dxf_f12(h), dxf_f12(1.0f), dxf_f12(angle)};
+    const fmtrec::Text v[5] = {dxf_f12(x), dxf_f12(y), dxf_f12(h), dxf_f12(1.0f), dxf_f12(angle)};
     if (!writable(v)) return;
     put("TEXT");
     put("  8");
@@ -340,7 +353,7 @@ void Dxf::text(float x, float y, float h, std::string_view s, float angle) {
 
 // Head of a circle or an arc: entity name, layer, line type, colour and
 // the centre.
-void Dxf::round_head(std::string_view kind, const std::string& x, const std::string& y) {
+void Dxf::round_head(std::string_view kind, const fmtrec::Text& x, const fmtrec::Text& y) {
     put(kind);
     put("  8");
     put(current_layer());
@@ -356,7 +369,7 @@ void Dxf::round_head(std::string_view kind, const std::string& x, const std::str
 
 void Dxf::circle(float x, float y, float r) {
     if (!drawing()) return;
-    const std::string v[3] = {dxf_f10(x), dxf_f10(y), dxf_f10(r)};
+    const fmtrec::Text v[3] = {dxf_f10(x), dxf_f10(y), dxf_f10(r)};
     if (!writable(v)) return;
     round_head("CIRCLE", v[0], v[1]);
     put(" 40");
@@ -366,7 +379,7 @@ void Dxf::circle(float x, float y, float r) {
 
 void Dxf::arc(float x, float y, float r, float a1, float a2) {
     if (!drawing()) return;
-    const std::string v[5] = {dxf_f10(x), dxf_f10(y), dxf_f10(r), dxf_f10(a1), dxf_f10(a2)};
+    const fmtrec::Text v[5] = {dxf_f10(x), dxf_f10(y), dxf_f10(r), dxf_f10(a1), dxf_f10(a2)};
     if (!writable(v)) return;
     round_head("ARC", v[0], v[1]);
     put("30");

@@ -57,11 +57,12 @@ int layer_table_colour(int k);
 
 // Field texts of the file. They return an empty text when the value cannot
 // be written in its field (not finite, or too wide: asterisks), so that the
-// caller can leave the entity out instead of corrupting the file.
-std::string dxf_f12(float v);      // F12.2, every blank removed
-std::string dxf_f10(float v);      // F10.2, right-aligned, blanks kept
-std::string dxf_pattern(float v, bool total);  // 2 decimals, blank-free, padded to 12
-std::string dxf_i6(int v);         // I6
+// caller can leave the entity out instead of corrupting the file; the empty
+// text of a value too wide keeps its overflow (fmtrec::Text).
+fmtrec::Text dxf_f12(float v);      // F12.2, every blank removed
+fmtrec::Text dxf_f10(float v);      // F10.2, right-aligned, blanks kept
+fmtrec::Text dxf_pattern(float v, bool total);  // 2 decimals, blank-free, padded to 12
+fmtrec::Text dxf_i6(int v);         // I6
 
 // OUT := IN with every blank removed, left-aligned, blank-padded to the
 // length of IN.
@@ -135,22 +136,25 @@ public:
 private:
     enum class Phase { Closed, Opened, Drawing, Ended };
     void put(std::string_view record);
-    void round_head(std::string_view kind, const std::string& x, const std::string& y);
+    void put(const fmtrec::Text& record);
+    void round_head(std::string_view kind, const fmtrec::Text& x, const fmtrec::Text& y);
     // A drawing opened whole is dropped (see close()).
     void drop();
     // True when every field of an entity has its text; else the entity is
-    // left out (see the entities above).
+    // left out and its overflows are charged to the drawing (see the
+    // entities above).
     template <std::size_t N>
-    bool writable(const std::string (&fields)[N]);
+    bool writable(const fmtrec::Text (&fields)[N]);
 
     // The stream, replaced by a fresh one when a drawing is dropped: the
     // old one then closes as any output of a failing run closes.
     std::unique_ptr<wspio::OutFile> out_ = std::make_unique<wspio::OutFile>();
     Phase phase_ = Phase::Closed;
-    // A drawing opened whole: its lines so far, whether its file was there
-    // before, and the exceptions in flight when it was opened.
+    // A drawing opened whole: its lines so far (with the overflows of the
+    // drawing, charged when the lines reach the file), whether its file was
+    // there before, and the exceptions in flight when it was opened.
     bool whole_ = false;
-    std::string held_;
+    fmtrec::Text held_;
     bool existed_ = false;
     int uncaught_ = 0;
 };

@@ -31,8 +31,7 @@ bool Plot::plots(int ierr, float& x, float& y, int& ncount) {
     std::string prefix = PRONAM.substr(0, std::min<std::size_t>(PRONAM.size(), 5));
     prefix.resize(5, ' ');
     static const fmtrec::Format F("(A5,I3.3,'.DXF')");
-    std::vector<std::string> recs = fmtrec::write(F, {prefix, ncount});
-    const std::string name = recs.empty() ? std::string() : recs.front();
+    const std::string name = fmtrec::write(F, {prefix, ncount}).front().str();  // ncount has three digits
 
     if (units_) units_->list(log_unit_, {"  FILE = ", name, " wird erstellt"});
 

@@ -4,12 +4,6 @@
 
 namespace wsp {
 
-namespace {
-
-std::string first_record(const std::vector<std::string>& recs) { return recs.empty() ? std::string() : recs.front(); }
-
-}  // namespace
-
 fmtrec::Status read_sa40(std::string_view line, Sa40& r) {
     static const fmtrec::Format F("(A2,2I2,2F8.2,F10.5,2X,I1,2X,I2,A40)");
     return fmtrec::read(F, line,
@@ -17,24 +11,25 @@ fmtrec::Status read_sa40(std::string_view line, Sa40& r) {
                          fmtrec::text(r.text, 40)});
 }
 
-std::string write_sa40(const Sa40& r, Sa40Layout layout) {
+fmtrec::Text write_sa40(const Sa40& r, Sa40Layout layout) {
     switch (layout) {
         case Sa40Layout::Full: {
             static const fmtrec::Format F("(A2,2I2,2A8,A10,2X,I1,2X,I2,A40)");
-            return first_record(fmtrec::write(F, {r.code, r.irb, r.iqtyp, fmtrec::fit(r.wsp, 8, 2),
-                                                  fmtrec::fit(r.he, 8, 2), fmtrec::fit(r.sjo, 10, 5), r.flag35,
-                                                  r.number, r.text}));
+            return fmtrec::write(F, {r.code, r.irb, r.iqtyp, fmtrec::reading_back(r.wsp, 8, 2),
+                                     fmtrec::reading_back(r.he, 8, 2), fmtrec::reading_back(r.sjo, 10, 5), r.flag35,
+                                     r.number, r.text})
+                .front();
         }
         case Sa40Layout::ToSlope: {
             static const fmtrec::Format F("(A2,2I2,2F8.2,F10.5)");
-            return first_record(fmtrec::write(F, {r.code, r.irb, r.iqtyp, r.wsp, r.he, r.sjo}));
+            return fmtrec::write(F, {r.code, r.irb, r.iqtyp, r.wsp, r.he, r.sjo}).front();
         }
         case Sa40Layout::Variant: {
             static const fmtrec::Format F("(A2,2I2,2F8.2,F10.5,5X,I2,A20)");
-            return first_record(fmtrec::write(F, {r.code, r.irb, r.iqtyp, r.wsp, r.he, r.sjo, r.number, r.text}));
+            return fmtrec::write(F, {r.code, r.irb, r.iqtyp, r.wsp, r.he, r.sjo, r.number, r.text}).front();
         }
     }
-    return std::string();
+    return fmtrec::Text();
 }
 
 fmtrec::Status read_value_line(std::string_view line, ValueLine& r) {
@@ -42,12 +37,12 @@ fmtrec::Status read_value_line(std::string_view line, ValueLine& r) {
     return fmtrec::read(F, line, {fmtrec::text(r.code, 2), r.v[0], r.v[1], r.v[2], r.v[3]});
 }
 
-std::string write_value_line(const ValueLine& r, int nvalues) {
+fmtrec::Text write_value_line(const ValueLine& r, int nvalues) {
     static const fmtrec::Format F("(A2,10X,8F8.2)");
     std::vector<fmtrec::Item> items;
     items.emplace_back(std::string_view(r.code));
     for (int k = 0; k < nvalues && k < 4; ++k) items.emplace_back(r.v[k]);
-    return first_record(fmtrec::write(F, items));
+    return fmtrec::write(F, items).front();
 }
 
 bool is_end_line(std::string_view line) { return line.substr(0, 2) == "41"; }

@@ -52,7 +52,7 @@ enum class Sa40Layout {
     Variant,
 };
 
-std::string write_sa40(const Sa40& r, Sa40Layout layout);
+fmtrec::Text write_sa40(const Sa40& r, Sa40Layout layout);
 
 // A value line: code in columns 1-2, V1 to V4 in columns 13-20, 21-28,
 // 29-36 and 37-44 (F8.2 each); columns 3-12 and 45-76 are not used. The
@@ -67,7 +67,7 @@ fmtrec::Status read_value_line(std::string_view line, ValueLine& r);
 
 // Writes the code and the first `nvalues` values (0 to 4); the line ends
 // after the last value written ("91" alone for nvalues 0).
-std::string write_value_line(const ValueLine& r, int nvalues);
+fmtrec::Text write_value_line(const ValueLine& r, int nvalues);
 
 // The end line of layout 5: a line whose columns 1-2 hold "41".
 bool is_end_line(std::string_view line);

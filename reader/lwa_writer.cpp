@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "common/text.hpp"
@@ -15,7 +16,8 @@ namespace {
 using fmtrec::Format;
 using fmtrec::Item;
 
-std::string one(const std::vector<std::string>& recs) { return recs.empty() ? std::string() : recs.front(); }
+// The one record of a write, with its overflows.
+fmtrec::Text one(std::vector<fmtrec::Text> recs) { return std::move(recs.front()); }
 
 // The format of a text that a layout gives, parsed once per text.
 const Format& format(const std::string& text) {
@@ -72,10 +74,10 @@ Builder sa21_head(const Sa21Layout& l) {
 
 std::string title(std::string_view code, std::string_view text) {
     static const Format F("(A2,A60)");
-    return one(fmtrec::write(F, {code, fixlen(text, 60)}));
+    return one(fmtrec::write(F, {code, fixlen(text, 60)})).str();  // texts only
 }
 
-std::string sa14(const Sa14Layout& l, int nhyd, int ncar, int ie) {
+fmtrec::Text sa14(const Sa14Layout& l, int nhyd, int ncar, int ie) {
     Builder b;
     b.next(2, "A2");
     b.next(6, "3I2");
@@ -87,7 +89,7 @@ std::string sa14(const Sa14Layout& l, int nhyd, int ncar, int ie) {
     return one(fmtrec::write(b.done(), items));
 }
 
-std::string sa15(const Sa15Layout& l) {
+fmtrec::Text sa15(const Sa15Layout& l) {
     Builder b;
     b.next(2, "A2");
     b.next(32, "4F8.2");
@@ -103,7 +105,7 @@ std::string sa15(const Sa15Layout& l) {
     return one(fmtrec::write(b.done(), items));
 }
 
-std::string sa20(const Sa20Layout& l, std::string_view code, Item station, int ipe, double rll, double rlf,
+fmtrec::Text sa20(const Sa20Layout& l, std::string_view code, Item station, int ipe, double rll, double rlf,
                  double rlr) {
     Builder b;
     b.next(2, "A2");
@@ -114,7 +116,7 @@ std::string sa20(const Sa20Layout& l, std::string_view code, Item station, int i
     return one(fmtrec::write(b.done(), {code, station, ipe, rll, rlf, rlr, z, z, z}));
 }
 
-std::string sa21(const Sa21Layout& l, const Sa21& r) {
+fmtrec::Text sa21(const Sa21Layout& l, const Sa21& r) {
     Builder b = sa21_head(l);
     b.next(48, "6F8.2");
     b.next(7, "F7.4");
@@ -127,16 +129,16 @@ std::string sa21(const Sa21Layout& l, const Sa21& r) {
     return one(fmtrec::write(b.done(), items));
 }
 
-std::string flow_change(const Sa21Layout& l, Item station, double q) {
+fmtrec::Text flow_change(const Sa21Layout& l, Item station, double q) {
     return one(fmtrec::write(sa21_head(l).done(), {"21", station, q}));
 }
 
-std::string sa29(double hkru, double bwu, double rmu, double wu) {
+fmtrec::Text sa29(double hkru, double bwu, double rmu, double wu) {
     static const Format F("(A2,14X,6F8.2)");
     return one(fmtrec::write(F, {"29", hkru, bwu, rmu, wu}));
 }
 
-std::string sa30(const Sa30Layout& l, const Sa30& r) {
+fmtrec::Text sa30(const Sa30Layout& l, const Sa30& r) {
     Builder b;
     b.next(2, "A2");
     b.next(10, real(10, l.station_decimals));
@@ -184,13 +186,13 @@ std::string sa30(const Sa30Layout& l, const Sa30& r) {
     return one(fmtrec::write(b.done(), items));
 }
 
-std::string sa40(int irb, int iqtyp, double wsp, double he, double sjo) {
+fmtrec::Text sa40(int irb, int iqtyp, double wsp, double he, double sjo) {
     // The layout of the boundary records up to the slope (columns 1-32).
     static const Format F("(A2,2I2,2F8.2,F10.5)");
     return one(fmtrec::write(F, {"40", irb, iqtyp, wsp, he, sjo}));
 }
 
-std::string sa40_variant(int irb, double wsp, double sjo, int variant, std::string_view name) {
+fmtrec::Text sa40_variant(int irb, double wsp, double sjo, int variant, std::string_view name) {
     // The layout of a flow variant's boundary record (columns 1-59).
     static const Format F("(A2,2I2,2F8.2,F10.5,5X,I2,A20)");
     return one(fmtrec::write(F, {"40", irb, 5, wsp, 0.0, sjo, variant, name}));

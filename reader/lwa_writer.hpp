@@ -7,7 +7,8 @@
 //
 // A record written with fewer values than its format has fields ends after
 // the last value written; a value too wide for its field fills it with
-// asterisks.
+// asterisks, an overflow that the line carries to the file it is written
+// to (fmtrec::Text).
 #pragma once
 
 #include <string>
@@ -30,7 +31,7 @@ struct Sa14Layout {
 // Zeros in 13-16, 17-20 and 21-24 (DUNAVEL, HOLTEMU, KELBRANO, SORIMAK).
 inline constexpr Sa14Layout kSa14Plain{};
 
-std::string sa14(const Sa14Layout& layout, int nhyd, int ncar, int ie);
+fmtrec::Text sa14(const Sa14Layout& layout, int nhyd, int ncar, int ie);
 
 // SA15: SL, HKRONE, BW, RMUE as 0.00 in columns 3-34, then the fixed values
 // of the layout: EPSH (35-42) and EPSV (43-50) as F8.3, DELCAR (51-58),
@@ -49,7 +50,7 @@ struct Sa15Layout {
 // SORIMAK).
 inline constexpr Sa15Layout kSa15Plain{};
 
-std::string sa15(const Sa15Layout& layout);
+fmtrec::Text sa15(const Sa15Layout& layout);
 
 // SA20: the station (F10.x), IPE, the three distances and FP, UP, B as
 // 0.00; the line ends at column 64. `code` is "20" ("DD" for a deactivated
@@ -58,7 +59,7 @@ struct Sa20Layout {
     int station_decimals = 2;
 };
 
-std::string sa20(const Sa20Layout& layout, std::string_view code, fmtrec::Item station, int ipe, double rll,
+fmtrec::Text sa20(const Sa20Layout& layout, std::string_view code, fmtrec::Item station, int ipe, double rll,
                  double rlf, double rlr);
 
 // SA21: the station (F10.x, columns 3-12), Q (F8.x, 13-20), RKL, RKF, RKR,
@@ -78,16 +79,16 @@ struct Sa21 {
     int idp = 0, ikd = 0;
 };
 
-std::string sa21(const Sa21Layout& layout, const Sa21& r);
+fmtrec::Text sa21(const Sa21Layout& layout, const Sa21& r);
 
 // A flow-change value line in the SA21 columns of the layout: code "21",
 // the river station in columns 3-12 and the discharge in 13-20; the line
 // ends after the discharge.
-std::string flow_change(const Sa21Layout& layout, fmtrec::Item station, double q);
+fmtrec::Text flow_change(const Sa21Layout& layout, fmtrec::Item station, double q);
 
 // SA29: HKRU, BWU, RMU, WU in columns 17-48 (F8.2 each); columns 3-16
 // blank.
-std::string sa29(double hkru, double bwu, double rmu, double wu);
+fmtrec::Text sa29(double hkru, double bwu, double rmu, double wu);
 
 // A real field of a line: its first column, its width and its decimals.
 // Width 0: the line has no such field.
@@ -127,15 +128,15 @@ struct Sa30 {
     double rw = 0.0, hw = 0.0;  // plane coordinates
 };
 
-std::string sa30(const Sa30Layout& layout, const Sa30& r);
+fmtrec::Text sa30(const Sa30Layout& layout, const Sa30& r);
 
 // SA40 with IRB, IQTYP, WSP, HE, SJO; the line ends at column 32.
-std::string sa40(int irb, int iqtyp, double wsp, double he, double sjo);
+fmtrec::Text sa40(int irb, int iqtyp, double wsp, double he, double sjo);
 
 // SA40 of a flow variant: IRB, IQTYP 5, the known level, HE 0.00, the
 // slope, the variant number in 38-39 and the first 20 characters of its
 // name in 40-59.
-std::string sa40_variant(int irb, double wsp, double sjo, int variant, std::string_view name);
+fmtrec::Text sa40_variant(int irb, double wsp, double sjo, int variant, std::string_view name);
 
 // The end line "41" and the end record "99".
 std::string end41();

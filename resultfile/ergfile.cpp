@@ -121,9 +121,9 @@ bool station_metres(Layout layout, std::string_view l1, std::string_view l2, dou
     return false;
 }
 
-std::string station_label(int km, float m) {
+fmtrec::Text station_label(int km, float m) {
     static const fmtrec::Format F("(5X,I4,' +',F6.1)");
-    return fmtrec::write(F, {km, m}).at(0);
+    return fmtrec::write(F, {km, m}).front();
 }
 
 }  // namespace erg

@@ -111,6 +111,6 @@ bool station_metres(Layout layout, std::string_view l1, std::string_view l2, dou
 
 // The station label of the check lists: five blanks, km in columns 6-9,
 // " +" and the metres with one decimal in columns 12-17.
-std::string station_label(int km, float m);
+fmtrec::Text station_label(int km, float m);
 
 }  // namespace erg

@@ -94,12 +94,12 @@ WkmRec values_of(double station, const Block& b, const Banks& k) {
 
 }  // namespace
 
-std::string wkm_record(double station, const Block& b, const Banks& k) {
+fmtrec::Text wkm_record(double station, const Block& b, const Banks& k) {
     static const fmtrec::Format F("(F10.2,F6.2,2F7.2,A2,F7.2,A2,F7.2,2X,A,F6.2,F7.2,1X,A,F6.2,I4)");
     const WkmRec x = values_of(station, b, k);
     return fmtrec::write(F, {x.S, x.Q, x.W, x.ULI, x.over_l, x.URE, x.over_r, x.D, x.MARKL, x.BLI, x.BRE, x.MARKR,
                              x.FROU, x.IVZ})
-        .at(0);
+        .front();
 }
 
 namespace {

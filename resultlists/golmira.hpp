@@ -228,7 +228,7 @@ bool read_block_station(BlockKind k, std::string_view station_line, double& stat
 double station_of(double km, double m);
 
 // One record of the list per discharge.
-std::string wkm_record(double station, const Block& b, const Banks& k);
+fmtrec::Text wkm_record(double station, const Block& b, const Banks& k);
 
 // Reads the result file and writes the list per discharge.
 void list_per_discharge(Run& r);

@@ -18,11 +18,11 @@ using fmtrec::Target;
 
 namespace {
 
-std::string joined(const std::vector<std::string>& recs) {
+std::string joined(const std::vector<fmtrec::Text>& recs) {
     std::string s;
     for (std::size_t k = 0; k < recs.size(); ++k) {
         if (k) s += '\n';
-        s += recs[k];
+        s += recs[k].str();
     }
     return s;
 }
@@ -49,7 +49,7 @@ TEST_P(WriteTable, GivesTheRecords) {
     std::string out = "before\r\n";
     fmtrec::write_append(out, "\r\n", f, c.items);
     std::string want = "before\r\n";
-    for (const std::string& r : fmtrec::write(f, c.items)) want += r + "\r\n";
+    for (const fmtrec::Text& r : fmtrec::write(f, c.items)) want += r.str() + "\r\n";
     EXPECT_EQ(out, want) << c.format;
 }
 
@@ -196,15 +196,15 @@ TEST(FmtrecWrite, FormatIsReusableAndCopyable) {
     Format g = f;
     Format h("(I1)");
     h = g;
-    EXPECT_EQ(fmtrec::write(f, {1.5, "ab"}), std::vector<std::string>{"     1.5000 : ab"});
-    EXPECT_EQ(fmtrec::write(g, {-2.0, "c"}), std::vector<std::string>{"    -2.0000 :  c"});
-    EXPECT_EQ(fmtrec::write(h, {0.0, "de"}), std::vector<std::string>{"     0.0000 : de"});
+    EXPECT_EQ(joined(fmtrec::write(f, {1.5, "ab"})), "     1.5000 : ab");
+    EXPECT_EQ(joined(fmtrec::write(g, {-2.0, "c"})), "    -2.0000 :  c");
+    EXPECT_EQ(joined(fmtrec::write(h, {0.0, "de"})), "     0.0000 : de");
     EXPECT_EQ(h.text(), "(1X,F10.4,' : ',A2)");
 }
 
 TEST(FmtrecWrite, FormatWithoutDataDescriptorsIgnoresItems) {
     static const Format f("('x')");
-    EXPECT_EQ(fmtrec::write(f, {1, 2}), std::vector<std::string>{"x"});
+    EXPECT_EQ(joined(fmtrec::write(f, {1, 2})), "x");
     static const Format g("(I2,('-'))");  // the reused group takes no item
     EXPECT_EQ(joined(fmtrec::write(g, {1, 2})), " 1-\n-");
 }
@@ -673,7 +673,7 @@ TEST(FmtrecReadList, OptionsAndFileNames) {
 // A real written so that it reads back as the same value: the decimals of
 // the layout where they carry it, more where it needs them (within the
 // width), fewer rather than asterisks where the layout does not fit.
-TEST(FmtrecFit, ReadsBackWithinTheWidth) {
+TEST(FmtrecReadingBack, ReadsBackWithinTheWidth) {
     struct Case {
         float v;
         int w, d;
@@ -696,15 +696,15 @@ TEST(FmtrecFit, ReadsBackWithinTheWidth) {
         {1.0f / 3.0f, 6, 2, ".33333"},
     };
     for (const Case& k : cases) {
-        const std::string s = fmtrec::fit(k.v, k.w, k.d);
+        const std::string s = fmtrec::reading_back(k.v, k.w, k.d).str();
         EXPECT_EQ(s, k.want) << k.v;
         EXPECT_EQ(s.size(), static_cast<std::size_t>(k.w)) << k.v;
     }
     // Doubles keep their own precision.
-    EXPECT_EQ(fmtrec::fit(4500000.123, 14, 4), "  4500000.1230");
-    EXPECT_EQ(fmtrec::fit(0.1, 10, 3), "     0.100");
+    EXPECT_EQ(fmtrec::reading_back(4500000.123, 14, 4), "  4500000.1230");
+    EXPECT_EQ(fmtrec::reading_back(0.1, 10, 3), "     0.100");
     double back = 0;
-    EXPECT_TRUE(fmtrec::read_real(fmtrec::fit(5800000.0004, 14, 4), 3, back));
+    EXPECT_TRUE(fmtrec::read_real(fmtrec::reading_back(5800000.0004, 14, 4).str(), 3, back));
     EXPECT_EQ(back, 5800000.0004);
 }
 
@@ -712,10 +712,10 @@ TEST(FmtrecFit, ReadsBackWithinTheWidth) {
 
 // With fitted fields on, an F field that its decimals make too wide gets
 // fewer, down to none; a value that fits keeps its bytes; a field that
-// still does not hold its value is written as asterisks and noted, with
-// the value and the field. Other descriptors are written as gfortran
-// writes them; their asterisks are noted too. Off, nothing changes and
-// nothing is noted.
+// still does not hold its value is written as asterisks and noted in its
+// record, with the value and the field. Other descriptors are written as
+// gfortran writes them; their asterisks are noted too. Off, nothing
+// changes and nothing is noted.
 TEST(FmtrecFittedFields, FewerDecimalsThenAsterisksNoted) {
     struct Case {
         const char* format;
@@ -747,11 +747,11 @@ TEST(FmtrecFittedFields, FewerDecimalsThenAsterisksNoted) {
         {"(F2.1)", std::numeric_limits<double>::quiet_NaN(), "**", "NaN (F2.1)"},
     };
     const fmtrec::FittedFields on;
-    fmtrec::take_overflows();
     for (const Case& c : cases) {
         const Format f(c.format);
-        EXPECT_EQ(fmtrec::write(f, {c.item}).front(), c.want) << c.format;
-        std::vector<fmtrec::Overflow> noted = fmtrec::take_overflows();
+        const fmtrec::Text rec = fmtrec::write(f, {c.item}).front();
+        EXPECT_EQ(rec, c.want) << c.format;
+        const std::vector<fmtrec::Overflow>& noted = rec.overflows();
         if (*c.noted) {
             ASSERT_EQ(noted.size(), 1u) << c.format << " " << c.want;
             EXPECT_EQ(noted[0].value + " (" + noted[0].field + ")", c.noted);
@@ -761,11 +761,11 @@ TEST(FmtrecFittedFields, FewerDecimalsThenAsterisksNoted) {
         // The same off: as gfortran writes it, nothing noted.
         const fmtrec::FittedFields off(false);
         EXPECT_FALSE(fmtrec::fitted_fields());
-        const std::string exact = fmtrec::write(f, {c.item}).front();
+        const fmtrec::Text exact = fmtrec::write(f, {c.item}).front();
         if (*c.noted) {
             EXPECT_EQ(exact, c.want);
         }
-        EXPECT_TRUE(fmtrec::take_overflows().empty());
+        EXPECT_TRUE(exact.overflows().empty());
     }
     EXPECT_TRUE(fmtrec::fitted_fields());
     // Off, a value too wide for its decimals is asterisks as ever.
@@ -773,21 +773,76 @@ TEST(FmtrecFittedFields, FewerDecimalsThenAsterisksNoted) {
         const fmtrec::FittedFields off(false);
         EXPECT_EQ(fmtrec::write(Format("(F6.2)"), {1500.0}).front(), "******");
     }
-    // Every overflow of a record is noted, in order; the buffered write and
-    // fit() note theirs too.
+    // Every overflow of a record is noted, in order; the buffered write
+    // returns those of its records, and a field read back carries its own.
     std::string buf;
-    fmtrec::write_append(buf, "\n", Format("(2F4.1,I2)"), {12345.0, 1.0, 123});
+    const std::vector<fmtrec::Overflow> all =
+        fmtrec::write_append(buf, "\n", Format("(2F4.1,I2)"), {12345.0, 1.0, 123});
     EXPECT_EQ(buf, "**** 1.0**\n");
-    EXPECT_EQ(fmtrec::fit(99999999.0f, 8, 2), "********");
-    const std::vector<fmtrec::Overflow> all = fmtrec::take_overflows();
-    ASSERT_EQ(all.size(), 3u);
+    ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].value, "12345.0");
     EXPECT_EQ(all[0].field, "F4.1");
     EXPECT_EQ(all[1].value, "123");
     EXPECT_EQ(all[1].field, "I2");
-    EXPECT_EQ(all[2].value, "100000000.00");
-    EXPECT_EQ(all[2].field, "F8.2");
-    EXPECT_TRUE(fmtrec::take_overflows().empty());
+    const fmtrec::Text wide = fmtrec::reading_back(99999999.0f, 8, 2);
+    EXPECT_EQ(wide, "********");
+    ASSERT_EQ(wide.overflows().size(), 1u);
+    EXPECT_EQ(wide.overflows()[0].value, "100000000.00");
+    EXPECT_EQ(wide.overflows()[0].field, "F8.2");
+    {
+        const fmtrec::FittedFields off(false);
+        EXPECT_TRUE(fmtrec::reading_back(99999999.0f, 8, 2).overflows().empty());
+    }
+    // Each record of a write carries its own.
+    const std::vector<fmtrec::Text> recs = fmtrec::write(Format("(I1,/,I1,/,I1)"), {1, 22, 333});
+    ASSERT_EQ(recs.size(), 3u);
+    EXPECT_TRUE(recs[0].overflows().empty());
+    ASSERT_EQ(recs[1].overflows().size(), 1u);
+    EXPECT_EQ(recs[1].overflows()[0].value, "22");
+    ASSERT_EQ(recs[2].overflows().size(), 1u);
+    EXPECT_EQ(recs[2].overflows()[0].value, "333");
+}
+
+// A formatted text brings its overflows wherever it goes: into a record it
+// is written into (also cut by its A field), into a text it is joined to,
+// cut or padded; a list-directed record as a Text takes them, the plain
+// list-directed record refuses a text that has any.
+TEST(FmtrecText, CarriesItsOverflows) {
+    const fmtrec::FittedFields on;
+    const fmtrec::Text field = fmtrec::write(Format("(F4.1)"), {12345.0}).front();
+    ASSERT_EQ(field.overflows().size(), 1u);
+    const fmtrec::Text rec = fmtrec::write(Format("(A2,A,I1)"), {"AB", field, 10}).front();
+    EXPECT_EQ(rec, "AB*****");
+    ASSERT_EQ(rec.overflows().size(), 2u);
+    EXPECT_EQ(rec.overflows()[0].value, "12345.0");
+    EXPECT_EQ(rec.overflows()[1].value, "10");
+    const fmtrec::Text cut = fmtrec::write(Format("(A2)"), {field}).front();
+    EXPECT_EQ(cut, "**");
+    EXPECT_EQ(cut.overflows().size(), 1u);
+
+    fmtrec::Text joined_text("x");
+    joined_text += "y";
+    EXPECT_TRUE(joined_text.overflows().empty());
+    joined_text += field;
+    joined_text += rec;
+    EXPECT_EQ(joined_text, "xy****AB*****");
+    EXPECT_EQ(joined_text.overflows().size(), 3u);
+    joined_text.resize(2);
+    EXPECT_EQ(joined_text, "xy");
+    EXPECT_EQ(joined_text.overflows().size(), 3u);
+    const fmtrec::Text other = field.with_text("none");
+    EXPECT_EQ(other, "none");
+    EXPECT_EQ(other.overflows().size(), 1u);
+    fmtrec::Text left;
+    left.add_overflows(rec);
+    EXPECT_EQ(left, "");
+    EXPECT_EQ(left.overflows().size(), 2u);
+
+    const fmtrec::Text listed = fmtrec::list_text({"Wert", field});
+    EXPECT_EQ(listed, " Wert****");
+    EXPECT_EQ(listed.overflows().size(), 1u);
+    EXPECT_THROW(fmtrec::list({"Wert", field}), std::invalid_argument);
+    EXPECT_EQ(fmtrec::list({"Wert", fmtrec::Text("1.0")}), " Wert1.0");
 }
 
 // ------------------------------------------------------ malformed formats

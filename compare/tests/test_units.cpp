@@ -317,11 +317,11 @@ TEST(Merge, ThreeVariantsWithoutTheThirdGiveNoDifferences) {
 // The labels of the rows, in order.
 std::vector<std::string> labels(const Merged& m) {
     std::vector<std::string> r;
-    for (const Row& row : m.rows) r.push_back(row.label);
+    for (const Row& row : m.rows) r.push_back(row.label.str());
     return r;
 }
 
-std::string lab(float m, int km = 1) { return station_label(km, m); }
+std::string lab(float m, int km = 1) { return station_label(km, m).str(); }
 
 TEST(Merge, EveryStationOfEveryVariant) {
     // Variant 2 with four stations of its own between those of variant 1:

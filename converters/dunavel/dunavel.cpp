@@ -240,7 +240,8 @@ private:
 
     // ---- output
     void write_output();
-    void put(const std::string& rec) { fr_.units.put(conv::kOutUnit, rec); }
+    void put(std::string_view rec) { fr_.units.put(conv::kOutUnit, rec); }
+    void put(const fmtrec::Text& rec) { fr_.units.put(conv::kOutUnit, rec); }
 
     conv::Frame fr_;
     std::string nastr_, naflow_, naout_;  // control-file names, 80 characters
@@ -364,8 +365,7 @@ void Dunavel::limit_fatal(std::string_view message, std::string_view name, int v
 
 void Dunavel::log_version(const std::string& v) {
     static const fmtrec::Format F("(A10,A15)");
-    const std::vector<std::string> r = fmtrec::write(F, {"Version : ", v});
-    if (!r.empty()) fr_.tool.log(r.front());
+    fr_.tool.log(fmtrec::write(F, {"Version : ", v}).front());
 }
 
 // The points block: N pairs (station across, elevation), five pairs to a

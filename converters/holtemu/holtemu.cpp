@@ -72,7 +72,8 @@ private:
     [[noreturn]] void steer_fatal(std::initializer_list<std::string> records) { fr_.fatal(records); }
     [[noreturn]] void output_fatal();
     [[noreturn]] void xs_open_fatal();
-    void put(const std::string& rec) { fr_.units.put(conv::kOutUnit, rec); }
+    void put(std::string_view rec) { fr_.units.put(conv::kOutUnit, rec); }
+    void put(const fmtrec::Text& rec) { fr_.units.put(conv::kOutUnit, rec); }
 
     conv::Frame fr_;
     std::string steer_ = std::string(kNameLen, ' ');   // steering file

@@ -127,7 +127,8 @@ private:
 
     // ---- output
     void write_output();
-    void put(const std::string& rec) { fr_.units.put(conv::kOutUnit, rec); }
+    void put(std::string_view rec) { fr_.units.put(conv::kOutUnit, rec); }
+    void put(const fmtrec::Text& rec) { fr_.units.put(conv::kOutUnit, rec); }
 
     conv::Frame fr_;
     std::string naqrp_, naout_;  // control-file names, 120 characters
@@ -220,11 +221,12 @@ double Kelbrano::station_of(int i) const {
 // output it is a comment line: "CC" ahead of the text.
 void Kelbrano::check_line(int i, std::string_view text, bool to_log) {
     static const fmtrec::Format F("(' Stat.',F10.2,' : ',A)");
-    const std::vector<std::string> r = fmtrec::write(F, {station_of(i), text});
-    const std::string rec = r.empty() ? std::string() : r.front();
+    const fmtrec::Text rec = fmtrec::write(F, {station_of(i), text}).front();
     fr_.tool.err(rec);
     if (to_log) fr_.tool.log(rec);
-    put("CC" + rec);
+    fmtrec::Text comment("CC");
+    comment += rec;
+    put(comment);
 }
 
 void Kelbrano::da03(int i) {
@@ -289,10 +291,7 @@ void Kelbrano::read_qrp() {
             Profile& p = profile(i);
             if (fmtrec::read(Header, line, {p.type, p.ipe, p.number, p.stat, p.q}) != Status::Ok) qrp_ended();
             nread_ = i;
-            {
-                const std::vector<std::string> r = fmtrec::write(LogHeader, {p.stat, i, p.ipe});
-                if (!r.empty()) fr_.tool.log(r.front());
-            }
+            fr_.tool.log(fmtrec::write(LogHeader, {p.stat, i, p.ipe}).front());
             if (p.type == 1) ++weirs_;
 
             // Fewer points than the header says: the check line, and the
@@ -347,8 +346,7 @@ void Kelbrano::read_qrp() {
                 Point pt;
                 if (fmtrec::read(PointF, line, {pt.y, pt.z, pt.ks, pt.dp, pt.ax, pt.ay}) != Status::Ok) da03(i);
                 p.pts.push_back(pt);
-                const std::vector<std::string> r = fmtrec::write(LogPoint, {i, k, pt.y, pt.z, pt.ks});
-                if (!r.empty()) fr_.tool.log(r.front());
+                fr_.tool.log(fmtrec::write(LogPoint, {i, k, pt.y, pt.z, pt.ks}).front());
             }
 
             const int slots = p.ipe > 1 ? p.ipe : 1;

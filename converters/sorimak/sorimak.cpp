@@ -113,7 +113,8 @@ private:
     [[noreturn]] void fail(const char* message);
     [[noreturn]] void limit_fatal(const char* message, const char* name, int value);
     void write_output();
-    void put(const std::string& rec) { fr_.units.put(conv::kOutUnit, rec); }
+    void put(std::string_view rec) { fr_.units.put(conv::kOutUnit, rec); }
+    void put(const fmtrec::Text& rec) { fr_.units.put(conv::kOutUnit, rec); }
 
     conv::Frame fr_;
     std::string nain_, naout_;  // control-file names, 120 characters

@@ -67,7 +67,8 @@ private:
     void complete_profile();
     void decode_or_fail(std::string_view line, Record& r);
     void write_output();
-    void put(const std::string& rec) { fr_.units.put(conv::kOutUnit, rec); }
+    void put(std::string_view rec) { fr_.units.put(conv::kOutUnit, rec); }
+    void put(const fmtrec::Text& rec) { fr_.units.put(conv::kOutUnit, rec); }
     // Profile number (1-based) of the profile being assembled.
     int current() const { return static_cast<int>(prof_.size()) + 1; }
 

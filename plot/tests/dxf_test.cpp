@@ -6,9 +6,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/files.hpp"
@@ -493,4 +495,141 @@ TEST(CheckDxf, RejectsBrokenFiles) {
     EXPECT_TRUE(dxfcheck::readable(tmp.file("GOOD.DXF")));
     EXPECT_FALSE(dxfcheck::readable(tmp.file("NAN850.DXF")));
     EXPECT_TRUE(dxfcheck::readable(tmp.file("TEXT850.DXF")));
+}
+
+// ------------------------------------------------- overflows and their file
+
+// A number too wide for its field even without decimals belongs to the text
+// it was formatted into: the file that text is written to is charged with
+// it, at once or long after it was formatted, whatever file was written in
+// between (that file is not charged), and a text that is never written
+// charges no file. Every kind of output: a record, the record of a
+// formatted write that takes the text as an item, a list-directed record,
+// a record of a unit, raw bytes, and a drawing whose entity is left out for
+// the number (written at once, or held until the drawing is finished).
+TEST(Overflows, ChargedToTheFileTheirTextIsWrittenTo) {
+    TempDir tmp;
+    struct Field {
+        const char* what;
+        std::function<fmtrec::Text()> format;
+        const char* value;
+        const char* field;
+    };
+    const Field fields[] = {
+        {"F6.2", [] { return fmtrec::write(fmtrec::Format("(F6.2)"), {1234567.0}).front(); }, "1234567.00", "F6.2"},
+        {"I3", [] { return fmtrec::write(fmtrec::Format("(I3)"), {1000}).front(); }, "1000", "I3"},
+        {"E6.2 after a text",
+         [] { return fmtrec::write(fmtrec::Format("('Wert ',E6.2)"), {-1.5f}).front(); },
+         "-1.50",
+         "E6.2"},
+        {"a field read back", [] { return fmtrec::reading_back(99999999.0f, 8, 2); }, "100000000.00", "F8.2"},
+    };
+    enum class Kind { Record, Item, List, Unit, Raw, Nowhere };
+    const std::pair<Kind, const char*> kinds[] = {{Kind::Record, "record"}, {Kind::Item, "item"},
+                                                  {Kind::List, "list"},     {Kind::Unit, "unit"},
+                                                  {Kind::Raw, "raw"},       {Kind::Nowhere, "nowhere"}};
+    for (const Field& f : fields) {
+        for (const auto& [kind, kind_name] : kinds) {
+            for (const bool late : {false, true}) {
+                const std::string what = std::string(f.what) + ", " + kind_name + (late ? ", late" : ", at once");
+                std::filesystem::remove("OUT.TXT");
+                std::filesystem::remove("OTHER.TXT");
+                wspio::begin_run();
+                std::string text;
+                {
+                    const fmtrec::FittedFields fitted;
+                    const fmtrec::Text t = f.format();
+                    text = t.str();
+                    wspio::OutFile other;
+                    if (late) {
+                        // Another file is written after the text was
+                        // formatted and before it is written.
+                        ASSERT_TRUE(other.open("OTHER.TXT"));
+                        other.put("dazwischen");
+                        other.put(fmtrec::Format("(F6.2)"), {1.5});
+                    }
+                    wspio::OutFile out;
+                    wspio::Units units;
+                    if (kind == Kind::Unit) {
+                        ASSERT_TRUE(units.open_out(20, "OUT.TXT"));
+                    } else {
+                        ASSERT_TRUE(out.open("OUT.TXT"));
+                    }
+                    switch (kind) {
+                        case Kind::Record: out.put(t); break;
+                        case Kind::Item: out.put(fmtrec::Format("('<',A,'>')"), {t}); break;
+                        case Kind::List: out.list({"Wert", t}); break;
+                        case Kind::Unit: units.put(20, t); break;
+                        case Kind::Raw: out.raw(t); break;
+                        case Kind::Nowhere: break;
+                    }
+                    if (late) other.put("danach");
+                }
+                const std::vector<wspio::OverflowedOutput> ov = wspio::overflowed_outputs();
+                wspio::end_run();
+                const std::string written = kind == Kind::Record || kind == Kind::Unit ? text + "\r\n"
+                                            : kind == Kind::Item                       ? "<" + text + ">\r\n"
+                                            : kind == Kind::List                       ? " Wert" + text + "\r\n"
+                                            : kind == Kind::Raw                        ? text
+                                                                                       : "";
+                EXPECT_EQ(dxfcheck::slurp("OUT.TXT"), written) << what;
+                EXPECT_NE(text.find('*'), std::string::npos) << what;
+                if (kind == Kind::Nowhere) {
+                    EXPECT_TRUE(ov.empty()) << what;
+                    continue;
+                }
+                ASSERT_EQ(ov.size(), 1u) << what;
+                EXPECT_EQ(ov[0].name, "OUT.TXT") << what;
+                EXPECT_EQ(ov[0].first.value, f.value) << what;
+                EXPECT_EQ(ov[0].first.field, f.field) << what;
+                EXPECT_EQ(ov[0].count, 1) << what;
+            }
+        }
+    }
+
+    // Drawings: the number of an entity left out is charged to its drawing,
+    // also to one held whole while another file is written, before its lines
+    // reach the file at its end.
+    struct Drawn {
+        const char* what;
+        std::function<void(Plot&)> draw;
+        const char* value;
+        const char* field;
+    };
+    const Drawn drawn[] = {
+        {"line, F12.2", [](Plot& p) { p.plot(1099511627776.0f, 1.0f, 2); }, "1099511627776.00", "F12.2"},
+        {"circle, F10.2", [](Plot& p) { p.kreis(0.0f, 0.0f, 1.0e10f); }, "10000000000.00", "F10.2"},
+        {"arc, F10.2", [](Plot& p) { p.bogen(0.0f, 0.0f, 1.0f, -1.0e10f, 90.0f); }, "-10000000000.00", "F10.2"},
+    };
+    for (const Drawn& d : drawn) {
+        for (const bool whole : {false, true}) {
+            const std::string what = std::string(d.what) + (whole ? ", held whole" : ", at once");
+            std::filesystem::remove("DRAW.DXF");
+            std::filesystem::remove("OTHER.TXT");
+            wspio::begin_run();
+            {
+                const fmtrec::FittedFields fitted;
+                Plot p(hgsu::PenRule::Keep);
+                ASSERT_TRUE(whole ? p.open_whole("DRAW.DXF") : p.open("DRAW.DXF"));
+                float x, y;
+                p.plotsl(x, y);
+                p.plot(0.0f, 0.0f, 3);
+                d.draw(p);
+                {
+                    wspio::OutFile other;
+                    ASSERT_TRUE(other.open("OTHER.TXT"));
+                    other.put("dazwischen");
+                }
+                p.plot(0.0f, 0.0f, 999);
+            }
+            const std::vector<wspio::OverflowedOutput> ov = wspio::overflowed_outputs();
+            wspio::end_run();
+            EXPECT_EQ(dxfcheck::slurp("DRAW.DXF"), head() + END) << what;
+            ASSERT_EQ(ov.size(), 1u) << what;
+            EXPECT_EQ(ov[0].name, "DRAW.DXF") << what;
+            EXPECT_EQ(ov[0].first.value, d.value) << what;
+            EXPECT_EQ(ov[0].first.field, d.field) << what;
+            EXPECT_EQ(ov[0].count, 1) << what;
+        }
+    }
 }

@@ -57,9 +57,9 @@ void run(bool readn_only, const std::string& lwa, const std::string& lst, const 
         reader.wspein();
         if (c.IVZZ > 0) reader.wspda3();
     }
-    const std::vector<std::string> recs =
+    const std::vector<fmtrec::Text> recs =
         fmtrec::write(FSTATE, {c.NPR, c.KARTE, c.IE, c.IVZZ, c.IRECNR});
-    for (const std::string& r : recs) std::printf("%s\n", r.c_str());
+    for (const fmtrec::Text& r : recs) std::printf("%s\n", r.str().c_str());
 }
 
 }  // namespace

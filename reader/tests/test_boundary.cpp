@@ -30,7 +30,7 @@ TEST(BoundaryRecords, FullLayoutRoundTrip) {
     r.flag35 = 1;
     r.number = 12;
     r.text = text40("Hochwasser 2026");
-    const std::string line = wsp::write_sa40(r, Sa40Layout::Full);
+    const std::string line = wsp::write_sa40(r, Sa40Layout::Full).str();
     //                         3 5 7       15      23        33 35 38 40
     EXPECT_EQ(line, "4044 3  101.75  102.50   0.00125  1  12" + text40("Hochwasser 2026"));
 
@@ -54,7 +54,7 @@ TEST(BoundaryRecords, ShortTextLandsInTheLastColumns) {
     r.wsp = -1.5f;
     r.sjo = 0.001f;
     r.text = "EREI";
-    const std::string line = wsp::write_sa40(r, Sa40Layout::Full);
+    const std::string line = wsp::write_sa40(r, Sa40Layout::Full).str();
     EXPECT_EQ(line, "40-4 1   -1.50    0.00   0.00100  0   0" + sp(36) + "EREI");
     EXPECT_EQ(line.substr(75, 4), "EREI");  // columns 76-79
 
@@ -74,7 +74,7 @@ TEST(BoundaryRecords, LineEndingAfterTheSlope) {
     r.flag35 = 7;  // not written in this layout
     r.number = 3;
     r.text = "not written";
-    const std::string line = wsp::write_sa40(r, Sa40Layout::ToSlope);
+    const std::string line = wsp::write_sa40(r, Sa40Layout::ToSlope).str();
     EXPECT_EQ(line, "40 1 0  100.00    0.00   0.00100");
 
     Sa40 b;
@@ -101,7 +101,7 @@ TEST(BoundaryRecords, FlowVariantLayout) {
     r.flag35 = 4;  // column 35 stays blank in this layout
     r.number = 2;
     r.text = "HQ 100" + sp(24);
-    const std::string line = wsp::write_sa40(r, Sa40Layout::Variant);
+    const std::string line = wsp::write_sa40(r, Sa40Layout::Variant).str();
     EXPECT_EQ(line, "40 5 5  100.00    0.00   0.00120" + sp(5) + " 2HQ 100" + sp(14));
     EXPECT_EQ(line.size(), 59u);
 
@@ -138,7 +138,7 @@ TEST(BoundaryRecords, ValueLines) {
     EXPECT_EQ(wsp::write_value_line(v, 0), "91");
 
     wsp::ValueLine b;
-    ASSERT_EQ(wsp::read_value_line(wsp::write_value_line(v, 4), b), Status::Ok);
+    ASSERT_EQ(wsp::read_value_line(wsp::write_value_line(v, 4).str(), b), Status::Ok);
     EXPECT_EQ(b.code, "91");
     EXPECT_EQ(b.v[0], 12.5f);
     EXPECT_EQ(b.v[1], 25.0f);

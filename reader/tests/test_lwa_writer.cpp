@@ -237,7 +237,7 @@ TEST(LwaOutput, LineLengths) {
     lwa::Sa30 other;
     struct Case {
         const char* what;
-        std::string line;
+        fmtrec::Text line;
         std::size_t length;
     };
     const Case cases[] = {
@@ -260,7 +260,7 @@ TEST(LwaOutput, LineLengths) {
         {"SA30 roughness in 71-78", lwa::sa30(kSa30Rough71, other), 78},
         {"SA30 coordinates", lwa::sa30(kSa30Coordinates, first), 110},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.line.size(), c.length) << c.what << ": '" << c.line << "'";
+    for (const Case& c : cases) EXPECT_EQ(c.line.size(), c.length) << c.what << ": '" << c.line.str() << "'";
 }
 
 // A layout whose fields would share columns is a programming error.

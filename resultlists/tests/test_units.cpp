@@ -25,7 +25,7 @@ namespace {
 
 std::string f2(double v) {
     static const fmtrec::Format F("(F12.3)");
-    return fmtrec::write(F, {v}).at(0);
+    return fmtrec::write(F, {v}).at(0).str();
 }
 
 std::string slurp(const fs::path& p) { return testkit::read_file(p); }
@@ -361,7 +361,7 @@ namespace {
 // An LWA record in its columns (inputs only).
 std::string sa20(const char* stat10, int ipe, int ivz) {
     static const fmtrec::Format F("('20',A10,I4,48X,2X,I4)");
-    return fmtrec::write(F, {stat10, ipe, ivz}).at(0);
+    return fmtrec::write(F, {stat10, ipe, ivz}).at(0).str();
 }
 std::string sa21(const char* dkuk8, const char* idp2) {
     std::string r = "21" + std::string(50, ' ') + dkuk8 + std::string(16, ' ') + idp2 + " 0";

@@ -429,9 +429,6 @@ std::vector<Case> make_cases() {
 
 std::string ours(const Case& c) {
     std::string out;
-    auto lines = [&](const std::vector<std::string>& recs) {
-        for (const std::string& r : recs) out += r + "\n";
-    };
     if (c.op == kWrite) {
         Format f(c.fmt);
         std::vector<Item> items;
@@ -444,7 +441,7 @@ std::string ours(const Case& c) {
             default: items.emplace_back(std::string_view(c.t[j]).substr(0, std::size_t(c.v[j]))); break;
             }
         }
-        lines(fmtrec::write(f, items));
+        for (const fmtrec::Text& r : fmtrec::write(f, items)) out += r.str() + "\n";
     } else if (c.op == kList) {
         int i = int(c.v[0]);
         long long i8 = c.v[0];
