@@ -124,7 +124,7 @@ bool PerProfile::build_station_list(WkmList& w) {
     const auto is_listed = [&](double s) { return std::find(listed.begin(), listed.end(), s) != listed.end(); };
     const auto put_pending = [&] {
         if (is_listed(P_station)) return;
-        r_.u.list(kUnitStations, {P});
+        r_.u.list(kUnitStations, {fmtrec::shortest(P)});
         listed.push_back(P_station);
     };
     const auto pend = [&](double value, double station) {
@@ -136,8 +136,8 @@ bool PerProfile::build_station_list(WkmList& w) {
         double S = 0.0;
         int N = 0;
         if (fmtrec::read(F, rec, {S, N}) != fmtrec::Status::Ok) {
-            r_.tool.err_list({"Abbruch bei Station:", last});
-            r_.tool.log_list({"Abbruch bei Station:", last});
+            r_.tool.err_list({"Abbruch bei Station:", fmtrec::shortest(last)});
+            r_.tool.log_list({"Abbruch bei Station:", fmtrec::shortest(last)});
             continue;
         }
         last = S;
