@@ -103,9 +103,11 @@ private:
 // (double) values keep their kind: list-directed output and E/F rounding of
 // the exact binary value depend on it. Text is taken as bytes; a Text
 // brings its overflows into the record it is written into (see list()
-// for list-directed output).
+// for list-directed output). A double made an item by shortest() (kind
+// Shortest) is written as any double by a format, and by its shortest
+// digits in list-directed output.
 struct Item {
-    enum class Kind : std::uint8_t { Int, Real4, Real8, Text };
+    enum class Kind : std::uint8_t { Int, Real4, Real8, Shortest, Text };
     Kind kind;
     long long i = 0;
     double d = 0.0;  // Real4 holds the float value exactly
@@ -134,6 +136,15 @@ private:
         return v > 9223372036854775807ULL ? 9223372036854775807LL : static_cast<long long>(v);
     }
 };
+
+// A double-precision value for the records that show it to a user (logs,
+// error files, a list read back): list() writes the shortest digits that
+// give the value back ("136060.6", "0.195", "1.0"), not its 17 digits.
+inline Item shortest(double v) {
+    Item it(v);
+    it.kind = Item::Kind::Shortest;
+    return it;
+}
 
 // Writes the items with the format. Each '/' (and the end of the format)
 // ends a record; the returned vector holds the records without line ends.
@@ -175,6 +186,13 @@ std::vector<Overflow> write_append(std::string& out, std::string_view eol, const
 // width of INTEGER(8). A Text item with overflows is a programming error
 // (std::invalid_argument): the record is a plain string, which would lose
 // them; list_text() takes it.
+// A value made an item by shortest() takes the place of a REAL(8) value:
+// the same form (fixed while 0.1 <= |v| < 1E17 after rounding, else with
+// a three-digit exponent), right-aligned in the same 20 columns followed
+// by 5 blanks (in 25 columns in exponent form), so that only its digits
+// differ from a REAL(8) value's: the fewest significant digits that read
+// back as the value, with at least one digit after the point ("1.0",
+// "12345.5", "0.195", "-2.5E-003", "0.0").
 std::string list(std::initializer_list<Item> items);
 std::string list(const std::vector<Item>& items);
 // The same record as a Text, with the overflows of its Text items.

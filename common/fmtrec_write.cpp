@@ -373,52 +373,30 @@ std::vector<Overflow> append_items(std::string& out, std::string_view eol, const
 
 // ------------------------------------------------------ list-directed output
 
-// A real as gfortran's list-directed output writes it: `digits` significant
-// digits, fixed form while 0.1 <= |v| < 10**digits (after rounding) in a
-// field of `fw` columns followed by `tail` blanks, else exponent form with
-// `edigits` exponent digits in fw + tail columns.
-void list_real(double v, int digits, int fw, int tail, int edigits, std::string& out) {
+// A list-directed real from its significant digits dg[0..nd) and decimal
+// exponent e10 (the first digit stands for 10**e10): fixed form while
+// -1 <= e10 < `fixed_below` in a field of `fw` columns followed by `tail`
+// blanks, else exponent form with `edigits` exponent digits in fw + tail
+// columns. `point_digit`: a value written without a digit after its point
+// gets a "0" there.
+void list_layout(bool negative, const char* dg, int nd, int e10, int fixed_below, int fw, int tail, int edigits,
+                 bool point_digit, std::string& out) {
     const int width = fw + tail;
-    if (!std::isfinite(v)) {
-        std::string_view t = std::isnan(v) ? "NaN" : std::signbit(v) ? "-Infinity" : "Infinity";
-        out.append(std::size_t(width) - t.size(), ' ');
-        out.append(t);
-        return;
-    }
-    char tmp[64];
     char txt[96];
     std::size_t n = 0;
-    if (std::signbit(v)) txt[n++] = '-';
-    double a = std::fabs(v);
-    if (a == 0.0) {
-        txt[n++] = '0';
-        txt[n++] = '.';
-        for (int k = 0; k < digits - 1; ++k) txt[n++] = '0';
-        out.append(std::size_t(fw) - n, ' ');
-        out.append(txt, n);
-        out.append(std::size_t(tail), ' ');
-        return;
-    }
-    auto r = std::to_chars(tmp, tmp + sizeof tmp, a, std::chars_format::scientific, digits - 1);
-    std::string_view s(tmp, std::size_t(r.ptr - tmp));
-    std::size_t epos = s.find('e');
-    int e10 = 0;
-    std::from_chars(s.data() + epos + 1 + (s[epos + 1] == '+' ? 1 : 0), s.data() + s.size(), e10);
-    char dg[32];
-    int nd = 0;
-    for (std::size_t k = 0; k < epos; ++k)
-        if (s[k] != '.') dg[nd++] = s[k];
-    if (e10 >= -1 && e10 < digits) {
+    if (negative) txt[n++] = '-';
+    if (e10 >= -1 && e10 < fixed_below) {
         if (e10 == -1) {
             txt[n++] = '0';
             txt[n++] = '.';
             for (int k = 0; k < nd; ++k) txt[n++] = dg[k];
         } else {
-            for (int k = 0; k <= e10; ++k) txt[n++] = dg[k];
+            for (int k = 0; k <= e10; ++k) txt[n++] = k < nd ? dg[k] : '0';
             txt[n++] = '.';
             for (int k = e10 + 1; k < nd; ++k) txt[n++] = dg[k];
+            if (point_digit && nd <= e10 + 1) txt[n++] = '0';
         }
-        out.append(std::size_t(fw) - n, ' ');
+        out.append(std::size_t(fw) - std::min<std::size_t>(n, std::size_t(fw)), ' ');
         out.append(txt, n);
         out.append(std::size_t(tail), ' ');
         return;
@@ -426,6 +404,7 @@ void list_real(double v, int digits, int fw, int tail, int edigits, std::string&
     txt[n++] = dg[0];
     txt[n++] = '.';
     for (int k = 1; k < nd; ++k) txt[n++] = dg[k];
+    if (point_digit && nd == 1) txt[n++] = '0';
     txt[n++] = 'E';
     txt[n++] = e10 < 0 ? '-' : '+';
     int ax = e10 < 0 ? -e10 : e10;
@@ -439,6 +418,64 @@ void list_real(double v, int digits, int fw, int tail, int edigits, std::string&
     while (ne > 0) txt[n++] = ed[--ne];
     out.append(std::size_t(width) - std::min<std::size_t>(n, std::size_t(width)), ' ');
     out.append(txt, n);
+}
+
+// The significant digits (into dg, their count returned) and the decimal
+// exponent of a finite value above 0 as to_chars gives them in scientific
+// form: `precision` digits after the first, or the shortest digits that
+// read back as the value when precision < 0.
+int scientific_digits(double a, int precision, char* dg, int& e10) {
+    char tmp[64];
+    const auto r = precision < 0 ? std::to_chars(tmp, tmp + sizeof tmp, a, std::chars_format::scientific)
+                                 : std::to_chars(tmp, tmp + sizeof tmp, a, std::chars_format::scientific, precision);
+    const std::string_view s(tmp, std::size_t(r.ptr - tmp));
+    const std::size_t epos = s.find('e');
+    e10 = 0;
+    std::from_chars(s.data() + epos + 1 + (s[epos + 1] == '+' ? 1 : 0), s.data() + s.size(), e10);
+    int nd = 0;
+    for (std::size_t k = 0; k < epos; ++k)
+        if (s[k] != '.') dg[nd++] = s[k];
+    return nd;
+}
+
+// Infinities and NaN as gfortran spells them in list-directed output,
+// right-aligned in `width` columns; false for a finite value.
+bool list_not_finite(double v, int width, std::string& out) {
+    if (std::isfinite(v)) return false;
+    std::string_view t = std::isnan(v) ? "NaN" : std::signbit(v) ? "-Infinity" : "Infinity";
+    out.append(std::size_t(width) - t.size(), ' ');
+    out.append(t);
+    return true;
+}
+
+// A real as gfortran's list-directed output writes it: `digits` significant
+// digits, fixed form while 0.1 <= |v| < 10**digits (after rounding) in a
+// field of `fw` columns followed by `tail` blanks, else exponent form with
+// `edigits` exponent digits in fw + tail columns.
+void list_real(double v, int digits, int fw, int tail, int edigits, std::string& out) {
+    if (list_not_finite(v, fw + tail, out)) return;
+    const double a = std::fabs(v);
+    char dg[32];
+    if (a == 0.0) {
+        // zero in fixed form: "0." and digits - 1 zeros
+        std::fill(dg, dg + digits, '0');
+        list_layout(std::signbit(v), dg, digits, 0, digits, fw, tail, edigits, false, out);
+        return;
+    }
+    int e10 = 0;
+    const int nd = scientific_digits(a, digits - 1, dg, e10);
+    list_layout(std::signbit(v), dg, nd, e10, digits, fw, tail, edigits, false, out);
+}
+
+// A double by its shortest digits, in the place of a REAL(8) value.
+void list_shortest(double v, std::string& out) {
+    constexpr int kDigits = 17, kFw = 20, kTail = 5, kEdigits = 3;
+    if (list_not_finite(v, kFw + kTail, out)) return;
+    const double a = std::fabs(v);
+    char dg[32] = {'0'};
+    int e10 = 0;
+    const int nd = a == 0.0 ? 1 : scientific_digits(a, -1, dg, e10);
+    list_layout(std::signbit(v), dg, nd, e10, kDigits, kFw, kTail, kEdigits, true, out);
 }
 
 // The record; the overflows of Text items go to `carried`, and without it
@@ -476,6 +513,9 @@ std::string list_items(const Item* items, std::size_t n, std::vector<Overflow>* 
             break;
         case Item::Kind::Real8:
             list_real(it.d, 17, 20, 5, 3, out);
+            break;
+        case Item::Kind::Shortest:
+            list_shortest(it.d, out);
             break;
         }
         prev_text = text;

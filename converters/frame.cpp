@@ -8,18 +8,25 @@ namespace conv {
 
 namespace fs = std::filesystem;
 
-// ------------------------------------------------------------ line sources
+// ------------------------------------------------------------ line reader
+
+std::string hold_line(std::string_view line, LineForm form) {
+    if (form.cut != 0 && line.size() > form.cut) line = line.substr(0, form.cut);
+    std::string held(line);
+    if (held.size() < form.width) held.resize(form.width, ' ');
+    return held;
+}
+
+fmtrec::Status LineSource::next(std::string& line) {
+    const fmtrec::Status st = fetch(raw_);
+    if (st == fmtrec::Status::End) return st;
+    ++lines_;
+    if (st == fmtrec::Status::Ok) line = hold_line(raw_, form_);
+    return st;
+}
 
 fmtrec::Status UnitSource::fetch(std::string& line) {
     return units_.getline(unit_, line) ? fmtrec::Status::Ok : fmtrec::Status::End;
-}
-
-std::string to_buffer(std::string_view line) {
-    static const fmtrec::Format F("(A80)");
-    std::string b;
-    fmtrec::read(F, line, {fmtrec::text(b, 80)});
-    b.resize(kBuffLen, ' ');
-    return b;
 }
 
 // ------------------------------------------------------------ run frame

@@ -1,8 +1,8 @@
 // The frame shared by the converters into the LWA format (DUNAVEL, SORIMAK,
 // KELBRANO, VIRENTA, HOLTEMU): error and log file, control file, the guard
 // that keeps the output off the run's other files, the free-format reader,
-// the line sources and line buffer of the keyword-file readers (each tool
-// has its own reader) and the text helpers.
+// the line reader (each keyword-file reader passes over the lines its
+// format calls for) and the text helpers.
 //
 // Units: 19 error file, 17 log file, 15 control file, 11/12/14 inputs,
 // 13 the LWA output.
@@ -80,32 +80,54 @@ inline fmtrec::Status read_free(std::string_view record, const std::vector<Free>
     return fmtrec::read_list(record, targets, kFreeFormat);
 }
 
-// ------------------------------------------------------------ line sources
+// ------------------------------------------------------------ line reader
 
-// Lines of a keyword file. A source reports Ok with the next line, End at
-// the end of the file, Error when a line cannot be read, and counts the
-// lines it has handed out (a line that cannot be read counts too).
+// The width of the line buffer of the keyword-file readers: a shorter
+// line is blank-padded to it.
+inline constexpr std::size_t kBuffLen = 90;
+
+// The form in which a converter holds the lines of an input, as its
+// records need them: the whole line, however long, or the line cut after
+// the columns its format reads; either blank-padded to `width` columns
+// when shorter.
+struct LineForm {
+    std::size_t cut = 0;  // the columns kept; 0: the whole line
+    std::size_t width = kBuffLen;
+};
+// The whole line, blank-padded to the 90 columns of the line buffer.
+inline constexpr LineForm kWholeLine{};
+// Columns 1 to n, blank-padded to n: the line as an (An) format reads it.
+constexpr LineForm cut_at(std::size_t n) { return {n, n}; }
+
+// A line in the given form.
+std::string hold_line(std::string_view line, LineForm form);
+
+// The lines of an input, each in the form its reader holds them. A source
+// reports Ok with the next line, End at the end of the file, Error when a
+// line cannot be read (the line is left as it was), and counts the lines
+// it has handed out (a line that cannot be read counts too).
 class LineSource {
 public:
+    explicit LineSource(LineForm form = kWholeLine) : form_(form) {}
     virtual ~LineSource() = default;
-    fmtrec::Status next(std::string& line) {
-        const fmtrec::Status st = fetch(line);
-        if (st != fmtrec::Status::End) ++lines_;
-        return st;
-    }
+    fmtrec::Status next(std::string& line);
     // The number in the file of the last line handed out; 0 before the
     // first.
     int line_number() const { return lines_; }
 
 private:
+    // The next line as it stands in the file.
     virtual fmtrec::Status fetch(std::string& line) = 0;
+    LineForm form_;
+    std::string raw_;
     int lines_ = 0;
 };
 
 // The lines of an input unit.
 class UnitSource : public LineSource {
 public:
-    UnitSource(wspio::Units& units, int unit) : units_(units), unit_(unit) {}
+    UnitSource(wspio::Units& units, int unit, LineForm form = kWholeLine)
+        : LineSource(form), units_(units), unit_(unit) {}
 
 private:
     fmtrec::Status fetch(std::string& line) override;
@@ -114,10 +136,11 @@ private:
     int unit_;
 };
 
-// The line buffer of the keyword-file readers: 90 columns, filled from a
-// line read with an 80-column format (columns 81-90 stay blank).
-inline constexpr std::size_t kBuffLen = 90;
-std::string to_buffer(std::string_view line);
+// The next line of an input unit in the given form; false at the end of
+// the file.
+inline bool read_line(wspio::Units& units, int unit, LineForm form, std::string& line) {
+    return UnitSource(units, unit, form).next(line) == fmtrec::Status::Ok;
+}
 
 // ------------------------------------------------------------ run frame
 

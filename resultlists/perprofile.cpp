@@ -162,7 +162,7 @@ bool PerProfile::build_station_list(WkmList& w) {
     };
     const auto put_pending = [&] {
         if (is_listed(P_station)) return;
-        r_.u.list(kUnitStations, {P});
+        r_.u.list(kUnitStations, {fmtrec::shortest(P)});
         listed_.emplace_back(P, P_station);
     };
     const auto pend = [&](double value, double station) {
@@ -174,8 +174,8 @@ bool PerProfile::build_station_list(WkmList& w) {
         double S = 0.0;
         int N = 0;
         if (!w.key(S, N)) {
-            r_.tool.err_list({"Abbruch bei Station:", last});
-            r_.tool.log_list({"Abbruch bei Station:", last});
+            r_.tool.err_list({"Abbruch bei Station:", fmtrec::shortest(last)});
+            r_.tool.log_list({"Abbruch bei Station:", fmtrec::shortest(last)});
             continue;
         }
         last = S;

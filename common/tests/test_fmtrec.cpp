@@ -247,6 +247,43 @@ const ListCase kListCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Fmtrec, ListTable, ::testing::ValuesIn(kListCases));
 
+// A double made an item by shortest(): its fewest digits that read back as
+// the value, in the columns of a REAL(8) value (20 and 5 blanks in fixed
+// form, 25 in exponent form), at least one digit after the point.
+const ListCase kShortestCases[] = {
+    {{fmtrec::shortest(136060.6)}, "             136060.6     "},
+    {{fmtrec::shortest(0.195), fmtrec::shortest(12345.5)},
+     "                0.195                   12345.5     "},
+    {{"feet = ", fmtrec::shortest(1.0)}, " feet =                   1.0     "},
+    {{"Station :", fmtrec::shortest(1000.0), 3}, " Station :               1000.0                3"},
+    {{fmtrec::shortest(0.0), fmtrec::shortest(-0.0)}, "                  0.0                      -0.0     "},
+    {{fmtrec::shortest(0.1), fmtrec::shortest(0.09999)}, "                  0.1                     9.999E-002"},
+    {{fmtrec::shortest(1e16), fmtrec::shortest(1e17)}, "  10000000000000000.0                       1.0E+017"},
+    {{fmtrec::shortest(1.0 / 3.0), fmtrec::shortest(-(0.1 + 0.2))},
+     "   0.3333333333333333      -0.30000000000000004     "},
+    {{fmtrec::shortest(-1.25e-5), fmtrec::shortest(1e300)}, "                -1.25E-005                  1.0E+300"},
+    {{fmtrec::shortest(123456789012.5), fmtrec::shortest(99999999999999.99)},
+     "       123456789012.5         99999999999999.98     "},
+    {{fmtrec::shortest(kInf), fmtrec::shortest(kNaN)}, "                  Infinity                       NaN"},
+};
+
+INSTANTIATE_TEST_SUITE_P(FmtrecShortest, ListTable, ::testing::ValuesIn(kShortestCases));
+
+// The digits read back give the value, at real sizes too; a format writes
+// the item as it writes the double.
+TEST(FmtrecShortest, ReadsBackAsTheValueAndFormatsAsADouble) {
+    const double values[] = {136060.60000000001, 0.195, 1.0, 12345.5, 123456.789, 0.3048, 1e-7, 2.0 / 3.0,
+                             4.0e15 + 0.5, 1234.567, -99999.999, 12345.049999999999, 5e-324, 1.7976931348623157e308};
+    for (const double v : values) {
+        SCOPED_TRACE(v);
+        double back = 0.0;
+        ASSERT_EQ(fmtrec::read_list(fmtrec::list({fmtrec::shortest(v)}), {back}), Status::Ok);
+        EXPECT_EQ(back, v);
+        static const Format f("(F14.3,E12.4)");
+        EXPECT_EQ(fmtrec::write(f, {fmtrec::shortest(v), fmtrec::shortest(v)}), fmtrec::write(f, {v, v}));
+    }
+}
+
 // ------------------------------------------------------------ reading
 
 // One numeric field read into a double, a float and an int.

@@ -9,8 +9,9 @@
 
 namespace dunavel {
 
-// The keyword-file reader: reads the next meaningful line into `buff`
-// (the whole line, blank-padded to 90 columns when shorter). Lines beginning with "S" or a blank (empty lines too) are
+// The keyword-file reader: reads the next meaningful line into `buff`, in
+// the form the source holds it (the whole line, blank-padded to 90 columns
+// when shorter). Lines beginning with "S" or a blank (empty lines too) are
 // passed over; a line beginning with "en" ends the file like its real end
 // ("      DATEI-ENDE ERREICHT" into the log, end flag 1, `buff` keeps the
 // previous line); the first "*" of a line becomes a blank. A line that

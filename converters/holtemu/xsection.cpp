@@ -67,16 +67,9 @@ void Profile::set_code(int k, std::string_view c) {
 
 // ------------------------------------------------------------ line reader
 
-std::string line_buffer(std::string_view line) {
-    std::string b(line);
-    if (b.size() < conv::kBuffLen) b.resize(conv::kBuffLen, ' ');
-    return b;
-}
-
 Status readbuf(conv::Frame& fr, conv::LineSource& src, int& iend, std::string& buff, std::string_view fname) {
-    std::string line;
     for (;;) {
-        const Status st = src.next(line);
+        const Status st = src.next(buff);
         if (st == Status::End) {
             fr.err({"      DATEI-ENDE ERREICHT"});
             iend = 1;
@@ -87,7 +80,6 @@ Status readbuf(conv::Frame& fr, conv::LineSource& src, int& iend, std::string& b
             fr.err({buff});
             return st;
         }
-        buff = line_buffer(line);
         fr.log({buff});
         if (buff[0] == '#' || buff[0] == '$' || buff.compare(0, 2, "  ") == 0 || buff.compare(0, 6, "VERMES") == 0)
             continue;
@@ -204,7 +196,7 @@ void CrossSectionPass::line_fail(const std::string& message, bool name_file) {
     if (!message.empty()) records.push_back(message);
     if (name_file) records.push_back(fmtrec::list({"     Datei : ", conv::trim_right(naquer_)}));
     records.push_back(fmtrec::list({"     Zeile : ", src_.line_number()}));
-    if (t_.nprof >= 1) records.push_back(fmtrec::list({"     Station : ", t_.row(t_.nprof).stat}));
+    if (t_.nprof >= 1) records.push_back(fmtrec::list({"     Station : ", fmtrec::shortest(t_.row(t_.nprof).stat)}));
     for (const std::string& r : records) fr_.tool.err(r);
     fr_.fatal({});
 }
@@ -445,7 +437,7 @@ void CrossSectionPass::block(int n, int selector, Table& tab) {
             }
             if (st == Status::Error) line_fail(fmtrec::list({"*****  Lesefehler Datei UP-BLOCK ****"}), true);
         } while (!line.empty() && (line[0] == '#' || line[0] == '?'));
-        buff_ = line_buffer(line);
+        buff_ = line;
     }
 }
 

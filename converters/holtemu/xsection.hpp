@@ -75,16 +75,14 @@ private:
     std::deque<Profile> rows_;  // growing keeps the rows in place
 };
 
-// A line of a JABRON file as the readers hold it: the whole line, however
-// long, blank-padded to at least 90 columns.
-std::string line_buffer(std::string_view line);
-
 // The value field of a line from column `from` to the end of the line.
 inline std::string_view from_column(std::string_view line, int from) {
     return conv::cols(line, from, static_cast<int>(line.size()));
 }
 
-// The next meaningful line of a JABRON file into `buff` (line_buffer).
+// The next meaningful line of a JABRON file into `buff`, in the form the
+// source holds it (the whole line, blank-padded to 90 columns when
+// shorter).
 // Every line read is echoed into the log; lines beginning with "#", "$",
 // two blanks or "VERMES" are passed over. At the end of the file:
 // "      DATEI-ENDE ERREICHT" into the error file and `iend` = 1, status End.

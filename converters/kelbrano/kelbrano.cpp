@@ -186,11 +186,7 @@ void Kelbrano::open_files() {
 
 // The next line of an ESNA file, as read with (A79); false at its end.
 bool Kelbrano::esna_line(int unit, std::string& line) {
-    static const fmtrec::Format A79("(A79)");
-    std::string raw;
-    if (!fr_.units.getline(unit, raw)) return false;
-    fmtrec::read(A79, raw, {fmtrec::text(line, kLineLen)});
-    return true;
+    return conv::read_line(fr_.units, unit, conv::cut_at(kLineLen), line);
 }
 
 bool Kelbrano::qrp_line(std::string& line) {

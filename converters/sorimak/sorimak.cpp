@@ -27,10 +27,8 @@ void readbuf(conv::Frame& fr, conv::LineSource& src, int& iend, std::string& buf
             iend = 1;
             return;
         }
-        // The whole line, however long, without its leading blanks and
-        // blank-padded to at least 90 columns.
-        buff = std::string(wsp::trim_left(line));
-        if (buff.size() < conv::kBuffLen) buff.resize(conv::kBuffLen, ' ');
+        // The line without its leading blanks.
+        buff = conv::hold_line(wsp::trim_left(line), conv::kWholeLine);
         if (buff[0] == ' ' || buff[0] == '#') continue;
         if (buff.compare(0, 2, "en") == 0) {
             fr.err({"      DATEI-ENDE ERREICHT"});
@@ -200,7 +198,7 @@ bool Sorimak::header(bool first) {
     p.stat = station;
     p.q = first ? 100.0 : 0.0;
     prof_.push_back(std::move(p));
-    if (!first) fr_.log({"  station : ", station});
+    if (!first) fr_.log({"  station : ", fmtrec::shortest(station)});
     return true;
 }
 

@@ -25,7 +25,8 @@ inline std::string pad90(std::string s) {
 // cannot be read.
 class ListSource : public conv::LineSource {
 public:
-    explicit ListSource(std::deque<std::string> lines) : lines_(std::move(lines)) {}
+    explicit ListSource(std::deque<std::string> lines, conv::LineForm form = conv::kWholeLine)
+        : conv::LineSource(form), lines_(std::move(lines)) {}
     fmtrec::Status fetch(std::string& line) override {
         if (lines_.empty()) return fmtrec::Status::End;
         line = lines_.front();

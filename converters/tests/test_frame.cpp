@@ -42,8 +42,53 @@ TEST(TextHelpers, ColumnsAndLengths) {
     EXPECT_EQ(conv::fixlen("abc", 5), "abc  ");
     EXPECT_EQ(conv::fixlen("abcdef", 4), "abcd");
     EXPECT_EQ(conv::trim_right("ab c  "), "ab c");
-    EXPECT_EQ(conv::to_buffer("x"), pad90("x"));
-    EXPECT_EQ(conv::to_buffer(std::string(85, 'y')), pad90(std::string(80, 'y')));
+}
+
+// The line reader holds a line whole (however long) or cut at the columns
+// a format reads, blank-padded when shorter.
+TEST(LineReader, HoldsTheLineInItsForm) {
+    struct Case {
+        conv::LineForm form;
+        std::string line, held;
+    };
+    const std::string long_line = std::string(100, 'a') + "  z";
+    const Case cases[] = {
+        {conv::kWholeLine, "", pad90("")},
+        {conv::kWholeLine, "Type RM", pad90("Type RM")},
+        {conv::kWholeLine, std::string(90, 'x'), std::string(90, 'x')},
+        {conv::kWholeLine, long_line, long_line},  // the whole line, beyond 90 columns
+        {conv::kWholeLine, "ab   ", pad90("ab")},
+        {conv::cut_at(79), "", std::string(79, ' ')},
+        {conv::cut_at(79), "x", "x" + std::string(78, ' ')},
+        {conv::cut_at(79), std::string(79, 'y'), std::string(79, 'y')},
+        {conv::cut_at(79), std::string(79, 'y') + "Z", std::string(79, 'y')},
+        {conv::cut_at(80), "66" + std::string(85, '1'), "66" + std::string(78, '1')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(conv::hold_line(c.line, c.form), c.held);
+    }
+}
+
+// A source hands out its lines in its form and counts them; a line that
+// cannot be read leaves the line as it was and counts too.
+TEST(LineReader, SourceHandsOutLinesInItsForm) {
+    convtest::ListSource whole({"abc", "<error>", std::string(95, 'q')});
+    std::string line = "before";
+    EXPECT_EQ(whole.next(line), fmtrec::Status::Ok);
+    EXPECT_EQ(line, pad90("abc"));
+    EXPECT_EQ(whole.next(line), fmtrec::Status::Error);
+    EXPECT_EQ(line, pad90("abc"));
+    EXPECT_EQ(whole.next(line), fmtrec::Status::Ok);
+    EXPECT_EQ(line, std::string(95, 'q'));
+    EXPECT_EQ(whole.line_number(), 3);
+    EXPECT_EQ(whole.next(line), fmtrec::Status::End);
+    EXPECT_EQ(line, std::string(95, 'q'));
+    EXPECT_EQ(whole.line_number(), 3);
+
+    convtest::ListSource cut({std::string(85, 'c')}, conv::cut_at(79));
+    EXPECT_EQ(cut.next(line), fmtrec::Status::Ok);
+    EXPECT_EQ(line, std::string(79, 'c'));
 }
 
 TEST(TextHelpers, LimitRecord) {

@@ -35,7 +35,9 @@ constexpr int MAXPKT = 999;      // points of a profile in the tables
 constexpr int MAXREC = 100000;   // data records of a file
 
 constexpr std::size_t kNameLen = 120;  // file names of the control file
-constexpr std::size_t kLineLen = 80;   // a D66 line
+
+// A D66 line: its 80 columns.
+constexpr conv::LineForm kD66Line = conv::cut_at(80);
 
 // Two stations at most this far apart (m) belong to one profile: the records
 // are written with three decimals, and stations 0.001 apart are one.
@@ -135,11 +137,12 @@ void Virenta::first_record(Record& r) {
     std::string line;
     for (;;) {
         // A file without any data record holds nothing to convert.
-        if (!fr_.units.getline(kD66Unit, line)) fr_.fatal({fmtrec::list({"*****  FEHLER : KEINE DATENART 66   *****"})});
+        if (!conv::read_line(fr_.units, kD66Unit, kD66Line, line))
+            fr_.fatal({fmtrec::list({"*****  FEHLER : KEINE DATENART 66   *****"})});
         const std::string_view code = cols(line, 1, 2);
         if (code == "66" || code == "88") break;
     }
-    decode_or_fail(conv::fixlen(line, kLineLen), r);
+    decode_or_fail(line, r);
     if (r.type != 66) fr_.fatal({fmtrec::list({"*****  FEHLER : KEINE DATENART 66   *****"})});
 }
 
@@ -234,14 +237,13 @@ void Virenta::assemble(const Record& first) {
             cut_ = true;
             break;
         }
-        if (!fr_.units.getline(kD66Unit, line)) break;
+        if (!conv::read_line(fr_.units, kD66Unit, kD66Line, line)) break;
         const std::string_view code = cols(line, 1, 2);
         if (code == "00") continue;
         if (code != "66" && code != "88") break;
-        const std::string buff = conv::fixlen(line, kLineLen);
         for (;;) {
-            fr_.log({"211Buffer", buff});
-            decode_or_fail(buff, r);
+            fr_.log({"211Buffer", line});
+            decode_or_fail(line, r);
             fr_.log({"211:i,I55,stat(i),J1", current(), r.type, stat_, static_cast<int>(wy_.size())});
             if (!tol::within(r.station, stat_, kSameStation)) {
                 complete_profile();

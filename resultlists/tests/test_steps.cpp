@@ -140,12 +140,12 @@ TEST_F(Steps, StationsTolerancesAbort) {
     // The stations in ascending order, each the double read from its record
     // (9999.02 and 12345.05 have no exact binary value).
     EXPECT_EQ(file("statlist.lis"),
-              crlf({"   400.00000000000000     ", "   9999.0000000000000     ", "   9999.0200000000004     ",
-                    "   12345.049999999999     ", "   12345.100000000000     "}));
+              crlf({"                400.0     ", "               9999.0     ", "              9999.02     ",
+                    "             12345.05     ", "              12345.1     "}));
     EXPECT_EQ(file("GOLMIRA.ERR"),
-              crlf(kErrHead + std::vector<std::string>{" Abbruch bei Station:   12345.100000000000     "}));
+              crlf(kErrHead + std::vector<std::string>{" Abbruch bei Station:              12345.1     "}));
     EXPECT_EQ(file("GOLMIRA.LOG"),
-              crlf({" Abbruch bei Station:   12345.100000000000     ", " Station :   400.00000000000000     ",
+              crlf({" Abbruch bei Station:              12345.1     ", " Station :   400.00000000000000     ",
                     " Station :   9999.0000000000000     ", " Station :   9999.0200000000004     ",
                     " Station :   12345.049999999999     ", " Station :   12345.100000000000     "}));
     // Stations are one only when they round to the same centimetre: each
@@ -191,7 +191,14 @@ TEST_F(Steps, Branches) {
         "   119.99900000000000     ", "   130.00000000000000     ", "   399.99900000000002     ",
         "   500.00000000000000     ", "   159.99900000000000     ", "   599.99900000000002     ",
         "   700.00000000000000     ", "   800.00000000000000     ", "   899.99900000000002     "};
-    EXPECT_EQ(file("statlist.lis"), crlf(values));
+    // the list by the shortest digits of each value, the log by its 17 digits
+    const std::vector<std::string> listed = {
+        "                100.0     ", "                200.0     ", "                300.0     ",
+        "              149.999     ", "                250.0     ", "                350.0     ",
+        "              119.999     ", "                130.0     ", "              399.999     ",
+        "                500.0     ", "              159.999     ", "              599.999     ",
+        "                700.0     ", "                800.0     ", "              899.999     "};
+    EXPECT_EQ(file("statlist.lis"), crlf(listed));
     EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead));
     std::vector<std::string> log;
     for (const std::string& v : values) log.push_back(" Station :" + v);
@@ -223,77 +230,77 @@ TEST_F(Steps, EveryStationOnce) {
         {"two stations of branch 2, then two of branch 1",
          {wkm_short("    100.00", "   2"), wkm_short("    200.00", "   2"), wkm_short("    300.00", "   1"),
           wkm_short("    400.00", "   1")},
-         {"   100.00000000000000     ", "   200.00000000000000     ", "   299.99900000000002     ",
-          "   400.00000000000000     "}},
+         {"                100.0     ", "                200.0     ", "              299.999     ",
+          "                400.0     "}},
         // the value just below 150 (149.999 in double precision) is listed
         // once; branch 1 begins at the station pending then
         {"branches 2 and 1 both begin at 150 after branch 3",
          {wkm_short("    100.00", "   3"), wkm_short("    200.00", "   3"), wkm_short("    150.00", "   2"),
           wkm_short("    150.00", "   1"), wkm_short("    300.00", "   1")},
-         {"   100.00000000000000     ", "   200.00000000000000     ", "   149.99900000000000     ",
-          "   300.00000000000000     "}},
+         {"                100.0     ", "                200.0     ", "              149.999     ",
+          "                300.0     "}},
         // a lower branch whose first station is the pending one changes
         // nothing: 200 is not listed a second time as 199.999
         {"branch 1 begins at the last station of branch 2",
          {wkm_short("    100.00", "   2"), wkm_short("    200.00", "   2"), wkm_short("    200.00", "   1"),
           wkm_short("    300.00", "   1")},
-         {"   100.00000000000000     ", "   200.00000000000000     ", "   300.00000000000000     "}},
+         {"                100.0     ", "                200.0     ", "                300.0     "}},
         {"branch 2 begins at the last station of branch 1",
          {wkm_short("    100.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    200.00", "   2"),
           wkm_short("    300.00", "   2")},
-         {"   100.00000000000000     ", "   200.00000000000000     ", "   300.00000000000000     "}},
+         {"                100.0     ", "                200.0     ", "                300.0     "}},
         // 100 of branch 2 is read from the first record: branch 1 is lower
         {"100 of branch 2, then 50 and 60 of branch 1, two runs",
          {wkm_short("    100.00", "   2"), wkm_short("     50.00", "   1"), wkm_short("     60.00", "   1"),
           wkm_short("    100.00", "   2"), wkm_short("     50.00", "   1"), wkm_short("     60.00", "   1")},
-         {"   100.00000000000000     ", "   49.999000000000002     ", "   60.000000000000000     "}},
+         {"                100.0     ", "               49.999     ", "                 60.0     "}},
         // branch 3 begins below the pending 400: 400 is listed, 99.999
         // pending; branch 2 is lower and begins below the pending 200
         {"three branches, each beginning below the pending station",
          {wkm_short("    300.00", "   1"), wkm_short("    400.00", "   1"), wkm_short("    100.00", "   3"),
           wkm_short("    200.00", "   3"), wkm_short("    150.00", "   2"), wkm_short("    160.00", "   2")},
-         {"   300.00000000000000     ", "   400.00000000000000     ", "   99.998999999999995     ",
-          "   200.00000000000000     ", "   149.99900000000000     ", "   160.00000000000000     "}},
+         {"                300.0     ", "                400.0     ", "               99.999     ",
+          "                200.0     ", "              149.999     ", "                160.0     "}},
         // branch 1 comes back after branch 2 with 300: 160 is listed, 300
         // starts just below itself
         {"branch 1 interrupted by branch 2",
          {wkm_short("    100.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    150.00", "   2"),
           wkm_short("    160.00", "   2"), wkm_short("    300.00", "   1"), wkm_short("    400.00", "   1")},
-         {"   100.00000000000000     ", "   200.00000000000000     ", "   149.99900000000000     ",
-          "   160.00000000000000     ", "   299.99900000000002     ", "   400.00000000000000     "}},
+         {"                100.0     ", "                200.0     ", "              149.999     ",
+          "                160.0     ", "              299.999     ", "                400.0     "}},
         // branch 1 comes back at 200, which the list holds: 600 is listed,
         // 250 after it
         {"branch 1 comes back at a station the list holds",
          {wkm_short("    100.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    500.00", "   2"),
           wkm_short("    600.00", "   2"), wkm_short("    200.00", "   1"), wkm_short("    250.00", "   1")},
-         {"   100.00000000000000     ", "   200.00000000000000     ", "   500.00000000000000     ",
-          "   600.00000000000000     ", "   250.00000000000000     "}},
+         {"                100.0     ", "                200.0     ", "                500.0     ",
+          "                600.0     ", "                250.0     "}},
         // branch 2 begins at 200 of branch 1 (two branches meeting at one
         // station): 200 stays listed once, 250 of branch 2 is listed
         {"branch 2 begins at a station of branch 1 the list holds",
          {wkm_short("    100.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    300.00", "   1"),
           wkm_short("    200.00", "   2"), wkm_short("    250.00", "   2")},
-         {"   100.00000000000000     ", "   200.00000000000000     ", "   300.00000000000000     ",
-          "   250.00000000000000     "}},
+         {"                100.0     ", "                200.0     ", "                300.0     ",
+          "                250.0     "}},
         // the first run ends after 50 of branch 2; the second run lists it
         // in full: 60 is listed, though 200 of branch 1 came before it
         {"the first run breaks off in branch 2",
          {wkm_short("    100.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("     50.00", "   2"),
           " ABBRUCH RECHNUNG", wkm_short("    100.00", "   1"), wkm_short("    200.00", "   1"),
           wkm_short("     50.00", "   2"), wkm_short("     60.00", "   2")},
-         {"   100.00000000000000     ", "   200.00000000000000     ", "   49.999000000000002     ",
-          "   60.000000000000000     "},
-         {" Abbruch bei Station:   50.000000000000000     "}},
+         {"                100.0     ", "                200.0     ", "               49.999     ",
+          "                 60.0     "},
+         {" Abbruch bei Station:                 50.0     "}},
         // 200 is missing from the first run (its block did not read): the
         // second run lists it after the pending 300
         {"a station missing from the first run",
          {wkm_short("    100.00", "   0"), wkm_short("    300.00", "   0"), wkm_short("    100.00", "   0"),
           wkm_short("    200.00", "   0"), wkm_short("    300.00", "   0")},
-         {"   100.00000000000000     ", "   300.00000000000000     ", "   199.99900000000000     "}},
+         {"                100.0     ", "                300.0     ", "              199.999     "}},
         {"a branch listing its stations downwards",
          {wkm_short("    300.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    100.00", "   1"),
           wkm_short("    300.00", "   1"), wkm_short("    200.00", "   1"), wkm_short("    100.00", "   1")},
-         {"   300.00000000000000     ", "   199.99900000000000     ", "   99.998999999999995     "}},
+         {"                300.0     ", "              199.999     ", "               99.999     "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -316,8 +323,8 @@ TEST_F(Steps, StartAtTheFirstMatchingValue) {
     // branch 1 begins below the pending 500 (99.999 pending), branch 0
     // comes back below it (49.999 pending)
     EXPECT_EQ(file("statlist.lis"),
-              crlf({"   500.00000000000000     ", "   99.998999999999995     ", "   49.999000000000002     ",
-                    "   60.000000000000000     ", "   70.000000000000000     "}));
+              crlf({"                500.0     ", "               99.999     ", "               49.999     ",
+                    "                 60.0     ", "                 70.0     "}));
     EXPECT_EQ(file("GOLMIRA.LOG"), crlf({" Station :   500.00000000000000     ", " Station :   99.998999999999995     ",
                                          " Station :   49.999000000000002     ", " Station :   60.000000000000000     ",
                                          " Station :   70.000000000000000     "}));

@@ -32,7 +32,7 @@ const std::string kLogStart =
     "  Einheiten       : meter \n"
     "  ABFLUSS - DATEI : model.f01\n"
     "  AUSGABE - DATEI : model.lwa\n"
-    " feet =    1.0000000000000000     \n"
+    " feet =                   1.0     \n"
     " DATYP G0\n";
 
 const std::string kControl = "model.g01\nmeter\nmodel.f01\nmodel.lwa\n";
@@ -141,7 +141,7 @@ TEST(Dunavel, HecRas30FlowFileOfTenProfiles) {
     ASSERT_EQ(r.run(), 0) << r.console();
     EXPECT_EQ(r.file("creek30.lwa"), crlf(data("creek30.lwa")));
     expect_log_holds(r, " Abfluss-Datei wird gelesen \n Anzahl Varianten Q :           10\n"
-                        "           1   2000.0000000000000     \n           2   1000.0000000000000     \n"
+                        "           1               2000.0     \n           2               1000.0     \n"
                         " kj,NPR           1           3\n kj,NPR           2           1\n"
                         " kj,NPR           3           2\n kj,NPR           4           3\n"
                         " kj,NPR           5           1\n kj,NPR           6           1\n"
@@ -209,8 +209,8 @@ TEST(Dunavel, TextReport) {
     r.fixture("report.txt", "meter", "report.f01", "report.lwa");
     ASSERT_EQ(r.run(), 0) << r.console();
     EXPECT_EQ(r.file("report.lwa"), crlf(data("report.lwa")));
-    expect_log_holds(r, " DATYP R0\nVersion : 5.07           \n   station :    300.00000000000000     \n"
-                        "   station :    200.00000000000000     \n");
+    expect_log_holds(r, " DATYP R0\nVersion : 5.07           \n   station :                 300.0     \n"
+                        "   station :                 200.0     \n");
     EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
     read_back(r, "report.lwa", 2, 1);
 }
@@ -411,8 +411,8 @@ TEST(Dunavel, StationsAndValuesKeepTheirDigits) {
     r.fixture("stations.g01", "meter", "stations.f01", "stations.lwa");
     ASSERT_EQ(r.run(), 0) << r.console();
     EXPECT_EQ(r.file("stations.lwa"), crlf(data("stations.lwa")));
-    expect_log_holds(r, "   station :    136060.60000000001     \n   station :   0.19500000000000001     \n");
-    expect_log_holds(r, "           1   136060.60000000001     \n           2  0.19500000000000001     \n");
+    expect_log_holds(r, "   station :              136060.6     \n   station :                 0.195     \n");
+    expect_log_holds(r, "           1             136060.6     \n           2                0.195     \n");
     EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
     read_back(r, "stations.lwa", 2, 2);
 }
@@ -476,7 +476,7 @@ TEST(Dunavel, LayoutByTitleLineOrName) {
         r.put("DUNAVEL.CTR", std::string(c.name) + "\nmeter\nproject.f01\nproject.lwa\n");
         const std::string log_head = " DATENUMSETZPROGRAMM  HEC-RAS - LWA\n  PROFIL  - DATEI : " + std::string(c.name) +
                                      "\n  Einheiten       : meter \n  ABFLUSS - DATEI : project.f01\n"
-                                     "  AUSGABE - DATEI : project.lwa\n feet =    1.0000000000000000     \n DATYP " +
+                                     "  AUSGABE - DATEI : project.lwa\n feet =                   1.0     \n DATYP " +
                                      (c.geometry_layout ? "G0\n" : "R0\n");
         if (c.geometry_layout) {
             ASSERT_EQ(r.run(), 0) << r.console();
@@ -519,9 +519,9 @@ TEST(Dunavel, CrossSectionWithoutBankStationsOrManningTable) {
     expected = replaced(expected, "102.10 LU", "102.10   ");
     expected = replaced(expected, "102.30 RU", "102.30   ");
     EXPECT_EQ(r.file("model.lwa"), crlf(expected));
-    expect_log_holds(r, "   station :    200.00000000000000     \n"
-                        "   ohne Manning-Werte (#Mann=), Rauheit 0 : station :    200.00000000000000     \n"
-                        "   station :    100.00000000000000     \n");
+    expect_log_holds(r, "   station :                 200.0     \n"
+                        "   ohne Manning-Werte (#Mann=), Rauheit 0 : station :                 200.0     \n"
+                        "   station :                 100.0     \n");
     EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
     // The reader reports the roughness 0 of station 200 and nothing else.
     convtest::TempDir dir;
@@ -789,10 +789,10 @@ TEST(Dunavel, ProfileLimitIsReachedNotPassed) {
         EXPECT_EQ(r.run(), 1);
         EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead +
                                              " *** Profilanzahl zu gross ***\n"
-                                             "     letzte Station:    1.0000000000000000     \n"
+                                             "     letzte Station:                   1.0     \n"
                                              " MAXPRF = 1998\n"));
         const std::string log = r.file("DUNAVEL.LOG");
-        const std::string end = crlf("   station :    1.0000000000000000     \n *** Profilanzahl zu gross ***\n");
+        const std::string end = crlf("   station :                   1.0     \n *** Profilanzahl zu gross ***\n");
         ASSERT_GE(log.size(), end.size());
         EXPECT_EQ(log.substr(log.size() - end.size()), end);
         EXPECT_EQ(r.file("model.lwa"), "");
@@ -829,8 +829,8 @@ std::vector<Failure> failures() {
     const std::string nastr = "        nastr = model.g01" + sp(71) + "\n";
     const std::string read_geo = " *****  Lesefehler Datei model.g01" + sp(71) + " ****\n";
     const std::string read_flow = " *****  Lesefehler Datei model.f01" + sp(71) + " ****\n";
-    const std::string at300 = "Version : 5.07           \n   station :    300.00000000000000     \n";
-    const std::string last300 = "     letzte Station:    300.00000000000000     \n";
+    const std::string at300 = "Version : 5.07           \n   station :                 300.0     \n";
+    const std::string last300 = "     letzte Station:                 300.0     \n";
     const std::string flow_start =
         "       DATEI-ENDE ERREICHT\n Anzahl Profile Strecke Testbach,Strecke :            3\n"
         " ANZAHL DER UEBERGANGENEN BAUWERKE :            1\n Abfluss-Datei wird gelesen \n";
@@ -875,7 +875,7 @@ std::vector<Failure> failures() {
          " *** Anzahl Abflussvarianten zu gross ***\n MAXVAR = 10\n",
          flow_start + " *** Anzahl Abflussvarianten zu gross ***\n", true},
         {"2001 flow-change entries", kControl, g, many_q, " *** Anzahl Abflusswechsel zu gross ***\n MAXQW = 2000\n",
-         "        2000   3001.0000000000000     \n *** Anzahl Abflusswechsel zu gross ***\n", true},
+         "        2000               3001.0     \n *** Anzahl Abflusswechsel zu gross ***\n", true},
         {"unreadable point count", kControl, replaced(g, "#Sta/Elev= 7 ", "#Sta/Elev= x"), f,
          read_geo + " #Sta/Elev= x" + sp(78) + "\n", at300, true},
         {"unreadable station", kControl,
@@ -893,22 +893,22 @@ std::vector<Failure> failures() {
          flow_start + " Anzahl Varianten Q :            1\n       DATEI-ENDE ERREICHT\n", true},
         {"unreadable discharge", kControl, g, replaced(f, "    12.5      30      45", "    12.5      3O      45"),
          read_flow + "     12.5      3O      45" + sp(66) + "\n",
-         " Anzahl Varianten Q :            3\n           1   300.00000000000000     \n", true},
+         " Anzahl Varianten Q :            3\n           1                300.0     \n", true},
         // a line of 8-column fields: every variant's field holds a value
         {"discharge field missing", kControl, g, replaced(f, "    12.5      30      45", "    12.5      30"),
          read_flow + "     12.5      30" + sp(74) + "\n",
-         " Anzahl Varianten Q :            3\n           1   300.00000000000000     \n", true},
+         " Anzahl Varianten Q :            3\n           1                300.0     \n", true},
         {"touching discharges, one unreadable", kControl, g,
          replaced(f, "    12.5      30      45", "1234.5671111.2x29999.999"),
          read_flow + " 1234.5671111.2x29999.999" + sp(66) + "\n",
-         " Anzahl Varianten Q :            3\n           1   300.00000000000000     \n", true},
+         " Anzahl Varianten Q :            3\n           1                300.0     \n", true},
         {"a discharge field only a point", kControl, g, replaced(f, "    12.5      30      45", "    12.5       .      45"),
          read_flow + "     12.5       .      45" + sp(66) + "\n",
-         " Anzahl Varianten Q :            3\n           1   300.00000000000000     \n", true},
+         " Anzahl Varianten Q :            3\n           1                300.0     \n", true},
         // a value that is only a sign or a point is no number
         {"discharge only a sign", kControl, g, replaced(f, "    12.5      30      45", "    12.5       -      45"),
          read_flow + "     12.5       -      45" + sp(66) + "\n",
-         " Anzahl Varianten Q :            3\n           1   300.00000000000000     \n", true},
+         " Anzahl Varianten Q :            3\n           1                300.0     \n", true},
         {"bank stations only a sign and a point", kControl, replaced(g, "Bank Sta=5,25", "Bank Sta=-,."), f,
          read_geo + " Bank Sta=-,." + sp(78) + "\n", at300, true},
         {"one bank station", kControl, replaced(g, "Bank Sta=5,25", "Bank Sta=5,"), f,
@@ -943,8 +943,8 @@ TEST(Dunavel, NoCrossSectionEndsTheRun) {
         {"structures only",
          "Geom Title=Nur Bruecke\nProgram Version=4.10\nRiver Reach=Bach            ,Strecke         \n"
          "Type RM Length L Ch R = 3 ,5.4     ,,,\nBridge Culvert-1,0,-1,-1, 0 \n",
-         "Version : 4.10           \n   station :    5.4000000000000004     \n" + end +
-             "   Bauwerk Typ 3 uebergangen, station :    5.4000000000000004     \n Anzahl Profile Strecke Bach,Strecke :            0\n ANZAHL DER UEBERGANGENEN BAUWERKE :            1\n" +
+         "Version : 4.10           \n   station :                   5.4     \n" + end +
+             "   Bauwerk Typ 3 uebergangen, station :                   5.4     \n Anzahl Profile Strecke Bach,Strecke :            0\n ANZAHL DER UEBERGANGENEN BAUWERKE :            1\n" +
              message},
     };
     std::vector<convtest::Failure> failures;

@@ -424,7 +424,7 @@ std::vector<Failure> failures() {
          "STOP UP-BLOCK\n"},
         {"point count not a number",
          {{"HOLTEMU.CTR", kCtr}, {"s.ste", kGoodSteer}, {"x.qpr", "PROFIL\nGERINNE vier\n"}},
-         kEnd + read_error("x.qpr") + "      Zeile :            2\n      Station :    0.0000000000000000     \n",
+         kEnd + read_error("x.qpr") + "      Zeile :            2\n      Station :                   0.0     \n",
          "",
          true,
          ""},
@@ -524,7 +524,7 @@ TEST(Holtemu, UnreadableValueInABlock) {
     EXPECT_EQ(r.run(), 1) << r.console();
     EXPECT_EQ(r.file("HOLTEMU.ERR"), crlf(kErrHead + kEnd +
                                           " *****  Lesefehler Datei UP-BLOCK ****\n      Datei : x.qpr\n"
-                                          "      Zeile :            4\n      Station :    1000.0000000000000     \n"));
+                                          "      Zeile :            4\n      Station :                1000.0     \n"));
     EXPECT_EQ(r.file("out.lwa"), "10alt\r\n99\r\n");
     EXPECT_EQ(r.file("HOLTEMU.LOG"), crlf(log_head("s.ste", "out.lwa") + echo(kGoodSteer) +
                                           echo("PROFIL\nKILOMETER 1.0\nGERINNE 3\nX-KOO  1.0 zwei 3.0\n")));

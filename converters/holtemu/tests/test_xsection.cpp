@@ -285,13 +285,13 @@ TEST(HoltemuPass, UnreadableValueEndsTheRun) {
     const Case cases[] = {
         {"in the keyword line",
          {"PROFIL", "KILOMETER 12.5", "GERINNE 4", "Y-KOO  5 6 x 8", "       9", "PROFIL", "ENDE"},
-         "      Datei : X.QPR\n      Zeile :            4\n      Station :    12500.000000000000     \n", 3},
+         "      Datei : X.QPR\n      Zeile :            4\n      Station :               12500.0     \n", 3},
         {"in a continuation line",
          {"# Kopf", "PROFIL", "KILOMETER 0.1", "GERINNE 4", "X-KOO  5 6", "       7 -", "PROFIL", "ENDE"},
-         "      Datei : X.QPR\n      Zeile :            6\n      Station :    100.00000000000000     \n", 2},
+         "      Datei : X.QPR\n      Zeile :            6\n      Station :                 100.0     \n", 2},
         {"in a roughness block",
          {"PROFIL", "GERINNE 3", "X-KOO  0 1 2", "KS 20 3O", "ENDE"},
-         "      Datei : X.QPR\n      Zeile :            4\n      Station :    0.0000000000000000     \n", 1},
+         "      Datei : X.QPR\n      Zeile :            4\n      Station :                   0.0     \n", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -517,7 +517,7 @@ TEST(HoltemuPass, ReadErrorEndsTheRun) {
     EXPECT_EQ(r.left, 2u);
     EXPECT_EQ(r.err, crlf(kErrHead + " **** Lesefehler Datei X.QPR        ****\n " + pad("KILOMETER 2.25", 90) +
                           "\n      Datei : X.QPR\n      Zeile :            3\n"
-                          "      Station :    2250.0000000000000     \n"));
+                          "      Station :                2250.0     \n"));
 }
 
 // A number across an edge of its field: a digit, sign or point on both

@@ -182,7 +182,7 @@ TEST(Sorimak, StationsWiderThanTheirFields) {
     };
     struct Case {
         const char* what;
-        std::string input, body, station_log;
+        std::string input, body, station_log;  // the station's 20 columns in the log
         int status;
         std::string err;  // after the end of the data
     };
@@ -190,11 +190,11 @@ TEST(Sorimak, StationsWiderThanTheirFields) {
         {"12345 km", "PROFIL 12345+678,9\n0 100\n5 99\n10 101\nPROFIL 12345+700\n0 100\n5 98\n10 101\n",
          profile("12345678.9", "   21.10", "  100.00", "      99.000") +
              profile("12345700.0", "    1.00", "    0.00", "      98.000"),
-         "12345700.000000000", 0, ""},
+         "          12345700.0", 0, ""},
         {"1234567 km", "KM 1234567+0\n0 100\n5 99\n10 101\nKM 1234567+5\n0 100\n5 98\n10 101\n",
          profile(std::string(10, '*'), "    5.00", "  100.00", "      99.000") +
              profile(std::string(10, '*'), "    1.00", "    0.00", "      98.000"),
-         "1234567005.0000000", 1,
+         "        1234567005.0", 1,
          " *****  Zahl zu breit fuer ihr Feld *****\n      Datei : out.lwa\n"
          "      erster Wert : 1234567000.00 (F10.2)\n      Anzahl der Werte :          10\n"},
     };
@@ -205,7 +205,7 @@ TEST(Sorimak, StationsWiderThanTheirFields) {
         EXPECT_EQ(r.run(), c.status) << r.console();
         EXPECT_EQ(r.file("out.lwa"), crlf(kHead10to12 + kIn13 + sa14("   2") + kSa15 + c.body + kTail));
         EXPECT_EQ(r.file("SORIMAK.LOG"), crlf(" DATENUMSETZPROGRAMM  ASCII - LWA\n  EINGABE - DATEI : in.txt\n"
-                                              "  AUSGABE - DATEI : out.lwa\n   station :    " +
+                                              "  AUSGABE - DATEI : out.lwa\n   station :  " +
                                               c.station_log +
                                               "     \n ANZAHL DER UMGESETZTEN PROFILE :            2\n"
                                               " NEUE DATEI WIRD ERSTELLT\n"));
@@ -238,7 +238,7 @@ TEST(Sorimak, LongPointLine) {
                    point("    150.00", "       5.000      98.000", "    3456794.125    5678951.750") + kTail));
     EXPECT_EQ(r.file("SORIMAK.ERR"), crlf(kErrHead + kEnd));
     EXPECT_EQ(r.file("SORIMAK.LOG"), crlf(" DATENUMSETZPROGRAMM  ASCII - LWA\n  EINGABE - DATEI : in.txt\n"
-                                          "  AUSGABE - DATEI : out.lwa\n   station :    150.00000000000000     \n"
+                                          "  AUSGABE - DATEI : out.lwa\n   station :                 150.0     \n"
                                           " ANZAHL DER UMGESETZTEN PROFILE :            2\n NEUE DATEI WIRD ERSTELLT\n"));
     read_back(r, "out.lwa", 2);
 }
@@ -269,7 +269,7 @@ TEST(Sorimak, DataEndEarly) {
              "21    150.00    0.00   25.00   35.00   25.00    0.00    0.00    0.00 0.0000  0\n"
              "30    150.00       0.000     100.000   \n",
          "",
-         "   station :    150.00000000000000     \n   DATEN-ENDE BEI ZEILE           7 : 7\n"
+         "   station :                 150.0     \n   DATEN-ENDE BEI ZEILE           7 : 7\n"
          " ANZAHL DER UMGESETZTEN PROFILE :            2\n"},
         {"a later header without station", three + "PROFIL\n1 2\n", sa14("   1") + kSa15 + p100_last, "",
          "   DATEN-ENDE BEI ZEILE           5 : PROFIL\n ANZAHL DER UMGESETZTEN PROFILE :            1\n"},
@@ -282,7 +282,7 @@ TEST(Sorimak, DataEndEarly) {
          "20    150.00   0    1.00    1.00    1.00    0.00    0.00    0.00\n"
          "21    150.00    0.00   25.00   35.00   25.00    0.00    0.00    0.00 0.0000  0\n",
          kEnd,
-         "   station :    150.00000000000000     \n   DATEN-ENDE BEI ZEILE           5 : PROFIL 150\n"
+         "   station :                 150.0     \n   DATEN-ENDE BEI ZEILE           5 : PROFIL 150\n"
          " ANZAHL DER UMGESETZTEN PROFILE :            2\n"},
     };
     for (const Case& c : cases) {
@@ -437,7 +437,7 @@ std::vector<Failure> failures() {
          names + " *** Punktanzahl zu gross ***\n", true},
         {"1001 profiles", ctr, limit_prf,
          " *** Profilanzahl zu gross ***\n MAXPRF = 1000\n" + zeile(2001),
-         "   station :    10000.000000000000     \n *** Profilanzahl zu gross ***\n", true},
+         "   station :               10000.0     \n *** Profilanzahl zu gross ***\n", true},
     };
 }
 

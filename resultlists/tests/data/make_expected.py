@@ -5,7 +5,9 @@
 # noted beside them (double-precision arithmetic, printed rounded). A
 # station, water level or width in a list-directed record (the station list,
 # the log, the error file) is a double: 17 significant digits in 25 columns
-# after a blank ("   100.00000000000000     ").
+# after a blank ("   100.00000000000000     "); in the station list and the
+# record "Abbruch bei Station:" by its shortest digits that read back as
+# the value, in the same columns ("                100.0     ").
 import os
 import shutil
 import sys
@@ -20,6 +22,15 @@ def out(case, name, records):
     d = os.path.join(HERE, case, 'expected')
     os.makedirs(d, exist_ok=True)
     write(os.path.join(d, name), records)
+
+
+def listed(rec):
+    # the value of a 17-digit record by its shortest digits (Python's repr
+    # gives them), right-aligned in the 20 columns before the 5 blanks
+    t = repr(float(rec))
+    if '.' not in t:
+        t += '.0'
+    return ' ' + t.rjust(20) + ' ' * 5
 
 
 def fresh(case):
@@ -106,7 +117,7 @@ def basic():
                        '  100.00  102.00  104.20  105.00',
                        '  200.00  102.00  103.00  104.50',
                        '  300.00  101.50  102.60  103.40'])
-    out(c, 'statlist.lis', ['   100.00000000000000     ', '   200.00000000000000     ', '   300.00000000000000     '])
+    out(c, 'statlist.lis', ['                100.0     ', '                200.0     ', '                300.0     '])
     out(c, 'BSP.MAX', MAX_HEAD + [
         # 100: left bank 104.00 passed between 10 (102.00) and 20 (104.20):
         # 10 + 10 / 2.2 * 2 = 19.09; depth 2 + 2.2 / 2.2 * 2 = 4.00
@@ -167,7 +178,7 @@ def layouts():
     out(c, 'ERGEBNIS.XLX', [' Station  100.00  200.00 1250.00',
                             '12345.50  101.50  102.50  104.50',
                             '12400.00  101.00  103.00  105.00'])
-    out(c, 'statlist.lis', ['   12345.500000000000     ', '   12400.000000000000     '])
+    out(c, 'statlist.lis', ['              12345.5     ', '              12400.0     '])
     out(c, 'ERGEBNIS.MAX', MAX_HEAD + [
         # right bank 102.00 between 100 (101.50) and 200 (102.50): 100 + 100 * 0.5 = 150.00;
         # depth 1.5 + 1 * 0.5 = 2.00
@@ -176,13 +187,13 @@ def layouts():
         # depth 1 + 1 * 1.5 = 2.50
         '  12400.00  102.50  106.00 175.00    102.50     2.50',
     ])
-    out(c, 'GOLMIRA.ERR', ERR_HEAD + [' Abbruch bei Station:   12345.500000000000     '])
+    out(c, 'GOLMIRA.ERR', ERR_HEAD + [' Abbruch bei Station:              12345.5     '])
     out(c, 'GOLMIRA.LOG', LOG_START + log_names('LAUF.LWA', 'LAUF.ERG') + log_found('LAUF.LWA', 'LAUF.ERG') + [
         '      In *.ERG ist die Rechnung abgebrochen',
         '        1250.00 war der letzte Abfluss',
         '     pruefen, ob Auswertung sinnvoll moeglich',
         '  Ende erster Teil',
-        ' Abbruch bei Station:   12345.500000000000     ',
+        ' Abbruch bei Station:              12345.5     ',
         ' Station :   12345.500000000000     ', ' Station :   12400.000000000000     ',
         '', '  Ende zweiter Teil',
         ' Neue Station  12345.50  104.00  102.00',
@@ -239,8 +250,8 @@ def branches():
     runs = ('10.00 102.00 104.00   106.50     2.00     5.00   4.44', '20.00 104.20 104.00** 106.50     4.20    11.00   9.33')
     out(c, 'ZWEIG.WKM', WKM_HEAD + ['    %s %s    %s   %s' % (st, runs[k], fr[k], ivz)
                                    for k in (0, 1) for st, ivz, *fr in stations])
-    out(c, 'statlist.lis', ['   100.00000000000000     ', '   200.00000000000000     ', '   299.99900000000002     ',
-                            '   400.00000000000000     '])
+    out(c, 'statlist.lis', ['                100.0     ', '                200.0     ', '              299.999     ',
+                            '                400.0     '])
     # 299.99900000000002 prints as 300.00 and collects the records of 300.00
     # (0.001 apart, tolerance 0.01)
     ueb = UEB_HEAD
@@ -289,7 +300,7 @@ def branch_case(c, stations, wkm, ueb, xlx, maxl):
     fresh(c)
     out(c, 'GOLMIRA.ERR', ERR_HEAD)
     out(c, 'ZWEIG.WKM', WKM_HEAD + wkm)
-    out(c, 'statlist.lis', [v for v, _ in stations])
+    out(c, 'statlist.lis', [listed(v) for v, _ in stations])
     out(c, 'ZWEIG.ueb', UEB_HEAD + ueb + LEGEND)
     out(c, 'ZWEIG.XLX', [' Station   10.00   20.00'] + xlx)
     out(c, 'ZWEIG.MAX', MAX_HEAD + maxl)
@@ -383,7 +394,7 @@ def long_river():
         '2400150.15 20.00 104.90 104.00** 106.50     4.90    14.50  12.00    0.53   0',
     ])
     stations = ['   300123.45000000001     ', '   1000200.0000000000     ', '   2400150.1499999999     ']
-    out(c, 'statlist.lis', stations)
+    out(c, 'statlist.lis', [listed(v) for v in stations])
     out(c, 'LANG.ueb', UEB_HEAD + [
         ' 300123.45  104.00  106.50 10.00    101.80      1.80      4.50    4.00    0.41',
         '                           20.00  **104.50      4.50     12.50   10.00    0.51',
@@ -433,7 +444,7 @@ def large_discharges():
         ' 150100.0015000. 104.90 104.00** 106.50     4.90    14.50  12.00    0.61   0',
     ])
     stations = ['   150000.00000000000     ', '   150100.00000000000     ']
-    out(c, 'statlist.lis', stations)
+    out(c, 'statlist.lis', [listed(v) for v in stations])
     out(c, 'GROSS.ueb', UEB_HEAD + [
         ' 150000.00  104.00  106.50999.99    102.00      2.00      5.00    4.44    0.40',
         '                          1500.0    103.50      3.50      8.75    7.78    0.50',
@@ -477,7 +488,7 @@ def wide_high():
         '   5000.00 50.001200.001200.00  1203.50     5.30  ~1300.0  17.22    0.20   0',
         '   5000.00 80.001201.001200.00**1203.50     6.30  ~1320.0  21.67    0.25   0',
     ])
-    out(c, 'statlist.lis', ['   5000.0000000000000     '])
+    out(c, 'statlist.lis', ['               5000.0     '])
     out(c, 'BERG.ueb', UEB_HEAD + [
         '   5000.00 1200.00 1203.50 50.00    1200.0      5.30 ~ 1300.00   17.22    0.20',
         '                           80.00  **1201.0      6.30 ~ 1320.00   21.67    0.25',
@@ -502,7 +513,7 @@ def tilde():
         LEGEND)
     out(c, '.X.XLX', [' Station   10.00', '  300.00  101.50'])
     out(c, '.X.MAX', MAX_HEAD + ['    300.00  103.00  103.00  10.00    101.50 >>  0.50'])
-    out(c, 'statlist.lis', ['   300.00000000000000     '])
+    out(c, 'statlist.lis', ['                300.0     '])
     out(c, 'GOLMIRA.LOG', LOG_START + log_names('BSP.LWA', 'BSP.ERG') + log_found('BSP.LWA', 'BSP.ERG') + [
         '  Ende erster Teil', ' Station :   300.00000000000000     ', '', '  Ende zweiter Teil',
         ' Neue Station    300.00  103.00  103.00',
@@ -651,7 +662,7 @@ def failures():
     out('too_wide', 'BSP.WKM', WKM_HEAD + [
         '    100.00 10.00 102.00 104.00   106.50     2.00     5.00   4.44    0.40   0',
         '    100.00****** 104.20 104.00** 106.50     4.20    11.00   9.33    0.41   0'])
-    out('too_wide', 'statlist.lis', ['   100.00000000000000     '])
+    out('too_wide', 'statlist.lis', ['                100.0     '])
     out('too_wide', 'BSP.ueb', UEB_HEAD + [
         '    100.00  104.00  106.50 10.00    102.00      2.00      5.00    4.44    0.40',
         '                          ******  **104.20      4.20     11.00    9.33    0.41'] + LEGEND)
