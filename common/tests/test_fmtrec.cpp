@@ -280,7 +280,8 @@ TEST(FmtrecShortest, ReadsBackAsTheValueAndFormatsAsADouble) {
         ASSERT_EQ(fmtrec::read_list(fmtrec::list({fmtrec::shortest(v)}), {back}), Status::Ok);
         EXPECT_EQ(back, v);
         static const Format f("(F14.3,E12.4)");
-        EXPECT_EQ(fmtrec::write(f, {fmtrec::shortest(v), fmtrec::shortest(v)}), fmtrec::write(f, {v, v}));
+        EXPECT_EQ(fmtrec::write(f, {fmtrec::shortest(v), fmtrec::shortest(v)}).at(0).str(),
+                  fmtrec::write(f, {v, v}).at(0).str());
     }
 }
 

@@ -450,7 +450,7 @@ std::vector<Failure> failures() {
          {{"HOLTEMU.CTR", kCtr},
           {"s.ste", kGoodSteer},
           {"x.qpr", "PROFIL\nKILOMETER 1.0\nGERINNE 2\nX-KOO 10.0 12.0\nY-KOO  5 4\nENDE\n"}},
-         kEnd + read_error("x.qpr") + "      Zeile :            4\n      Station :    1000.0000000000000     \n",
+         kEnd + read_error("x.qpr") + "      Zeile :            4\n      Station :                1000.0     \n",
          "",
          true,
          ""},

@@ -570,7 +570,7 @@ TEST(HoltemuPass, NumberAcrossAnEdgeOfItsFieldEndsTheRun) {
         std::deque<std::string> lines;
         std::string tail;  // the error file after the read-error record
     };
-    const std::string station = "      Station :    1500.0000000000000     \n";
+    const std::string station = "      Station :                1500.0     \n";
     const Case cases[] = {
         {{"PROFIL", "KILOMETER 1.5", "GERINNE 2", "X-KOO 10.0 12.0"}, "      Zeile :            4\n" + station},
         {{"PROFIL", "KILOMETER 1.5", "GERINNE 2", "Y-KOO 15.5 16.0"}, "      Zeile :            4\n" + station},
@@ -578,7 +578,7 @@ TEST(HoltemuPass, NumberAcrossAnEdgeOfItsFieldEndsTheRun) {
         {{"PROFIL", "KILOMETER 1.5", "GERINNE 4", "X-KOO  0 1 2 3", "Y-KOO 3 2 3 4"}, "      Zeile :            5\n" + station},
         {{"PROFIL", "KILOMETER 1.5", "GERINNE 2", "X-KOO  0 1", "AX 1.5 2.5"}, "      Zeile :            5\n" + station},
         {{"PROFIL", "KILOMETER 1.5", "GERINN12"}, "      Zeile :            3\n" + station},
-        {{"PROFIL", "KILOMETER12.5"}, "      Zeile :            2\n      Station :    0.0000000000000000     \n"},
+        {{"PROFIL", "KILOMETER12.5"}, "      Zeile :            2\n      Station :                   0.0     \n"},
         {{"KS-DEF RAS  25.000001"}, "      Zeile :            1\n"},
         {{"PROFIL", "KILOMETER 1.5", pad("DVWK-K", 14) + "1234          K1"}, "      Zeile :            3\n" + station},
     };

@@ -724,7 +724,7 @@ def mountain():
         '    200.00 20.00 234.04 234.00** 236.50     4.04    10.20   8.98    0.51   0',
     ])
     stations = ['   100.00000000000000     ', '   200.00000000000000     ']
-    out(c, 'statlist.lis', stations)
+    out(c, 'statlist.lis', [listed(v) for v in stations])
     out(c, 'BERG.ueb', UEB_HEAD + [
         '    100.00 1234.00 1236.50 10.00    1234.0      3.96      9.90    8.80    0.40',
         '                           20.00  **1234.0      4.04     10.20    8.98    0.41',
@@ -756,7 +756,7 @@ def big_q():
         '    100.00****** 105.00 104.00** 106.50     5.00    15.00  12.50    0.42   0',
     ])
     stations = ['   100.00000000000000     ']
-    out(c, 'statlist.lis', stations)
+    out(c, 'statlist.lis', [listed(v) for v in stations])
     out(c, 'BIG.ueb', UEB_HEAD + [
         '    100.00  104.00  106.501234.6    102.00      2.00      5.00    4.44    0.40',
         '                          12346.  **104.20      4.20     11.00    9.33    0.41',
@@ -804,7 +804,7 @@ def order_case(c, qs):
     out(c, 'GOLMIRA.ERR', ERR_HEAD)
     out(c, 'FOLGE.WKM', WKM_HEAD + [RUN_WKM[q][k] for q in qs for k in (0, 1)])
     stations = ['   100.00000000000000     ', '   200.00000000000000     ']
-    out(c, 'statlist.lis', stations)
+    out(c, 'statlist.lis', [listed(v) for v in stations])
     ueb = []
     for k, st in enumerate(('    100.00  104.00  106.50', '    200.00  104.00  106.50')):
         recs = [RUN_UEB[q][k] for q in qs]
@@ -853,7 +853,7 @@ def close_stations():
     out(c, 'NAH.WKM', WKM_HEAD + [st + r1 % (k + 1) for k, (st, _, _) in enumerate(CLOSE)] +
         [st + r2 % (k + 1) for k, (st, _, _) in enumerate(CLOSE)])
     stations = [v for _, _, v in CLOSE]
-    out(c, 'statlist.lis', stations)
+    out(c, 'statlist.lis', [listed(v) for v in stations])
     ueb = []
     for k, (st, _, _) in enumerate(CLOSE):
         ueb += [st + '  104.00  106.50 10.00    102.00      2.00      5.00    4.44    0.4%d' % (k + 1),
