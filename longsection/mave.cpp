@@ -379,7 +379,7 @@ void Run::read_lpo() {
             if (wsp::is_weir(idp)) r.BWTYP = "WEHR";
         } else if (idp != 0 && idp < 80) {
             tool_.err_list({wsp::cp850(" *** IDP unzulässig ***")});
-            tool_.err_list({"Station ", r.STAT, " IDP =", idp});
+            tool_.err_list({"Station ", fmtrec::shortest(r.STAT), " IDP =", idp});
         }
 
         if (!accepted(j)) continue;

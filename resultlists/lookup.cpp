@@ -55,7 +55,7 @@ void profile_banks(const std::vector<Point>& pts, std::string_view typ, double W
             low.JTIEF = j;
             low.YTIEF = Y(j);
             taken = true;
-        } else if (std::fabs(Z(j) - ZTIEF) < 0.01) {
+        } else if (tol::closer(Z(j), ZTIEF, 0.01)) {
             // A flat bottom: the lowest point moves on to the middle of the
             // last pair of near-equal points.
             ZTIEF = Z(j);
@@ -97,7 +97,7 @@ void profile_banks(const std::vector<Point>& pts, std::string_view typ, double W
             if (Z(j) <= W && W <= Z(j + 1)) {
                 found = true;
                 const double dy = Y(j + 1) - Y(j);
-                if (std::fabs(dy) < 1.0e-4) {
+                if (tol::closer(Y(j + 1), Y(j), 1.0e-4)) {
                     line = Y(j);
                 } else {
                     const double s = (Z(j + 1) - Z(j)) / dy;
@@ -124,7 +124,7 @@ void profile_banks(const std::vector<Point>& pts, std::string_view typ, double W
             if (Z(j - 1) >= W && W >= Z(j)) {
                 found = true;
                 const double dy = Y(j) - Y(j - 1);
-                if (std::fabs(dy) < 1.0e-4) {
+                if (tol::closer(Y(j), Y(j - 1), 1.0e-4)) {
                     line = Y(j);
                 } else {
                     const double s = (Z(j) - Z(j - 1)) / dy;
@@ -179,7 +179,7 @@ bool Lookup::datwsp(double W, double station, Banks& b) {
         if (!next(line)) {
             if (wspio::InFile* f = r_.u.in(kUnitLwa)) f->rewind();
             ++rewinds;
-            if (rewinds >= 3) r_.tool.err_list({"Stat nicht gefunden:", station});
+            if (rewinds >= 3) r_.tool.err_list({"Stat nicht gefunden:", fmtrec::shortest(station)});
             if (rewinds >= 6) {
                 r_.u.put(kUnitErr, FHEAD,
                          {" Vergleich:               statwsp               station     station - statwsp"});
@@ -193,7 +193,7 @@ bool Lookup::datwsp(double W, double station, Banks& b) {
         if (fmtrec::read(F20, line, {code, stat, n, v}) != fmtrec::Status::Ok) continue;
         last_stat_ = stat;
         if (code != 20) continue;
-        if (std::fabs(stat - station) <= profile_tolerance(stat)) {
+        if (tol::within(stat, station, profile_tolerance(stat))) {
             ipe = n;
             ivz = v;
             break;
@@ -233,7 +233,7 @@ bool Lookup::datwsp(double W, double station, Banks& b) {
         r_.tool.err_list({"*** Punktanzahl unzulaessig ***"});
         static const fmtrec::Format FLIM("(1X,A,' = ',I4)");
         r_.u.put(kUnitErr, FLIM, {"MAXPKT", kMaxPoints});
-        r_.tool.err_list({"Station:", station});
+        r_.tool.err_list({"Station:", fmtrec::shortest(station)});
         end_of_run(r_);
     }
 

@@ -250,7 +250,7 @@ void PerProfile::station(const WkmList& w, double L, bool first) {
     static const fmtrec::Format FHEAD("(A8,1(30F8.2))");
     static const fmtrec::Format FROW("(30F8.2)");
 
-    r_.tool.log_list({"Station :", L});
+    r_.tool.log_list({"Station :", fmtrec::shortest(L)});
     std::vector<Rec> got;
     const double station = stands_for(L);
     for (const std::optional<Rec>& rec : w.recs) {

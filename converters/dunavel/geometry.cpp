@@ -1,11 +1,11 @@
 // DUNAVEL: the geometry file and the text report, read into the profile
 // table.
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/tolerance.hpp"
 #include "converters/dunavel/converter.hpp"
 
 namespace dunavel {
@@ -165,12 +165,12 @@ void Dunavel::codes(Profile& p, const Manning& man, const double* banks) {
         // A break at the point's station (both in the file's unit) gives
         // the point its roughness, from point 1 on; a value 0 gives none.
         for (int k = 0; k < m; ++k)
-            if (val[k] != 0.0 && std::fabs(p.y[j] - man.sta[k]) < 0.001) p.rough[j] = val[k];
+            if (val[k] != 0.0 && tol::closer(p.y[j], man.sta[k], 0.001)) p.rough[j] = val[k];
         p.y[j] *= f;
         p.z[j] *= f;
         if (j == 0 || !banks) continue;
-        if (std::fabs(p.y[j] - bl) < 0.001 && p.pcode[j - 1] != "LU") p.pcode[j] = "LU";
-        if (std::fabs(p.y[j] - br) < 0.001) p.pcode[j] = "RU";
+        if (tol::closer(p.y[j], bl, 0.001) && p.pcode[j - 1] != "LU") p.pcode[j] = "LU";
+        if (tol::closer(p.y[j], br, 0.001)) p.pcode[j] = "RU";
         if (p.pcode[j - 1] == "RU" && p.pcode[j] == "RU") p.pcode[j - 1] = "  ";
     }
 }

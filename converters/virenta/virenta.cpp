@@ -201,7 +201,7 @@ void Virenta::complete_profile() {
         rec.emplace_back("stat(i)");
         for (int c : ipe_) rec.emplace_back(c);
         rec.emplace_back("  ");
-        rec.emplace_back(stat_);
+        rec.push_back(fmtrec::shortest(stat_));
         rec.emplace_back(n);
         const std::string line = fmtrec::list(rec);
         const std::string message = fmtrec::list({"*** Anzahl der Gelaendepunkte zu gross ***"});
@@ -244,11 +244,11 @@ void Virenta::assemble(const Record& first) {
         for (;;) {
             fr_.log({"211Buffer", line});
             decode_or_fail(line, r);
-            fr_.log({"211:i,I55,stat(i),J1", current(), r.type, stat_, static_cast<int>(wy_.size())});
+            fr_.log({"211:i,I55,stat(i),J1", current(), r.type, fmtrec::shortest(stat_), static_cast<int>(wy_.size())});
             if (!tol::within(r.station, stat_, kSameStation)) {
                 complete_profile();
                 start_profile(r.station);
-                fr_.log({"Station ", r.station});
+                fr_.log({"Station ", fmtrec::shortest(r.station)});
                 continue;
             }
             add_pairs(r);

@@ -565,7 +565,7 @@ TEST(MaveFrame, InvalidStructureCode) {
     r.lpo[0] = splice(r.lpo[0], 61, " 3");
     EXPECT_EQ(r.go(), 0) << r.err();
     EXPECT_EQ(r.err(), kErrHead + crlf({" " + wsp::cp850(" *** IDP unzulässig ***"),
-                                        " Station    1000.0000000000000       IDP =           3"}));
+                                        " Station                1000.0       IDP =           3"}));
     EXPECT_EQ(stations(r.entities()).size(), 4u);
 }
 

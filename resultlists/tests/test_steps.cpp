@@ -145,9 +145,9 @@ TEST_F(Steps, StationsTolerancesAbort) {
     EXPECT_EQ(file("GOLMIRA.ERR"),
               crlf(kErrHead + std::vector<std::string>{" Abbruch bei Station:              12345.1     "}));
     EXPECT_EQ(file("GOLMIRA.LOG"),
-              crlf({" Abbruch bei Station:              12345.1     ", " Station :   400.00000000000000     ",
-                    " Station :   9999.0000000000000     ", " Station :   9999.0200000000004     ",
-                    " Station :   12345.049999999999     ", " Station :   12345.100000000000     "}));
+              crlf({" Abbruch bei Station:              12345.1     ", " Station :                400.0     ",
+                    " Station :               9999.0     ", " Station :              9999.02     ",
+                    " Station :             12345.05     ", " Station :              12345.1     "}));
     // Stations are one only when they round to the same centimetre: each
     // of 9999.00, 9999.02, 12345.05 and 12345.10 takes its own two records.
     EXPECT_EQ(file("T.ueb"),
@@ -184,14 +184,7 @@ TEST_F(Steps, Branches) {
     // (399.999), 500 when branch 2 comes back at 160 (159.999), 159.999
     // when branch 0 comes back at 600 (599.999), 700 when branch 120 begins
     // above it, 800 when branch 0 comes back at 900 (899.999); x - 0.001 in
-    // double precision
-    const std::vector<std::string> values = {
-        "   100.00000000000000     ", "   200.00000000000000     ", "   300.00000000000000     ",
-        "   149.99900000000000     ", "   250.00000000000000     ", "   350.00000000000000     ",
-        "   119.99900000000000     ", "   130.00000000000000     ", "   399.99900000000002     ",
-        "   500.00000000000000     ", "   159.99900000000000     ", "   599.99900000000002     ",
-        "   700.00000000000000     ", "   800.00000000000000     ", "   899.99900000000002     "};
-    // the list by the shortest digits of each value, the log by its 17 digits
+    // double precision, shown by its shortest digits in the list and the log
     const std::vector<std::string> listed = {
         "                100.0     ", "                200.0     ", "                300.0     ",
         "              149.999     ", "                250.0     ", "                350.0     ",
@@ -201,7 +194,7 @@ TEST_F(Steps, Branches) {
     EXPECT_EQ(file("statlist.lis"), crlf(listed));
     EXPECT_EQ(file("GOLMIRA.ERR"), crlf(kErrHead));
     std::vector<std::string> log;
-    for (const std::string& v : values) log.push_back(" Station :" + v);
+    for (const std::string& v : listed) log.push_back(" Station :" + v);
     EXPECT_EQ(file("GOLMIRA.LOG"), crlf(log));
     const char* stations[] = {"    100.00", "    200.00", "    300.00", "    150.00", "    250.00",
                               "    350.00", "    120.00", "    130.00", "    400.00", "    500.00",
@@ -325,9 +318,9 @@ TEST_F(Steps, StartAtTheFirstMatchingValue) {
     EXPECT_EQ(file("statlist.lis"),
               crlf({"                500.0     ", "               99.999     ", "               49.999     ",
                     "                 60.0     ", "                 70.0     "}));
-    EXPECT_EQ(file("GOLMIRA.LOG"), crlf({" Station :   500.00000000000000     ", " Station :   99.998999999999995     ",
-                                         " Station :   49.999000000000002     ", " Station :   60.000000000000000     ",
-                                         " Station :   70.000000000000000     "}));
+    EXPECT_EQ(file("GOLMIRA.LOG"), crlf({" Station :                500.0     ", " Station :               99.999     ",
+                                         " Station :               49.999     ", " Station :                 60.0     ",
+                                         " Station :                 70.0     "}));
     EXPECT_EQ(file("T.ueb"), crlf(kUebHead +
                                   std::vector<std::string>{"    500.00 Keine Auswertung, da ohne Durchfluss",
                                                            "    100.00 Keine Auswertung, da ohne Durchfluss",
@@ -367,7 +360,7 @@ TEST_F(Steps, HundredDischargesStop) {
         w.push_back(wkm("    100.00", " 10.00", " 101.00", "  ", "  ", "   1.00", " ", "  2.00", "   3.00", " ", "  0.50"));
     EXPECT_TRUE(step2(w));
     EXPECT_EQ(file("GOLMIRA.LOG"),
-              crlf({" Station :   100.00000000000000     ", " Maximal           99  Abfluesse auszuwerten",
+              crlf({" Station :                100.0     ", " Maximal           99  Abfluesse auszuwerten",
                     " Ende der WSP-Datei kue\x81rzen(40er Karten)",
                     "     GOLMIRA Auswertung von WSP-Ergebnislisten               "}));
     EXPECT_EQ(file("GOLMIRA.ERR"),

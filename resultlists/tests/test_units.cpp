@@ -306,6 +306,11 @@ TEST(Banks, Table) {
         {"flat bottom",
          {P(0, 105), P(10, 100), P(20, 100), P(30, 100.005), P(40, 105)},
          "LU", 101., "     105.000", "     105.000", "      17.000", "       6.992", ' ', ' ', 4, "      25.000"},
+        // Heights 0.01 apart are not a flat bottom (100.02 - 100.01 is
+        // 0.00999999999999 in double precision): the lowest point stays.
+        {"bottom 0.01 apart",
+         {P(0, 105), P(10, 100.01), P(20, 100.02), P(30, 105)},
+         "LU", 101., "     105.000", "     105.000", "       1.984", "      11.968", ' ', ' ', 2, "      10.000"},
         // Any other mode: the first and the last point are the banks.
         {"other mode",
          {P(0, 105, "PA"), P(10, 104, "LU"), P(20, 100), P(30, 104, "RU"), P(40, 107, "PE")},
@@ -351,6 +356,24 @@ TEST(Banks, Table) {
         EXPECT_EQ(b.MARKR, c.markr) << c.what;
         EXPECT_EQ(low.JTIEF, c.jtief) << c.what;
         EXPECT_EQ(f2(low.YTIEF), c.ytief) << c.what;
+    }
+}
+
+// Points less than 0.0001 apart across the water line are a vertical step
+// (the water line at the step); 0.0001 apart (10.0001 - 10 is
+// 0.0000999999999998 in double precision) the segment is interpolated.
+TEST(Banks, VerticalStepToTheTenthOfAMillimetre) {
+    struct Case {
+        double y;     // of the point after 10
+        double line;  // the water line on the right
+    } const cases[] = {{10.00009, 10.0}, {10.0001, 10.00005}};
+    for (const Case& c : cases) {
+        Lowest low;
+        Banks b;
+        profile_banks({P(0, 105), P(5, 100), P(10, 101), P(c.y, 103), P(20, 106)}, "LU", 102., low, b);
+        EXPECT_EQ(low.JTIEF, 2) << c.y;
+        EXPECT_NEAR(b.BRE, c.line - 5.0, 1.0e-9) << c.y;
+        EXPECT_EQ(b.MARKR, ' ') << c.y;
     }
 }
 
@@ -416,6 +439,9 @@ TEST_F(LookupTest, TolerancesByStation) {
         {9999.04, 1}, {10000.08, 2}, {100000.4, 3},  // within 0.05, 0.09, 0.5
         {9999.07, 0}, {10000.10, 0}, {100000.6, 0},  // just beyond
         {99999.6, 3},                                    // 0.4 below 100000
+        // exactly at the tolerance, to the micrometre (10000.09 - 10000 is
+        // 0.0900000000001455 in double precision)
+        {9999.05, 1}, {9998.95, 1}, {10000.09, 2}, {9999.91, 2}, {100000.5, 3}, {99999.5, 3},
     };
     for (const C& c : cases) {
         Banks b;
@@ -429,8 +455,8 @@ TEST_F(LookupTest, TolerancesByStation) {
     // pass) and the comparison with the "99" line read last (station 0).
     const std::string e = err();
     std::string want = crlf({" Fehlermeldungen : ", ""});
-    const char* stations[] = {"   9999.0699999999997     ", "   10000.100000000000     ",
-                              "   100000.60000000001     "};
+    const char* stations[] = {"              9999.07     ", "              10000.1     ",
+                              "             100000.6     "};
     const char* cmp[] = {
         " Vergleich:          0.0000000000       9999.0700000000       9999.0700000000",
         " Vergleich:          0.0000000000      10000.1000000000      10000.1000000000",
@@ -510,10 +536,10 @@ TEST_F(LookupTest, FaultsOfTheProfileEndTheRun) {
     const C cases[] = {
         {"points beyond the limit",
          {sa20("    100.00", 1001, 0), sa21("    0.00", " 0"), sa30("       0.000", "     104.000"), "99"},
-         {" *** Punktanzahl unzulaessig ***", " MAXPKT = 1000", " Station:   100.00000000000000     "}},
+         {" *** Punktanzahl unzulaessig ***", " MAXPKT = 1000", " Station:                100.0     "}},
         {"no points",
          {sa20("    100.00", 0, 0), sa21("    0.00", " 0"), sa30("       0.000", "     104.000"), "99"},
-         {" *** Punktanzahl unzulaessig ***", " MAXPKT = 1000", " Station:   100.00000000000000     "}},
+         {" *** Punktanzahl unzulaessig ***", " MAXPKT = 1000", " Station:                100.0     "}},
         {"file ends in the points",
          {sa20("    100.00", 3, 0), sa21("    0.00", " 0"), sa30("       0.000", "     104.000")},
          {" **** FEHLER EINGABEDATEI ****", "      Daten unvollstaendig: T.LWA"}},

@@ -764,6 +764,43 @@ TEST(Dunavel, ManningValueZeroGivesNoRoughness) {
     read_back(r, "model.lwa", 3, 3);
 }
 
+// A bank station or a Manning break marks the points at its station to
+// the millimetre: 10.0009 is still the station of the points at 10, 10.001
+// is not (its difference from 10, 0.0009999999999994 in double precision,
+// counts as the millimetre it is).
+TEST(Dunavel, StationsAMillimetreApartAreNotTheSame) {
+    struct Case {
+        const char* what;
+        const char* from;
+        const char* to;
+        bool marked;  // the points at 10 keep their mark
+    } const cases[] = {
+        {"left bank 0.0009 off", "Bank Sta=10,20", "Bank Sta=10.0009,20", true},
+        {"left bank 0.001 off", "Bank Sta=10,20", "Bank Sta=10.001,20", false},
+        {"Manning break 0.0009 off", "      10      35       0      20      25", " 10.0009      35       0      20      25",
+         true},
+        {"Manning break 0.001 off", "      10      35       0      20      25", "  10.001      35       0      20      25",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DunavelRun r;
+        r.model(replaced(data("current.g01"), c.from, c.to), data("current.f01"));
+        ASSERT_EQ(r.run(), 0) << r.console();
+        std::string expected = data("current_m.lwa");
+        if (!c.marked && std::strncmp(c.what, "left bank", 9) == 0) {
+            // no point of the profile is the left bank
+            expected = replaced(expected, "30    100.00       10.00      100.90 LU", "30    100.00       10.00      100.90   ");
+        } else if (!c.marked) {
+            // the points at 10 take no roughness of their own
+            expected = replaced(expected, "100.90 LU" + sp(34) + "35.00", "100.90 LU" + sp(34) + " 0.00");
+            expected = replaced(expected, "100.50" + sp(37) + "35.00", "100.50" + sp(37) + " 0.00");
+        }
+        EXPECT_EQ(r.file("model.lwa"), crlf(expected));
+        EXPECT_EQ(r.file("DUNAVEL.ERR"), crlf(kErrHead));
+    }
+}
+
 TEST(Dunavel, ProfileLimitIsReachedNotPassed) {
     // 1998 cross sections are the most the tables hold.
     auto geometry = [](int n) {

@@ -98,8 +98,8 @@ TEST(Virenta, MirroredAndReversed) {
               crlf(" DATENUMSETZPROGRAMM  D66 --> LWA\n  EINGABE - DATEI  : bach.d66\n  AUSGABE - DATEI  : bach.lwa\n"
                    "  Profile spiegeln : JA  \n  Ausgabe umkehren : JA  \n  \n"));
     // each profile is mirrored as it is completed
-    const std::string jmin1 = crlf(" JMIN,J1 =            1           5\n Station    100.00200000000000     \n");
-    const std::string jmin2 = crlf(" JMIN,J1 =            1           6\n Station   0.25000000000000000     \n");
+    const std::string jmin1 = crlf(" JMIN,J1 =            1           5\n Station               100.002     \n");
+    const std::string jmin2 = crlf(" JMIN,J1 =            1           6\n Station                  0.25     \n");
     const std::string jmin3 = crlf(" 22:I,IPE           3           0\n JMIN,J1 =            1           0\n DATEI-ENDE ERREICHT\n");
     EXPECT_NE(log.find(jmin1), std::string::npos) << log;
     EXPECT_NE(log.find(jmin2), std::string::npos) << log;
@@ -254,12 +254,12 @@ TEST(Virenta, StationsWiderThanTheirFields) {
                                     " J,J1            2           1\n J1,YP,ZP           2   5.00000000       0.00000000    \n"
                                     " J,J1            3           2\n J1,YP,ZP           3   10.0000000       10.0000000    \n";
     // The traces of a record that starts profile i (i > 1) after profile
-    // i - 1 at `before`; stations as list-directed doubles.
+    // i - 1 at `before`; stations by their shortest digits.
     auto next_profile = [&](const std::string& line, int i, const std::string& before, const std::string& station) {
         const std::string n = std::to_string(i), m = std::to_string(i - 1);
-        return " 211Buffer" + line + "\n 211:i,I55,stat(i),J1" + right(m, 12) + "          66   " + before +
-               "                3\n Station    " + station + "     \n 211Buffer" + line + "\n 211:i,I55,stat(i),J1" +
-               right(n, 12) + "          66   " + station + "                0\n" + pairs_trace + " 22:I,IPE" +
+        return " 211Buffer" + line + "\n 211:i,I55,stat(i),J1" + right(m, 12) + "          66 " + right(before, 20) +
+               "                3\n Station  " + right(station, 20) + "     \n 211Buffer" + line +
+               "\n 211:i,I55,stat(i),J1" + right(n, 12) + "          66 " + right(station, 20) + "                0\n" + pairs_trace + " 22:I,IPE" +
                right(n, 12) + "           3\n";
     };
     auto points = [](const std::string& st) {
@@ -288,8 +288,8 @@ TEST(Virenta, StationsWiderThanTheirFields) {
              "201000000.00   3    0.50    0.50    0.50" + kZ3 + "211000000.00" + kQ0 + points("1000000.00") +
              "201000000.50   3    1.00    1.00    1.00" + kZ3 + "211000000.50" + kQ0 + points("1000000.50") + kTail,
          log_head + pairs_trace + " 22:I,IPE           1           3\n" +
-             next_profile(b, 2, "999999.50000000000", "1000000.0000000000") +
-             next_profile(c, 3, "1000000.0000000000", "1000000.5000000000") + log_tail(3),
+             next_profile(b, 2, "999999.5", "1000000.0") +
+             next_profile(c, 3, "1000000.0", "1000000.5") + log_tail(3),
          0, ""},
         {"a distance of 99,999,999 metres",
          {z, far},
@@ -297,7 +297,7 @@ TEST(Virenta, StationsWiderThanTheirFields) {
              points("     0.000") + "2099999999.0   3    1.00    1.00    1.00" + kZ3 + "2199999999.0" + kQ0 +
              points("99999999.0") + kTail,
          log_head + pairs_trace + " 22:I,IPE           1           3\n" +
-             next_profile(far, 2, "0.0000000000000000", "99999999.000000000") + log_tail(2),
+             next_profile(far, 2, "0.0", "99999999.0") + log_tail(2),
          1,
          " *****  Zahl zu breit fuer ihr Feld *****\n      Datei : out.lwa\n"
          "      erster Wert : 99999999.00 (F8.2)\n      Anzahl der Werte :           3\n"},
@@ -356,12 +356,12 @@ TEST(Virenta, PointLimit) {
         EXPECT_EQ(r.run(), 1);
         std::string slots = " stat(i)        1000";
         for (int k = 1; k < 1000; ++k) slots += "           0";
-        slots += "      1.0000000000000000             1000\n";
+        slots += "                     1.0             1000\n";
         const std::string msg = " *** Anzahl der Gelaendepunkte zu gross ***\n";
         EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + msg + " MAXPKT = 999\n" + slots));
         const std::string log = r.file("VIRENTA.LOG");
         const std::string end =
-            crlf(" 211:i,I55,stat(i),J1           1          66   1.0000000000000000             1000\n" + msg + slots);
+            crlf(" 211:i,I55,stat(i),J1           1          66                  1.0             1000\n" + msg + slots);
         ASSERT_GE(log.size(), end.size());
         EXPECT_EQ(log.substr(log.size() - end.size()), end);
         EXPECT_EQ(r.file("out.lwa"), "");
@@ -388,7 +388,7 @@ TEST(Virenta, ProfileLimit) {
         EXPECT_EQ(r.run(), 1);
         EXPECT_EQ(r.file("VIRENTA.ERR"), crlf(kErrHead + " *** Profilanzahl zu gross ***\n MAXPRF = 1000\n"));
         const std::string log = r.file("VIRENTA.LOG");
-        const std::string end = crlf(" 211:i,I55,stat(i),J1        1000          66   1000.0000000000000                1\n"
+        const std::string end = crlf(" 211:i,I55,stat(i),J1        1000          66               1000.0                1\n"
                                      " *** Profilanzahl zu gross ***\n");
         ASSERT_GE(log.size(), end.size());
         EXPECT_EQ(log.substr(log.size() - end.size()), end);

@@ -3,11 +3,11 @@
 # <case>/expected/. Every record is written out by hand from the inputs of
 # make_fixtures.py and the rules of the lists; the numbers worked out are
 # noted beside them (double-precision arithmetic, printed rounded). A
-# station, water level or width in a list-directed record (the station list,
-# the log, the error file) is a double: 17 significant digits in 25 columns
-# after a blank ("   100.00000000000000     "); in the station list and the
-# record "Abbruch bei Station:" by its shortest digits that read back as
-# the value, in the same columns ("                100.0     ").
+# station in a list-directed record (the station list, the log, the error
+# file) is a double, shown by its shortest digits that read back as the
+# value, right-aligned in 20 columns and 5 blanks after a blank
+# ("                100.0     "); the tables below note a station's 17
+# digits ("   100.00000000000000     ") where they show its exact value.
 import os
 import shutil
 import sys
@@ -131,7 +131,7 @@ def basic():
     ])
     out(c, 'GOLMIRA.LOG', LOG_START + log_names('BSP.LWA', 'BSP.ERG') + log_found('BSP.LWA', 'BSP.ERG') + [
         '  Ende erster Teil',
-        ' Station :   100.00000000000000     ', ' Station :   200.00000000000000     ', ' Station :   300.00000000000000     ',
+        ' Station :                100.0     ', ' Station :                200.0     ', ' Station :                300.0     ',
         '', '  Ende zweiter Teil',
         ' Neue Station    100.00  104.00  106.50',
         ' Neue Station    200.00  103.50  103.50',
@@ -194,7 +194,7 @@ def layouts():
         '     pruefen, ob Auswertung sinnvoll moeglich',
         '  Ende erster Teil',
         ' Abbruch bei Station:              12345.5     ',
-        ' Station :   12345.500000000000     ', ' Station :   12400.000000000000     ',
+        ' Station :              12345.5     ', ' Station :              12400.0     ',
         '', '  Ende zweiter Teil',
         ' Neue Station  12345.50  104.00  102.00',
         ' Neue Station  12400.00  102.50  106.00',
@@ -215,7 +215,7 @@ def notfound():
         '    100.00 10.00 102.00 104.00   106.50     2.00     5.00   4.44    0.40   0',
         '    300.00 10.00 101.50 103.00   103.00     0.50     3.75   3.75    0.50   0',
     ])
-    out(c, 'GOLMIRA.ERR', ERR_HEAD + [' Stat nicht gefunden:   250.00000000000000     '] * 4 + [
+    out(c, 'GOLMIRA.ERR', ERR_HEAD + [' Stat nicht gefunden:                250.0     '] * 4 + [
         ' Vergleich:               statwsp               station     station - statwsp',
         ' Vergleich:          0.0000000000        250.0000000000        250.0000000000',
         # the block is left out of the lists: the result file and the station
@@ -225,7 +225,7 @@ def notfound():
     out(c, 'BSP.MAX', MAX_HEAD + ['    100.00  104.00  106.50  10.00    102.00 >>  2.00',
                                   '    300.00  103.00  103.00  10.00    101.50 >>  0.50'])
     out(c, 'GOLMIRA.LOG', LOG_START + log_names('BSP.LWA', 'BSP.ERG') + log_found('BSP.LWA', 'BSP.ERG') + [
-        '  Ende erster Teil', ' Station :   100.00000000000000     ', ' Station :   300.00000000000000     ',
+        '  Ende erster Teil', ' Station :                100.0     ', ' Station :                300.0     ',
         '', '  Ende zweiter Teil',
         ' Neue Station    100.00  104.00  106.50', ' Neue Station    300.00  103.00  103.00',
     ] + log_results('BSP') + END)
@@ -271,8 +271,8 @@ def branches():
                                     for st in ('100.00', '200.00', '300.00', '400.00')])
     out(c, 'GOLMIRA.LOG', LOG_START + log_names('ZWEIG.LWA', 'ZWEIG.ERG') + log_found('ZWEIG.LWA', 'ZWEIG.ERG') + [
         '  Ende erster Teil',
-        ' Station :   100.00000000000000     ', ' Station :   200.00000000000000     ', ' Station :   299.99900000000002     ',
-        ' Station :   400.00000000000000     ',
+        ' Station :                100.0     ', ' Station :                200.0     ', ' Station :              299.999     ',
+        ' Station :                400.0     ',
         '', '  Ende zweiter Teil',
         ' Neue Station    100.00  104.00  106.50', ' Neue Station    200.00  104.00  106.50',
         ' Neue Station    300.00  104.00  106.50', ' Neue Station    400.00  104.00  106.50',
@@ -305,7 +305,7 @@ def branch_case(c, stations, wkm, ueb, xlx, maxl):
     out(c, 'ZWEIG.XLX', [' Station   10.00   20.00'] + xlx)
     out(c, 'ZWEIG.MAX', MAX_HEAD + maxl)
     out(c, 'GOLMIRA.LOG', LOG_START + log_names('ZWEIG.LWA', 'ZWEIG.ERG') + log_found('ZWEIG.LWA', 'ZWEIG.ERG') +
-        ['  Ende erster Teil'] + [' Station :' + v for v, _ in stations] + ['', '  Ende zweiter Teil'] +
+        ['  Ende erster Teil'] + [' Station :' + listed(v) for v, _ in stations] + ['', '  Ende zweiter Teil'] +
         [' Neue Station' + st + '  104.00  106.50' for _, st in stations] + log_results('ZWEIG') + END)
 
 
@@ -413,7 +413,7 @@ def long_river():
         '2400150.15  104.00  106.50  13.08    104.00     4.00',
     ])
     out(c, 'GOLMIRA.LOG', LOG_START + log_names('LANG.LWA', 'LANG.ERG') + log_found('LANG.LWA', 'LANG.ERG') +
-        ['  Ende erster Teil'] + [' Station :' + v for v in stations] + ['', '  Ende zweiter Teil'] +
+        ['  Ende erster Teil'] + [' Station :' + listed(v) for v in stations] + ['', '  Ende zweiter Teil'] +
         [' Neue Station' + st + '  104.00  106.50' for st in (' 300123.45', '1000200.00', '2400150.15')] +
         log_results('LANG') + END)
 
@@ -461,7 +461,7 @@ def large_discharges():
         ' 150100.00  104.00  106.501407.41    104.00     4.00',
     ])
     out(c, 'GOLMIRA.LOG', LOG_START + log_names('GROSS.LWA', 'GROSS.ERG') + log_found('GROSS.LWA', 'GROSS.ERG') +
-        ['  Ende erster Teil'] + [' Station :' + v for v in stations] + ['', '  Ende zweiter Teil'] +
+        ['  Ende erster Teil'] + [' Station :' + listed(v) for v in stations] + ['', '  Ende zweiter Teil'] +
         [' Neue Station' + st + '  104.00  106.50' for st in (' 150000.00', ' 150100.00')] +
         log_results('GROSS') + END)
 
@@ -497,7 +497,7 @@ def wide_high():
                         ' 5000.00 1200.00 1201.00'])
     out(c, 'BERG.MAX', MAX_HEAD + ['   5000.00 1200.00 1203.50  50.00    1200.0     5.30'])
     out(c, 'GOLMIRA.LOG', LOG_START + log_names('BERG.LWA', 'BERG.ERG') + log_found('BERG.LWA', 'BERG.ERG') +
-        ['  Ende erster Teil', ' Station :   5000.0000000000000     ', '', '  Ende zweiter Teil',
+        ['  Ende erster Teil', ' Station :               5000.0     ', '', '  Ende zweiter Teil',
          ' Neue Station   5000.00 1200.00 1203.50'] + log_results('BERG') + END)
 
 
@@ -515,7 +515,7 @@ def tilde():
     out(c, '.X.MAX', MAX_HEAD + ['    300.00  103.00  103.00  10.00    101.50 >>  0.50'])
     out(c, 'statlist.lis', ['                300.0     '])
     out(c, 'GOLMIRA.LOG', LOG_START + log_names('BSP.LWA', 'BSP.ERG') + log_found('BSP.LWA', 'BSP.ERG') + [
-        '  Ende erster Teil', ' Station :   300.00000000000000     ', '', '  Ende zweiter Teil',
+        '  Ende erster Teil', ' Station :                300.0     ', '', '  Ende zweiter Teil',
         ' Neue Station    300.00  103.00  103.00',
     ] + log_results('.X') + END)
 
@@ -617,7 +617,7 @@ def failures():
     fresh('lwa_points')
     out('lwa_points', 'BSP.WKM', WKM_HEAD)
     out('lwa_points', 'GOLMIRA.ERR', ERR_HEAD + [' *** Punktanzahl unzulaessig ***', ' MAXPKT = 1000',
-                                                 ' Station:   100.00000000000000     '])
+                                                 ' Station:                100.0     '])
     out('lwa_points', 'GOLMIRA.LOG', LOG_START + names + log_found('BSP.LWA', 'BSP.ERG') + END)
 
     # nothing found: the station list cannot be built
@@ -671,7 +671,7 @@ def failures():
     out('too_wide', 'GOLMIRA.ERR', ERR_HEAD + overflow('BSP.WKM', '123456.00 (F6.2)') +
         overflow('BSP.ueb', '123456.00 (F6.2)'))
     out('too_wide', 'GOLMIRA.LOG', LOG_START + names + log_found('BSP.LWA', 'BSP.ERG') + [
-        '  Ende erster Teil', ' Station :   100.00000000000000     ', '', '  Ende zweiter Teil',
+        '  Ende erster Teil', ' Station :                100.0     ', '', '  Ende zweiter Teil',
         ' Neue Station    100.00  104.00  106.50'] + log_results('BSP') + END)
 
     # a block whose water level field is asterisks is left out: status 1
@@ -692,7 +692,7 @@ def standard_log(lwa, erg, base, stations, firsts):
     first 26 columns of each station's first record of the list per
     profile."""
     return (LOG_START + log_names(lwa, erg) + log_found(lwa, erg) + ['  Ende erster Teil'] +
-            [' Station :' + v for v in stations] + ['', '  Ende zweiter Teil'] +
+            [' Station :' + listed(v) for v in stations] + ['', '  Ende zweiter Teil'] +
             [' Neue Station' + f for f in firsts] + log_results(base) + END)
 
 
@@ -875,7 +875,7 @@ def off_profile():
     fresh(c)
     out(c, 'BSP.WKM', WKM_HEAD + [
         '    300.00 10.00 101.50 103.00   103.00     0.50     3.75   3.75    0.50   0'])
-    out(c, 'GOLMIRA.ERR', ERR_HEAD + [' Stat nicht gefunden:   100.06000000000000     '] * 4 + [
+    out(c, 'GOLMIRA.ERR', ERR_HEAD + [' Stat nicht gefunden:               100.06     '] * 4 + [
         ' Vergleich:               statwsp               station     station - statwsp',
         ' Vergleich:          0.0000000000        100.0600000000        100.0600000000',
         '      Datei : BSP.ERG', '      Station :     100.060',
