@@ -1,8 +1,8 @@
 // Run frame of FEROX: error, listing and log files, the job from the
 // command line or FEROX.CTR, the data set through the input-data reader,
 // the conversion phases in their fixed order and the end of the run (status
-// 1 when the reader rejected the data set or passed records over, or a
-// boundary record did not read).
+// 1 when the file holds no data set, the reader rejected the data set or
+// passed records over, or a boundary record did not read).
 #include <string>
 
 #include "export/ferox.hpp"
@@ -76,8 +76,15 @@ void run(int argc, const char* const* argv) {
         tool.err_list({"**** Anzahl der Profile zu gross ****"});
         tool.err(wsp::limit_record("MAXPRF", c.lim.maxprf));
     }
-    const bool accepted =
-        c.NPR == 1 && !reader.profiles_beyond() && !reader.points_beyond() && !reader.network_beyond();
+    // A file without records, or one that ends right after its SA10, holds
+    // no data set: the files of one without profiles are written, and the
+    // run ends with status 1, the file named.
+    if (reader.ended_before_header()) {
+        tool.err_list({"*****  WSP-LWA-DATEI nicht lesbar *****"});
+        tool.err_list({"     Datei : ", trimmed(job.nawsp)});
+    }
+    const bool accepted = c.NPR == 1 && !reader.ended_before_header() && !reader.profiles_beyond() &&
+                          !reader.points_beyond() && !reader.network_beyond();
     tool.log_list({"Die LWA-Datei enthaelt", c.IE, " Profile "});
 
     write_profile_files(x);

@@ -3,8 +3,8 @@
 // file) and the network table, the extension file, the two passes, the
 // writer (which reads the boundary records on as it writes them) and the
 // end of the run: status 1, though the new file is written, when the
-// extension file does not read or one of its values is not used for a
-// reason the error file names.
+// input holds no data set, the extension file does not read or one of its
+// values is not used for a reason the error file names.
 #include <algorithm>
 #include <cctype>
 #include <initializer_list>
@@ -96,6 +96,16 @@ void run() {
         no_new_file({fmtrec::list({"**** Profil", c.STAT(I), " : Punktanzahl zu gross ****"}),
                      wsp::limit_record("MAXPKT", c.lim.maxpts)});
 
+    // A file without records, or one that ends right after its SA10, holds
+    // no data set: the new file is written without profiles, and the run
+    // ends with status 1, the file named.
+    bool failed = false;
+    if (reader->ended_before_header()) {
+        tool.err_list({"*****  alte WSP-DATEI nicht lesbar *****"});
+        tool.err(file_record(nwsp));
+        failed = true;
+    }
+
     if (c.IVZZ > 0) reader->wspda3();
 
     tool.log_list({"Anzahl der Profile in WSP-Datei :", c.IE});
@@ -111,16 +121,15 @@ void run() {
         tool.err_list({"*****  Fehler beim Anlegen der STR-DATEI *****"});
         tool.fatal({file_record(nerw)});
     }
-    // Whether the run ends with status 1 once the new data set is written:
+    // The run also ends with status 1 once the new data set is written when
     // the extension file does not read, the extension would push a profile
     // beyond its points, or the scan never reached an extension profile.
-    bool failed = false;
     auto ext = std::make_unique<Extension>();
     if (erw_existed) {
         int iend = 0, ierr = 0;
         const int msgno = 0;
         readerw(units, tool, UERW, nerw, iend, ierr, *ext, msgno);
-        failed = ierr > 0;
+        if (ierr > 0) failed = true;
         // An extension file without data lines (empty, or a heading alone:
         // also one that an earlier run created empty) extends nothing; the
         // data set is written back unextended, and the error file says so.

@@ -99,15 +99,24 @@ void Reader::initialise() {
 
 void Reader::wspein() {
     initialise();
-    if (c.KARTE == "99") return;
-    for (;;) {
+    ended_before_header_ = false;
+    if (c.KARTE == "99") {
+        // No record at all: the caller names the file.
+        ended_before_header_ = file_ended_;
+        return;
+    }
+    for (bool first = true;; first = false) {
         header_missing_ = false;
         if (!header_records()) {
             // The reader stops before the first profile of a data set whose
             // header record it reported missing or unreadable (DR01): the
             // run has no data set to work on, and ends with status 1
-            // whatever it writes.
-            if (header_missing_) fail_at_end();
+            // whatever it writes. A file that ends right after its first
+            // SA10 leaves no message here: the caller names the file.
+            if (header_missing_)
+                fail_at_end();
+            else if (first && file_ended_)
+                ended_before_header_ = true;
             return;
         }
         const ListEnd end = profile_list();

@@ -64,7 +64,8 @@ void Reader::readn() {
     for (;;) {
         ++c.IRECNR;
         wspio::InFile* in = u.in(c.IIN);
-        if (in == nullptr || !in->getline(readn_line_)) {
+        file_ended_ = in == nullptr || !in->getline(readn_line_);
+        if (file_ended_) {
             c.KARTE = "99";
             if (set.readn_result) c.IERROR = 999;
             return;

@@ -190,6 +190,10 @@ public:
     void readn();
     // Reads one data set (the caller has called readn once).
     void wspein();
+    // The last wspein stopped at the end of the file before the header of
+    // its first data set was read, with nothing reported: the file holds no
+    // record (it is empty), or its SA10 is its last one. No profile was read.
+    bool ended_before_header() const { return ended_before_header_; }
     // Reads and checks the SA50 network table.
     void wspda3();
     // The read-error record of readn ("LESEFEHLER BEI ZEILE" with IRECNR)
@@ -332,6 +336,8 @@ protected:
     int IKONV = 0;
     int missing_ = 0;     // missing-record count (the data set is given up at 100)
     bool header_missing_ = false;  // a header record SA10..SA14 of this data set was reported missing
+    bool file_ended_ = false;      // the last readn met the end of the file
+    bool ended_before_header_ = false;  // see ended_before_header()
     int sa20_count_ = 0;  // SA20 records read in this data set
     bool gap_reported_ = false;      // a gap between profiles has been reported
     double station_ = 0.0;           // station last read by an SA20 or SA30 line

@@ -285,6 +285,7 @@ TEST(KuroFrame, DataFileFailures) {
     };
     const Empty empty[] = {
         {"empty file", {}},
+        {"SA10, then the end of the file", {"10P"}},
         {"header records, then the end of the data", {"10P", "11Z", "12V", "13T", "14 0 1   3", "15", "99"}},
     };
     for (const Empty& t : empty) {

@@ -105,6 +105,13 @@ const Case kCases[] = {
     // and stops before the first profile; the files of a data set without
     // profiles and header values are written, and the run ends with status 1.
     {"ohnesa10", "OHNE SPREE-NULL", 1},
+    // An LWA file without any record (zero bytes), and one that ends right
+    // after its SA10: the reader stops without a message and without a
+    // profile. The files of a data set without profiles are written (the
+    // reach file's title blank, or the SA10 text), the error file gets the
+    // message of the LWA file with its name, and the run ends with status 1.
+    {"nodata", "LEER SPREE-NULL", 1},
+    {"sa10only", "NUR SPREE-NULL", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ferox, FeroxCase, ::testing::ValuesIn(kCases),

@@ -327,6 +327,23 @@ TEST(OstavinCases, DataSetWithoutSa10) {
     expect_files(wd, kData / "ohnesa10" / "expected", in);
 }
 
+// An LWA file without any record (zero bytes), and one that ends right
+// after its SA10: the reader stops without a message and without a
+// profile. The error file names the LWA file with its message; the new
+// file is a data set without profiles (its title blank, or the SA10 text),
+// the extension profile matches no station (a note); status 1.
+TEST(OstavinCases, LwaFileEndsBeforeTheHeader) {
+    for (const char* name : {"ohnedaten", "nursa10"}) {
+        SCOPED_TRACE(name);
+        WorkDir wd;
+        const fs::path in = kData / name / "in";
+        wd.copy_from(in);
+        EXPECT_EQ(wd.run(), 1) << wd.stderr_text();
+        EXPECT_EQ(wd.stderr_text(), "");
+        expect_files(wd, kData / name / "expected", in);
+    }
+}
+
 TEST(OstavinCases, ExtensionFilesAsUsersLeaveThem) {
     for (const char* name : {"langezeile", "art12", "leer", "nurkopf"}) {
         SCOPED_TRACE(name);
