@@ -9,7 +9,7 @@
 namespace ferox {
 
 Export::Export(wsp::Comwsp& cc, wspio::Units& uu, wsp::Tool& t, FeroxReader& r, Job j)
-    : c(cc), u(uu), tool(t), rd(r), d(r.doubles()), job(std::move(j)) {
+    : c(cc), u(uu), tool(t), rd(r), job(std::move(j)) {
     prfnam.assign(c.lim.maxprf, wsp::blanks(60));
 }
 

@@ -36,15 +36,13 @@ constexpr int UOUT = 12;  // every output file, one after the other
 // A fixed-length text without its trailing blanks.
 using wsp::trimmed;
 
-// The stations, distances, heights and discharges that FEROX carries from
-// the data set into its files, in double precision (the shared reader's).
-// The files get these values as read, rounded only by their layouts.
-using wsp::Doubles;
-
-// FEROX's reader: the shared reader that keeps the values of Doubles as
-// read, noting the records it passes over because its tables are full
-// (profiles, points of a profile, network lines; the profile files would
-// lack them, so the run ends with status 1).
+// FEROX's reader: the shared reader that keeps the stations, distances,
+// heights and discharges that FEROX carries from the data set into its
+// files as read, in double precision (its stat(), y(), q() and the other
+// accessors); the files get these values as read, rounded only by their
+// layouts. It also notes the records it passes over because its tables
+// are full (profiles, points of a profile, network lines; the profile
+// files would lack them, so the run ends with status 1).
 class FeroxReader : public wsp::DoublesReader {
 public:
     FeroxReader(wsp::Comwsp& c, wspio::Units& u);
@@ -90,7 +88,6 @@ struct Export {
     wspio::Units& u;
     wsp::Tool& tool;
     FeroxReader& rd;
-    Doubles& d;  // the values the files carry, in double precision
     Job job;
 
     int profile_number = 0;            // 0..999, advanced per profile not skipped silently

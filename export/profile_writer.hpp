@@ -57,10 +57,12 @@ private:
     void block(RowD row, int N);
     void blockd(RowD row, int N);
 
-    // A row of the data model or of its double values: profile J's values
-    // of A.
+    // A row of the data model: profile J's values of A.
     Row model_row(const wsp::Arr2<float>& A, int J) const;
-    RowD model_row(const wsp::Arr2<double>& A, int J) const;
+    // The positions across and the heights of profile I's points as the
+    // reader keeps them (its y() and z()), a row of the data model's size.
+    std::vector<double> kept_y(int I) const;
+    std::vector<double> kept_z(int I) const;
 
     // Point J of the profile, for an index taken from the data: 0.0 outside
     // 1..nlim.

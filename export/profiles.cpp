@@ -74,8 +74,16 @@ Row Writer::model_row(const wsp::Arr2<float>& A, int J) const {
     return Row(A.row(J), static_cast<std::size_t>(A.size2()));
 }
 
-RowD Writer::model_row(const wsp::Arr2<double>& A, int J) const {
-    return RowD(A.row(J), static_cast<std::size_t>(A.size2()));
+std::vector<double> Writer::kept_y(int I) const {
+    std::vector<double> row(static_cast<std::size_t>(c_.lim.maxpts));
+    for (int J = 1; J <= c_.lim.maxpts; ++J) row[static_cast<std::size_t>(J - 1)] = x_.rd.y(I, J);
+    return row;
+}
+
+std::vector<double> Writer::kept_z(int I) const {
+    std::vector<double> row(static_cast<std::size_t>(c_.lim.maxpts));
+    for (int J = 1; J <= c_.lim.maxpts; ++J) row[static_cast<std::size_t>(J - 1)] = x_.rd.z(I, J);
+    return row;
 }
 
 double Writer::pv(RowD row, long J) const {
@@ -124,7 +132,7 @@ void Writer::header(const std::string& nnn, int span) {
     u_.put(UOUT, RIVER, {x_.job.river});
     u_.put(UOUT, MFB, {c_.MFB(I), span});
     u_.put(UOUT, QP, {"QUERPROFIL ", nnn});
-    const double st = x_.d.STAT(I);
+    const double st = x_.rd.stat(I);
     u_.put(UOUT, st >= 1.0E6 ? ST3 : ST4, {"STATION km", st * 0.001});
     u_.put(UOUT, A5, {"Nr   "});
     u_.put(UOUT, A5, {"Datum"});
@@ -383,10 +391,8 @@ void Writer::write(const std::string& nnn, int span) {
     idp_ = c_.IDP(I);
     ityp_ = wsp::profile_kind(idp_);
     bankfull_ = c_.C8A(I) > 1 || c_.C8B(I) < c_.IPE(I);
-    const RowD y = model_row(x_.d.Y, I);
-    const RowD z = model_row(x_.d.Z, I);
-    y_.assign(y.begin(), y.end());
-    z_.assign(z.begin(), z.end());
+    y_ = kept_y(I);
+    z_ = kept_z(I);
 
     header(nnn, span);
     const std::vector<int> bl = block_list();
@@ -402,7 +408,7 @@ void Writer::write(const std::string& nnn, int span) {
     // A culvert-shaped profile is drawn on a ground line of three points
     // just above its lower chord.
     if (culvert_ground(x_, I)) {
-        const double zc = x_.d.DKUK(I) + 1.0;
+        const double zc = x_.rd.dkuk(I) + 1.0;
         const double ys[3] = {-1.0, 0.0, 1.0};
         for (std::size_t j = 0; j < 3 && j < y_.size(); ++j) {
             y_[j] = ys[j];

@@ -85,7 +85,7 @@ void write_reach_file(Export& x) {
         const bool jump = wsp::is_naudascher_medlarz(x.idp(I + 1)) || x.fill_height(I + 1) || x.structure_pair(I);
         const int J = jump ? I + 2 : I + 1;
         if (J > ie) continue;
-        x.u.put(UOUT, ROW, {I, x.prf(I), x.prf(J), x.d.RLL(I), x.d.RLF(I), x.d.RLR(I), x.d.Q(I), c.KZTAU(I)});
+        x.u.put(UOUT, ROW, {I, x.prf(I), x.prf(J), x.rd.rll(I), x.rd.rlf(I), x.rd.rlr(I), x.rd.q(I), c.KZTAU(I)});
     }
 
     x.u.put(UOUT, A13, {"RANDBEDINGUNG"});
@@ -138,8 +138,7 @@ void write_reach_file(Export& x) {
             }
             lines.push_back(v);
             if (b.iqtyp == 2 || b.iqtyp == 5) {
-                x.d.Q(n) = v.v[0];
-                c.Q(n) = wsp::to_real(v.v[0]);
+                x.rd.set_q(n, v.v[0]);
                 c.RKL(n) = wsp::to_real(v.v[1]);
                 c.RKF(n) = wsp::to_real(v.v[2]);
                 c.RKR(n) = wsp::to_real(v.v[3]);
@@ -151,7 +150,7 @@ void write_reach_file(Export& x) {
         if (const std::string n = name_of_irb(b.irb); !n.empty()) name = n;
         if (const std::string n = name_of_code(last_code); !n.empty()) name = n;
 
-        const double st1 = x.d.STAT(1) * 0.001;
+        const double st1 = x.rd.stat(1) * 0.001;
         x.u.put(UOUT, BLINE, {river10, event, name, st1, c.HA, c.HE, b.sjo});
         const wsp::ValueLine v = lines.empty() ? wsp::ValueLine() : lines.front();
         switch (b.iqtyp) {
@@ -169,7 +168,7 @@ void write_reach_file(Export& x) {
             const int n = b.iqtyp == 2 ? ie : count;
             x.u.put(UOUT, QN, {"Q-WERTE", n});
             for (int I = 1; I <= n; ++I)
-                x.u.put(UOUT, STQ, {x.d.STAT(I) * 0.001, x.d.Q(I), c.RKL(I), c.RKF(I), c.RKR(I)});
+                x.u.put(UOUT, STQ, {x.rd.stat(I) * 0.001, x.rd.q(I), c.RKL(I), c.RKF(I), c.RKR(I)});
             break;
         }
         case 6:

@@ -43,18 +43,18 @@ void write_state_file(Export& x) {
     for (int I = 1; I <= ie; ++I) {
         const int pos = span.next(x, I);
         if (!x.has_file(I)) continue;
-        const double st = x.d.STAT(I);
+        const double st = x.rd.stat(I);
         x.u.put(UOUT, st >= 1.0E6 ? LINE3 : LINE4,
                 {river9, st * 0.001, c.MFB(I), pos, c.IVZ(I), state10, x.prf(I)});
     }
     x.u.list(UOUT, {" "});
 
     auto usable = [&](int K) { return !wsp::is_naudascher_medlarz(x.idp(K)) && !x.fill_height(K); };
-    const Doubles& d = x.d;
+    const FeroxReader& d = x.rd;
     auto reach = [&](int I, int J) {
-        const double st = d.STAT(I);
+        const double st = d.stat(I);
         x.u.put(UOUT, st >= 1.0E6 ? REACH3 : REACH4,
-                {st * 0.001, d.STAT(J) * 0.001, d.RLL(I) * 0.001, d.RLF(I) * 0.001, d.RLR(I) * 0.001, x.prf(I),
+                {st * 0.001, d.stat(J) * 0.001, d.rll(I) * 0.001, d.rlf(I) * 0.001, d.rlr(I) * 0.001, x.prf(I),
                  x.prf(J)});
     };
     for (int I = 1; I <= ie - 1; ++I) {
@@ -67,9 +67,7 @@ void write_state_file(Export& x) {
             // Bridge the profiles without a file up to the next one with a file.
             for (int M = I + 1; M <= ie; ++M) {
                 if (!usable(M)) continue;
-                const double dist = std::fabs(d.STAT(M) - d.STAT(I));
-                x.d.RLL(I) = x.d.RLF(I) = x.d.RLR(I) = dist;
-                c.RLL(I) = c.RLF(I) = c.RLR(I) = wsp::to_real(dist);
+                x.rd.set_distances(I, std::fabs(d.stat(M) - d.stat(I)));
                 reach(I, M);
                 break;
             }
@@ -85,7 +83,7 @@ void write_loss_file(Export& x) {
     if (!x.u.open_out(UOUT, "VERLUSTE.TMP")) x.tool.fatal_list({"*****  Fehler beim Anlegen der VERLUST-DATEI *****"});
     const int ie = x.ie();
     for (int I = 1; I <= ie; ++I)
-        if (std::fabs(c.ZETA(I)) > 0.001f) x.u.put(UOUT, F, {x.d.STAT(I) * 0.001, c.ZETA(I)});
+        if (std::fabs(c.ZETA(I)) > 0.001f) x.u.put(UOUT, F, {x.rd.stat(I) * 0.001, c.ZETA(I)});
     x.u.close(UOUT);
 }
 

@@ -32,8 +32,8 @@ const Formats& formats() {
 // The first height of profile I as its profile file has it (the three-point
 // line of a culvert-shaped profile lies 1 m above its lower chord).
 double first_height(const Export& x, int I) {
-    if (x.has_file(I) && culvert_ground(x, I)) return x.d.DKUK(I) + 1.0;
-    return x.d.Z(I, 1);
+    if (x.has_file(I) && culvert_ground(x, I)) return x.rd.dkuk(I) + 1.0;
+    return x.rd.z(I, 1);
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ void Writer::lower_chord() {
     if (idp > 10 && idp < 70) u_.put(UOUT, formats().p8f83, {c_.ZS(I), yre - ypa, R, 0.0f, 0.0f});
     flag(FLAG_ZERO);
     pairs({ypa, yre});
-    pairs({x_.d.DKUK(I), x_.d.DKUK(I)});
+    pairs({x_.rd.dkuk(I), x_.rd.dkuk(I)});
 }
 
 // Culvert shapes by structure kind; the slope is written in per mille.
@@ -194,11 +194,11 @@ void Writer::arch() {
     } else {
         static const Format F("(A10,1X,F9.3,A60)");
         ye = pv(y_, c_.IRE(I));
-        u_.put(ULOG, F, {" STATION ", x_.d.STAT(I) * 0.001, "*****  Fehler Radius/Kaempfer Bogenbruecke *****"});
+        u_.put(ULOG, F, {" STATION ", x_.rd.stat(I) * 0.001, "*****  Fehler Radius/Kaempfer Bogenbruecke *****"});
         u_.list(ULOG, {"DKUK,Z1,dz,RHK", dkuk, zpa4, dz, rhk});
     }
     pairs({ypa, (ypa + ye) / 2.0, ye});
-    pairs({zpa, x_.d.DKUK(I), zpa});
+    pairs({zpa, x_.rd.dkuk(I), zpa});
 }
 
 void Writer::mouth() {
@@ -254,12 +254,12 @@ void Writer::pair_deck() {
     text("OK-BRUECKE");
     u_.put(UOUT, formats().standard, {c_.RMU(I), c_.WU(I), c_.DEL(I)});
     flag(FLAG_ZERO);
-    block(model_row(x_.d.Y, I + 1), n2);
-    block(model_row(x_.d.Z, I + 1), n2);
+    block(kept_y(I + 1), n2);
+    block(kept_z(I + 1), n2);
     text("LWA-FELDER");
     blank_record();
     flag(FLAG_ZERO);
-    block(model_row(x_.d.Y, I + 1), n2);
+    block(kept_y(I + 1), n2);
     block(model_row(c_.SVA, I + 1), n2);
 }
 
@@ -275,7 +275,7 @@ void Writer::bridge_deck() {
         y1 = pv(y_, ipa_);
         y2 = y1 + c_.BWU(I);
     }
-    const double h = c_.HKRU(I) > 0.0f ? c_.HKRU(I) : x_.d.DKUK(I) + 5.0;
+    const double h = c_.HKRU(I) > 0.0f ? c_.HKRU(I) : x_.rd.dkuk(I) + 5.0;
     text("OK-BRUECKE");
     u_.put(UOUT, F, {c_.RMU(I), c_.WU(I), c_.DEL(I)});
     flag(FLAG_ZERO);

@@ -55,7 +55,8 @@ wsp::Limits limits();
 // point K values), so that nothing the calculation reads is lost, and it
 // keeps what the writer must give back as it was read: the stations,
 // distances, discharges, lower chords and the points' positions across
-// and heights in double precision (doubles()), the rest below.
+// and heights in double precision (stat(), y(), z() and the other
+// accessors of the shared reader), the rest below.
 class OstavinReader : public wsp::DoublesReader {
 public:
     OstavinReader(wsp::Comwsp& c, wspio::Units& units);
@@ -91,15 +92,6 @@ public:
     // Number of profiles read (SA20 records, at most the profiles the data
     // model holds).
     int profiles_read() const;
-
-    // The station of profile I, the position across and the height of its
-    // point J: as read where the data model holds them (wsp::held), else
-    // the data model's values.
-    double stat(int I) const { return wsp::held(doubles().STAT(I), c.STAT(I)); }
-    double y(int I, int J) const { return wsp::held(doubles().Y(I, J), c.Y(I, J)); }
-    double z(int I, int J) const { return wsp::held(doubles().Z(I, J), c.Z(I, J)); }
-    // Point J of profile I at (y, z), in the data model and as read.
-    void set_yz(int I, int J, double y, double z);
 
     // SA21 of a profile as read: the values of its fields before the reader
     // completes, derives or takes over anything (K values with their sign,
@@ -299,9 +291,9 @@ void readerw(wspio::Units& units, wsp::Tool& tool, int unit, std::string_view na
 struct ScanOrder {
     int first = 1, last = 0, step = 1;
 };
-// The stations of the data set are those of `d` as held (wsp::held), or
-// the data model's without `d`.
-ScanOrder scan_order(const wsp::Comwsp& c, const Extension& ext, const wsp::Doubles* d = nullptr);
+// The stations of the data set are those `rd` gives (its stat()), or the
+// data model's without `rd`.
+ScanOrder scan_order(const wsp::Comwsp& c, const Extension& ext, const wsp::DoublesReader* rd = nullptr);
 
 // The right pass (points beyond the last point) and the left pass (points
 // before the first one) over the profiles 1..IE. A profile that cannot
@@ -324,9 +316,10 @@ int report_unused(const Extension& ext, wsp::Tool& tool);
 // Station of a record: F10.3, with more decimals for a station that needs
 // them to read back, fewer only for one that F10.3 cannot hold.
 fmtrec::Text station_field(float st);
-// The same for a station read as `read` that the data model holds as
+// The same for a station kept as read, `read` (as the reader's stat()
+// gives it, or as read before that), that the data model holds as
 // `model`: the station as read where the model holds it (wsp::held), else
-// the model's station.
+// the model's station as a single-precision real.
 fmtrec::Text station_field(double read, float model);
 
 // Writes the data set as an LWA file to unit `unit`: records 10 to 16, the

@@ -29,11 +29,7 @@ enum class Side { Right, Left };
 // Moves every per-point value of profile I from point `from` to point
 // `to`, and clears point `from`.
 void move_point(wsp::Comwsp& c, OstavinReader& rd, int I, int from, int to) {
-    wsp::Doubles& d = rd.doubles();
-    c.Y(I, to) = c.Y(I, from);
-    c.Z(I, to) = c.Z(I, from);
-    d.Y(I, to) = d.Y(I, from);
-    d.Z(I, to) = d.Z(I, from);
+    rd.set_yz(I, to, rd.y(I, from), rd.z(I, from));
     c.RKST(I, to) = c.RKST(I, from);
     c.SVA(I, to) = c.SVA(I, from);
     c.dp(I, to) = c.dp(I, from);
@@ -142,11 +138,11 @@ int pass(wsp::Comwsp& c, OstavinReader& rd, Extension& ext, const ScanOrder& so,
 
 }  // namespace
 
-ScanOrder scan_order(const wsp::Comwsp& c, const Extension& ext, const wsp::Doubles* d) {
+ScanOrder scan_order(const wsp::Comwsp& c, const Extension& ext, const wsp::DoublesReader* rd) {
     ScanOrder so{1, ext.NERW, 1};
     const int ie = std::min(c.IE, c.lim.maxprf);
     if (ext.NERW < 1 || ie < 1) return so;
-    auto stat = [&](int I) { return d ? wsp::held(d->STAT(I), c.STAT(I)) : static_cast<double>(c.STAT(I)); };
+    auto stat = [&](int I) { return rd ? rd->stat(I) : static_cast<double>(c.STAT(I)); };
     const double s1 = stat(1), se = stat(ie);
     const double e1 = ext.station(1), en = ext.station(ext.NERW);
     if ((se < s1 && en > e1) || (s1 < se && en < e1)) so = ScanOrder{ext.NERW, 1, -1};
@@ -165,11 +161,11 @@ int report_unused(const Extension& ext, wsp::Tool& tool) {
     int unreached = 0;
     for (int k = 1; k <= ext.NERW; ++k) {
         if (ext.missed(k)) {
-            tool.err_list({"**** Erweiterungsprofil", station_field(ext.d.ESTAT(k), ext.ESTAT(k)),
+            tool.err_list({"**** Erweiterungsprofil", station_field(ext.station(k), ext.ESTAT(k)),
                            " : nicht erreicht, Stationen nicht in der Reihenfolge der WSP-Datei ****"});
             ++unreached;
         } else if (!ext.matched(k)) {
-            tool.err_list({"**** Erweiterungsprofil", station_field(ext.d.ESTAT(k), ext.ESTAT(k)),
+            tool.err_list({"**** Erweiterungsprofil", station_field(ext.station(k), ext.ESTAT(k)),
                            " : keine Station der WSP-Datei, nicht verwendet ****"});
         }
     }

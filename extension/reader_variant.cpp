@@ -96,13 +96,6 @@ void OstavinReader::wspda1() {
 
 int OstavinReader::profiles_read() const { return std::min(sa20_count_, c.lim.maxprf); }
 
-void OstavinReader::set_yz(int I, int J, double y, double z) {
-    c.Y(I, J) = wsp::to_real(y);
-    c.Z(I, J) = wsp::to_real(z);
-    doubles().Y(I, J) = y;
-    doubles().Z(I, J) = z;
-}
-
 const OstavinReader::Sa21Read& OstavinReader::sa21(int I) const {
     static const Sa21Read none;
     return sa21_.valid(I) ? sa21_(I) : none;

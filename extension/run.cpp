@@ -156,7 +156,7 @@ void run() {
     tool.log_list({"Anzahl der Profile in ERW-Datei :", ext->NERW});
     units.close(UERW);
 
-    const ScanOrder so = scan_order(c, *ext, &reader->doubles());
+    const ScanOrder so = scan_order(c, *ext, reader.get());
     if (extend_right(c, *reader, *ext, so, tool) > 0) failed = true;
     tool.log_list({" rechte Seite erweitert"});
     if (extend_left(c, *reader, *ext, so, tool) > 0) failed = true;

@@ -29,11 +29,14 @@ namespace {
 // A real field of the layout Fw.d that reads back as the value.
 fmtrec::Text F(float v, int w, int d) { return fmtrec::reading_back(v, w, d); }
 
-// The same for a value read as `read` that the data model holds as
-// `model`: the value as read where the model holds it (wsp::held), else
-// the model's value, each as the field that reads back as it.
+// The same for a value kept as read, `read` (as the reader's accessors
+// give it, or as read before that), that the data model holds as `model`:
+// the value as read where the model holds it (wsp::held), else the model's
+// value as a single-precision real (the accessors give it as a double),
+// each as the field that reads back as it.
 fmtrec::Text F(double read, float model, int w, int d) {
-    return wsp::to_real(read) == model ? fmtrec::reading_back(read, w, d) : fmtrec::reading_back(model, w, d);
+    const bool as_read = wsp::to_real(read) == model && read != static_cast<double>(model);
+    return as_read ? fmtrec::reading_back(read, w, d) : fmtrec::reading_back(model, w, d);
 }
 
 }  // namespace
@@ -89,11 +92,10 @@ void points(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReader
     const int n = std::min(c.IPE(I), c.lim.maxpts);
     bool coords = c.NGK(I) >= 1;
     for (int J = 1; J <= n && !coords; ++J) coords = c.RW(I, J) != 0.0 || c.HW(I, J) != 0.0;
-    const wsp::Doubles& d = rd.doubles();
     for (int J = 1; J <= n; ++J) {
         const OstavinReader::PointRead& p = rd.point(I, J);
         const std::string code(p.code, 2), mark(1, p.mark), remark(p.remark, sizeof p.remark);
-        const fmtrec::Text y = F(d.Y(I, J), c.Y(I, J), 12, 3), z = F(d.Z(I, J), c.Z(I, J), 12, 3);
+        const fmtrec::Text y = F(rd.y(I, J), c.Y(I, J), 12, 3), z = F(rd.z(I, J), c.Z(I, J), 12, 3);
         fmtrec::Text rec;
         if (c.NHYD >= 4) {
             rec = fmtrec::write(FVEG, {"30", st, y, z, code, mark, remark.substr(0, 9), F(p.dp, 8, 3), F(p.ax, 8, 3),
@@ -129,15 +131,14 @@ void profile(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReade
     static const fmtrec::Format F25("(A2,A10,4X,4A8)");
     static const fmtrec::Format F28("(A2,A10,A4,8A8)");
     static const fmtrec::Format F29("(A2,A10,4X,5A8)");
-    const wsp::Doubles& d = rd.doubles();
-    const fmtrec::Text st = station_field(d.STAT(I), c.STAT(I));
+    const fmtrec::Text st = station_field(rd.stat(I), c.STAT(I));
     const OstavinReader::StructRead& s = rd.structs(I);
 
     // Record 20, with the coordinates of columns 81-110 where it had them,
     // and the branch index as read.
     fmtrec::Text rec20 =
-        fmtrec::write(F20, {"20", st, rd.ipe_sa20(I), F(d.RLL(I), c.RLL(I), 8, 2), F(d.RLF(I), c.RLF(I), 8, 2),
-                            F(d.RLR(I), c.RLR(I), 8, 2),
+        fmtrec::write(F20, {"20", st, rd.ipe_sa20(I), F(rd.rll(I), c.RLL(I), 8, 2), F(rd.rlf(I), c.RLF(I), 8, 2),
+                            F(rd.rlr(I), c.RLR(I), 8, 2),
                             F(c.FP(I), 8, 2), F(c.UP(I), 8, 2), F(c.B(I), 8, 2), wsp::fixlen(c.KZTAU(I), 2),
                             rd.ivz_read(I), F(c.DEL(I), 7, 2), wsp::fixlen(c.MFB(I), 2)})
             .front();
@@ -158,8 +159,8 @@ void profile(wspio::Units& u, int unit, const wsp::Comwsp& c, const OstavinReade
     const OstavinReader::Sa21Read& r = rd.sa21(I);
     if (r.had)
         u.put(unit, F21,
-              {"21", st, F(d.Q(I), r.q, 8, 2), F(r.k[0], 8, 2), F(r.k[1], 8, 2), F(r.k[2], 8, 2),
-               std::string(1, r.flag), F(r.zeta, 6, 2), F(d.DKUK(I), r.dkuk, 8, 2), F(r.rhk, 8, 2), F(r.sjod, 7, 4),
+              {"21", st, F(rd.q(I), r.q, 8, 2), F(r.k[0], 8, 2), F(r.k[1], 8, 2), F(r.k[2], 8, 2),
+               std::string(1, r.flag), F(r.zeta, 6, 2), F(rd.dkuk(I), r.dkuk, 8, 2), F(r.rhk, 8, 2), F(r.sjod, 7, 4),
                r.idp, r.ikd});
 
     // The structure records the profile had, in the order the reader takes

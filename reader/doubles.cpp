@@ -39,6 +39,23 @@ void DoublesReader::point_read(int I, int J, const PointRec&) {
     if (d_.Y.valid(I, J)) fmtrec::read(F, c.CARD, {d_.Y(I, J), d_.Z(I, J)});
 }
 
+void DoublesReader::set_q(int I, double v) {
+    c.Q(I) = to_real(v);
+    d_.Q(I) = v;
+}
+
+void DoublesReader::set_distances(int I, double v) {
+    c.RLL(I) = c.RLF(I) = c.RLR(I) = to_real(v);
+    d_.RLL(I) = d_.RLF(I) = d_.RLR(I) = v;
+}
+
+void DoublesReader::set_yz(int I, int J, double y, double z) {
+    c.Y(I, J) = to_real(y);
+    c.Z(I, J) = to_real(z);
+    d_.Y(I, J) = y;
+    d_.Z(I, J) = z;
+}
+
 namespace {
 
 void agree(double& v, float model) { v = held(v, model); }

@@ -40,7 +40,30 @@ class DoublesReader : public Reader {
 public:
     DoublesReader(Comwsp& c, wspio::Units& units, ReaderSettings settings = ReaderSettings());
 
-    // The values as read (after settle(), as held).
+    // The values kept as read, one accessor each: the value as read where
+    // the data model holds it (held()), else the data model's value (one
+    // the reader took over or derived, a check set, a program changed).
+    // Every program reaches these values through them.
+    double stat(int I) const { return held(d_.STAT(I), c.STAT(I)); }
+    double rll(int I) const { return held(d_.RLL(I), c.RLL(I)); }
+    double rlf(int I) const { return held(d_.RLF(I), c.RLF(I)); }
+    double rlr(int I) const { return held(d_.RLR(I), c.RLR(I)); }
+    double q(int I) const { return held(d_.Q(I), c.Q(I)); }
+    double dkuk(int I) const { return held(d_.DKUK(I), c.DKUK(I)); }
+    double y(int I, int J) const { return held(d_.Y(I, J), c.Y(I, J)); }
+    double z(int I, int J) const { return held(d_.Z(I, J), c.Z(I, J)); }
+
+    // A program's change of such a value: the data model gets its nearest
+    // single-precision real, the value itself is kept beside it.
+    void set_q(int I, double v);
+    // The three distances of profile I to the next profile, all to `v`.
+    void set_distances(int I, double v);
+    // Point J of profile I at (y, z).
+    void set_yz(int I, int J, double y, double z);
+
+    // The store the reader's hooks fill as the records are read (made the
+    // values held() gives by settle()); the values are read through the
+    // accessors above.
     Doubles& doubles() { return d_; }
     const Doubles& doubles() const { return d_; }
 

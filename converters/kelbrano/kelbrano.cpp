@@ -138,7 +138,7 @@ private:
     int declared_ = 0;  // profile count of line 7
     int weirs_ = 0;
     int nread_ = 0;     // profiles whose header has been read
-    int held_ = 0;      // profiles the file holds: those read and any after them
+    int in_file_ = 0;   // profiles the file holds: those read and any after them
     int qrp_lines_ = 0;  // lines of the QRP file read so far
     int end_line_ = 0;   // the short line that ended the profile data; 0: none
     bool after_end_ = false;  // non-blank lines follow that line
@@ -359,9 +359,9 @@ void Kelbrano::read_qrp() {
         }
     }
 
-    held_ = nread_;
+    in_file_ = nread_;
     if (!ended)
-        held_ += further_profiles(header_after);
+        in_file_ += further_profiles(header_after);
     else if (end_line_ > 0)
         after_end_ = data_after();
     fr_.log({"  DATEI-ENDE ERREICHT"});
@@ -410,11 +410,11 @@ bool Kelbrano::report_losses() {
         fr_.err({"     Profile gelesen      : ", nread_});
         named = true;
     }
-    if (held_ > declared_) {
+    if (in_file_ > declared_) {
         fr_.err({"**** Mehr Profile in der QRP-Datei als in Zeile 7 angegeben ****"});
         fr_.err({"     Datei : ", file});
         fr_.err({"     Profile angegeben    : ", declared_});
-        fr_.err({"     Profile in der Datei : ", held_});
+        fr_.err({"     Profile in der Datei : ", in_file_});
         named = true;
     }
     if (after_end_) {
@@ -422,7 +422,7 @@ bool Kelbrano::report_losses() {
         if (!named) fr_.err({"     Datei : ", file});
         fr_.err({"     Zeile : ", end_line_});
     }
-    return nread_ < declared_ || held_ > declared_ || after_end_;
+    return nread_ < declared_ || in_file_ > declared_ || after_end_;
 }
 
 // ------------------------------------------------ bridge and discharge file

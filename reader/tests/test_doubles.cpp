@@ -112,4 +112,47 @@ TEST(ReaderDoubles, SettleTakesTheDataModelsValues) {
     EXPECT_EQ(d.STAT(2), 300023.45);
 }
 
+// The accessors: each value as read where the data model holds it, whether
+// settle() ran or not; where a program changed the data model after the
+// read, the data model's value. The setters keep both in step.
+TEST(ReaderDoubles, AccessorsGiveTheValueAsReadElseTheModels) {
+    const std::string profiles = sa20("300123.450", "30012345", "100.00", "300.1234") + sa21("30012395", "1234.567") +
+                                 sa30("300123.450", "12345670.125", "1234.567891") +
+                                 sa30("300123.450", "12345672.500", "-0.1234567") + sa30("300123.450", "1.000", "2.000");
+    for (const bool settle : {false, true}) {
+        std::unique_ptr<Read> r = read(profiles, settle);
+        wsp::DoublesReader& rd = *r->rd;
+        wsp::Comwsp& c = *r->c;
+        // A program's change of the data model alone.
+        c.RLF(1) = 7.25f;
+        c.Z(1, 3) = 2.5f;
+        struct Case {
+            const char* what;
+            double got, want;
+        };
+        const Case cases[] = {
+            {"stat", rd.stat(1), 300123.45},       {"rll", rd.rll(1), 300123.45},
+            {"rlf changed", rd.rlf(1), 7.25},      {"rlr", rd.rlr(1), 300.1234},
+            {"q", rd.q(1), 300123.95},             {"dkuk", rd.dkuk(1), 1234.567},
+            {"y", rd.y(1, 1), 12345670.125},       {"z", rd.z(1, 1), 1234.567891},
+            {"y 2", rd.y(1, 2), 12345672.5},       {"z 2", rd.z(1, 2), -0.1234567},
+            {"z changed", rd.z(1, 3), 2.5},        {"y 3", rd.y(1, 3), 1.0},
+        };
+        for (const Case& k : cases) EXPECT_EQ(k.got, k.want) << k.what << " settled " << settle;
+
+        rd.set_q(1, 10000123.45);
+        rd.set_distances(1, 150123.456);
+        rd.set_yz(1, 4, 12345678.125, 1001.005);
+        EXPECT_EQ(rd.q(1), 10000123.45);
+        EXPECT_EQ(c.Q(1), wsp::to_real(10000123.45));
+        for (const double v : {rd.rll(1), rd.rlf(1), rd.rlr(1)}) EXPECT_EQ(v, 150123.456);
+        EXPECT_EQ(c.RLL(1), wsp::to_real(150123.456));
+        EXPECT_EQ(c.RLR(1), wsp::to_real(150123.456));
+        EXPECT_EQ(rd.y(1, 4), 12345678.125);
+        EXPECT_EQ(rd.z(1, 4), 1001.005);
+        EXPECT_EQ(c.Y(1, 4), wsp::to_real(12345678.125));
+        EXPECT_EQ(c.Z(1, 4), wsp::to_real(1001.005));
+    }
+}
+
 }  // namespace
