@@ -13,13 +13,23 @@
 
 namespace tol {
 
-// The value in whole micrometres (of its unit), rounded half away from zero.
-inline std::int64_t micro(double v) { return static_cast<std::int64_t>(std::llround(v * 1.0e6)); }
+// A count of micrometres beyond any value of real data (about 4.6E12 m):
+// values and differences beyond it, and values that are no number, count
+// as this far, so that no count overflows.
+inline constexpr std::int64_t kFar = std::int64_t(1) << 62;
+
+// A number of micrometres in whole ones, rounded half away from zero.
+inline std::int64_t whole_micro(double m) {
+    if (!(std::fabs(m) < 4.0e18)) return m < 0.0 ? -kFar : kFar;
+    const std::int64_t r = static_cast<std::int64_t>(std::llround(m));
+    return r > kFar ? kFar : r < -kFar ? -kFar : r;
+}
+
+// The value in whole micrometres (of its unit).
+inline std::int64_t micro(double v) { return whole_micro(v * 1.0e6); }
 
 // The difference a - b in whole micrometres.
-inline std::int64_t micro_diff(double a, double b) {
-    return static_cast<std::int64_t>(std::llround((a - b) * 1.0e6));
-}
+inline std::int64_t micro_diff(double a, double b) { return whole_micro((a - b) * 1.0e6); }
 
 inline std::int64_t micro_abs(std::int64_t m) { return m < 0 ? -m : m; }
 

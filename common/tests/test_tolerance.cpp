@@ -1,6 +1,8 @@
 // Values kept as read compared within a tolerance, at the tolerance's edges.
 #include "common/tolerance.hpp"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +31,21 @@ TEST(Tolerance, DecimalValuesAtTheEdges) {
         EXPECT_EQ(tol::closer(p.b, p.a, p.tolerance), p.closer) << p.b << " " << p.a << " " << p.tolerance;
         EXPECT_EQ(tol::within(p.a, p.b, p.tolerance), p.within) << p.a << " " << p.b << " " << p.tolerance;
     }
+}
+
+// Values beyond real data and values that are no number compare without
+// overflow: far apart, never the same.
+TEST(Tolerance, ValuesBeyondRealData) {
+    const double nan = std::nan("");
+    const double huge[] = {1.0e300, -1.0e300, 9.3e12, -9.3e12, nan};
+    for (const double h : huge) {
+        EXPECT_FALSE(tol::closer(h, 0.0, 0.01)) << h;
+        EXPECT_FALSE(tol::within(0.0, h, 0.01)) << h;
+        EXPECT_FALSE(tol::same_step(h, 0.0, 0.01)) << h;
+    }
+    EXPECT_TRUE(tol::within(1.0e300, 1.0e300, 0.01));  // the same value far beyond is the same
+    EXPECT_FALSE(tol::closer(1.0e300, -1.0e300, 0.01));
+    EXPECT_TRUE(tol::closer(4.0e12, 4.0e12 + 0.001, 0.01));  // 4000 million km still to the micrometre
 }
 
 TEST(Tolerance, SameCentimetre) {
