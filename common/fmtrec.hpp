@@ -57,7 +57,7 @@ struct Overflow {
     std::string field;
 };
 
-// A formatted text: a record, a field or a piece of one, with the numbers
+// A formatted text: a record, a field or a stretch of one, with the numbers
 // written as asterisks in it (the overflows of the numbers of the tools'
 // files, below), oldest first. The overflows travel with the text: a text
 // joined to another brings its own, and a text written to a file charges
@@ -87,7 +87,7 @@ public:
     void resize(std::size_t n, char c = ' ') { text_.resize(n, c); }
     // The same overflows with another text: the bytes rearranged.
     Text with_text(std::string text) const;
-    // The overflows of `other` without its text, as those of a piece that
+    // The overflows of `other` without its text, as those of a stretch that
     // belongs here but is left out.
     void add_overflows(const Text& other);
 
